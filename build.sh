@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Voltrix developer script.
+#   ./build.sh run    install the Debian packages, build, and start the program
+#   ./build.sh test   install the Debian packages, build, and run every test (headless)
+#   ./build.sh bench  build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PAQUETES=(qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-translations-l10n libgif-dev libxml2-dev
+          cmake ninja-build g++ poppler-utils xvfb xauth imagemagick fonts-dejavu-core
+          libbenchmark-dev)
+
+instalar() {
+  local faltan=()
+  for p in "${PAQUETES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
+  done
+  [ ${#faltan[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+}
+
+construir() {
+  local extra=()
+  command -v ccache >/dev/null && extra+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B build -G Ninja "${extra[@]}" "$@" >/dev/null
+  cmake --build build
+}
+
+case "${1:-}" in
+  run)
+    instalar
+    construir
+    exec ./build/bin/voltrix
+    ;;
+  test)
+    instalar
+    construir
+    cd build
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    ;;
+  bench)
+    instalar
+    construir -DVOLTRIX_BENCH=ON
+    for b in build/bin/bench_*; do "$b"; done
+    ;;
+  *)
+    echo "Uso: ./build.sh run | test | bench" >&2
+    exit 2
+    ;;
+esac

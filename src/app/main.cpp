@@ -1,0 +1,47 @@
+// Voltrix: the installer's desktop program.
+
+#include "core/AvisosQt.h"
+#include "core/Module1.h"
+#include "core/mdiBT.h"
+#include "data/Rutas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Voltrix"));
+    QApplication::setApplicationName(QStringLiteral("Voltrix"));
+    QApplication::setApplicationVersion(Module1::versionTexto());
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+
+    // Qt's own buttons and dialogs in Spanish.
+    QTranslator qtEs;
+    if (qtEs.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtEs);
+
+    AvisosQt avisosQt;
+    establecerAvisos(&avisosQt);
+
+    // Start-up: shared objects, data folder, database, constant tables.
+    QString error;
+    if (!Module1::IniciarEstado(&error, true))
+        return 1;
+    if (Module1::DatosSoloLectura())
+        avisos().mensaje(QStringLiteral("La carpeta de datos %1 es de solo lectura: podrá consultar "
+                                        "las instalaciones, pero no se guardará ningún cambio.")
+                             .arg(QDir::toNativeSeparators(Rutas::carpetaBD())),
+                         QStringLiteral("Instalaciones BT"), Icono::Exclamacion);
+
+    mdiBT ventana;
+    avisosQt.setPadre(&ventana);
+    ventana.showMaximized();
+    const int r = QApplication::exec();
+    establecerAvisos(nullptr);
+    Module1::LiberarEstado();
+    return r;
+}

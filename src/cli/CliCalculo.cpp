@@ -1,0 +1,6 @@
+#include "cli/Cli.h"
+
+void registrarCliCalculo(QVector<ComandoCli>& comandos)
+{
+    Q_UNUSED(comandos);
+}

@@ -1,0 +1,63 @@
+#include "core/Avisos.h"
+
+#include <cstdio>
+
+namespace {
+AvisosConsola consolaPorDefecto;
+Avisos* actual = nullptr;
+} // namespace
+
+Avisos& avisos() { return actual ? *actual : consolaPorDefecto; }
+
+void establecerAvisos(Avisos* a) { actual = a; }
+
+Respuesta AvisosConsola::mensaje(const QString& texto, const QString& titulo, Icono,
+                                 Botones botones)
+{
+    QString t = titulo.isEmpty() ? texto : titulo + QStringLiteral(": ") + texto;
+    std::fprintf(stderr, "%s\n", t.toUtf8().constData());
+    switch (botones) {
+    case Botones::SiNo:
+    case Botones::SiNoCancelar:
+        return Respuesta::Si;
+    default:
+        return Respuesta::Aceptar;
+    }
+}
+
+std::optional<QString> AvisosConsola::entrada(const QString&, const QString&, const QString&)
+{
+    return std::nullopt;
+}
+
+QString AvisosConsola::abrirArchivo(const QString&, const QString&, const QString&) { return {}; }
+QString AvisosConsola::guardarArchivo(const QString&, const QString&, const QString&) { return {}; }
+
+Respuesta AvisosGrabados::mensaje(const QString& texto, const QString& titulo, Icono icono,
+                                  Botones botones)
+{
+    vistos.append({texto, titulo, icono, botones});
+    if (!respuestas.isEmpty())
+        return respuestas.takeFirst();
+    return (botones == Botones::SiNo || botones == Botones::SiNoCancelar) ? Respuesta::Si
+                                                                           : Respuesta::Aceptar;
+}
+
+std::optional<QString> AvisosGrabados::entrada(const QString& texto, const QString& titulo,
+                                               const QString&)
+{
+    vistos.append({texto, titulo, Icono::Ninguno, Botones::AceptarCancelar});
+    return entradas.isEmpty() ? std::nullopt : entradas.takeFirst();
+}
+
+QString AvisosGrabados::abrirArchivo(const QString& titulo, const QString&, const QString&)
+{
+    vistos.append({QString(), titulo, Icono::Ninguno, Botones::AceptarCancelar});
+    return archivos.isEmpty() ? QString() : archivos.takeFirst();
+}
+
+QString AvisosGrabados::guardarArchivo(const QString& titulo, const QString&, const QString&)
+{
+    vistos.append({QString(), titulo, Icono::Ninguno, Botones::AceptarCancelar});
+    return archivos.isEmpty() ? QString() : archivos.takeFirst();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The two ways the program reads a number from a text, and how it writes
+// numbers back (always with the decimal comma).
+
+#include <QString>
+#include <optional>
+
+namespace Numeros {
+
+// Reading by leading digits: optional blanks and sign, then digits with an
+// optional point and decimals; reading stops at the first other character.
+// An empty or non-numeric text is 0 ("12,5" reads 12, "7 kW" reads 7).
+double Val(const QString& texto);
+
+// Reading with the decimal comma ("1.234,5" is 1234.5; "12.5" is 125, as
+// the point groups thousands). nullopt for an empty or non-numeric text.
+std::optional<double> leerDecimal(const QString& texto);
+
+// The same, for callers that log a failed reading: an empty or non-numeric
+// text is logged (error 13, "No coinciden los tipos") under the caller's
+// window, procedure and step, without a message, and reads as 0.
+double leerDecimalRegistrando(const QString& texto, const QString& formulario,
+                              const QString& procedimiento, int linea);
+
+// Formats like the program's number masks: "##0.000", "#0.0", "#0.0#",
+// "#0.00", "0", "00", "0000"... Zeros after the point are decimals always
+// written, '#' after them decimals written only when not zero; zeros before
+// the point are the minimum integer digits. Rounds half away from zero and
+// writes the decimal comma, without thousands separators.
+QString formatear(double valor, const QString& mascara);
+
+// A plain number with the decimal comma and the fewest decimals needed
+// (up to 10): 2.5 -> "2,5", 3.0 -> "3".
+QString texto(double valor);
+
+} // namespace Numeros

@@ -1,0 +1,277 @@
+#include "data/BaseDatos.h"
+
+#include "data/Rutas.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+static void iniciarRecursos() { Q_INIT_RESOURCE(recursos); }
+
+namespace BaseDatos {
+
+namespace {
+
+const QString kRaiz = QStringLiteral(":/recursos");
+
+QString leerRecurso(const QString& ruta)
+{
+    iniciarRecursos();
+    QFile f(kRaiz + QLatin1Char('/') + ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// Resources that are not copied into the data root: the database is built
+// from them instead.
+bool esFuenteDeBaseDatos(const QString& relativa)
+{
+    return relativa == QLatin1String("BD/schema.sql") || relativa.startsWith(QLatin1String("BD/datos/"));
+}
+
+} // namespace
+
+QStringList carpetas()
+{
+    return {QStringLiteral("BD"), QStringLiteral("XSD"), QStringLiteral("HTML"),
+            QStringLiteral("Circuitos"), QStringLiteral("Circuitos/Plantillas"),
+            QStringLiteral("Temporal")};
+}
+
+QString textoEsquema() { return leerRecurso(QStringLiteral("BD/schema.sql")); }
+
+QStringList sentenciasEsquema()
+{
+    QStringList out;
+    QString actual;
+    const QStringList lineas = textoEsquema().split(QLatin1Char('\n'));
+    for (const QString& l : lineas) {
+        const QString t = l.trimmed();
+        if (t.startsWith(QLatin1String("--")) || t.isEmpty())
+            continue;
+        actual += l + QLatin1Char('\n');
+        if (t.endsWith(QLatin1Char(';'))) {
+            out << actual.trimmed();
+            actual.clear();
+        }
+    }
+    return out;
+}
+
+QVector<QStringList> leerCsv(const QString& texto)
+{
+    QVector<QStringList> filas;
+    QStringList fila;
+    QString campo;
+    bool comillas = false;
+    bool hayAlgo = false;
+    for (int i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (comillas) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('"')) {
+                    campo += QLatin1Char('"');
+                    ++i;
+                } else {
+                    comillas = false;
+                }
+            } else {
+                campo += c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            comillas = true;
+            hayAlgo = true;
+        } else if (c == QLatin1Char(',')) {
+            fila << campo;
+            campo.clear();
+            hayAlgo = true;
+        } else if (c == QLatin1Char('\n')) {
+            if (hayAlgo || !campo.isEmpty()) {
+                fila << campo;
+                filas << fila;
+            }
+            fila.clear();
+            campo.clear();
+            hayAlgo = false;
+        } else if (c != QLatin1Char('\r')) {
+            campo += c;
+            hayAlgo = true;
+        }
+    }
+    if (hayAlgo || !campo.isEmpty()) {
+        fila << campo;
+        filas << fila;
+    }
+    return filas;
+}
+
+bool crearBaseDatos(const QString& archivo, QString* error)
+{
+    iniciarRecursos();
+    auto fallar = [&](const QString& m) {
+        if (error)
+            *error = m;
+        return false;
+    };
+    if (QFileInfo::exists(archivo))
+        return fallar(QStringLiteral("Ya existe la base de datos %1.").arg(archivo));
+    const QString temporal = archivo + QStringLiteral(".nueva");
+    QFile::remove(temporal);
+    const QString nombre = QUuid::createUuid().toString();
+    bool ok = true;
+    QString motivo;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(temporal);
+        if (!db.open()) {
+            ok = false;
+            motivo = db.lastError().text();
+        }
+        if (ok) {
+            QSqlQuery q(db);
+            db.transaction();
+            for (const QString& s : sentenciasEsquema()) {
+                if (!q.exec(s)) {
+                    ok = false;
+                    motivo = q.lastError().text() + QStringLiteral(" (") + s.left(60) + QLatin1Char(')');
+                    break;
+                }
+            }
+            QDirIterator it(kRaiz + QStringLiteral("/BD/datos"), {QStringLiteral("*.csv")});
+            QStringList archivos;
+            while (it.hasNext())
+                archivos << it.next();
+            archivos.sort();
+            for (const QString& ruta : std::as_const(archivos)) {
+                if (!ok)
+                    break;
+                QFile f(ruta);
+                f.open(QIODevice::ReadOnly);
+                const QVector<QStringList> filas = leerCsv(QString::fromUtf8(f.readAll()));
+                if (filas.isEmpty())
+                    continue;
+                const QString tabla = QFileInfo(ruta).completeBaseName();
+                const QStringList cols = filas.first();
+                QStringList marcas;
+                for (int i = 0; i < cols.size(); ++i)
+                    marcas << QStringLiteral("?");
+                const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                        .arg(tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+                if (!q.prepare(sql)) {
+                    ok = false;
+                    motivo = q.lastError().text() + QStringLiteral(" (") + tabla + QLatin1Char(')');
+                    break;
+                }
+                for (int r = 1; r < filas.size() && ok; ++r) {
+                    for (int c = 0; c < cols.size(); ++c) {
+                        const QString v = filas.at(r).value(c);
+                        q.bindValue(c, v.isEmpty() ? QVariant() : QVariant(v));
+                    }
+                    if (!q.exec()) {
+                        ok = false;
+                        motivo = q.lastError().text() + QStringLiteral(" (") + tabla + QLatin1Char(')');
+                    }
+                }
+            }
+            if (ok)
+                ok = db.commit();
+            else
+                db.rollback();
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    if (ok && !QFile::rename(temporal, archivo)) {
+        ok = false;
+        motivo = QStringLiteral("no se puede escribir %1").arg(archivo);
+    }
+    if (!ok) {
+        QFile::remove(temporal);
+        return fallar(QStringLiteral("No se ha podido crear la base de datos %1: %2").arg(archivo, motivo));
+    }
+    return true;
+}
+
+bool comprobarBaseDatos(const QString& archivo, QString* error)
+{
+    const QFileInfo info(archivo);
+    auto fallar = [&](const QString& m) {
+        if (error)
+            *error = m;
+        return false;
+    };
+    if (!info.exists())
+        return fallar(QStringLiteral("No se encuentra la base de datos %1.").arg(archivo));
+    if (!info.isReadable())
+        return fallar(QStringLiteral("No se puede leer la base de datos %1.").arg(archivo));
+    const QString nombre = QUuid::createUuid().toString();
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(archivo);
+        if (!db.open()) {
+            ok = false;
+        } else {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                                       "name IN ('Instalaciones','Memoria','Empresa')")) &&
+                 q.next() && q.value(0).toInt() == 3;
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    if (!ok)
+        return fallar(QStringLiteral("La base de datos %1 está dañada o no es una base de datos de "
+                                     "Instalaciones BT.")
+                          .arg(archivo));
+    return true;
+}
+
+bool prepararCarpetaAplicacion(QString* error)
+{
+    iniciarRecursos();
+    const QString raiz = Rutas::carpetaAplicacion();
+    QDir dir;
+    for (const QString& c : carpetas()) {
+        const QString ruta = raiz + QLatin1Char('/') + c;
+        if (!dir.mkpath(ruta)) {
+            if (error)
+                *error = QStringLiteral("No se puede crear la carpeta de datos %1. Compruebe que tiene "
+                                        "permiso de escritura.")
+                             .arg(QDir::toNativeSeparators(ruta));
+            return false;
+        }
+    }
+    // Installed resources: copied once, never overwritten.
+    QDirIterator it(kRaiz, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString origen = it.next();
+        const QString relativa = origen.mid(kRaiz.size() + 1);
+        if (esFuenteDeBaseDatos(relativa))
+            continue;
+        const QString destino = raiz + QLatin1Char('/') + relativa;
+        if (QFileInfo::exists(destino))
+            continue;
+        dir.mkpath(QFileInfo(destino).absolutePath());
+        if (QFile::copy(origen, destino))
+            QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                               QFile::ReadOther);
+    }
+    const QString archivo = Rutas::archivoBaseDatos();
+    if (!QFileInfo::exists(archivo))
+        return crearBaseDatos(archivo, error);
+    return true;
+}
+
+} // namespace BaseDatos

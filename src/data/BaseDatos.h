@@ -1,0 +1,36 @@
+#pragma once
+// Creating the data root: the folders the program uses, the database with its
+// schema and shipped reference data, and the installed resource files.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace BaseDatos {
+
+// The folders of the data root that the program relies on.
+QStringList carpetas();
+
+// Makes sure the data root is complete: creates the missing folders, copies
+// the missing installed resources and, when there is no database file,
+// creates it. Existing files are never overwritten. Returns false with a
+// Spanish message in *error when something cannot be created.
+bool prepararCarpetaAplicacion(QString* error);
+
+// Creates a new database file at archivo with the whole schema and the
+// shipped reference data. The file must not exist. On failure nothing is
+// left behind.
+bool crearBaseDatos(const QString& archivo, QString* error);
+
+// Checks that archivo is a database this program can use (it opens and holds
+// the installation tables). Returns false with a Spanish message otherwise.
+bool comprobarBaseDatos(const QString& archivo, QString* error);
+
+// The schema text and the statements it is made of.
+QString textoEsquema();
+QStringList sentenciasEsquema();
+
+// A small RFC 4180 reader for the shipped CSV files (header row included).
+QVector<QStringList> leerCsv(const QString& texto);
+
+} // namespace BaseDatos

@@ -1,0 +1,424 @@
+#include "data/Conectar.h"
+
+#include "data/ErrorBT.h"
+#include "data/Rutas.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace {
+
+const char* const kClave = "voltrix_rowid";
+
+ErrorBT errorDe(const QSqlError& e)
+{
+    bool ok = false;
+    const int n = e.nativeErrorCode().toInt(&ok);
+    QString d = e.text().trimmed();
+    if (d.isEmpty())
+        d = QStringLiteral("Error de la base de datos");
+    return {ok ? n : -1, d};
+}
+
+bool prepararYEjecutar(QSqlQuery& q, const QString& sql, const QVariantList& params)
+{
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return false;
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    return q.exec();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Conexion
+
+Conexion::Conexion(QString nombre)
+    : m_nombre(nombre.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : nombre)
+{
+}
+
+Conexion::~Conexion()
+{
+    cerrar();
+    if (QSqlDatabase::contains(m_nombre))
+        QSqlDatabase::removeDatabase(m_nombre);
+}
+
+bool Conexion::abrir(const QString& archivo, bool reabrir)
+{
+    m_error.clear();
+    if (abierta()) {
+        if (m_transacciones > 0 || (!reabrir && archivo == m_archivo))
+            return true;
+        cerrar();
+    }
+    QSqlDatabase db = QSqlDatabase::contains(m_nombre)
+                          ? QSqlDatabase::database(m_nombre, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
+    db.setDatabaseName(archivo);
+    // The file must exist: SQLite would otherwise create an empty database.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    const QString uri = QStringLiteral("file:") + archivo + QStringLiteral("?mode=rw");
+    db.setDatabaseName(uri);
+    m_archivo = archivo;
+    if (!db.open()) {
+        m_error = db.lastError().text();
+        if (m_error.trimmed().isEmpty())
+            m_error = QStringLiteral("No se puede abrir la base de datos ") + archivo;
+        return false;
+    }
+    QSqlQuery q(db);
+    // A corrupt or foreign file only fails at its first read: check it now.
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        m_error = q.lastError().text();
+        q.finish();
+        db.close();
+        return false;
+    }
+    q.finish();
+    q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    return true;
+}
+
+void Conexion::cerrar()
+{
+    if (QSqlDatabase::contains(m_nombre)) {
+        QSqlDatabase db = QSqlDatabase::database(m_nombre, false);
+        if (db.isOpen())
+            db.close();
+    }
+    m_transacciones = 0;
+}
+
+bool Conexion::abierta() const
+{
+    return QSqlDatabase::contains(m_nombre) && QSqlDatabase::database(m_nombre, false).isOpen();
+}
+
+QSqlDatabase Conexion::db() const { return QSqlDatabase::database(m_nombre, false); }
+
+// ---------------------------------------------------------------- Transaccion
+
+Transaccion::Transaccion(Conexion& c) : m_con(c)
+{
+    if (m_con.m_transacciones > 0) {
+        m_externa = true;
+        m_iniciada = true;
+        ++m_con.m_transacciones;
+        return;
+    }
+    if (m_con.abierta() && m_con.db().transaction()) {
+        m_iniciada = true;
+        m_con.m_transacciones = 1;
+    }
+}
+
+Transaccion::~Transaccion()
+{
+    if (!m_terminada)
+        deshacer();
+}
+
+bool Transaccion::confirmar()
+{
+    if (!m_iniciada || m_terminada)
+        return false;
+    m_terminada = true;
+    if (m_externa) {
+        --m_con.m_transacciones;
+        return true;
+    }
+    const bool ok = m_con.db().commit();
+    if (!ok)
+        m_con.db().rollback();
+    m_con.m_transacciones = 0;
+    return ok;
+}
+
+void Transaccion::deshacer()
+{
+    if (!m_iniciada || m_terminada)
+        return;
+    m_terminada = true;
+    if (m_externa) {
+        // An inner failure dooms the whole: roll back now; the outer
+        // transaction's commit then fails.
+        m_con.db().rollback();
+        m_con.m_transacciones = 0;
+        return;
+    }
+    m_con.db().rollback();
+    m_con.m_transacciones = 0;
+}
+
+// ---------------------------------------------------------------- Registros
+
+void Registros::cerrar()
+{
+    m_abierto = false;
+    m_con = nullptr;
+    m_tabla.clear();
+    m_conClave = false;
+    m_columnas.clear();
+    m_filas.clear();
+    m_claves.clear();
+    m_actual = 0;
+    m_nuevo = false;
+    m_pendiente.clear();
+    m_cambiado.clear();
+}
+
+bool Registros::eof() const { return !m_abierto || m_actual >= m_filas.size(); }
+bool Registros::bof() const { return !m_abierto || m_actual < 0 || m_filas.isEmpty(); }
+
+void Registros::MoveFirst()
+{
+    m_actual = 0;
+    m_nuevo = false;
+}
+
+void Registros::MoveNext()
+{
+    if (m_actual < m_filas.size())
+        ++m_actual;
+    m_nuevo = false;
+}
+
+QString Registros::nombreCampo(int ordinal) const
+{
+    return ordinal >= 0 && ordinal < m_columnas.size() ? m_columnas.at(ordinal) : QString();
+}
+
+int Registros::ordinal(const QString& nombre) const
+{
+    for (int i = 0; i < m_columnas.size(); ++i)
+        if (m_columnas.at(i).compare(nombre, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant Registros::campo(int ordinal) const
+{
+    if (ordinal < 0 || ordinal >= m_columnas.size())
+        return {};
+    if (m_nuevo)
+        return m_pendiente.value(ordinal);
+    if (eof() || m_actual < 0)
+        return {};
+    if (!m_cambiado.isEmpty() && m_cambiado.value(ordinal))
+        return m_pendiente.value(ordinal);
+    return m_filas.at(m_actual).value(ordinal);
+}
+
+QVariant Registros::campo(const QString& nombre) const { return campo(ordinal(nombre)); }
+
+void Registros::AddNew()
+{
+    m_nuevo = true;
+    m_pendiente = QVector<QVariant>(m_columnas.size());
+    m_cambiado = QVector<bool>(m_columnas.size(), false);
+}
+
+bool Registros::establecer(int ordinal, const QVariant& valor)
+{
+    if (ordinal < 0 || ordinal >= m_columnas.size()) {
+        m_error = QStringLiteral("Elemento no encontrado en la colección: ") + QString::number(ordinal);
+        return false;
+    }
+    if (m_cambiado.size() != m_columnas.size()) {
+        m_pendiente = QVector<QVariant>(m_columnas.size());
+        m_cambiado = QVector<bool>(m_columnas.size(), false);
+    }
+    m_pendiente[ordinal] = valor;
+    m_cambiado[ordinal] = true;
+    return true;
+}
+
+bool Registros::establecer(const QString& nombre, const QVariant& valor)
+{
+    const int o = ordinal(nombre);
+    if (o < 0) {
+        m_error = QStringLiteral("Elemento no encontrado en la colección: ") + nombre;
+        return false;
+    }
+    return establecer(o, valor);
+}
+
+qint64 Registros::claveActual() const
+{
+    if (eof() || m_actual < 0 || !m_conClave)
+        return -1;
+    return m_claves.value(m_actual, -1);
+}
+
+bool Registros::Update()
+{
+    m_error.clear();
+    if (!m_abierto || m_tabla.isEmpty() || !m_con || !m_con->abierta()) {
+        m_error = QStringLiteral("El conjunto de registros no se puede actualizar.");
+        return false;
+    }
+    QStringList cols;
+    QVariantList vals;
+    for (int i = 0; i < m_cambiado.size(); ++i) {
+        if (m_cambiado.at(i)) {
+            cols << QLatin1Char('"') + m_columnas.at(i) + QLatin1Char('"');
+            vals << m_pendiente.at(i);
+        }
+    }
+    QSqlQuery q(m_con->db());
+    if (m_nuevo) {
+        QString sql;
+        if (cols.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(m_tabla);
+        } else {
+            QStringList marcas;
+            for (int i = 0; i < cols.size(); ++i)
+                marcas << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                      .arg(m_tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+        }
+        if (!prepararYEjecutar(q, sql, vals)) {
+            m_error = q.lastError().text();
+            return false;
+        }
+        const qint64 clave = q.lastInsertId().toLongLong();
+        q.finish();
+        // Read the stored row back so defaults and the auto-number show.
+        QSqlQuery r(m_con->db());
+        QStringList sel;
+        for (const QString& c : std::as_const(m_columnas))
+            sel << QLatin1Char('"') + c + QLatin1Char('"');
+        if (!prepararYEjecutar(r, QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?")
+                                      .arg(sel.join(QLatin1Char(',')), m_tabla),
+                               {clave}) ||
+            !r.next()) {
+            m_error = r.lastError().text();
+            return false;
+        }
+        QVector<QVariant> fila(m_columnas.size());
+        for (int i = 0; i < m_columnas.size(); ++i)
+            fila[i] = r.value(i);
+        m_filas.append(fila);
+        m_claves.append(clave);
+        m_actual = static_cast<int>(m_filas.size()) - 1;
+        m_nuevo = false;
+    } else {
+        if (eof() || m_actual < 0 || !m_conClave) {
+            m_error = QStringLiteral("No hay un registro actual.");
+            return false;
+        }
+        if (!cols.isEmpty()) {
+            QStringList asign;
+            for (const QString& c : std::as_const(cols))
+                asign << c + QStringLiteral("=?");
+            vals << m_claves.at(m_actual);
+            if (!prepararYEjecutar(q, QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid=?")
+                                          .arg(m_tabla, asign.join(QLatin1Char(','))),
+                                   vals)) {
+                m_error = q.lastError().text();
+                return false;
+            }
+            for (int i = 0; i < m_cambiado.size(); ++i)
+                if (m_cambiado.at(i))
+                    m_filas[m_actual][i] = m_pendiente.at(i);
+        }
+    }
+    m_pendiente = QVector<QVariant>(m_columnas.size());
+    m_cambiado = QVector<bool>(m_columnas.size(), false);
+    return true;
+}
+
+bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& params)
+{
+    cerrar();
+    m_error.clear();
+    // A query on one table without joins or grouping gives a writable set:
+    // the row key travels in a hidden first column.
+    static const QRegularExpression simple(
+        QStringLiteral("^\\s*select\\s+(.+?)\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)(\\s.*)?$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression complejo(
+        QStringLiteral("\\b(join|group\\s+by|union|distinct)\\b|^\\s*,"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString texto = sql;
+    QString tabla;
+    const auto m = simple.match(sql);
+    if (m.hasMatch() && !m.captured(1).contains(complejo) && !m.captured(3).contains(complejo) &&
+        !m.captured(1).contains(QStringLiteral("(")) && !m.captured(3).trimmed().startsWith(QLatin1Char(','))) {
+        tabla = m.captured(2);
+        texto = QStringLiteral("SELECT rowid AS %1, %2 FROM %3%4")
+                    .arg(QLatin1String(kClave), m.captured(1), tabla, m.captured(3));
+    }
+    QSqlQuery q(c.db());
+    if (!prepararYEjecutar(q, texto, params)) {
+        const ErrorBT e = errorDe(q.lastError());
+        m_error = e.descripcion;
+        m_numeroError = e.numero;
+        m_columnas.clear();
+        return false;
+    }
+    if (!q.isSelect()) {
+        return true; // statement without rows: the set stays closed
+    }
+    const QSqlRecord rec = q.record();
+    const int desde = tabla.isEmpty() ? 0 : 1;
+    for (int i = desde; i < rec.count(); ++i)
+        m_columnas << rec.fieldName(i);
+    while (q.next()) {
+        QVector<QVariant> fila(m_columnas.size());
+        for (int i = 0; i < m_columnas.size(); ++i)
+            fila[i] = q.value(i + desde);
+        if (desde)
+            m_claves.append(q.value(0).toLongLong());
+        m_filas.append(fila);
+    }
+    m_con = &c;
+    m_tabla = tabla;
+    m_conClave = !tabla.isEmpty();
+    m_abierto = true;
+    m_actual = 0;
+    return true;
+}
+
+// ---------------------------------------------------------------- conectar
+
+bool conectar(Conexion& conexion, Registros& registros, const QString& sql, bool reabrir,
+              const QVariantList& parametros)
+{
+    const QString comentario =
+        QStringLiteral("No hay conexión de red. No puede acceder  a la base de datos del Servidor");
+    registros.cerrar();
+    if (!conexion.abierta() || reabrir) {
+        const QString archivo =
+            conexion.archivo().isEmpty() ? Rutas::archivoBaseDatos() : conexion.archivo();
+        if (!conexion.abrir(archivo, reabrir)) {
+            RegistrarError({-2147467259, conexion.ultimoError()}, comentario,
+                           QStringLiteral("Module1"), QStringLiteral("conectar"), 20, true);
+            return false;
+        }
+    }
+    if (!registros.ejecutar(conexion, sql, parametros)) {
+        RegistrarError({registros.m_numeroError, registros.ultimoError()}, comentario,
+                       QStringLiteral("Module1"), QStringLiteral("conectar"), 40, true);
+        registros.cerrar();
+        return false;
+    }
+    return true;
+}
+
+bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, QString* error)
+{
+    QSqlQuery q(conexion.db());
+    if (!conexion.abierta() || !prepararYEjecutar(q, sql, parametros)) {
+        if (error)
+            *error = conexion.abierta() ? q.lastError().text() : conexion.ultimoError();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,132 @@
+#pragma once
+// Data access. Every query of the program goes through conectar() and a record
+// set (Registros): end-of-file, move next, fields by ordinal and by name,
+// add-new and update. Values always travel as bound parameters ("?" in the SQL
+// text), never spliced into it.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// One database connection (ConexionBD or one a caller opens for itself).
+class Conexion {
+public:
+    explicit Conexion(QString nombre = QString());
+    ~Conexion();
+    Conexion(const Conexion&) = delete;
+    Conexion& operator=(const Conexion&) = delete;
+
+    // Opens the database file (closing it first when reabrir is true and no
+    // transaction is in progress). Returns false with ultimoError() set.
+    bool abrir(const QString& archivo, bool reabrir);
+    void cerrar();
+    bool abierta() const;
+    QSqlDatabase db() const;
+    QString nombre() const { return m_nombre; }
+    QString archivo() const { return m_archivo; }
+    QString ultimoError() const { return m_error; }
+
+    bool enTransaccion() const { return m_transacciones > 0; }
+
+private:
+    friend class Transaccion;
+    QString m_nombre;
+    QString m_archivo;
+    QString m_error;
+    int m_transacciones = 0;
+};
+
+// One transaction on a connection. Rolls back on destruction unless
+// confirmar() succeeded. Nested transactions join the outer one: only the
+// outermost commits, and a rollback anywhere rolls back the whole.
+class Transaccion {
+public:
+    explicit Transaccion(Conexion& c);
+    ~Transaccion();
+    Transaccion(const Transaccion&) = delete;
+    Transaccion& operator=(const Transaccion&) = delete;
+
+    bool iniciada() const { return m_iniciada; }
+    bool confirmar();
+    void deshacer();
+
+private:
+    Conexion& m_con;
+    bool m_iniciada = false;
+    bool m_externa = false;
+    bool m_terminada = false;
+};
+
+// A record set: the rows of the last query, held in memory, with a cursor.
+// A set opened on "SELECT ... FROM <one table> ..." is writable: setting
+// fields and calling Update() writes the current row back; AddNew() starts a
+// new row that Update() inserts.
+class Registros {
+public:
+    Registros() = default;
+
+    bool abierto() const { return m_abierto; }
+    void cerrar();
+
+    bool eof() const;
+    bool bof() const;
+    // The reading convention: nothing to read.
+    bool vacio() const { return eof() || bof(); }
+    void MoveFirst();
+    void MoveNext();
+    int RecordCount() const { return static_cast<int>(m_filas.size()); }
+
+    int numCampos() const { return static_cast<int>(m_columnas.size()); }
+    QString nombreCampo(int ordinal) const;
+    int ordinal(const QString& nombre) const; // -1 when absent (case-insensitive)
+
+    QVariant campo(int ordinal) const;
+    QVariant campo(const QString& nombre) const;
+    // Text of a field; a Null field reads as empty text.
+    QString texto(int ordinal) const { return campo(ordinal).toString(); }
+    QString texto(const QString& nombre) const { return campo(nombre).toString(); }
+    bool esNulo(int ordinal) const { return campo(ordinal).isNull(); }
+    bool esNulo(const QString& nombre) const { return campo(nombre).isNull(); }
+
+    // Writing: set fields of the current (or new) row, then Update().
+    void AddNew();
+    bool establecer(int ordinal, const QVariant& valor);
+    bool establecer(const QString& nombre, const QVariant& valor);
+    bool Update();
+    // The key (rowid) of the current row; after an insert, of the new row.
+    qint64 claveActual() const;
+    QString ultimoError() const { return m_error; }
+
+private:
+    friend bool conectar(Conexion&, Registros&, const QString&, bool, const QVariantList&);
+    bool ejecutar(Conexion& c, const QString& sql, const QVariantList& params);
+
+    Conexion* m_con = nullptr;
+    bool m_abierto = false;
+    QString m_tabla; // writable when not empty
+    bool m_conClave = false;
+    QStringList m_columnas;
+    QVector<QVector<QVariant>> m_filas;
+    QVector<qint64> m_claves;
+    int m_actual = 0;
+    bool m_nuevo = false;
+    QVector<QVariant> m_pendiente;
+    QVector<bool> m_cambiado;
+    QString m_error;
+    int m_numeroError = 0;
+};
+
+// Runs sql on the connection (opening it on first use, reopening it when
+// reabrir is true) and leaves the result in the record set. Statements that
+// return no rows leave the record set closed. Any error is logged with the
+// comment "No hay conexión de red. No puede acceder  a la base de datos del
+// Servidor" and shown; the record set then stays closed and false is returned.
+bool conectar(Conexion& conexion, Registros& registros, const QString& sql, bool reabrir,
+              const QVariantList& parametros = {});
+
+// Runs one statement that returns no rows inside the caller's error handling:
+// no message, no log. For code that must roll back a transaction on failure.
+bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& parametros,
+                 QString* error = nullptr);

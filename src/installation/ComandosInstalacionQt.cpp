@@ -1,0 +1,6 @@
+#include "core/mdiBT.h"
+
+void registrarComandosInstalacion(mdiBT& ventana)
+{
+    Q_UNUSED(ventana);
+}
