@@ -137,6 +137,10 @@ bool crearBaseDatos(const QString& archivo, QString* error)
         }
         if (ok) {
             QSqlQuery q(db);
+            // The file is built under a temporary name and renamed when
+            // complete, so it needs no journal while it is built.
+            q.exec(QStringLiteral("PRAGMA journal_mode=OFF"));
+            q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
             db.transaction();
             for (const QString& s : sentenciasEsquema()) {
                 if (!q.exec(s)) {

@@ -131,12 +131,13 @@ bool Transaccion::confirmar()
     m_terminada = true;
     if (m_externa) {
         --m_con.m_transacciones;
-        return true;
+        return !m_con.m_fallida;
     }
-    const bool ok = m_con.db().commit();
+    bool ok = !m_con.m_fallida && m_con.db().commit();
     if (!ok)
         m_con.db().rollback();
     m_con.m_transacciones = 0;
+    m_con.m_fallida = false;
     return ok;
 }
 
@@ -146,14 +147,15 @@ void Transaccion::deshacer()
         return;
     m_terminada = true;
     if (m_externa) {
-        // An inner failure dooms the whole: roll back now; the outer
-        // transaction's commit then fails.
-        m_con.db().rollback();
-        m_con.m_transacciones = 0;
+        // An inner failure dooms the whole: the outermost transaction rolls
+        // back instead of committing.
+        --m_con.m_transacciones;
+        m_con.m_fallida = true;
         return;
     }
     m_con.db().rollback();
     m_con.m_transacciones = 0;
+    m_con.m_fallida = false;
 }
 
 // ---------------------------------------------------------------- Registros
@@ -414,8 +416,17 @@ bool conectar(Conexion& conexion, Registros& registros, const QString& sql, bool
 
 bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, QString* error)
 {
+    if (!conexion.abierta()) {
+        const QString archivo =
+            conexion.archivo().isEmpty() ? Rutas::archivoBaseDatos() : conexion.archivo();
+        if (!conexion.abrir(archivo, false)) {
+            if (error)
+                *error = conexion.ultimoError();
+            return false;
+        }
+    }
     QSqlQuery q(conexion.db());
-    if (!conexion.abierta() || !prepararYEjecutar(q, sql, parametros)) {
+    if (!prepararYEjecutar(q, sql, parametros)) {
         if (error)
             *error = conexion.abierta() ? q.lastError().text() : conexion.ultimoError();
         return false;

@@ -36,11 +36,13 @@ private:
     QString m_archivo;
     QString m_error;
     int m_transacciones = 0;
+    bool m_fallida = false;
 };
 
 // One transaction on a connection. Rolls back on destruction unless
 // confirmar() succeeded. Nested transactions join the outer one: only the
-// outermost commits, and a rollback anywhere rolls back the whole.
+// outermost commits, and an inner rollback makes the outermost roll back
+// (its confirmar() then returns false).
 class Transaccion {
 public:
     explicit Transaccion(Conexion& c);

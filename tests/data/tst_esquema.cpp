@@ -1,0 +1,346 @@
+// The database layout: column ordinals that the program reads and writes by
+// position, and the shipped reference data.
+#include "Entorno.h"
+#include "core/Module1.h"
+#include "data/BaseDatos.h"
+#include "data/Conectar.h"
+#include "data/Rutas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+// Column names of a table in ordinal order.
+QStringList columnas(const QString& tabla)
+{
+    Registros r;
+    conectar(Module1::ConexionBD(), r, QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE 0"),
+             false);
+    QStringList out;
+    for (int i = 0; i < r.numCampos(); ++i)
+        out << r.nombreCampo(i);
+    return out;
+}
+
+} // namespace
+
+class TestEsquema : public QObject {
+    Q_OBJECT
+private slots:
+    void ordinalesPorPosicion()
+    {
+        // table, ordinal, column: every column the program reads or writes by position.
+        struct Caso {
+            QString tabla;
+            int ordinal;
+            QString columna;
+        };
+        QVector<Caso> casos;
+        const QStringList inst = {"idInstalacion",
+                                  "NombreTitular",
+                                  "Apellido1",
+                                  "Apellido2",
+                                  "Domicilio",
+                                  "Telefono",
+                                  "Nif",
+                                  "Localidad",
+                                  "Municipio",
+                                  "CPTitular",
+                                  "Representante",
+                                  "dni",
+                                  "Emplazamiento",
+                                  "Portal",
+                                  "Bis",
+                                  "Escalera",
+                                  "Piso",
+                                  "Puerta",
+                                  "LocalidadInstalacion",
+                                  "MunicipioInstalacion",
+                                  "CPInstalacion",
+                                  "Descripcion",
+                                  "Superficie",
+                                  "Tension",
+                                  "EmpresaSuministradora",
+                                  "SumNormal",
+                                  "SumComp",
+                                  "DescSum",
+                                  "Desc1",
+                                  "Desc2",
+                                  "Desc3",
+                                  "Desc4",
+                                  "Desc5",
+                                  "Pot1",
+                                  "Pot2",
+                                  "Pot3",
+                                  "Resistencia",
+                                  "LugarCertificado",
+                                  "NumGarajes",
+                                  "Modalidad"};
+        for (int i = 0; i < inst.size(); ++i)
+            casos.append({QStringLiteral("Instalaciones"), i, QString(inst[i])});
+        const QStringList v3 = {"PortalTit",   "CODPROVTIT", "CODPROVINS",  "CODMUNITIT",
+                                "CODLOCALTIT", "CODMUNIINS", "CODLOCALINS", "CODSUMINISTRADORA",
+                                "CodigoUso",   "IdCalle1",   "IdCalle2"};
+        for (int i = 0; i < v3.size(); ++i)
+            casos.append({QStringLiteral("Instalaciones"), 57 + i, QString(v3[i])});
+
+        casos.append({QStringLiteral("Pisos"), 0, QString("idInstalacion")});
+        casos.append({QStringLiteral("Pisos"), 1, QString("Idfila")});
+        for (int i = 0; i < 14; ++i)
+            casos.append({QStringLiteral("Pisos"), 2 + i, QString(QStringLiteral("Celda%1").arg(i))});
+
+        const QHash<int, QString> mem = {{0, "idInstalacion"},
+                                         {1, "Tension"},
+                                         {2, "potencia"},
+                                         {3, "MemoPor"},
+                                         {6, "Seccion"},
+                                         {18, "id"},
+                                         {23, "LineaPrincipal"},
+                                         {25, "Presupuesto"},
+                                         {26, "NumViv1"},
+                                         {31, "Demanda2"},
+                                         {33, "Ascensores"},
+                                         {41, "Oficinas"},
+                                         {50, "Descripcion"},
+                                         {52, "cargas2"},
+                                         {53, "InsIndFin"},
+                                         {54, "Intens1"},
+                                         {64, "ima1"},
+                                         {72, "Abrev1"},
+                                         {75, "fase1"},
+                                         {76, "fase2"},
+                                         {83, "Caida1v"},
+                                         {84, "Caida2V"},
+                                         {95, "OtraMemoPor"},
+                                         {96, "OtraPtaTierra"},
+                                         {97, "OtroPuntoConexion"},
+                                         {98, "OtroTipoLGA"},
+                                         {99, "OtroTipoAcom"},
+                                         {100, "Recuadro"},
+                                         {101, "CircuitoGIF"}};
+        for (auto it = mem.cbegin(); it != mem.cend(); ++it)
+            casos.append({QStringLiteral("Memoria"), it.key(), QString(it.value())});
+
+        casos.append({QStringLiteral("Cargas"), 0, QString("idinstalacion")});
+        for (int i = 1; i <= 36; ++i)
+            casos.append({QStringLiteral("Cargas"), i, QString(QStringLiteral("C%1").arg(i))});
+        casos.append({QStringLiteral("Cargas"), 37, QString("Total")});
+
+        const QStringList cr = {"idNumero",    "idInstalacion",
+                                "Bloque",      "Pagina",
+                                "Descripcion", "AlumFuer",
+                                "MonTri",      "c1",
+                                "c2",          "c3",
+                                "c4",          "c5",
+                                "c6",          "c7",
+                                "c8",          "c9",
+                                "c10",         "C11",
+                                "C12"};
+        for (int i = 0; i < cr.size(); ++i)
+            casos.append({QStringLiteral("CuadroResumen"), i, QString(cr[i])});
+
+        const QStringList emp = {"Nombre", "Apellido1", "Apellido2", "NumeroEmpresa"};
+        for (int i = 0; i < emp.size(); ++i)
+            casos.append({QStringLiteral("Empresa"), i, QString(emp[i])});
+        const QStringList empl = {"idempleado", "Nombre", "numCarne", "Telefono", "email", "Delegacion"};
+        for (int i = 0; i < empl.size(); ++i)
+            casos.append({QStringLiteral("Empleados"), i, QString(empl[i])});
+        const QStringList tec = {"idtecnico", "Nombre", "Titulacion", "NumColegiado", "Colegio"};
+        for (int i = 0; i < tec.size(); ++i)
+            casos.append({QStringLiteral("Tecnicos"), i, QString(tec[i])});
+
+        Entorno e;
+        QHash<QString, QStringList> tablas;
+        for (const Caso& c : std::as_const(casos)) {
+            if (!tablas.contains(c.tabla))
+                tablas.insert(c.tabla, columnas(c.tabla));
+            const QStringList& cols = tablas[c.tabla];
+            const QString donde = QStringLiteral("%1 ordinal %2").arg(c.tabla).arg(c.ordinal);
+            QVERIFY2(c.ordinal < cols.size(), qPrintable(donde));
+            QVERIFY2(cols.at(c.ordinal).compare(c.columna, Qt::CaseInsensitive) == 0,
+                     qPrintable(donde + QStringLiteral(": ") + cols.at(c.ordinal) + QStringLiteral(" != ") +
+                                c.columna));
+        }
+    }
+
+    void columnasConNombre()
+    {
+        Entorno e;
+        // Named columns that the program reaches by name must all exist.
+        const QStringList inst = columnas(QStringLiteral("Instalaciones"));
+        QCOMPARE(inst.size(), 75);
+        for (const char* c : {"Territorio", "TerritorioInstalacion",
+                              "Instalador", "tipo",
+                              "numerotipo", "NumeroSubTipo",
+                              "Fecha",      "RBT2002",
+                              "RBT1973",    "Proyecto",
+                              "Memoria",    "Observaciones",
+                              "Adjunto",    "Tension400",
+                              "Tension230", "TensionOtra",
+                              "CUPS",       "TipoUso1",
+                              "TipoUso2",   "TipoUso3",
+                              "tension1",   "tension2",
+                              "tension3",   "ForzarMemoria"})
+            QVERIFY2(inst.contains(QString::fromLatin1(c), Qt::CaseInsensitive), c);
+        // The 17 named columns fill ordinals 40-56, between the two positional runs.
+        for (int i = 40; i <= 56; ++i)
+            QVERIFY(!inst.at(i).startsWith(QLatin1String("COD")));
+        const QStringList mem = columnas(QStringLiteral("Memoria"));
+        QCOMPARE(mem.size(), 102);
+        const QStringList nombradas = mem.mid(85, 10);
+        for (const char* c : {"FechaMemoria", "Tecnico", "Grado1", "Grado2", "RealTecnico", "RealInstal",
+                              "Mate", "Nocturna1", "MemoriaDescriptiva", "CircuitoJPG"})
+            QVERIFY2(nombradas.contains(QString::fromLatin1(c)), c);
+    }
+
+    void booleanosComoMenosUno()
+    {
+        Entorno e;
+        Registros r;
+        QVERIFY(conectar(Module1::ConexionBD(), r, QStringLiteral("SELECT * FROM Empleados"), true));
+        r.AddNew();
+        r.establecer(QStringLiteral("Nombre"), QStringLiteral("ANE"));
+        QVERIFY(r.Update());
+        // An installer is active by default: -1, the stored true.
+        QCOMPARE(r.campo(QStringLiteral("Activo")).toInt(), -1);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Empleados WHERE Activo=-1")).toInt(), 1);
+    }
+
+    void datosDeReferencia()
+    {
+        Entorno e;
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM MUNICIPIO")).toInt(), 252);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM MUNICIPIO WHERE CODPROVINC=?"),
+                          {QStringLiteral("1")})
+                     .toInt(),
+                 51);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM MUNICIPIO WHERE CODPROVINC=?"),
+                          {QStringLiteral("20")})
+                     .toInt(),
+                 88);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM MUNICIPIO WHERE CODPROVINC=?"),
+                          {QStringLiteral("48")})
+                     .toInt(),
+                 113);
+        QCOMPARE(
+            valorSql(QStringLiteral(
+                         "SELECT count(*) FROM MUNICIPIO WHERE CODPOSTNUM IS NULL OR length(CODPOSTNUM)<>5"))
+                .toInt(),
+            0);
+        QCOMPARE(valorSql(QStringLiteral(
+                              "SELECT NOMMUNICIP FROM MUNICIPIO WHERE CODPROVINC='48' AND CODMUNICIP='20'"))
+                     .toString(),
+                 QStringLiteral("BILBAO"));
+        QCOMPARE(valorSql(QStringLiteral(
+                              "SELECT CODPOSTNUM FROM MUNICIPIO WHERE CODPROVINC='48' AND CODMUNICIP='20'"))
+                     .toString(),
+                 QStringLiteral("48001"));
+        // The installation's territory list offers exactly the three Basque provinces.
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM PROVINCIA WHERE (CODPROVINC='1' OR "
+                                         "CODPROVINC='20' OR CODPROVINC='48')"))
+                     .toInt(),
+                 3);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM PROVINCIA")).toInt(), 52);
+        // Every municipality has at least one locality, and locality codes fit three digits.
+        QCOMPARE(valorSql(QStringLiteral(
+                              "SELECT count(*) FROM MUNICIPIO m WHERE NOT EXISTS (SELECT 1 FROM LOCALIDAD l "
+                              "WHERE l.CODPROVINC=m.CODPROVINC AND l.CODMUNICIP=m.CODMUNICIP)"))
+                     .toInt(),
+                 0);
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT max(CAST(CODLOCALID AS INTEGER)) < 1000 FROM LOCALIDAD")).toInt(),
+            1);
+        // i-DE first.
+        QCOMPARE(valorSql(QStringLiteral(
+                              "SELECT C8_CODSUMPROV_CODSUMNUM FROM SUMINISTRADORA ORDER BY idSuministradora"))
+                     .toString(),
+                 QStringLiteral("R1-001"));
+        // The 17 standard sections, in order, with the decimal comma.
+        Registros r;
+        conectar(Module1::ConexionBD(), r, QStringLiteral("SELECT Seccion FROM Secciones ORDER BY rowid"),
+                 false);
+        QStringList secciones;
+        for (; !r.eof(); r.MoveNext())
+            secciones << r.texto(0);
+        QCOMPARE(secciones, QStringList({"1", "1,5", "2,5", "4", "6", "10", "16", "25", "35", "50", "70",
+                                         "95", "120", "150", "185", "240", "300"}));
+        QCOMPARE(int(secciones.size()), int(Module1::IMASecciones.size()));
+        // One company row whose filing address is on the department's path.
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Empresa")).toInt(), 1);
+        QVERIFY(valorSql(QStringLiteral("SELECT DireccionWeb FROM Empresa"))
+                    .toString()
+                    .endsWith(QStringLiteral("/o35/o35RespTramitadoraServlet")));
+        // Every type's family exists and every type has its description row.
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM TiposInstalacion t WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM Categorias c WHERE c.NumeroTipo=t.NumeroTipo)"))
+                     .toInt(),
+                 0);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM TiposInstalacion t WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM DescripcionTipos d WHERE d.CodigoTipo=t.LETRAGRUPO "
+                                         "AND d.CodigoSubTipo=t.CODIGOTIPO)"))
+                     .toInt(),
+                 0);
+    }
+
+    void carpetaDeDatosCompleta()
+    {
+        Entorno e;
+        for (const QString& c : BaseDatos::carpetas())
+            QVERIFY2(QDir(e.raiz() + QLatin1Char('/') + c).exists(), qPrintable(c));
+        QVERIFY(QFile::exists(e.raiz() + QStringLiteral("/BD/Voltrix.mdb")));
+        QCOMPARE(Module1::RutaBD, e.raiz() + QStringLiteral("/BD"));
+        QCOMPARE(Module1::IMASecciones[0], 5);
+        QCOMPARE(Module1::IMASecciones[16], 360);
+    }
+
+    void baseDeDatosExistenteNoSeToca()
+    {
+        Entorno e;
+        QVERIFY(ejecutarSql(Module1::ConexionBD(),
+                            QStringLiteral("INSERT INTO Tecnicos (Nombre) VALUES ('X')"), {}));
+        Module1::LiberarEstado();
+        QString error;
+        QVERIFY(Module1::IniciarEstado(&error, false));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Tecnicos")).toInt(), 1);
+    }
+
+    void baseDeDatosDanadaSeRechazaConMensaje()
+    {
+        Entorno e(false);
+        QDir().mkpath(Rutas::carpetaBD());
+        {
+            QFile f(Rutas::archivoBaseDatos());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("esto no es una base de datos");
+        }
+        QString error;
+        QVERIFY(!Module1::IniciarEstado(&error, true));
+        QVERIFY(error.contains(QStringLiteral("dañada")));
+        // Logged and shown as the error block, with the clear message as its description.
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QVERIFY(e.avisos.vistos[0].texto.contains(QStringLiteral("Procedimiento: Main")));
+        QVERIFY(e.registro().contains(error));
+        // The file is left as it was.
+        QFile f(Rutas::archivoBaseDatos());
+        f.open(QIODevice::ReadOnly);
+        QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
+    }
+
+    void carpetaDeSoloLectura()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes to read-only folders");
+        Entorno e;
+        QFile::setPermissions(Rutas::carpetaBD(), QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(Rutas::archivoBaseDatos(), QFile::ReadOwner);
+        QVERIFY(Module1::DatosSoloLectura());
+        QFile::setPermissions(Rutas::carpetaBD(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(Rutas::archivoBaseDatos(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEsquema)
+#include "tst_esquema.moc"
