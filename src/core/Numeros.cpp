@@ -7,11 +7,18 @@
 
 namespace Numeros {
 
+namespace {
+bool esBlanco(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+} // namespace
+
 double Val(const QString& texto)
 {
     int i = 0;
     const int n = texto.size();
-    while (i < n && (texto.at(i) == QLatin1Char(' ') || texto.at(i) == QLatin1Char('\t')))
+    while (i < n && esBlanco(texto.at(i)))
         ++i;
     QString num;
     if (i < n && (texto.at(i) == QLatin1Char('-') || texto.at(i) == QLatin1Char('+')))
@@ -26,8 +33,8 @@ double Val(const QString& texto)
         } else if (c == QLatin1Char('.') && !punto) {
             num += c;
             punto = true;
-        } else if (c == QLatin1Char(' ')) {
-            continue; // blanks between digits are skipped
+        } else if (esBlanco(c)) {
+            continue; // blanks, tabs and line ends between digits are skipped
         } else {
             break;
         }
@@ -44,7 +51,7 @@ std::optional<double> leerDecimal(const QString& texto)
     QString t = texto.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    // Thousands points are allowed only in groups of three before the comma.
+    // One comma at most; points before it group thousands and are dropped.
     const int coma = t.indexOf(QLatin1Char(','));
     if (t.indexOf(QLatin1Char(','), coma + 1) > 0 && coma >= 0)
         return std::nullopt;
@@ -118,6 +125,11 @@ QString formatear(double valor, const QString& mascara)
     if (negativo)
         out.prepend(QLatin1Char('-'));
     return out;
+}
+
+bool esCifraOComa(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',');
 }
 
 QString texto(double valor)

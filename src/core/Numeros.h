@@ -8,8 +8,9 @@
 namespace Numeros {
 
 // Reading by leading digits: optional blanks and sign, then digits with an
-// optional point and decimals; reading stops at the first other character.
-// An empty or non-numeric text is 0 ("12,5" reads 12, "7 kW" reads 7).
+// optional point and decimals (blanks, tabs and line ends between them are
+// skipped); reading stops at the first other character. An empty or
+// non-numeric text is 0 ("12,5" reads 12, "7 kW" reads 7, "1 000" 1000).
 double Val(const QString& texto);
 
 // Reading with the decimal comma ("1.234,5" is 1234.5; "12.5" is 125, as
@@ -28,6 +29,10 @@ double leerDecimalRegistrando(const QString& texto, const QString& formulario,
 // the point are the minimum integer digits. Rounds half away from zero and
 // writes the decimal comma, without thousands separators.
 QString formatear(double valor, const QString& mascara);
+
+// The typing rule of the boxes that take a number with the decimal comma:
+// only the digits 0-9 and the comma are accepted.
+bool esCifraOComa(QChar c);
 
 // A plain number with the decimal comma and the fewest decimals needed
 // (up to 10): 2.5 -> "2,5", 3.0 -> "3".

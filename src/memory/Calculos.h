@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
 #include <optional>
 
@@ -38,6 +39,12 @@ double CaidaTension(bool trifasica, double P, double L, double S, double U, cons
 // overrides the type column (block 2 passes "DERIND"); empty means column 1.
 void calcularFila(std::array<QString, 14>& celdas, const FactoresPotencia& factores,
                   const QString& tipo = QString());
+
+// Recalculates every row of the four circuit blocks (index 0 is block 1) in
+// the order block 1, block 2 (type "DERIND"), block 4, block 3; run when a
+// circuit power factor (box 79, 80 or 81) changes.
+using FilaCircuito = std::array<QString, 14>;
+void recalcularCircuitos(std::array<QVector<FilaCircuito>, 4>& bloques, const FactoresPotencia& factores);
 
 // The inputs of the two fixed rows.
 enum class OpcionTension { Ninguna, T400_230, T230, Otra };
