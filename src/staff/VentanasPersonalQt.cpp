@@ -1,0 +1,59 @@
+#include "staff/VentanasPersonalQt.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+QLineEdit* nuevaCaja(int maximo, const QString& ayuda, const QString& nombre, QWidget* padre)
+{
+    auto* caja = new QLineEdit(padre);
+    caja->setMaxLength(maximo);
+    caja->setToolTip(ayuda);
+    caja->setObjectName(nombre);
+    return caja;
+}
+
+QWidget* conPista(QWidget* caja, const QString& pista, QWidget* padre)
+{
+    auto* fila = new QWidget(padre);
+    auto* l = new QHBoxLayout(fila);
+    l->setContentsMargins(0, 0, 0, 0);
+    caja->setParent(fila);
+    l->addWidget(caja);
+    auto* texto = new QLabel(pista, fila);
+    texto->setEnabled(false); // a hint, drawn grey
+    l->addWidget(texto);
+    l->addStretch(1);
+    return fila;
+}
+
+int anchoCaracteres(const QWidget* caja, int caracteres)
+{
+    return caja->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16;
+}
+
+void centrarEnPantalla(QWidget* ventana)
+{
+    QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return;
+    ventana->adjustSize();
+    const QRect zona = pantalla->availableGeometry();
+    QRect marco = ventana->frameGeometry();
+    marco.moveCenter(zona.center());
+    ventana->move(marco.topLeft());
+}
+
+void cerrarVentana(QWidget* ventana)
+{
+    for (QWidget* w = ventana->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            sub->close();
+            return;
+        }
+    }
+    ventana->close();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Small pieces shared by the staff and company windows.
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// A text box with its maximum length, tool tip and object name.
+QLineEdit* nuevaCaja(int maximo, const QString& ayuda, const QString& nombre, QWidget* padre);
+// The box followed by a hint text ("Formato 99/CCBT/9999") on one row.
+QWidget* conPista(QWidget* caja, const QString& pista, QWidget* padre);
+// A width for a box that holds about this many characters.
+int anchoCaracteres(const QWidget* caja, int caracteres);
+// Places a dialog in the middle of the screen.
+void centrarEnPantalla(QWidget* ventana);
+// Closes a window shown inside the main window (its frame with it) or on its own.
+void cerrarVentana(QWidget* ventana);

@@ -1,0 +1,95 @@
+#include "staff/frmTecnicos.h"
+
+#include "core/Avisos.h"
+#include "data/ErrorBT.h"
+#include "staff/VentanasPersonalQt.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Personal;
+
+frmTecnicos::frmTecnicos(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTecnicos"));
+    setWindowTitle(QStringLiteral("Datos de Técnicos Titulados"));
+
+    txtDatos[1] = nuevaCaja(100, QStringLiteral("Máximo 100 caracteres"), QStringLiteral("txtDatos1"), this);
+    txtDatos[2] = nuevaCaja(50, QStringLiteral("Máximo 50 caracteres"), QStringLiteral("txtDatos2"), this);
+    txtDatos[3] = nuevaCaja(15, QStringLiteral("Máximo 15 caracteres"), QStringLiteral("txtDatos3"), this);
+    txtDatos[4] = nuevaCaja(75, QStringLiteral("Máximo 75 Caracteres"), QStringLiteral("txtDatos4"), this);
+    txtDatos[1]->setMinimumWidth(anchoCaracteres(txtDatos[1], 40));
+    txtDatos[2]->setMinimumWidth(anchoCaracteres(txtDatos[2], 30));
+    txtDatos[3]->setFixedWidth(anchoCaracteres(txtDatos[3], 16));
+    txtDatos[4]->setMinimumWidth(anchoCaracteres(txtDatos[4], 40));
+
+    auto* formulario = new QFormLayout;
+    formulario->addRow(QStringLiteral("Nombre"), txtDatos[1]);
+    formulario->addRow(QStringLiteral("Título"), txtDatos[2]);
+    formulario->addRow(QStringLiteral("Nº Colegiado"), txtDatos[3]);
+    formulario->addRow(QStringLiteral("Colegio Oficial"), txtDatos[4]);
+
+    auto* opciones = new QGroupBox(QStringLiteral("Opciones"), this);
+    auto* lo = new QHBoxLayout(opciones);
+    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), opciones);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar->setToolTip(QStringLiteral("Acepta los cambios y cierra la ventana actual"));
+    cmdSalir = new QPushButton(QStringLiteral("&Salir"), opciones);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir->setToolTip(QStringLiteral("Cierra la ventan actual"));
+    for (QPushButton* b : {cmdAceptar, cmdSalir})
+        b->setAutoDefault(false);
+    lo->addStretch(1);
+    lo->addWidget(cmdAceptar);
+    lo->addWidget(cmdSalir);
+
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(formulario);
+    l->addWidget(opciones);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmTecnicos::Aceptar);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmTecnicos::cargar(const Tecnico& datos)
+{
+    m_id = datos.id;
+    for (int n = 1; n <= 4; ++n)
+        txtDatos[n]->setText(datos.cajas[n]);
+}
+
+Tecnico frmTecnicos::datos() const
+{
+    Tecnico d;
+    d.id = m_id;
+    for (int n = 1; n <= 4; ++n)
+        d.cajas[n] = txtDatos[n]->text();
+    return d;
+}
+
+void frmTecnicos::Aceptar()
+{
+    Tecnico d = datos();
+    const QStringList fallos = validarTecnico(d);
+    for (const QString& f : fallos)
+        avisos().mensaje(f, Mensajes::kError, Icono::Exclamacion);
+    if (!fallos.isEmpty())
+        return;
+    QString error;
+    if (!guardarTecnico(d, &error)) {
+        RegistrarError({-1, error}, QStringLiteral("..."), QStringLiteral("frmTecnicos"),
+                       QStringLiteral("cmdAceptar_Click"), 20, false);
+        avisos().mensaje(QStringLiteral("No se han podido guardar los datos del técnico. No se ha guardado "
+                                        "ningún cambio; el detalle está en el registro de errores."),
+                         Mensajes::kError, Icono::Critico);
+        return;
+    }
+    m_id = d.id;
+    emit guardado(d.id);
+    accept();
+}
