@@ -1,0 +1,257 @@
+#include "installation/ComprobarDatos.h"
+
+#include "core/Numeros.h"
+
+namespace FiltrosInstalacion {
+
+namespace {
+bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+} // namespace
+
+bool teclaAceptada(int caja, QChar c)
+{
+    if (c == QChar(8))
+        return true;
+    switch (caja) {
+    case 5: case 9: case 11: case 20: case 22: case 23: case 25: case 26: case 38:
+        return esDigito(c);
+    case 6:
+        return esDigito(c) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    case 33: case 34: case 35: case 36: case kCajaPotenciaPiso:
+        return esDigito(c) || c == QLatin1Char(',');
+    default:
+        return true;
+    }
+}
+
+bool teclaPisoAceptada(QChar c) { return c != QChar(0x00AA) && c != QChar(0x00BA); }
+
+int longitudMaxima(int caja)
+{
+    switch (caja) {
+    case 1: case 21: return 100;
+    case 2: case 3: return 40;
+    case 4: case 12: return 30;
+    case 5: case 6: return 9;
+    case 9: case 20: case 22: return 5;
+    case 10: case 27: case 28: case 29: case 30: case 31: case 32: return 50;
+    case 11: return 8;
+    case 13: case 16: case 40: return 4;
+    case 14: return 2;
+    case 15: case 17: case 23: return 3;
+    case 25: case 26: return 7;
+    case 33: case 34: case 35: case 39: case kCajaPotenciaPiso: return 10;
+    case 36: return 8;
+    default: return 0;
+    }
+}
+
+FalloPotencia comprobarPotencia(const QString& texto, QString* reescrito)
+{
+    if (reescrito)
+        *reescrito = texto;
+    if (texto.isEmpty())
+        return FalloPotencia::Ninguno;
+    const std::optional<double> decimal = Numeros::leerDecimal(texto);
+    if (decimal && *decimal != Numeros::Val(texto)) {
+        const QString forma = Numeros::formatear(*decimal, QStringLiteral("0.##"));
+        if (reescrito)
+            *reescrito = forma;
+        return forma.size() > 6 ? FalloPotencia::Decimales : FalloPotencia::Ninguno;
+    }
+    return texto.size() > 5 ? FalloPotencia::Entero : FalloPotencia::Ninguno;
+}
+
+ComprobacionSalida comprobarSalida(int caja, const QString& texto)
+{
+    ComprobacionSalida r;
+    r.texto = texto;
+    if (texto.isEmpty())
+        return r;
+    const QString valorIncorrecto = QStringLiteral("Valor incorrecto");
+    switch (caja) {
+    case 33: case 34: case 35: case 36: case kCajaPotenciaPiso: {
+        const FalloPotencia f = comprobarPotencia(texto, &r.texto);
+        if (f == FalloPotencia::Decimales) {
+            r.correcto = false;
+            r.mensaje = QStringLiteral("La máximo que puede introducir son cinco dígitos y una coma.");
+        } else if (f == FalloPotencia::Entero) {
+            r.correcto = false;
+            r.mensaje = QStringLiteral("El valor introducido no puede ser superior a 99999 . Corrija el valor "
+                                       "antes de seguir.");
+        }
+        r.titulo = valorIncorrecto;
+        r.seleccionar = true;
+        break;
+    }
+    case 9: case 20:
+        if (texto.size() < 5) {
+            r.correcto = false;
+            r.mensaje = QStringLiteral("El código postal debe tener cinco dígitos. Corrija el error antes de "
+                                       "seguir");
+            r.titulo = valorIncorrecto;
+            r.seleccionar = true;
+        }
+        break;
+    case 5:
+        if (texto.size() < 9) {
+            r.correcto = false;
+            r.mensaje = QStringLiteral("El teléfono debe tener nueve dígitos. Corrija el error antes de seguir");
+            r.titulo = valorIncorrecto;
+            r.seleccionar = true;
+        }
+        break;
+    case 6: case 11:
+        if (texto.size() < 8) {
+            r.correcto = false;
+            r.mensaje = QStringLiteral("Introduzca 8 dígitos para el NIF. La letra se calcula automáticamente.");
+            r.titulo = QStringLiteral("Error");
+        }
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+} // namespace FiltrosInstalacion
+
+namespace {
+
+const char* const kFinBloque[4] = {" de Instalaciones Industriales.", " de Derivaciones Individuales.",
+                                   " de Viviendas Tipo.", " de Servicios Comunes."};
+
+// Header texts of the circuit grids as their format texts give them.
+QString cabeceraCircuito(int bloque, int columna)
+{
+    static const QStringList normal =
+        QStringLiteral("Circuitos|Alumb./Fuer. |Mon/Tri|Potenc. |Tensión |Intensid.|NºCond. |Sección | "
+                       "Aislamiento |<Tipo inst. |I.M.A. |C/C PIA |Longitud |C. Tensión")
+            .split(QLatin1Char('|'));
+    static const QStringList derivaciones =
+        QStringLiteral("Circuitos|I |Mon/Tri|Potenc. |Tensión |Intensid.|NºCond. |Sección | Aislamiento "
+                       "|<Tipo inst. |I.M.A. |C/C PIA |Longitud |C. Tensión")
+            .split(QLatin1Char('|'));
+    QString t = (bloque == 2 ? derivaciones : normal).value(columna);
+    if (t.startsWith(QLatin1Char('<')) || t.startsWith(QLatin1Char('>')) || t.startsWith(QLatin1Char('^')))
+        t.remove(0, 1);
+    return t;
+}
+
+} // namespace
+
+QString tituloComprobarDatos() { return QStringLiteral("Errores en entrada de datos"); }
+
+ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
+{
+    using FiltrosInstalacion::comprobarPotencia;
+    using FiltrosInstalacion::FalloPotencia;
+    ResultadoComprobacion r;
+    auto falla = [&r](const QString& texto) { r.fallos << texto; };
+    const QString tension = QStringLiteral("- Si introduce una Descripción en Instalaciones comprendidas para "
+                                           "edificios completos debe seleccionar una Tensión.");
+    const QString tipoUso = QStringLiteral("- Si introduce una Descripción en Instalaciones comprendidas para "
+                                           "edificios completos debe seleccionar un Tipo de Uso.");
+
+    if (!d.territorio)
+        falla(QStringLiteral("- Seleccione el Territorio o Provincia del Titular de la Instalación"));
+    if (!d.municipio)
+        falla(QStringLiteral("- Seleccione el Municipio del Titular de la Instalación"));
+    if (!d.localidad)
+        falla(QStringLiteral("- Seleccione la Localidad del Titular de la Instalación"));
+    if (d.cajas[9].isEmpty())
+        falla(QStringLiteral("- Debe introducir el Código Postal del Titular de la Instalación"));
+    if (d.cajas[5].isEmpty())
+        falla(QStringLiteral("- Debe introducir el Teléfono del Titular de la Instalación"));
+    if (!d.territorioInstalacion)
+        falla(QStringLiteral("- Seleccione el Territorio o Provincia de la Instalación"));
+    if (!d.municipioInstalacion)
+        falla(QStringLiteral("- Seleccione el Municipio de la Instalación"));
+    if (!d.localidadInstalacion)
+        falla(QStringLiteral("- Seleccione la Localidad de la Instalación"));
+    if (d.cajas[20].isEmpty())
+        falla(QStringLiteral("- Debe introducir el Código Postal de la Instalación"));
+    if (!d.cajas[23].isEmpty() && d.cajas[23].size() < 3)
+        falla(QStringLiteral("- La tensión debe tener 3 dígitos."));
+
+    for (int i = 0; i < 3; ++i) {
+        const QString& potencia = d.pisos[i][13];
+        if (potencia.isEmpty())
+            continue;
+        const FalloPotencia f = comprobarPotencia(potencia);
+        if (f == FalloPotencia::Decimales)
+            falla(QStringLiteral("- Lo máximo que puede introducir son cinco dígitos y una coma en la Potencia "
+                                 "de la Descripción de la Instalación "));
+        else if (f == FalloPotencia::Entero)
+            falla(QStringLiteral("- La Potencia de la Descripción de la Instalación debe ser inferior a 99999."));
+        if (d.tension[i + 3] == 0)
+            falla(tension);
+        if (d.tipoUso[i + 3].isEmpty())
+            falla(tipoUso);
+    }
+
+    if (!d.suministradora)
+        falla(QStringLiteral("- Debe seleccionar una Empresa Suministradora de la lista."));
+    if (!d.cajas[10].isEmpty() && (d.cajas[11].isEmpty() || Numeros::Val(d.cajas[11]) == 0)) {
+        falla(QStringLiteral("- Si introduce Nombre de Representante, es obligatorio su NIF."));
+        r.vaciarCaja11 = true;
+    }
+
+    const QString grado = QStringLiteral("- Si selecciona un Grado de Electrificación, debe completar el Número "
+                                         "de Viviendas, la Superficie y la Potencia Máxima.");
+    for (int k = 0; k < 2; ++k) {
+        const int primera = 26 + 3 * k;
+        if (!d.grado[k].isEmpty() &&
+            (d.mem[primera].isEmpty() || d.mem[primera + 1].isEmpty() || d.mem[primera + 2].isEmpty()))
+            falla(grado);
+    }
+
+    const bool filaLlena[3] = {!d.cajas[28].isEmpty(), !d.cajas[29].isEmpty() || !d.cajas[31].isEmpty(),
+                               !d.cajas[30].isEmpty() || !d.cajas[32].isEmpty()};
+    for (int k = 0; k < 3; ++k) {
+        if (!filaLlena[k])
+            continue;
+        if (d.tension[k] == 0)
+            falla(tension);
+        if (d.tipoUso[k].isEmpty())
+            falla(tipoUso);
+    }
+
+    for (int b = 0; b < 4; ++b) {
+        const auto& filas = d.circuitos[b];
+        for (int f = 0; f < filas.size(); ++f) {
+            if (filas[f][13].isEmpty())
+                continue;
+            for (int c = 1; c <= 13; ++c)
+                if (filas[f][c].isEmpty())
+                    falla(QStringLiteral("- Debe introducir información en ") + cabeceraCircuito(b + 1, c) +
+                          QStringLiteral(" del Circuito ") + QString::number(f + 1) +
+                          QString::fromUtf8(kFinBloque[b]));
+        }
+    }
+
+    if (!d.uso && d.cajas[21].isEmpty())
+        falla(QStringLiteral("- Debe introducir el uso de la instalación, en el recuadro a la derecha de la lista "
+                             "de usos."));
+
+    if (r.fallos.isEmpty())
+        return r;
+    r.correcto = false;
+    r.mensaje = QStringLiteral("Para que la teletramitación con la Web del Departamento de Industria sea correcta, "
+                               "se han de cumplimentar los siguientes datos incorrectos:");
+    for (int i = 0; i < r.fallos.size(); ++i)
+        r.mensaje += QStringLiteral("\r\n") + QString::number(i + 1) + r.fallos.at(i);
+    return r;
+}
+
+bool faltanDatosMinimos(const std::array<QString, 49>& cajas)
+{
+    return cajas[1].isEmpty() || cajas[12].isEmpty() || cajas[18].isEmpty() || cajas[25].isEmpty();
+}
+
+QString mensajeDatosMinimos()
+{
+    return QStringLiteral("Al menos se necesita la siguiente información para Guardar una Instalación:\r\n\r\n"
+                          " - Titular de la Instalación\r\n - Localidad de la Instalación\r\n"
+                          " - Emplazamiento\r\n - Potencia prevista");
+}
