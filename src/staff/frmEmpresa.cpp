@@ -1,0 +1,82 @@
+#include "staff/frmEmpresa.h"
+
+#include "core/Avisos.h"
+#include "data/ErrorBT.h"
+#include "staff/Empresa.h"
+#include "staff/VentanasPersonalQt.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+frmEmpresa::frmEmpresa(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Datos de la Empresa"));
+
+    txtDatos[0] = nuevaCaja(44, QStringLiteral("Máximo 44 caracteres"), QStringLiteral("txtDatos0"), this);
+    txtDatos[1] = nuevaCaja(50, QStringLiteral("Máximo 50 caracteres"), QStringLiteral("txtDatos1"), this);
+    txtDatos[2] = nuevaCaja(50, QStringLiteral("Máximo 50 caracteres"), QStringLiteral("txtDatos2"), this);
+    txtDatos[3] = nuevaCaja(12, QStringLiteral("Máximo 11 caracteres"), QStringLiteral("txtDatos3"), this);
+    for (int i = 0; i < 3; ++i)
+        txtDatos[i]->setMinimumWidth(anchoCaracteres(txtDatos[i], 36));
+    txtDatos[3]->setFixedWidth(anchoCaracteres(txtDatos[3], 13));
+
+    auto* formulario = new QFormLayout;
+    formulario->addRow(QStringLiteral("Nombre/Razón Social"), txtDatos[0]);
+    formulario->addRow(QStringLiteral("Primer Apellido"), txtDatos[1]);
+    formulario->addRow(QStringLiteral("Segundo Apellido"), txtDatos[2]);
+    formulario->addRow(QStringLiteral("Nº Empresa"),
+                       conPista(txtDatos[3], QStringLiteral("Formato 99/EIBT/9999"), this));
+
+    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar->setToolTip(QStringLiteral("Acepta los cambios realizados"));
+    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir->setToolTip(QStringLiteral("Cierra la ventana actual"));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(cmdAceptar);
+    botones->addWidget(cmdSalir);
+
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(formulario);
+    l->addStretch(1);
+    l->addLayout(botones);
+
+    const Empresa::Datos datos = Empresa::leerAjustes();
+    for (std::size_t i = 0; i < datos.size(); ++i)
+        txtDatos[i]->setText(datos[i]);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmEmpresa::Aceptar);
+    connect(cmdSalir, &QPushButton::clicked, this, [this] { cerrarVentana(this); });
+}
+
+void frmEmpresa::Aceptar()
+{
+    Empresa::Datos datos;
+    for (std::size_t i = 0; i < datos.size(); ++i)
+        datos[i] = txtDatos[i]->text();
+    QString error, detalle;
+    int numero = 0;
+    if (!Empresa::guardar(datos, &error, &detalle, &numero)) {
+        RegistrarError({numero, detalle}, QStringLiteral("..."), QStringLiteral("frmEmpresa"),
+                       QStringLiteral("Command1_Click"), 10, false);
+        avisos().mensaje(error, QStringLiteral("Error"), Icono::Critico);
+        return;
+    }
+    cerrarVentana(this);
+}
+
+void frmEmpresa::keyPressEvent(QKeyEvent* evento)
+{
+    // Escape is "&Salir".
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        cmdSalir->click();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
