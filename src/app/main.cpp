@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
@@ -39,6 +40,9 @@ int main(int argc, char* argv[])
 
     mdiBT ventana;
     avisosQt.setPadre(&ventana);
+    // Maximised; the geometry also covers desktops without a window manager.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        ventana.setGeometry(pantalla->availableGeometry());
     ventana.showMaximized();
     const int r = QApplication::exec();
     establecerAvisos(nullptr);
