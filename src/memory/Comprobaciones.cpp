@@ -1,0 +1,172 @@
+#include "memory/Comprobaciones.h"
+
+#include "core/Numeros.h"
+#include "data/Conectar.h"
+#include "data/ErrorBT.h"
+
+namespace Comprobaciones {
+
+namespace {
+
+using CuadroCircuitos::Fila;
+
+// Strictly above the limit, ignoring the noise of decimal sums.
+bool excede(double valor, double limite) { return valor - limite > 1e-9; }
+
+struct Caida {
+    bool vacia = true;
+    double valor = 0;
+};
+
+// A drop read with the decimal comma; throws nothing: ok is false when the
+// text is not a number.
+Caida leerCaida(const QString& texto, bool* ok)
+{
+    if (texto.isEmpty())
+        return {};
+    const std::optional<double> v = Numeros::leerDecimal(texto);
+    if (!v) {
+        *ok = false;
+        return {};
+    }
+    return {false, *v};
+}
+
+QString linea(int fila, const QString& bloque, const QString& limite)
+{
+    return QStringLiteral("- La caída de tensión en el circuito nº ") + QString::number(fila) + bloque + limite +
+           QStringLiteral(".\n");
+}
+
+} // namespace
+
+std::optional<Aviso> comprobarCaidas(const Datos& datos)
+{
+    QString mensaje;
+    bool ok = true;
+    int paso = 10;
+    const Caida caidaLinea = leerCaida(datos.caidaLinea, &ok);
+    if (ok && !caidaLinea.vacia && excede(caidaLinea.valor, 1))
+        mensaje += QStringLiteral("- La caída de tensión de la Línea General de Alimentación no puede ser mayor "
+                                  "de 1.\n");
+    struct Orden {
+        int bloque;
+        QString texto;
+    };
+    const Orden orden[] = {{1, QStringLiteral(" de las Instalaciones no puede ser mayor de ")},
+                           {4, QStringLiteral(" de los Servicios Comunes no puede ser mayor de ")},
+                           {3, QStringLiteral(" de las Viviendas Tipo no puede ser mayor de ")}};
+    for (const Orden& o : orden) {
+        paso += 10;
+        const QVector<Fila>& filas = datos.bloques[o.bloque - 1];
+        for (int r = 1; ok && r <= filas.size(); ++r) {
+            const Caida c = leerCaida(filas[r - 1][CuadroCircuitos::ColCaida], &ok);
+            if (!ok || c.vacia)
+                continue;
+            const bool alumbrado = filas[r - 1][CuadroCircuitos::ColTipo] == QLatin1String("ALUMBRADO");
+            const int limite = (o.bloque == 3 || alumbrado) ? 3 : 5;
+            if (excede(c.valor, limite))
+                mensaje += linea(r, o.texto, QString::number(limite));
+        }
+    }
+    paso += 10;
+    const double valorLinea = caidaLinea.vacia ? 0 : caidaLinea.valor;
+    const bool lineaAlta = excede(valorLinea, 0.5);
+    const QVector<Fila>& derivaciones = datos.bloques[1];
+    for (int r = 1; ok && r <= derivaciones.size(); ++r) {
+        const Caida c = leerCaida(derivaciones[r - 1][CuadroCircuitos::ColCaida], &ok);
+        if (!ok || c.vacia)
+            continue;
+        if (excede(c.valor, lineaAlta ? 0.5 : 1))
+            mensaje += linea(r, QStringLiteral(" de las Derivaciones Individuales no puede ser mayor de "),
+                             lineaAlta ? QStringLiteral("0,5") : QStringLiteral("1"));
+        if (excede(c.valor + valorLinea, 1.5))
+            mensaje += QStringLiteral("- La suma de las caídas de tensión del circuito nº ") + QString::number(r) +
+                       QStringLiteral(" de las Derivaciones Individuales más la LGD no puede ser mayor de 1,5.\n");
+    }
+    if (!ok) {
+        RegistrarError({13, QStringLiteral("No coinciden los tipos")}, QString(), QStringLiteral("frmInstalaciones"),
+                       QStringLiteral("comprobarCaidas"), paso, false);
+        return std::nullopt;
+    }
+    if (mensaje.isEmpty())
+        return std::nullopt;
+    return Aviso{mensaje, QStringLiteral("Errores en Caída de Tensión"), Icono::Critico};
+}
+
+std::optional<Aviso> ComprobarIMA(const Datos& datos)
+{
+    QString lineas;
+    auto menor = [](const QString& ima, const QString& pia) { return Numeros::Val(ima) < Numeros::Val(pia); };
+    if (menor(datos.imaAcometida, datos.piaAcometida))
+        lineas += QStringLiteral("- Línea General de Acometida.\n");
+    if (menor(datos.imaLinea, datos.piaLinea))
+        lineas += QStringLiteral("- Línea General de Alimentación.\n");
+    struct Orden {
+        int bloque;
+        QString texto;
+    };
+    const Orden orden[] = {{1, QStringLiteral(" de las Instalaciones.\n")},
+                           {4, QStringLiteral(" de los Servicios Comunes.\n")},
+                           {3, QStringLiteral(" de las Viviendas.\n")},
+                           {2, QStringLiteral(" de las Derivaciones.\n")}};
+    for (const Orden& o : orden) {
+        const QVector<Fila>& filas = datos.bloques[o.bloque - 1];
+        for (int r = 1; r <= filas.size(); ++r)
+            if (menor(filas[r - 1][CuadroCircuitos::ColIMA], filas[r - 1][CuadroCircuitos::ColPIA]))
+                lineas += QStringLiteral("- Circuito nº ") + QString::number(r) + o.texto;
+    }
+    if (lineas.isEmpty())
+        return std::nullopt;
+    return Aviso{QStringLiteral("El valor de la Intensidad Máxima Admisible no es mayor que el PIA en los "
+                                "siguientes circuitos:\n\n") +
+                     lineas,
+                 QStringLiteral("Errores en valores de Intensidad Máxima Admisible"), Icono::Critico};
+}
+
+bool comprobarInstalacion(Conexion& conexion, int id, QVector<Aviso>* avisos, QString* error)
+{
+    avisos->clear();
+    Registros inst;
+    if (!conectar(conexion, inst, QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"), false,
+                  {id})) {
+        *error = inst.ultimoError();
+        return false;
+    }
+    if (inst.vacio()) {
+        *error = QStringLiteral("No existe la instalación %1.").arg(id);
+        return false;
+    }
+    const QString potencia = inst.texto(25);
+    Datos datos;
+    Registros mem;
+    if (!conectar(conexion, mem, QStringLiteral("Select * from Memoria where idinstalacion=?"), false, {id})) {
+        *error = mem.ultimoError();
+        return false;
+    }
+    QString caja40, caja52;
+    if (!mem.vacio()) {
+        datos.caidaLinea = mem.texto(71);
+        datos.imaAcometida = mem.texto(64);
+        datos.imaLinea = mem.texto(65);
+        datos.piaAcometida = mem.texto(66);
+        datos.piaLinea = mem.texto(67);
+        caja40 = mem.texto(40);
+        caja52 = mem.texto(52);
+    }
+    for (int bloque = 1; bloque <= 4; ++bloque) {
+        if (!CuadroCircuitos::leerBloque(conexion, id, bloque, &datos.bloques[bloque - 1],
+                                         QStringLiteral("comprobar"))) {
+            *error = QStringLiteral("No se pudo leer el cuadro de circuitos.");
+            return false;
+        }
+    }
+    if (const auto a = comprobarCaidas(datos))
+        avisos->append(*a);
+    if (const auto a = ComprobarIMA(datos))
+        avisos->append(*a);
+    avisos->append(PrevisionCargas::ComprobarCargas(potencia, caja40, caja52));
+    return true;
+}
+
+} // namespace Comprobaciones

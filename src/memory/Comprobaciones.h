@@ -1,0 +1,41 @@
+#pragma once
+// The checks of the circuit table against the limits of the low-voltage
+// regulation, run when the installation form is accepted: voltage drops
+// (comprobarCaidas) and admissible currents against breakers (ComprobarIMA).
+// Each gathers every finding into one message; they only warn.
+
+#include "memory/CuadroCircuitos.h"
+#include "memory/PrevisionCargas.h"
+
+#include <QString>
+#include <QVector>
+
+class Conexion;
+
+namespace Comprobaciones {
+
+// What the checks read: the fixed rows' boxes and the four blocks.
+struct Datos {
+    QString caidaLinea;   // box 71
+    QString imaAcometida; // box 64
+    QString piaAcometida; // box 66
+    QString imaLinea;     // box 65
+    QString piaLinea;     // box 67
+    CuadroCircuitos::Bloques bloques;
+};
+
+using PrevisionCargas::Aviso;
+
+// The voltage-drop message, or nullopt when nothing exceeds its limit. A
+// drop that is not a number is logged ("comprobarCaidas") and ends the check
+// without a message.
+std::optional<Aviso> comprobarCaidas(const Datos& datos);
+// The admissible-current message, or nullopt when every line passes.
+std::optional<Aviso> ComprobarIMA(const Datos& datos);
+
+// The three checks of the accept on a stored installation, in the order the
+// user sees them: drops, admissible currents, building loads. False when the
+// installation cannot be read (reason in *error).
+bool comprobarInstalacion(Conexion& conexion, int id, QVector<Aviso>* avisos, QString* error);
+
+} // namespace Comprobaciones

@@ -1,0 +1,415 @@
+#include "memory/CuadroCircuitos.h"
+
+#include "core/Numeros.h"
+#include "data/Conectar.h"
+#include "data/ErrorBT.h"
+
+namespace CuadroCircuitos {
+
+namespace {
+
+const QString kAlumbrado = QStringLiteral("ALUMBRADO");
+const QString kFuerza = QStringLiteral("FUERZA");
+
+Fila filaCon(const QString& nombre, const QString& tipo = QString())
+{
+    Fila f;
+    f[ColNombre] = nombre;
+    f[ColTipo] = tipo;
+    return f;
+}
+
+} // namespace
+
+QStringList cabeceras(int bloque)
+{
+    QStringList c = {QStringLiteral("Circuitos"), QStringLiteral("Alumb./Fuer. "), QStringLiteral("Mon/Tri"),
+                     QStringLiteral("Potenc. "),  QStringLiteral("Tensión "),      QStringLiteral("Intensid."),
+                     QStringLiteral("NºCond. "),  QStringLiteral("Sección "),      QStringLiteral(" Aislamiento "),
+                     QStringLiteral("Tipo inst. "), QStringLiteral("I.M.A. "),    QStringLiteral("C/C PIA "),
+                     QStringLiteral("Longitud "), QStringLiteral("C. Tensión")};
+    if (bloque == 2)
+        c[ColTipo] = QStringLiteral("I ");
+    return c;
+}
+
+QString tituloBloque(int bloque)
+{
+    switch (bloque) {
+    case 1:
+        return QStringLiteral("Instalaciones");
+    case 2:
+        return QStringLiteral("Derivaciones Individuales");
+    case 3:
+        return QStringLiteral("Viviendas Tipo");
+    default:
+        return QStringLiteral("Servicios Comunes");
+    }
+}
+
+Editor editorColumna(int columna)
+{
+    switch (columna) {
+    case ColIntensidad:
+    case ColCaida:
+        return Editor::Ninguno;
+    case ColTipo:
+        return Editor::ListaTipo;
+    case ColFases:
+        return Editor::ListaFases;
+    case ColSeccion:
+        return Editor::ListaSeccion;
+    default:
+        return Editor::Texto;
+    }
+}
+
+int longitudMaxima(int columna)
+{
+    switch (columna) {
+    case ColNombre:
+        return 15;
+    case ColPotencia:
+        return 7;
+    case ColTension:
+    case ColIMA:
+    case ColPIA:
+    case ColLongitud:
+        return 4;
+    case ColConductores:
+        return 10;
+    case ColAislamiento:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+bool soloDigitos(int columna)
+{
+    return columna == ColPotencia || columna == ColTension || columna == ColIMA || columna == ColPIA ||
+           columna == ColLongitud;
+}
+
+bool nombreEditable(int bloque, int fila, const QString& nombre)
+{
+    switch (bloque) {
+    case 1:
+    case 2:
+        return fila > 2;
+    case 4: {
+        if (fila <= 4)
+            return false;
+        static const QStringList fijos = {QStringLiteral("Portal"), QStringLiteral("Garaje"),
+                                          QStringLiteral("Escaleras"), QStringLiteral("Ascensor")};
+        return !fijos.contains(nombre);
+    }
+    default:
+        return true;
+    }
+}
+
+bool celdaEditable(int bloque, int fila, int columna, const QString& nombre)
+{
+    if (columna < 0 || columna > ColCaida || editorColumna(columna) == Editor::Ninguno)
+        return false;
+    if (columna == ColNombre)
+        return nombreEditable(bloque, fila, nombre);
+    if (columna == ColTipo)
+        return bloque == 1 || bloque == 3;
+    return true;
+}
+
+QString tipoServicios(int fila)
+{
+    const int r = fila % kFilasPorPagina;
+    return (r >= 1 && r <= 3) ? kAlumbrado : kFuerza;
+}
+
+int columnaSalto(int bloque)
+{
+    switch (bloque) {
+    case 1:
+        return 11;
+    case 4:
+        return 10;
+    default:
+        return 12;
+    }
+}
+
+QVector<Fila> filasIniciales(int bloque)
+{
+    QVector<Fila> filas(kFilasPorPagina);
+    switch (bloque) {
+    case 1:
+        filas[0] = filaCon(QStringLiteral("Circuito 1"));
+        filas[1] = filaCon(QStringLiteral("Circuito 2"));
+        break;
+    case 2:
+        filas[0] = filaCon(QStringLiteral("A Servicios Generales"));
+        filas[1] = filaCon(QStringLiteral("A Planta"));
+        break;
+    case 4:
+        for (int r = 1; r <= kFilasPorPagina; ++r)
+            filas[r - 1] = filaNueva(4, r);
+        filas[3][ColNombre] = QStringLiteral("Ascensor");
+        break;
+    default:
+        break;
+    }
+    return filas;
+}
+
+Fila filaNueva(int bloque, int fila)
+{
+    if (bloque != 4)
+        return Fila{};
+    switch (fila % kFilasPorPagina) {
+    case 1:
+        return filaCon(QStringLiteral("Portal"), kAlumbrado);
+    case 2:
+        return filaCon(QStringLiteral("Escaleras"), kAlumbrado);
+    case 3:
+        return filaCon(QStringLiteral("Garaje"), kAlumbrado);
+    default:
+        return filaCon(QString(), kFuerza);
+    }
+}
+
+bool anadirFila(int bloque, QVector<Fila>& filas)
+{
+    if (filas.size() >= kMaxCircuitos)
+        return false;
+    filas.append(filaNueva(bloque, static_cast<int>(filas.size()) + 1));
+    return true;
+}
+
+void borrarFila(QVector<Fila>& filas, int fila)
+{
+    if (fila < 1 || fila > filas.size())
+        return;
+    if (fila <= kFilasPorPagina)
+        filas[fila - 1] = Fila{};
+    else
+        filas.removeAt(fila - 1);
+}
+
+int pagina(int fila) { return 1 + (fila - 1) / kFilasPorPagina; }
+
+QString caidaVoltios(const Fila& fila)
+{
+    if (fila[ColCaida].isEmpty() || fila[ColTension].isEmpty())
+        return {};
+    const std::optional<double> caida = Numeros::leerDecimal(fila[ColCaida]);
+    if (!caida)
+        return {};
+    return Numeros::formatear(*caida * Numeros::Val(fila[ColTension]) / 100.0, QStringLiteral("#0.00"));
+}
+
+QString tipoCalculo(int bloque, const Fila& fila)
+{
+    return bloque == 2 ? QStringLiteral("DERIND") : fila[ColTipo];
+}
+
+void recalcularFila(int bloque, Fila& fila, const Calculos::FactoresPotencia& factores)
+{
+    if (bloque == 2)
+        Calculos::calcularFila(fila, factores, QStringLiteral("DERIND"));
+    else
+        Calculos::calcularFila(fila, factores);
+}
+
+void alSalirColumna(int bloque, Fila& fila, int columna, const Calculos::FactoresPotencia& factores)
+{
+    const bool intensidad = columna >= ColTipo && columna <= ColTension;
+    const bool caida = !fila[ColSeccion].isEmpty() &&
+                       (columna == ColFases || columna == ColPotencia || columna == ColTension ||
+                        columna == ColSeccion || columna == ColLongitud);
+    if (!intensidad && !caida)
+        return;
+    Fila calculada = fila;
+    recalcularFila(bloque, calculada, factores);
+    if (intensidad)
+        fila[ColIntensidad] = calculada[ColIntensidad];
+    if (caida)
+        fila[ColCaida] = calculada[ColCaida];
+}
+
+void recalcularTodos(Bloques& bloques, const Calculos::FactoresPotencia& factores)
+{
+    for (int bloque : {1, 2, 4, 3}) {
+        for (Fila& f : bloques[bloque - 1]) {
+            // A row with nothing to compute from keeps its empty cells.
+            if (f[ColPotencia].isEmpty() && f[ColTension].isEmpty())
+                continue;
+            recalcularFila(bloque, f, factores);
+        }
+    }
+}
+
+std::optional<Posicion> mover(int bloque, Posicion desde, Tecla tecla, int ultimaFila)
+{
+    Posicion p = desde;
+    switch (tecla) {
+    case Tecla::Izquierda:
+        if (p.columna == 0)
+            return std::nullopt;
+        --p.columna;
+        return p;
+    case Tecla::Derecha:
+    case Tecla::Intro:
+        if (p.columna > columnaSalto(bloque) && p.fila < ultimaFila) {
+            ++p.fila;
+            p.columna = 0;
+            return p;
+        }
+        if (p.columna >= ColCaida)
+            return std::nullopt;
+        ++p.columna;
+        return p;
+    case Tecla::Arriba:
+        if (p.fila <= 1)
+            return std::nullopt;
+        --p.fila;
+        return p;
+    case Tecla::Abajo:
+        if (p.fila >= ultimaFila)
+            return std::nullopt;
+        ++p.fila;
+        return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<Posicion> moverCargas(Posicion desde, Tecla tecla)
+{
+    Posicion p = desde;
+    switch (tecla) {
+    case Tecla::Izquierda:
+        if (p.columna == 0)
+            return std::nullopt;
+        --p.columna;
+        return p;
+    case Tecla::Derecha:
+    case Tecla::Intro:
+        if (p.columna >= 3) {
+            if (p.fila >= 9)
+                return std::nullopt;
+            ++p.fila;
+            p.columna = 0;
+            return p;
+        }
+        ++p.columna;
+        return p;
+    case Tecla::Arriba:
+        if (p.fila <= 1)
+            return std::nullopt;
+        --p.fila;
+        return p;
+    case Tecla::Abajo:
+        if (p.fila >= 9)
+            return std::nullopt;
+        ++p.fila;
+        return p;
+    }
+    return std::nullopt;
+}
+
+QVector<Fila> combinarCargados(int bloque, const QVector<Fila>& guardadas)
+{
+    if (guardadas.isEmpty())
+        return filasIniciales(bloque);
+    QVector<Fila> filas;
+    switch (bloque) {
+    case 1:
+    case 2: {
+        const QVector<Fila> iniciales = filasIniciales(bloque);
+        filas = {iniciales[0], iniciales[1]};
+        for (int i = 0; i < guardadas.size(); ++i) {
+            if (i < 2) {
+                for (int c = 1; c < 14; ++c)
+                    filas[i][c] = guardadas[i][c];
+            } else {
+                filas.append(guardadas[i]);
+            }
+        }
+        break;
+    }
+    case 4: {
+        filas = filasIniciales(4).mid(0, 4);
+        for (int i = 0; i < guardadas.size(); ++i) {
+            if (i >= 4) {
+                Fila f;
+                f[ColNombre] = guardadas[i][ColNombre];
+                filas.append(f);
+            }
+            Fila& destino = filas[i];
+            destino[ColTipo] = tipoServicios(i + 1);
+            for (int c = 2; c < 14; ++c)
+                destino[c] = guardadas[i][c];
+        }
+        break;
+    }
+    default:
+        filas = guardadas;
+        break;
+    }
+    if (filas.size() > kMaxCircuitos)
+        filas.resize(kMaxCircuitos);
+    return filas;
+}
+
+bool leerBloque(Conexion& conexion, int id, int bloque, QVector<Fila>* filas, const QString& procedimiento)
+{
+    filas->clear();
+    Registros r;
+    if (!conectar(conexion, r,
+                  QStringLiteral("select * from cuadroresumen where idinstalacion=? And Bloque=? "
+                                 "Order by idNumero"),
+                  false, {id, bloque})) {
+        RegistrarError({-1, r.ultimoError()}, QString(), QStringLiteral("frmInstalaciones"), procedimiento,
+                       10, false);
+        return false;
+    }
+    for (; !r.eof(); r.MoveNext()) {
+        Fila f;
+        for (int c = 0; c < 14; ++c)
+            f[c] = r.texto(4 + c);
+        filas->append(f);
+    }
+    return true;
+}
+
+bool GuardaResumen(Conexion& conexion, int id, const Bloques& bloques, QString* error)
+{
+    QString motivo;
+    if (!ejecutarSql(conexion, QStringLiteral("Delete from CuadroResumen where idinstalacion=?"), {id},
+                     &motivo)) {
+        if (error)
+            *error = motivo;
+        return false;
+    }
+    const QString insertar = QStringLiteral(
+        "INSERT INTO CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, AlumFuer, MonTri, c1, c2, c3, "
+        "c4, c5, c6, c7, c8, c9, c10, C11, C12) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    for (int bloque = 1; bloque <= 4; ++bloque) {
+        const QVector<Fila>& filas = bloques[bloque - 1];
+        for (int r = 1; r <= filas.size(); ++r) {
+            const Fila& f = filas[r - 1];
+            QVariantList valores = {id, bloque, pagina(r)};
+            for (const QString& celda : f)
+                valores << celda;
+            const QString voltios = caidaVoltios(f);
+            valores << (voltios.isEmpty() ? QVariant() : QVariant(voltios));
+            if (!ejecutarSql(conexion, insertar, valores, &motivo)) {
+                if (error)
+                    *error = motivo;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace CuadroCircuitos

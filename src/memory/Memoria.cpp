@@ -1,0 +1,271 @@
+#include "memory/Memoria.h"
+
+#include "data/Conectar.h"
+#include "data/ErrorBT.h"
+#include "data/Rutas.h"
+#include "memory/CuadroCircuitos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QSqlRecord>
+
+namespace Memoria {
+
+int longitudMaxima(int caja)
+{
+    static const QHash<int, int> longitudes = {
+        {1, 10},  {2, 10},  {6, 10},  {7, 15},  {8, 20},  {9, 3},   {10, 3},  {11, 12}, {12, 10}, {13, 15},
+        {14, 25}, {15, 25}, {16, 4},  {17, 2},  {18, 8},  {19, 8},  {20, 10}, {21, 8},  {22, 3},  {23, 3},
+        {25, 7},  {26, 3},  {27, 4},  {28, 10}, {29, 3},  {30, 4},  {31, 10}, {33, 5},  {34, 5},  {35, 6},
+        {36, 8},  {37, 6},  {38, 4},  {39, 10}, {40, 10}, {41, 3},  {42, 4},  {43, 8},  {44, 3},  {45, 4},
+        {46, 8},  {47, 6},  {48, 5},  {49, 6},  {50, 50}, {51, 6},  {52, 10}, {53, 4},  {56, 10}, {57, 10},
+        {60, 8},  {61, 8},  {62, 1},  {63, 1},  {64, 4},  {65, 4},  {66, 4},  {67, 4},  {68, 4},  {69, 4},
+        {72, 75}, {73, 75}, {74, 75}, {77, 5},  {78, 5},  {79, 5},  {80, 5},  {81, 5},  {85, 30}, {86, 12},
+        {87, 10}, {88, 10}, {89, 10}};
+    return longitudes.value(caja, 0);
+}
+
+bool caracterPermitido(int caja, QChar c)
+{
+    if (c.unicode() == 8 || c.unicode() == 12)
+        return true;
+    const bool digito = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    static const QList<int> digitos = {9,  10, 16, 22, 23, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 37, 38, 41,
+                                       42, 43, 44, 45, 46, 47, 48, 49, 51, 53, 64, 65, 66, 67, 68, 69};
+    static const QList<int> decimales = {32, 36, 39, 40, 77, 78, 79, 80, 81};
+    if (digitos.contains(caja))
+        return digito;
+    if (decimales.contains(caja))
+        return digito || c == QLatin1Char(',');
+    return true;
+}
+
+const ListaMemoria& lista(Lista l)
+{
+    static const QString blanco = QStringLiteral(" ");
+    static const ListaMemoria listas[kNumListas] = {
+        {3,
+         {QStringLiteral("NU (NUEVO)"), QStringLiteral("AR (AMPLIACIÓN-REFORMA)"), QStringLiteral("CN (CAMBIO DE NOMBRE)"),
+          QStringLiteral("CT (CAMBIO DE TENSIÓN)"), QStringLiteral("OD (OTRA DESCRIPCIÓN)"), blanco},
+         4,
+         85},
+        {4,
+         {QStringLiteral("CTR (CENTRO DE TRANSFORMACIÓN)"), QStringLiteral("RBT (RED DE BAJA TENSIÓN)"),
+          QStringLiteral("O   (OTRO)"), blanco},
+         2,
+         87},
+        {5,
+         {QStringLiteral("AÉREA"), QStringLiteral("SUBTERRÁNEA"), QStringLiteral("INTERIOR"), QStringLiteral("OTRO"),
+          blanco},
+         3,
+         89},
+        {7, {QStringLiteral("CU"), QStringLiteral("AL"), blanco}, -1, 0},
+        {11,
+         {QStringLiteral("AÉREA"), QStringLiteral("SUBTERRÁNEA"), QStringLiteral("INTERIOR "), QStringLiteral("OTRO"),
+          blanco},
+         3,
+         88},
+        {13, {QStringLiteral("CU"), QStringLiteral("AL"), blanco}, -1, 0},
+        {20,
+         {QStringLiteral("PI -PICAS"), QStringLiteral("PL -PLACAS"), QStringLiteral("MA -MALLAS"),
+          QStringLiteral("O -OTRO"), blanco},
+         3,
+         86},
+    };
+    return listas[static_cast<int>(l)];
+}
+
+namespace {
+
+// Columns 1-84 hold boxes 1-84; columns 95-99 boxes 85-89.
+int columnaDeCaja(int caja) { return caja <= 84 ? caja : caja + 10; }
+
+QVariant booleano(bool b) { return b ? -1 : 0; }
+
+} // namespace
+
+bool GuardarMemoria(Conexion& conexion, int id, const Cajas& cajas, const Extras& extras, QString* error)
+{
+    QString motivo;
+    auto fallo = [&](const QString& m) {
+        if (error)
+            *error = m;
+        return false;
+    };
+    if (!ejecutarSql(conexion,
+                     QStringLiteral("INSERT INTO Memoria (idInstalacion) SELECT ? WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM Memoria WHERE idInstalacion=?)"),
+                     {id, id}, &motivo))
+        return fallo(motivo);
+    const QSqlRecord registro = conexion.db().record(QStringLiteral("Memoria"));
+    if (registro.count() < 100)
+        return fallo(QStringLiteral("La tabla Memoria no tiene las columnas esperadas."));
+    QStringList asignaciones;
+    QVariantList valores;
+    auto poner = [&](const QString& columna, const QVariant& valor) {
+        asignaciones << QLatin1Char('"') + columna + QStringLiteral("\"=?");
+        valores << valor;
+    };
+    for (int n = 1; n < kCajas; ++n)
+        poner(registro.fieldName(columnaDeCaja(n)), cajas[n].toUpper());
+    poner(QStringLiteral("FechaMemoria"), extras.fecha.isValid() ? QVariant(extras.fecha.toString(Qt::ISODate))
+                                                                 : QVariant());
+    if (extras.tecnico)
+        poner(QStringLiteral("Tecnico"), *extras.tecnico);
+    poner(QStringLiteral("Grado1"), extras.grado1);
+    poner(QStringLiteral("Grado2"), extras.grado2);
+    poner(QStringLiteral("RealTecnico"), booleano(extras.realTecnico));
+    poner(QStringLiteral("RealInstal"), booleano(!extras.realTecnico));
+    if (extras.mate)
+        poner(QStringLiteral("Mate"), *extras.mate);
+    poner(QStringLiteral("Nocturna1"), booleano(extras.nocturna));
+    poner(QStringLiteral("MemoriaDescriptiva"), extras.descriptiva);
+    valores << id;
+    if (!ejecutarSql(conexion,
+                     QStringLiteral("UPDATE Memoria SET ") + asignaciones.join(QLatin1Char(',')) +
+                         QStringLiteral(" WHERE idInstalacion=?"),
+                     valores, &motivo))
+        return fallo(motivo);
+    return true;
+}
+
+bool leer(Conexion& conexion, int id, Cargada* fila, bool* existe)
+{
+    *fila = Cargada{};
+    *existe = false;
+    Registros r;
+    if (!conectar(conexion, r, QStringLiteral("Select * from Memoria where idinstalacion=?"), false, {id}))
+        return false;
+    if (r.vacio())
+        return true;
+    *existe = true;
+    for (int n = 1; n < kCajas; ++n) {
+        const int columna = columnaDeCaja(n);
+        if (columna < r.numCampos() && !r.esNulo(columna))
+            fila->cajas[n] = r.texto(columna);
+    }
+    if (!r.esNulo(QStringLiteral("FechaMemoria"))) {
+        const QDate d = r.campo(QStringLiteral("FechaMemoria")).toDate();
+        if (d.isValid())
+            fila->fecha = d;
+    }
+    if (!r.esNulo(QStringLiteral("Tecnico")))
+        fila->tecnico = r.campo(QStringLiteral("Tecnico")).toInt();
+    fila->grado1 = r.texto(QStringLiteral("Grado1"));
+    fila->grado2 = r.texto(QStringLiteral("Grado2"));
+    fila->realTecnico = r.campo(QStringLiteral("RealTecnico")).toInt() != 0;
+    fila->realInstal = r.campo(QStringLiteral("RealInstal")).toInt() != 0;
+    if (!r.esNulo(QStringLiteral("Mate")))
+        fila->mate = r.campo(QStringLiteral("Mate")).toInt();
+    fila->nocturna = r.campo(QStringLiteral("Nocturna1")).toInt() != 0;
+    if (!r.esNulo(QStringLiteral("MemoriaDescriptiva")))
+        fila->descriptiva = r.texto(QStringLiteral("MemoriaDescriptiva"));
+    fila->tieneEsquema = !r.esNulo(QStringLiteral("CircuitoJPG"));
+    if (fila->tieneEsquema)
+        fila->esquema = r.campo(QStringLiteral("CircuitoJPG")).toByteArray();
+    return true;
+}
+
+bool guardarCargas(Conexion& conexion, int id, const Celdas& celdas, const QString& total, QString* error)
+{
+    if (!ejecutarSql(conexion, QStringLiteral("delete from Cargas where idinstalacion=?"), {id}, error))
+        return false;
+    QStringList columnas = {QStringLiteral("idinstalacion")};
+    QStringList marcas = {QStringLiteral("?")};
+    QVariantList valores = {id};
+    for (int i = 0; i < 36; ++i) {
+        columnas << QStringLiteral("C%1").arg(i + 1);
+        marcas << QStringLiteral("?");
+        valores << celdas[i];
+    }
+    columnas << QStringLiteral("Total");
+    marcas << QStringLiteral("?");
+    valores << total;
+    return ejecutarSql(conexion,
+                       QStringLiteral("INSERT INTO Cargas (%1) VALUES (%2)")
+                           .arg(columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                       valores, error);
+}
+
+bool leerCargas(Conexion& conexion, int id, Celdas* celdas)
+{
+    Registros r;
+    if (!conectar(conexion, r, QStringLiteral("Select * from cargas where idinstalacion=?"), false, {id}))
+        return false;
+    if (r.vacio())
+        return true;
+    for (int i = 0; i < 36; ++i)
+        if (!r.esNulo(i + 1))
+            (*celdas)[i] = r.texto(i + 1);
+    return true;
+}
+
+QString archivoEsquema(int id)
+{
+    return Rutas::subcarpeta(QStringLiteral("Circuitos")) + QLatin1Char('/') +
+           QStringLiteral("%1").arg(id, 8, 10, QLatin1Char('0')) + QStringLiteral(".cad");
+}
+
+bool eliminarEsquema(Conexion& conexion, int id, QString* error)
+{
+    const QString archivo = archivoEsquema(id);
+    if (QFile::exists(archivo) && !QFile::remove(archivo)) {
+        if (error)
+            *error = QStringLiteral("No se puede borrar el fichero ") + QDir::toNativeSeparators(archivo);
+        return false;
+    }
+    return ejecutarSql(conexion, QStringLiteral("UPDATE Memoria SET CircuitoJPG=NULL WHERE idInstalacion=?"), {id},
+                       error);
+}
+
+QJsonObject exportar(Conexion& conexion, int id)
+{
+    QJsonObject salida;
+    Registros r;
+    if (conectar(conexion, r, QStringLiteral("Select * from Memoria where idinstalacion=?"), false, {id}) &&
+        !r.vacio()) {
+        QJsonObject memoria;
+        for (int i = 1; i < r.numCampos(); ++i) {
+            const QVariant v = r.campo(i);
+            const QString nombre = r.nombreCampo(i);
+            if (v.isNull())
+                memoria.insert(nombre, QJsonValue());
+            else if (nombre.compare(QLatin1String("CircuitoJPG"), Qt::CaseInsensitive) == 0 ||
+                     nombre.compare(QLatin1String("CircuitoGIF"), Qt::CaseInsensitive) == 0)
+                memoria.insert(nombre, QString::fromLatin1(v.toByteArray().toBase64()));
+            else if (v.typeId() == QMetaType::QString)
+                memoria.insert(nombre, v.toString());
+            else
+                memoria.insert(nombre, QJsonValue::fromVariant(v));
+        }
+        salida.insert(QStringLiteral("memoria"), memoria);
+    }
+    Registros c;
+    if (conectar(conexion, c, QStringLiteral("Select * from cargas where idinstalacion=?"), false, {id}) &&
+        !c.vacio()) {
+        QJsonObject cargas;
+        for (int i = 1; i < c.numCampos(); ++i)
+            cargas.insert(c.nombreCampo(i), c.esNulo(i) ? QJsonValue() : QJsonValue(c.texto(i)));
+        salida.insert(QStringLiteral("cargas"), cargas);
+    }
+    QJsonArray circuitos;
+    Registros q;
+    if (conectar(conexion, q,
+                 QStringLiteral("select * from cuadroresumen where idinstalacion=? Order by Bloque, idNumero"),
+                 false, {id})) {
+        for (; !q.eof(); q.MoveNext()) {
+            QJsonObject fila;
+            for (int i = 2; i < q.numCampos(); ++i) {
+                const QVariant v = q.campo(i);
+                fila.insert(q.nombreCampo(i), v.isNull() ? QJsonValue() : QJsonValue::fromVariant(v));
+            }
+            circuitos.append(fila);
+        }
+    }
+    salida.insert(QStringLiteral("circuitos"), circuitos);
+    return salida;
+}
+
+} // namespace Memoria
