@@ -1,0 +1,468 @@
+#include "installation/IntercambioInstalacion.h"
+
+#include "data/Conectar.h"
+#include "data/Rutas.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVector>
+#include <cmath>
+
+namespace IntercambioInstalacion {
+
+namespace {
+
+enum class Clase { Entero, Booleano, Real, Texto, Fecha, Binario };
+
+struct Columna {
+    QString nombre;
+    Clase clase = Clase::Texto;
+    bool obligatoria = false; // NOT NULL
+    bool identificador = false;
+};
+
+struct Tabla {
+    QString nombre;
+    bool varias; // several rows (array) or one (object or null)
+    QString orden;
+    QStringList identificadores; // ignored on import, assigned by the database
+    QString enlace;              // the column that refers to the installation
+};
+
+const QVector<Tabla>& tablas()
+{
+    static const QVector<Tabla> t = {
+        {QStringLiteral("Instalaciones"), false, QString(), {QStringLiteral("idInstalacion")}, QString()},
+        {QStringLiteral("Pisos"), true, QStringLiteral("Idfila, rowid"), {QStringLiteral("idInstalacion")},
+         QStringLiteral("idInstalacion")},
+        {QStringLiteral("Memoria"), false, QString(), {QStringLiteral("idInstalacion")},
+         QStringLiteral("idInstalacion")},
+        {QStringLiteral("Cargas"), false, QString(), {QStringLiteral("idinstalacion")},
+         QStringLiteral("idinstalacion")},
+        {QStringLiteral("CuadroResumen"), true, QStringLiteral("idNumero"),
+         {QStringLiteral("idNumero"), QStringLiteral("idInstalacion")}, QStringLiteral("idInstalacion")},
+    };
+    return t;
+}
+
+Clase claseDe(const QString& tipoDeclarado)
+{
+    const QString t = tipoDeclarado.toUpper();
+    if (t.contains(QLatin1String("BOOL")))
+        return Clase::Booleano;
+    if (t.contains(QLatin1String("INT")))
+        return Clase::Entero;
+    if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("IMAGE")) ||
+        t.contains(QLatin1String("BINARY")))
+        return Clase::Binario;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")))
+        return Clase::Real;
+    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
+        return Clase::Fecha;
+    return Clase::Texto;
+}
+
+// The columns of a table as the database has them, in order.
+bool columnas(Conexion& c, const Tabla& tabla, QVector<Columna>* cols, QString* error)
+{
+    Registros r;
+    // The table name comes from the fixed list above, never from the input.
+    if (!conectar(c, r, QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabla.nombre), false) || r.vacio()) {
+        *error = QStringLiteral("No se pueden leer las columnas de la tabla %1.").arg(tabla.nombre);
+        return false;
+    }
+    cols->clear();
+    while (!r.eof()) {
+        Columna col;
+        col.nombre = r.texto(QStringLiteral("name"));
+        col.clase = claseDe(r.texto(QStringLiteral("type")));
+        col.obligatoria = r.campo(QStringLiteral("notnull")).toInt() != 0;
+        for (const QString& id : tabla.identificadores)
+            if (id.compare(col.nombre, Qt::CaseInsensitive) == 0)
+                col.identificador = true;
+        cols->append(col);
+        r.MoveNext();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- export
+
+// One JSON scalar, written as QJsonDocument writes it.
+QByteArray escalar(const QJsonValue& v)
+{
+    const QByteArray a = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return a.mid(1, a.size() - 2);
+}
+
+QJsonValue valorJson(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return QJsonValue(QJsonValue::Null);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray:
+        return QString::fromLatin1(v.toByteArray().toBase64());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return QJsonValue(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QJsonValue(v.toDouble());
+    case QMetaType::QDate:
+        return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(Qt::ISODate);
+    default:
+        return v.toString();
+    }
+}
+
+QByteArray fila(const Registros& r, const QVector<Columna>& cols, const QByteArray& sangria)
+{
+    QByteArray t = "{";
+    for (int i = 0; i < cols.size(); ++i) {
+        t += (i ? ",\n" : "\n") + sangria + "  " + escalar(cols[i].nombre) + ": " +
+             escalar(valorJson(r.campo(cols[i].nombre)));
+    }
+    t += "\n" + sangria + "}";
+    return t;
+}
+
+} // namespace
+
+bool exportar(Conexion& c, int id, QByteArray* json, QString* error)
+{
+    QString motivo;
+    QByteArray t = "{";
+    bool primera = true;
+    for (const Tabla& tabla : tablas()) {
+        QVector<Columna> cols;
+        if (!columnas(c, tabla, &cols, &motivo)) {
+            *error = motivo;
+            return false;
+        }
+        const QString enlace = tabla.enlace.isEmpty() ? tabla.identificadores.first() : tabla.enlace;
+        QString sql = QStringLiteral("Select * from %1 Where %2=?").arg(tabla.nombre, enlace);
+        if (!tabla.orden.isEmpty())
+            sql += QStringLiteral(" Order by ") + tabla.orden;
+        Registros r;
+        if (!conectar(c, r, sql, false, {id})) {
+            *error = QStringLiteral("No se puede leer la tabla %1: %2").arg(tabla.nombre, r.ultimoError());
+            return false;
+        }
+        if (tabla.nombre == QLatin1String("Instalaciones") && r.vacio()) {
+            *error = QStringLiteral("No existe la instalación %1.").arg(id);
+            return false;
+        }
+        t += (primera ? "\n  " : ",\n  ") + escalar(tabla.nombre) + ": ";
+        primera = false;
+        if (tabla.varias) {
+            if (r.vacio()) {
+                t += "[]";
+                continue;
+            }
+            t += "[";
+            bool primeraFila = true;
+            while (!r.eof()) {
+                t += (primeraFila ? "\n    " : ",\n    ") + fila(r, cols, "    ");
+                primeraFila = false;
+                r.MoveNext();
+            }
+            t += "\n  ]";
+        } else {
+            t += r.vacio() ? QByteArray("null") : fila(r, cols, "  ");
+        }
+    }
+    t += "\n}\n";
+    *json = t;
+    return true;
+}
+
+// ---------------------------------------------------------------- import
+
+namespace {
+
+QString describir(const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return QStringLiteral("un valor lógico (true/false)");
+    case QJsonValue::Double: return QStringLiteral("un número");
+    case QJsonValue::String: return QStringLiteral("un texto");
+    case QJsonValue::Array: return QStringLiteral("una lista");
+    case QJsonValue::Object: return QStringLiteral("un objeto");
+    default: return QStringLiteral("un valor no válido");
+    }
+}
+
+bool esEntero(const QJsonValue& v, qint64* n)
+{
+    if (!v.isDouble())
+        return false;
+    const QVariant var = v.toVariant();
+    if (var.typeId() == QMetaType::LongLong || var.typeId() == QMetaType::Int) {
+        *n = var.toLongLong();
+        return true;
+    }
+    const double d = v.toDouble();
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9007199254740992.0) {
+        *n = static_cast<qint64>(d);
+        return true;
+    }
+    return false;
+}
+
+// Converts one JSON value to what the column stores; false with the reason.
+bool convertir(const Columna& col, const QJsonValue& v, QVariant* valor, QString* motivo)
+{
+    if (v.isNull()) {
+        if (col.obligatoria) {
+            *motivo = QStringLiteral("no puede ser null");
+            return false;
+        }
+        *valor = QVariant();
+        return true;
+    }
+    qint64 n = 0;
+    switch (col.clase) {
+    case Clase::Booleano:
+        if (!esEntero(v, &n) || (n != -1 && n != 0)) {
+            *motivo = QStringLiteral("se esperaba -1 (sí) o 0 (no) y hay %1").arg(describir(v));
+            return false;
+        }
+        *valor = n;
+        return true;
+    case Clase::Entero:
+        if (esEntero(v, &n)) {
+            *valor = n;
+            return true;
+        }
+        if (v.isString() && v.toString().isEmpty()) { // an empty text stored as such
+            *valor = QString(QLatin1String(""));
+            return true;
+        }
+        *motivo = QStringLiteral("se esperaba un número entero o null y hay %1").arg(describir(v));
+        return false;
+    case Clase::Real:
+        if (!v.isDouble()) {
+            *motivo = QStringLiteral("se esperaba un número o null y hay %1").arg(describir(v));
+            return false;
+        }
+        *valor = v.toDouble();
+        return true;
+    case Clase::Texto:
+        if (!v.isString()) {
+            *motivo = QStringLiteral("se esperaba un texto o null y hay %1").arg(describir(v));
+            return false;
+        }
+        *valor = v.toString();
+        return true;
+    case Clase::Fecha: {
+        if (!v.isString()) {
+            *motivo = QStringLiteral("se esperaba una fecha (aaaa-mm-dd) o null y hay %1").arg(describir(v));
+            return false;
+        }
+        const QString t = v.toString();
+        if (!t.isEmpty() && !QDate::fromString(t, Qt::ISODate).isValid() &&
+            !QDateTime::fromString(t, Qt::ISODate).isValid()) {
+            *motivo = QStringLiteral("la fecha \"%1\" no tiene la forma aaaa-mm-dd").arg(t);
+            return false;
+        }
+        *valor = t;
+        return true;
+    }
+    case Clase::Binario: {
+        if (!v.isString()) {
+            *motivo = QStringLiteral("se esperaba un texto en Base64 o null y hay %1").arg(describir(v));
+            return false;
+        }
+        const auto r = QByteArray::fromBase64Encoding(v.toString().toLatin1(),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+        if (!r) {
+            *motivo = QStringLiteral("el texto no es Base64 válido");
+            return false;
+        }
+        *valor = *r;
+        return true;
+    }
+    }
+    return false;
+}
+
+struct FilaImportada {
+    QVector<QPair<QString, QVariant>> valores;
+};
+
+bool leerFila(const Tabla& tabla, const QVector<Columna>& cols, const QJsonValue& v, const QString& donde,
+              FilaImportada* fila, QString* error)
+{
+    if (!v.isObject()) {
+        *error = QStringLiteral("%1 debe ser un objeto con las columnas de la tabla %2 y hay %3.")
+                     .arg(donde, tabla.nombre, describir(v));
+        return false;
+    }
+    const QJsonObject o = v.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const Columna* col = nullptr;
+        for (const Columna& c : cols)
+            if (c.nombre == it.key())
+                col = &c;
+        if (!col) {
+            *error = QStringLiteral("%1: la tabla %2 no tiene la columna \"%3\".").arg(donde, tabla.nombre, it.key());
+            return false;
+        }
+        if (col->identificador)
+            continue; // assigned anew on import
+        QVariant valor;
+        QString motivo;
+        if (!convertir(*col, it.value(), &valor, &motivo)) {
+            *error = QStringLiteral("%1, columna %2: %3.").arg(donde, col->nombre, motivo);
+            return false;
+        }
+        fila->valores.append({col->nombre, valor});
+    }
+    return true;
+}
+
+bool insertar(Conexion& c, const Tabla& tabla, const FilaImportada& fila, int id, qint64* clave, QString* error)
+{
+    Registros r;
+    if (!conectar(c, r, QStringLiteral("Select * from %1 Where 0").arg(tabla.nombre), false)) {
+        *error = r.ultimoError();
+        return false;
+    }
+    r.AddNew();
+    if (!tabla.enlace.isEmpty())
+        r.establecer(tabla.enlace, id);
+    for (const auto& [columna, valor] : fila.valores)
+        if (!r.establecer(columna, valor)) {
+            *error = r.ultimoError();
+            return false;
+        }
+    if (!r.Update()) {
+        *error = r.ultimoError();
+        return false;
+    }
+    if (clave)
+        *clave = r.claveActual();
+    return true;
+}
+
+} // namespace
+
+bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
+{
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
+    if (pe.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("El archivo no es un JSON válido: %1 (posición %2).")
+                     .arg(pe.errorString())
+                     .arg(pe.offset);
+        return false;
+    }
+    if (!doc.isObject()) {
+        *error = QStringLiteral("El archivo debe contener un objeto con las tablas Instalaciones, Pisos, "
+                                "Memoria, Cargas y CuadroResumen.");
+        return false;
+    }
+    const QJsonObject raiz = doc.object();
+    QStringList nombres;
+    for (const Tabla& t : tablas())
+        nombres << t.nombre;
+    for (auto it = raiz.begin(); it != raiz.end(); ++it)
+        if (!nombres.contains(it.key())) {
+            *error = QStringLiteral("Clave desconocida \"%1\": las claves deben ser %2.")
+                         .arg(it.key(), nombres.join(QStringLiteral(", ")));
+            return false;
+        }
+
+    // Check the whole document before writing anything.
+    QVector<QVector<FilaImportada>> filas(tablas().size());
+    for (int i = 0; i < tablas().size(); ++i) {
+        const Tabla& tabla = tablas()[i];
+        if (!raiz.contains(tabla.nombre)) {
+            *error = QStringLiteral("Falta la tabla \"%1\".").arg(tabla.nombre);
+            return false;
+        }
+        QVector<Columna> cols;
+        QString motivo;
+        if (!columnas(c, tabla, &cols, &motivo)) {
+            *error = motivo;
+            return false;
+        }
+        const QJsonValue v = raiz.value(tabla.nombre);
+        if (tabla.varias) {
+            if (!v.isArray()) {
+                *error = QStringLiteral("%1 debe ser una lista de filas y hay %2.").arg(tabla.nombre, describir(v));
+                return false;
+            }
+            const QJsonArray a = v.toArray();
+            for (int k = 0; k < a.size(); ++k) {
+                FilaImportada f;
+                if (!leerFila(tabla, cols, a.at(k), QStringLiteral("%1[%2]").arg(tabla.nombre).arg(k + 1), &f,
+                              error))
+                    return false;
+                filas[i].append(f);
+            }
+        } else if (v.isNull() && i > 0) {
+            continue;
+        } else {
+            if (i == 0 && !v.isObject()) {
+                *error = QStringLiteral("Instalaciones debe ser un objeto con la fila de la instalación y hay %1.")
+                             .arg(describir(v));
+                return false;
+            }
+            FilaImportada f;
+            if (!leerFila(tabla, cols, v, tabla.nombre, &f, error))
+                return false;
+            filas[i].append(f);
+        }
+    }
+
+    // One transaction: the installation row first, then its other rows.
+    if (!c.abierta() && !c.abrir(c.archivo().isEmpty() ? Rutas::archivoBaseDatos() : c.archivo(), false)) {
+        *error = c.ultimoError();
+        return false;
+    }
+    Transaccion t(c);
+    if (!t.iniciada()) {
+        *error = QStringLiteral("No se pudo iniciar la transacción: ") + c.db().lastError().text();
+        return false;
+    }
+    qint64 clave = 0;
+    QString motivo;
+    if (!insertar(c, tablas()[0], filas[0].first(), 0, &clave, &motivo) || clave <= 0) {
+        *error = QStringLiteral("No se pudo guardar la fila de Instalaciones: %1").arg(motivo);
+        return false;
+    }
+    const int id = static_cast<int>(clave);
+    for (int i = 1; i < tablas().size(); ++i) {
+        for (int k = 0; k < filas[i].size(); ++k) {
+            if (!insertar(c, tablas()[i], filas[i][k], id, nullptr, &motivo)) {
+                *error = QStringLiteral("No se pudo guardar la fila %1 de %2: %3")
+                             .arg(k + 1)
+                             .arg(tablas()[i].nombre, motivo);
+                return false;
+            }
+        }
+    }
+    if (!t.confirmar()) {
+        *error = QStringLiteral("No se pudo confirmar la transacción: ") + c.db().lastError().text();
+        return false;
+    }
+    *nuevoId = id;
+    return true;
+}
+
+} // namespace IntercambioInstalacion

@@ -1,0 +1,25 @@
+#pragma once
+// A whole stored installation as one JSON document, to move it between
+// databases or keep a copy: its rows of Instalaciones, Pisos, Memoria,
+// Cargas and CuadroResumen, each row an object keyed by the tables' own
+// column names, values as stored (text, numbers, -1/0 for Booleans, ISO date
+// text, Base64 for binary columns, null). The columns are read from the
+// database, so new columns travel without changes here.
+
+#include <QByteArray>
+#include <QString>
+
+class Conexion;
+
+namespace IntercambioInstalacion {
+
+// The JSON of installation id. Returns false with a Spanish message when the
+// installation does not exist or cannot be read.
+bool exportar(Conexion& c, int id, QByteArray* json, QString* error);
+
+// Stores the JSON as a new installation (its identifiers are ignored) in one
+// transaction and gives its new identifier. The whole document is checked
+// first; on any fault nothing is stored and *error says what and where.
+bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error);
+
+} // namespace IntercambioInstalacion

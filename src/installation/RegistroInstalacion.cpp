@@ -1,0 +1,336 @@
+#include "installation/RegistroInstalacion.h"
+
+#include "core/Numeros.h"
+#include "data/Conectar.h"
+#include "data/Rutas.h"
+#include "installation/ListasReferencia.h"
+
+#include <QSqlError>
+
+namespace RegistroInstalacion {
+
+int columnaDeCaja(int caja)
+{
+    if (caja >= 1 && caja <= 39)
+        return caja;
+    if (caja >= 40 && caja <= 46)
+        return caja + 17;
+    return -1;
+}
+
+int cajaDeColumna(int ordinal)
+{
+    if (ordinal >= 1 && ordinal <= 39)
+        return ordinal;
+    if (ordinal >= 57 && ordinal <= 63)
+        return ordinal - 17;
+    return 0;
+}
+
+qint64 idCalle(const QString& textoLista, std::optional<qint64> elegido, const QString& caja)
+{
+    if (!elegido || textoLista != caja)
+        return kCalleAMano;
+    return *elegido;
+}
+
+QString textoCaja11(const QString& dni)
+{
+    const double v = Numeros::Val(dni);
+    if (v == 0)
+        return {};
+    return QString::number(static_cast<qint64>(v));
+}
+
+QString textoTension(int tension)
+{
+    if (tension == 1)
+        return QStringLiteral("1");
+    if (tension == 2)
+        return QStringLiteral("2");
+    return {};
+}
+
+} // namespace RegistroInstalacion
+
+using namespace RegistroInstalacion;
+
+namespace {
+
+std::optional<QString> textoONulo(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+std::optional<qint64> numeroONulo(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return static_cast<qint64>(Numeros::Val(v.toString()));
+}
+
+QVariant textoOVacio(const QString& t) { return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); }
+
+QVariant booleano(bool b) { return b ? -1 : 0; }
+
+} // namespace
+
+bool leerInstalacion(Conexion& c, int id, InstalacionLeida* leida, ErrorBT* error)
+{
+    InstalacionLeida l;
+    Registros r;
+    if (!conectar(c, r, QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"), false, {id})) {
+        if (error)
+            *error = {-2147467259, r.ultimoError().isEmpty() ? QStringLiteral("Error de la base de datos")
+                                                               : r.ultimoError()};
+        return false;
+    }
+    if (r.vacio()) {
+        if (error)
+            *error = {3021, QStringLiteral("No existe la instalación %1.").arg(id)};
+        return false;
+    }
+    for (int caja = 1; caja <= 46; ++caja)
+        l.cajas[caja] = textoONulo(r.campo(columnaDeCaja(caja)));
+    if (l.cajas[11])
+        l.cajas[11] = textoCaja11(*l.cajas[11]);
+    const QVariant fecha = r.campo(QStringLiteral("Fecha"));
+    if (!fecha.isNull()) {
+        QDate d = fecha.toDate();
+        if (!d.isValid())
+            d = QDate::fromString(fecha.toString().left(10), Qt::ISODate);
+        if (d.isValid())
+            l.fecha = d;
+    }
+    l.territorio = textoONulo(r.campo(QStringLiteral("Territorio")));
+    l.territorioInstalacion = textoONulo(r.campo(QStringLiteral("TerritorioInstalacion")));
+    l.idCalle1 = numeroONulo(r.campo(QStringLiteral("IdCalle1")));
+    l.idCalle2 = numeroONulo(r.campo(QStringLiteral("IdCalle2")));
+    l.instalador = numeroONulo(r.campo(QStringLiteral("Instalador")));
+    l.numeroTipo = numeroONulo(r.campo(QStringLiteral("numerotipo")));
+    l.numeroSubTipo = numeroONulo(r.campo(QStringLiteral("NumeroSubTipo")));
+    l.codigoUso = numeroONulo(r.campo(QStringLiteral("CodigoUso")));
+    auto verdadero = [&r](const char* columna) { return r.campo(QString::fromLatin1(columna)).toInt() != 0; };
+    l.rbt2002 = verdadero("RBT2002");
+    l.rbt1973 = verdadero("RBT1973");
+    l.proyecto = verdadero("Proyecto");
+    l.memoria = verdadero("Memoria");
+    l.adjunto = verdadero("Adjunto");
+    l.tension400 = verdadero("Tension400");
+    l.tension230 = verdadero("Tension230");
+    l.tensionOtra = verdadero("TensionOtra");
+    l.observaciones = textoONulo(r.campo(QStringLiteral("Observaciones")));
+    l.cups = textoONulo(r.campo(QStringLiteral("CUPS")));
+    for (int k = 0; k < 3; ++k) {
+        l.tipoUso[k] = textoONulo(r.campo(QStringLiteral("TipoUso%1").arg(k + 1)));
+        l.tension[k] = textoONulo(r.campo(QStringLiteral("tension%1").arg(k + 1)));
+    }
+
+    Registros p;
+    if (!conectar(c, p, QStringLiteral("Select * from pisos where idinstalacion=? Order by Idfila"), false, {id})) {
+        if (error)
+            *error = {-2147467259, p.ultimoError()};
+        *leida = l;
+        return false;
+    }
+    while (!p.eof() && l.pisos.size() < 3) {
+        PisoLeido piso;
+        for (int o = 2; o <= 15; ++o)
+            piso.celdas[o - 2] = textoONulo(p.campo(o));
+        piso.tipoUso = textoONulo(p.campo(QStringLiteral("TipoUso")));
+        piso.tension = textoONulo(p.campo(QStringLiteral("Tension")));
+        l.pisos.append(piso);
+        p.MoveNext();
+    }
+    *leida = l;
+    return true;
+}
+
+bool escribirInstalacion(Conexion& c, const DatosInstalacion& d, int* id, ErrorGuardar* error)
+{
+    ErrorGuardar e;
+    auto fallo = [&](const QString& descripcion) {
+        e.error = {-2147467259, descripcion.isEmpty() ? QStringLiteral("Error de la base de datos") : descripcion};
+        if (error)
+            *error = e;
+        return false;
+    };
+
+    // 40: the row: the stored one, or a new one.
+    e.paso = 40;
+    Registros r;
+    bool nueva = *id == 0;
+    if (!nueva) {
+        if (!conectar(c, r, QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"), false, {*id}))
+            return fallo(r.ultimoError());
+        nueva = r.vacio();
+    }
+    if (nueva) {
+        if (!conectar(c, r, QStringLiteral("Select * from Instalaciones Where 0"), false))
+            return fallo(r.ultimoError());
+        r.AddNew();
+    }
+
+    // 60: the boxes by position, in upper case.
+    e.paso = 60;
+    for (int n = 1; n <= 39; ++n) {
+        e.vale = n;
+        if (!r.establecer(n, d.cajas[n].toUpper()))
+            return fallo(r.ultimoError());
+    }
+    for (int o = 57; o <= 63; ++o) {
+        e.vale = o;
+        const QString& caja = d.cajas[cajaDeColumna(o)];
+        QVariant valor;
+        if (o == 57)
+            valor = caja.toUpper();
+        else if (!caja.trimmed().isEmpty())
+            valor = static_cast<qint64>(Numeros::Val(caja));
+        else
+            valor = QVariant(QMetaType(QMetaType::LongLong));
+        if (!r.establecer(o, valor))
+            return fallo(r.ultimoError());
+    }
+
+    // 70: the two NIFs with their letters, as typed.
+    e.paso = 70;
+    r.establecer(6, d.cajas[6] + d.letraNif6);
+    r.establecer(11, d.cajas[11] + d.letraNif11);
+
+    // 80: the columns by name.
+    e.paso = 80;
+    QVector<QPair<QString, QVariant>> nombradas;
+    auto poner = [&nombradas](const char* columna, const QVariant& v) {
+        nombradas.append({QString::fromLatin1(columna), v});
+    };
+    poner("Territorio", d.territorio);
+    poner("TerritorioInstalacion", d.territorioInstalacion);
+    if (d.instalador)
+        poner("Instalador", *d.instalador);
+    if (d.numeroTipo) {
+        poner("tipo", d.tipo);
+        poner("numerotipo", *d.numeroTipo);
+    }
+    if (d.numeroSubTipo)
+        poner("NumeroSubTipo", *d.numeroSubTipo);
+    poner("CodigoUso", d.codigoUso ? *d.codigoUso : kSinUso);
+    poner("IdCalle1", d.idCalle1);
+    poner("IdCalle2", d.idCalle2);
+    poner("Fecha", d.fecha.isValid() ? QVariant(d.fecha.toString(Qt::ISODate))
+                                     : QVariant(QMetaType(QMetaType::QString)));
+    poner("RBT2002", booleano(d.rbt2002));
+    poner("RBT1973", booleano(d.rbt1973));
+    poner("Proyecto", booleano(d.proyecto));
+    poner("Memoria", booleano(d.memoria));
+    poner("Observaciones", d.observaciones);
+    poner("Adjunto", booleano(d.adjunto));
+    if (d.opcionTension >= 0 && d.opcionTension <= 2) {
+        poner("Tension400", booleano(d.opcionTension == 0));
+        poner("Tension230", booleano(d.opcionTension == 1));
+        poner("TensionOtra", booleano(d.opcionTension == 2));
+        poner("Tension", d.opcionTension == 2 ? d.cajas[23].toUpper() : QString(QLatin1String("")));
+    }
+    if (d.idSuministradora) {
+        if (const auto codigo = ListasReferencia::codigoSuministradora(c, *d.idSuministradora))
+            poner("CODSUMINISTRADORA", *codigo);
+    }
+    poner("CUPS", d.cups.isEmpty() ? QStringLiteral(" ") : d.cups.toUpper());
+    for (int k = 0; k < 3; ++k)
+        nombradas.append({QStringLiteral("TipoUso%1").arg(k + 1), textoOVacio(d.tipoUso[k])});
+    for (int k = 0; k < 3; ++k)
+        nombradas.append({QStringLiteral("tension%1").arg(k + 1), textoOVacio(textoTension(d.tension[k]))});
+    for (const auto& [columna, valor] : std::as_const(nombradas)) {
+        e.vale = r.ordinal(columna);
+        if (!r.establecer(columna, valor))
+            return fallo(r.ultimoError());
+    }
+
+    // 90: write the row.
+    e.paso = 90;
+    e.vale = 0;
+    if (!r.Update())
+        return fallo(r.ultimoError());
+    const int nuevoId = nueva ? static_cast<int>(r.claveActual()) : *id;
+    if (nuevoId <= 0)
+        return fallo(QStringLiteral("No se pudo obtener el número de la nueva instalación."));
+
+    // 100: the buildings rows, replaced as a whole.
+    e.paso = 100;
+    QString motivo;
+    if (!ejecutarSql(c, QStringLiteral("delete from Pisos where idinstalacion=?"), {nuevoId}, &motivo))
+        return fallo(motivo);
+    Registros p;
+    if (!conectar(c, p, QStringLiteral("Select * from pisos Where 0"), false))
+        return fallo(p.ultimoError());
+    for (int i = 1; i <= 3; ++i) {
+        e.vale = i;
+        p.AddNew();
+        p.establecer(0, nuevoId);
+        p.establecer(1, i);
+        for (int col = 0; col < 14; ++col)
+            p.establecer(col + 2, d.pisos[i - 1][col]);
+        p.establecer(QStringLiteral("TipoUso"), textoOVacio(d.tipoUso[i + 2]));
+        p.establecer(QStringLiteral("Tension"), textoOVacio(textoTension(d.tension[i + 2])));
+        if (!p.Update())
+            return fallo(p.ultimoError());
+    }
+    *id = nuevoId;
+    return true;
+}
+
+bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, const GuardarExtra& extra,
+                        ErrorGuardar* error)
+{
+    ErrorGuardar e;
+    e.paso = 10;
+    if (!c.abierta() && !c.abrir(c.archivo().isEmpty() ? Rutas::archivoBaseDatos() : c.archivo(), false)) {
+        e.error = {-2147467259, c.ultimoError()};
+        if (error)
+            *error = e;
+        return false;
+    }
+    Transaccion t(c);
+    if (!t.iniciada()) {
+        e.error = {-2147467259, QStringLiteral("No se pudo iniciar la transacción: ") + c.db().lastError().text()};
+        if (error)
+            *error = e;
+        return false;
+    }
+    int nuevoId = *id;
+    if (!escribirInstalacion(c, datos, &nuevoId, &e)) {
+        if (error)
+            *error = e;
+        return false;
+    }
+    // 110: the technical memory's tables.
+    e.paso = 110;
+    e.vale = 0;
+    QString motivo;
+    if (extra && !extra(c, nuevoId, &motivo)) {
+        e.error = {-2147467259, motivo.isEmpty() ? QStringLiteral("Error al guardar la memoria técnica") : motivo};
+        if (error)
+            *error = e;
+        return false;
+    }
+    // 120: commit.
+    e.paso = 120;
+    if (!t.confirmar()) {
+        e.error = {-2147467259, QStringLiteral("No se pudo confirmar la transacción: ") +
+                                    c.db().lastError().text()};
+        if (error)
+            *error = e;
+        return false;
+    }
+    *id = nuevoId;
+    return true;
+}
+
+void registrarErrorGuardar(const ErrorGuardar& e)
+{
+    RegistrarError(e.error,
+                   QStringLiteral("No se ha guardado la instalación: los datos almacenados siguen como estaban."),
+                   QStringLiteral("frmInstalaciones"), QStringLiteral("Guardar - A VALE:") + QString::number(e.vale),
+                   e.paso, true);
+}

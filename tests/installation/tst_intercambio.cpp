@@ -1,0 +1,270 @@
+// voltrix-cli exportar / importar / nif: the JSON of a whole installation,
+// its exact round trip and the refusal of malformed files.
+
+#include "Entorno.h"
+#include "core/Module1.h"
+#include "data/Conectar.h"
+#include "installation/IntercambioInstalacion.h"
+#include "installation/RegistroInstalacion.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+class TestIntercambio : public QObject {
+    Q_OBJECT
+
+    struct Resultado {
+        int codigo = -1;
+        QByteArray salida;
+        QString error;
+    };
+
+    static Resultado cli(const Entorno& e, const QStringList& args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VOLTRIX_HOME"), e.raiz());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), e.carpetaTemporal() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("HOME"), e.carpetaTemporal());
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
+        if (!p.waitForFinished(60000))
+            return {};
+        return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    // An installation with rows in all five tables, binary and date values,
+    // quotes and accents.
+    static int crearCompleta()
+    {
+        DatosInstalacion d;
+        d.cajas[1] = QStringLiteral("Seán O'Brien \"el de Bilbao\"");
+        d.cajas[12] = QStringLiteral("Calle Ñ");
+        d.cajas[18] = QStringLiteral("BILBAO");
+        d.cajas[25] = QStringLiteral("9200");
+        d.cajas[41] = QStringLiteral("48");
+        d.fecha = QDate(2023, 12, 31);
+        d.observaciones = QStringLiteral("dos\nlíneas\ty tabulador \\ barra");
+        d.pisos[1][13] = QStringLiteral("3,5");
+        int id = 0;
+        ErrorGuardar err;
+        if (!guardarInstalacion(Module1::ConexionBD(), d, &id, {}, &err))
+            return 0;
+        Conexion& c = Module1::ConexionBD();
+        QByteArray binario;
+        for (int i = 0; i < 300; ++i)
+            binario.append(char(i % 256));
+        ejecutarSql(c, "insert into Memoria (idInstalacion, Tension, FechaMemoria, Tecnico, RealTecnico, CircuitoJPG, "
+                       "CircuitoGIF, Recuadro) values (?, '230', '2024-01-02', 3, -1, ?, NULL, 1)",
+                    {id, binario});
+        ejecutarSql(c, "insert into Cargas (idinstalacion, C1, C36, Total) values (?, 'Alumbrado', '1,5', '9200')",
+                    {id});
+        ejecutarSql(c, "insert into CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, c1) values "
+                       "(?, 1, 1, 'Circuito 1', '2300')",
+                    {id});
+        ejecutarSql(c, "insert into CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, c1) values "
+                       "(?, 4, 2, 'Ascensor', '')",
+                    {id});
+        return id;
+    }
+
+    // The document without the identifiers that an import assigns anew.
+    static QJsonObject sinIdentificadores(const QByteArray& json)
+    {
+        QJsonObject o = QJsonDocument::fromJson(json).object();
+        auto limpiar = [](QJsonObject f) {
+            for (const char* k : {"idInstalacion", "idinstalacion", "idNumero"})
+                f.remove(QString::fromLatin1(k));
+            return f;
+        };
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (it->isObject()) {
+                *it = limpiar(it->toObject());
+            } else if (it->isArray()) {
+                QJsonArray a;
+                for (const QJsonValue& v : it->toArray())
+                    a.append(limpiar(v.toObject()));
+                *it = a;
+            }
+        }
+        return o;
+    }
+
+    static QList<int> cuentas()
+    {
+        QList<int> l;
+        for (const char* t : {"Instalaciones", "Pisos", "Memoria", "Cargas", "CuadroResumen"})
+            l << valorSql(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(t))).toInt();
+        return l;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(!qEnvironmentVariable("VOLTRIX_CLI").isEmpty(), "VOLTRIX_CLI sin definir"); }
+
+    void idaYVueltaExacta()
+    {
+        Entorno e;
+        const int id = crearCompleta();
+        QVERIFY(id > 0);
+        Module1::LiberarEstado();
+
+        const Resultado ex = cli(e, {"exportar", QString::number(id)});
+        QCOMPARE(ex.codigo, 0);
+        const QJsonDocument doc = QJsonDocument::fromJson(ex.salida);
+        QVERIFY(doc.isObject());
+        const QJsonObject o = doc.object();
+        QCOMPARE(o.keys(), (QStringList{"Cargas", "CuadroResumen", "Instalaciones", "Memoria", "Pisos"}));
+        QCOMPARE(o["Instalaciones"]["NombreTitular"].toString(), QStringLiteral("SEÁN O'BRIEN \"EL DE BILBAO\""));
+        QCOMPARE(o["Instalaciones"]["Fecha"].toString(), QStringLiteral("2023-12-31"));
+        QCOMPARE(o["Instalaciones"]["RBT2002"].toInt(), 0);
+        QCOMPARE(o["Instalaciones"]["CODPROVTIT"].toInt(), 48);
+        QVERIFY(o["Instalaciones"]["Instalador"].isNull());
+        QCOMPARE(o["Pisos"].toArray().size(), 3);
+        QCOMPARE(o["Pisos"][1]["Celda13"].toString(), QStringLiteral("3,5"));
+        QCOMPARE(o["Memoria"]["RealTecnico"].toInt(), -1);
+        QCOMPARE(o["Memoria"]["Tecnico"].toInt(), 3);
+        QCOMPARE(QByteArray::fromBase64(o["Memoria"]["CircuitoJPG"].toString().toLatin1()).size(), 300);
+        QCOMPARE(o["CuadroResumen"][1]["Descripcion"].toString(), QStringLiteral("Ascensor"));
+        // Keys follow the table's column order.
+        QVERIFY(ex.salida.indexOf("\"NombreTitular\"") < ex.salida.indexOf("\"Apellido1\""));
+
+        QTemporaryFile archivo;
+        QVERIFY(archivo.open());
+        archivo.write(ex.salida);
+        archivo.close();
+        const Resultado im = cli(e, {"importar", archivo.fileName()});
+        QCOMPARE(im.codigo, 0);
+        const int nuevo = im.salida.trimmed().toInt();
+        QVERIFY(nuevo > id);
+
+        const Resultado ex2 = cli(e, {"exportar", QString::number(nuevo)});
+        QCOMPARE(ex2.codigo, 0);
+        QCOMPARE(sinIdentificadores(ex2.salida), sinIdentificadores(ex.salida));
+        QCOMPARE(QJsonDocument::fromJson(ex2.salida)["Instalaciones"]["idInstalacion"].toInt(), nuevo);
+
+        const Resultado nada = cli(e, {"exportar", "9999"});
+        QVERIFY(nada.codigo != 0);
+        QVERIFY(nada.error.contains(QStringLiteral("No existe la instalación 9999.")));
+    }
+
+    void archivoMalFormadoNoGuardaNada_data()
+    {
+        QTest::addColumn<QByteArray>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("json roto") << QByteArray("{\"Instalaciones\": {") << "no es un JSON válido";
+        QTest::newRow("lista en la raiz") << QByteArray("[]") << "debe contener un objeto";
+        QTest::newRow("falta tabla") << QByteArray("quitar:Cargas") << "Falta la tabla \"Cargas\"";
+        QTest::newRow("clave desconocida") << QByteArray("raiz:Otra=1") << "Clave desconocida \"Otra\"";
+        QTest::newRow("instalacion nula") << QByteArray("raiz:Instalaciones=null") << "Instalaciones debe ser un objeto";
+        QTest::newRow("pisos no lista") << QByteArray("raiz:Pisos={}") << "Pisos debe ser una lista";
+        QTest::newRow("columna desconocida") << QByteArray("inst:Colour=\"x\"") << "no tiene la columna \"Colour\"";
+        QTest::newRow("texto con numero") << QByteArray("inst:NombreTitular=5")
+                                          << "columna NombreTitular: se esperaba un texto";
+        QTest::newRow("booleano true") << QByteArray("inst:RBT2002=true") << "columna RBT2002: se esperaba -1";
+        QTest::newRow("booleano 1") << QByteArray("inst:Memoria=1") << "columna Memoria: se esperaba -1";
+        QTest::newRow("entero con texto") << QByteArray("inst:Instalador=\"siete\"") << "se esperaba un número entero";
+        QTest::newRow("entero con decimales") << QByteArray("inst:CodigoUso=9.5") << "se esperaba un número entero";
+        QTest::newRow("fecha mala") << QByteArray("inst:Fecha=\"31/12/2023\"") << "no tiene la forma aaaa-mm-dd";
+        QTest::newRow("base64 malo") << QByteArray("mem:CircuitoJPG=\"***\"") << "no es Base64";
+        QTest::newRow("fila de pisos no objeto") << QByteArray("pisos:5") << "Pisos[4] debe ser un objeto";
+    }
+    void archivoMalFormadoNoGuardaNada()
+    {
+        QFETCH(QByteArray, cambio);
+        QFETCH(QString, mensaje);
+        Entorno e;
+        const int id = crearCompleta();
+        QByteArray json;
+        QString motivo;
+        QVERIFY(IntercambioInstalacion::exportar(Module1::ConexionBD(), id, &json, &motivo));
+        QJsonObject o = QJsonDocument::fromJson(json).object();
+        auto valor = [](const QByteArray& t) { return QJsonDocument::fromJson("[" + t + "]").array().at(0); };
+        const int dosPuntos = cambio.indexOf(':');
+        const QByteArray tipo = cambio.left(dosPuntos);
+        const QByteArray resto = cambio.mid(dosPuntos + 1);
+        const QString clave = QString::fromUtf8(resto.left(resto.indexOf('=')));
+        const QJsonValue nuevo = valor(resto.mid(resto.indexOf('=') + 1));
+        if (tipo == "quitar") {
+            o.remove(QString::fromUtf8(resto));
+        } else if (tipo == "raiz") {
+            o[clave] = nuevo;
+        } else if (tipo == "inst" || tipo == "mem") {
+            const QString tabla = tipo == "inst" ? "Instalaciones" : "Memoria";
+            QJsonObject f = o[tabla].toObject();
+            f[clave] = nuevo;
+            o[tabla] = f;
+        } else if (tipo == "pisos") {
+            QJsonArray a = o["Pisos"].toArray();
+            a.append(valor(resto));
+            o["Pisos"] = a;
+        }
+        if (dosPuntos >= 0 && !cambio.startsWith('{'))
+            json = QJsonDocument(o).toJson();
+        else
+            json = cambio;
+
+        const QList<int> antes = cuentas();
+        QTemporaryFile archivo;
+        QVERIFY(archivo.open());
+        archivo.write(json);
+        archivo.close();
+        Module1::LiberarEstado();
+        const Resultado im = cli(e, {"importar", archivo.fileName()});
+        QVERIFY(im.codigo != 0);
+        QVERIFY(im.salida.isEmpty());
+        QVERIFY2(im.error.contains(mensaje), qPrintable(im.error));
+        QVERIFY(im.error.startsWith(QStringLiteral("No se ha importado nada.")));
+        QCOMPARE(cuentas(), antes);
+    }
+
+    // A write that fails half way through the import leaves nothing.
+    void falloAlEscribirDeshaceTodo()
+    {
+        Entorno e;
+        const int id = crearCompleta();
+        QByteArray json;
+        QString motivo;
+        QVERIFY(IntercambioInstalacion::exportar(Module1::ConexionBD(), id, &json, &motivo));
+        QVERIFY(ejecutarSql(Module1::ConexionBD(),
+                            "CREATE TRIGGER falla BEFORE INSERT ON CuadroResumen WHEN NEW.Bloque = 4 BEGIN "
+                            "SELECT RAISE(ABORT, 'sin espacio'); END",
+                            {}));
+        const QList<int> antes = cuentas();
+        int nuevo = 0;
+        QVERIFY(!IntercambioInstalacion::importar(Module1::ConexionBD(), json, &nuevo, &motivo));
+        QVERIFY2(motivo.contains("fila 2 de CuadroResumen") && motivo.contains("sin espacio"), qPrintable(motivo));
+        QCOMPARE(nuevo, 0);
+        QCOMPARE(cuentas(), antes);
+    }
+
+    void nif_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("salida");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("12345678") << "12345678" << 0 << "Z\n" << "";
+        QTest::newRow("con cero") << "01234567" << 0 << "L\n" << "";
+        QTest::newRow("cero") << "0" << 1 << "" << "No se puede calcular la letra con un DNI incorrecto";
+        QTest::newRow("letras") << "12A" << 2 << "" << "Uso: voltrix-cli nif";
+        QTest::newRow("nueve cifras") << "123456789" << 2 << "" << "Uso: voltrix-cli nif";
+    }
+    void nif()
+    {
+        QFETCH(QString, numero);
+        QFETCH(int, codigo);
+        QFETCH(QString, salida);
+        QFETCH(QString, error);
+        Entorno e(false);
+        const Resultado r = cli(e, {"nif", numero});
+        QCOMPARE(r.codigo, codigo);
+        QCOMPARE(QString::fromUtf8(r.salida), salida);
+        QVERIFY2(r.error.contains(error), qPrintable(r.error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIntercambio)
+#include "tst_intercambio.moc"
