@@ -44,6 +44,7 @@ frmEmpresa::frmEmpresa(QWidget* parent) : QWidget(parent)
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(formulario);
+    l->addSpacing(8);
     l->addStretch(1);
     l->addLayout(botones);
 
