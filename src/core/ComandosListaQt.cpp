@@ -1,6 +1,26 @@
+#include "core/Lista.h"
+#include "core/frmLista.h"
 #include "core/mdiBT.h"
+#include "core/Module1.h"
+#include "filing/DocumentosRequeridos.h"
+
+#include <QApplication>
 
 void registrarComandosLista(mdiBT& ventana)
 {
-    Q_UNUSED(ventana);
+    mdiBT* v = &ventana;
+    ventana.conectarComando(QStringLiteral("mnuLoc"), [v] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool nueva = v->ventana(QStringLiteral("frmLista")) == nullptr;
+        QWidget* w = v->mostrarVentana(QStringLiteral("frmLista"), [] { return new frmLista; });
+        if (nueva && w) {
+            frmLista::ajustarMarco(w);
+            v->CentrarFormulario(w);
+        }
+        QApplication::restoreOverrideCursor();
+    });
+    ventana.conectarComando(QStringLiteral("mnucopiar"), [] { Lista::Copiar(); });
+    ventana.conectarComando(QStringLiteral("mnuEliminar"), [] { Lista::Eliminar(); });
+    ventana.conectarComando(QStringLiteral("mnudoc"),
+                            [] { VerDocsV3(Module1::IdInstalacionActual, true, false); });
 }

@@ -1,11 +1,162 @@
-#include <QtGlobal>
 #include "filing/DocumentosRequeridos.h"
+
+#include "core/Avisos.h"
+#include "core/Module1.h"
+#include "core/Numeros.h"
+#include "data/Conectar.h"
+#include "data/ErrorBT.h"
+
+#include <QCoreApplication>
 
 std::function<void(bool memoria)> AjustarFormularioDocumentos;
 
+namespace Documentos {
+
+std::array<QString, 2> Decidir(const std::optional<Regla>& regla, double potencia)
+{
+    std::array<QString, 2> d;
+    if (!regla)
+        return d;
+    if (regla->compara) {
+        if (potencia / 1000.0 <= regla->valorH) {
+            d = {kMemoria, kCertificado};
+        } else {
+            d = {kProyecto, kRecordatorioOca};
+        }
+        return d;
+    }
+    if (regla->mtd)
+        d = {kMemoria, kCertificado};
+    if (regla->proy) {
+        d[0] = kProyecto;
+        if (regla->oca)
+            d[1] = kOca;
+    }
+    return d;
+}
+
+QString TextoLista(const std::array<QString, 2>& documentos, const QString& tituloPrincipal, bool forzada)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString t = QStringLiteral("Los documentos que tiene que presentar para la instalación seleccionada [") +
+                tituloPrincipal.mid(19) + QStringLiteral("] son los siguientes:") + crlf + crlf;
+    for (const QString& e : documentos)
+        if (!e.isEmpty())
+            t += QStringLiteral("\t- ") + e + crlf;
+    if (forzada)
+        t = QStringLiteral("Usted ha indicado que quiere realizar la Memoria Técnica de Diseño.") + crlf + crlf + t;
+    return t;
+}
+
+} // namespace Documentos
+
 void VerDocsV3(int id, bool mostrar, bool ajustar)
 {
-    Q_UNUSED(id);
-    Q_UNUSED(mostrar);
-    Q_UNUSED(ajustar);
+    using namespace Documentos;
+    if (id == 0)
+        return;
+    int paso = 10;
+    auto fallo = [&](ErrorBT e) {
+        RegistrarError(e, QStringLiteral("..."), QStringLiteral("Module1"), QStringLiteral("VerDocsV3"), paso,
+                       false);
+    };
+    const qint32 kErrorBD = -2147467259;
+
+    // 10: the installation's type and expected power.
+    Module1::DocumentosRequeridos = {};
+    Conexion& c = Module1::ConexionBD();
+    Registros r;
+    if (!conectar(c, r,
+                  QStringLiteral("Select NumeroTipo, SumNormal, Tipo, NumGarajes from Instalaciones "
+                                 "where idinstalacion=?"),
+                  false, {id})) {
+        fallo({kErrorBD, r.ultimoError()});
+        return;
+    }
+    if (r.vacio()) {
+        avisos().mensaje(QStringLiteral("No se ha encontrado un edificio con este número"), QStringLiteral("Error"),
+                         Icono::Critico, Botones::Aceptar);
+        return;
+    }
+    // 20: without an expected power there is nothing to decide.
+    paso = 20;
+    if (r.esNulo(QStringLiteral("SumNormal"))) {
+        fallo({94, QStringLiteral("Uso no válido de Null")});
+        return;
+    }
+    const double potencia = Numeros::Val(r.texto(QStringLiteral("SumNormal")));
+    if (potencia == 0)
+        return;
+
+    // 30: the rule of the type ("F 1": group F, type 1).
+    paso = 30;
+    const QString tipo = r.texto(QStringLiteral("Tipo"));
+    Registros rr;
+    if (!conectar(c, rr,
+                  QStringLiteral("Select * from TiposInstalacion where LetraGrupo=? AND CodigoTIPO=?"), false,
+                  {tipo.left(1), tipo.right(1)})) {
+        fallo({kErrorBD, rr.ultimoError()});
+        return;
+    }
+    std::optional<Regla> regla;
+    if (!rr.vacio()) {
+        auto uno = [&](const char* campo) { return Numeros::Val(rr.texto(QLatin1String(campo))) == 1; };
+        Regla g;
+        g.compara = uno("COMPARA");
+        g.mtd = uno("MTD");
+        g.proy = uno("PROY");
+        g.oca = uno("OCA");
+        if (g.compara) {
+            const auto v = Numeros::leerDecimal(rr.texto(QStringLiteral("VALORH")));
+            if (!v) {
+                fallo({13, QStringLiteral("No coinciden los tipos")});
+                return;
+            }
+            g.valorH = *v;
+        }
+        regla = g;
+    }
+    paso = 40;
+    const std::array<QString, 2> documentos = Decidir(regla, potencia);
+    Module1::DocumentosRequeridos = documentos;
+
+    // 50: the user's earlier choice of writing the memory anyway.
+    paso = 50;
+    if (!conectar(c, r, QStringLiteral("Select ForzarMemoria from instalaciones where idInstalacion=?"), false,
+                  {id})) {
+        fallo({kErrorBD, r.ultimoError()});
+        return;
+    }
+    const bool forzada = !r.vacio() && r.campo(0).toInt() != 0;
+    const QString lista = TextoLista(documentos, EstadoPrincipal::instancia().titulo(), forzada);
+
+    // 60: the dialog; the answer is stored at once and counts from the next
+    // evaluation on.
+    paso = 60;
+    if (mostrar) {
+        const QString titulo = QStringLiteral("Documentación preceptiva");
+        if (documentos[0] != kMemoria) {
+            const Respuesta resp = avisos().mensaje(
+                QStringLiteral("¿Quiere realizar la Memoria Técnica de Diseño, aunque no sea necesario?") +
+                    QStringLiteral("\r\n\r\n") + lista,
+                titulo, Icono::Informacion, Botones::SiNo);
+            if (!conectar(c, r, QStringLiteral("Update Instalaciones set ForzarMemoria=? where idInstalacion=?"),
+                          false, {resp == Respuesta::Si ? -1 : 0, id})) {
+                fallo({kErrorBD, r.ultimoError()});
+                return;
+            }
+        } else {
+            avisos().mensaje(lista, titulo, Icono::Informacion, Botones::Aceptar);
+        }
+    }
+
+    // 70: the way of working: print commands, the form's tabs and options.
+    paso = 70;
+    const bool memoria = ConMemoria(documentos, forzada);
+    EstadoPrincipal::instancia().aplicarDocumentos(memoria);
+    if (ajustar && AjustarFormularioDocumentos)
+        AjustarFormularioDocumentos(memoria);
+    Module1::RequiereMemoria = memoria;
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
 }

@@ -2,7 +2,10 @@
 // Which documents an installation needs, from its type and expected power and
 // the rules of the reference table TiposInstalacion.
 
+#include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 
 // Evaluates the documents of installation id: sets Module1::DocumentosRequeridos
 // and Module1::RequiereMemoria and the print commands of the main window;
@@ -13,3 +16,39 @@ void VerDocsV3(int id, bool mostrar, bool ajustar);
 // Set by the installation form while it is open: shows (true) or hides
 // (false) the memory tabs and selects "Memoria Técnica" or "Proyecto".
 extern std::function<void(bool memoria)> AjustarFormularioDocumentos;
+
+// The pieces of the evaluation, without database or dialogs.
+namespace Documentos {
+
+inline const QString kMemoria = QStringLiteral("Memoria Técnica de Diseño");
+inline const QString kProyecto = QStringLiteral("Proyecto");
+inline const QString kCertificado = QStringLiteral("Certificado de Instalación (Dorvan)");
+inline const QString kOca = QStringLiteral("OCA");
+inline const QString kRecordatorioOca = QStringLiteral("Compruebe si tiene que presentar OCA");
+
+// One row of TiposInstalacion, as the decision reads it.
+struct Regla {
+    bool compara = false; // decide by power
+    double valorH = 0;    // power threshold in kW
+    bool mtd = false;
+    bool proy = false;
+    bool oca = false;
+};
+
+// Entry 0 the main document, entry 1 the accompanying one; empty texts when
+// none (no rule found). potencia is the expected power in W; a power-decided
+// type needs a memory up to its threshold, inclusive.
+std::array<QString, 2> Decidir(const std::optional<Regla>& regla, double potencia);
+
+// The list text: the heading with the caption from its 20th character on,
+// then one line per non-empty entry; with forzada the user's choice of a
+// memory goes first.
+QString TextoLista(const std::array<QString, 2>& documentos, const QString& tituloPrincipal, bool forzada);
+
+// Whether the installation works with a technical memory.
+inline bool ConMemoria(const std::array<QString, 2>& documentos, bool forzada)
+{
+    return forzada || documentos[0] == kMemoria;
+}
+
+} // namespace Documentos

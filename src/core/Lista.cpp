@@ -1,0 +1,332 @@
+#include "core/Lista.h"
+
+#include "core/Avisos.h"
+#include "core/Module1.h"
+#include "data/Conectar.h"
+#include "data/ErrorBT.h"
+#include "data/Rutas.h"
+#include "filing/DocumentosRequeridos.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+
+namespace Lista {
+
+namespace {
+
+const QString kMdi = QStringLiteral("mdiBT");
+
+// Opens the connection when it is not open yet (a transaction needs it).
+bool abrirConexion(Conexion& c, QString* motivo)
+{
+    if (c.abierta())
+        return true;
+    const QString archivo = c.archivo().isEmpty() ? Rutas::archivoBaseDatos() : c.archivo();
+    if (c.abrir(archivo, false))
+        return true;
+    *motivo = c.ultimoError();
+    return false;
+}
+
+// Logs a failure quietly and hands its text to the caller.
+void registrar(const QString& descripcion, const QString& procedimiento, int paso, QString* error)
+{
+    RegistrarError({-2147467259, descripcion}, QStringLiteral("..."), kMdi, procedimiento, paso, false);
+    if (error)
+        *error = descripcion;
+}
+
+// Copies into the record being added the non-Null values of ordinals desde
+// to the last of the current source record.
+void copiarCampos(const Registros& origen, Registros& destino, int desde, bool tambienNulos = false)
+{
+    for (int i = desde; i < origen.numCampos(); ++i) {
+        const QVariant v = origen.campo(i);
+        if (tambienNulos || !v.isNull())
+            destino.establecer(i, v);
+    }
+}
+
+} // namespace
+
+QString unir(const QVariantList& partes)
+{
+    QStringList textos;
+    textos.reserve(partes.size());
+    for (const QVariant& p : partes)
+        textos << (p.isNull() ? QString() : p.toString());
+    return textos.join(QLatin1Char(' '));
+}
+
+QString textoFecha(const QVariant& fecha)
+{
+    if (fecha.isNull())
+        return {};
+    if (fecha.typeId() == QMetaType::QDate || fecha.typeId() == QMetaType::QDateTime)
+        return fecha.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString t = fecha.toString();
+    const QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t;
+}
+
+QVector<FilaLista> CargarFilas(Conexion& conexion, bool* ok)
+{
+    QVector<FilaLista> filas;
+    if (ok)
+        *ok = false;
+    Registros r;
+    // Rows of the same date keep the order in which they were entered.
+    if (!conectar(conexion, r,
+                  QStringLiteral("Select idInstalacion,NombreTitular,Apellido1, Apellido2, Emplazamiento, "
+                                 "Portal, Bis, Escalera, Piso, Puerta,LocalidadInstalacion, "
+                                 "TerritorioInstalacion, Fecha From Instalaciones "
+                                 "Order by Fecha Desc, idInstalacion"),
+                  false))
+        return filas;
+    filas.reserve(r.RecordCount());
+    for (; !r.eof(); r.MoveNext()) {
+        FilaLista f;
+        f.id = r.campo(0).toInt();
+        f.titular = unir({r.campo(1), r.campo(2), r.campo(3)});
+        f.emplazamiento = unir({r.campo(4), r.campo(5), r.campo(6), r.campo(7), r.campo(8), r.campo(9)});
+        f.localidad = r.texto(10);
+        f.territorio = r.texto(11);
+        f.fecha = textoFecha(r.campo(12));
+        filas.append(std::move(f));
+    }
+    if (ok)
+        *ok = true;
+    return filas;
+}
+
+QString archivoDiagrama(int id, const QString& extension)
+{
+    return Rutas::subcarpeta(QStringLiteral("Circuitos")) + QLatin1Char('/') +
+           QStringLiteral("%1").arg(id, 8, 10, QLatin1Char('0')) + extension;
+}
+
+bool Existe(Conexion& conexion, int id)
+{
+    Registros r;
+    return conectar(conexion, r, QStringLiteral("Select idInstalacion from Instalaciones where idInstalacion=?"),
+                    false, {id}) &&
+           !r.vacio();
+}
+
+int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* ubicacion)
+{
+    const QString proc = QStringLiteral("mnucopiar_Click");
+    int paso = 10;
+    QString motivo;
+    if (!abrirConexion(conexion, &motivo)) {
+        registrar(motivo, proc, paso, error);
+        return 0;
+    }
+    Transaccion t(conexion);
+    if (!t.iniciada()) {
+        registrar(QStringLiteral("No se puede iniciar la transacción."), proc, paso, error);
+        return 0;
+    }
+    // A failed read has been logged by conectar; the copy stops there.
+    auto fallo = [&](const QString& descripcion) {
+        registrar(descripcion, proc, paso, error);
+        return 0;
+    };
+
+    // 10-20: the installation row.
+    Registros fuente;
+    if (!conectar(conexion, fuente, QStringLiteral("Select * from Instalaciones Where idInstalacion=?"), false,
+                  {origen}))
+        return fallo(fuente.ultimoError());
+    if (fuente.vacio())
+        return fallo(QStringLiteral("No existe la instalación %1.").arg(origen));
+    paso = 20;
+    Registros nueva;
+    if (!conectar(conexion, nueva, QStringLiteral("Select * from Instalaciones Where 0=1"), false))
+        return fallo(nueva.ultimoError());
+    nueva.AddNew();
+    copiarCampos(fuente, nueva, 1);
+    const int emplazamiento = fuente.ordinal(QStringLiteral("Emplazamiento"));
+    nueva.establecer(emplazamiento, QStringLiteral("Copia de ") + fuente.texto(emplazamiento));
+    if (!nueva.Update())
+        return fallo(nueva.ultimoError());
+    const int id = nueva.campo(0).toInt();
+
+    // 30: the location text of the caption (ordinals 12 to 17).
+    paso = 30;
+    QString texto;
+    for (int i = 12; i <= 17; ++i)
+        texto += QLatin1Char(' ') + nueva.texto(i);
+
+    // 40: the memory row, when the source has one.
+    paso = 40;
+    if (!conectar(conexion, fuente, QStringLiteral("Select * from Memoria Where idInstalacion=?"), false,
+                  {origen}))
+        return fallo(fuente.ultimoError());
+    if (!fuente.vacio()) {
+        Registros destino;
+        if (!conectar(conexion, destino, QStringLiteral("Select * from Memoria Where 0=1"), false))
+            return fallo(destino.ultimoError());
+        destino.AddNew();
+        copiarCampos(fuente, destino, 1);
+        destino.establecer(QStringLiteral("idinstalacion"), id);
+        if (!destino.Update())
+            return fallo(destino.ultimoError());
+    }
+
+    // 50-70: the buildings rows, the circuit table and the loads. The
+    // identifier lies at ordinal 0 (Pisos, Cargas) or 1 (CuadroResumen,
+    // whose ordinal 0 is its own auto-number).
+    struct Hijas {
+        const char* tabla;
+        int ordinalId;
+        bool tambienNulos;
+    };
+    const Hijas hijas[] = {{"Pisos", 0, false}, {"CuadroResumen", 1, false}, {"Cargas", 0, true}};
+    paso = 50;
+    for (const Hijas& h : hijas) {
+        const QString tabla = QString::fromLatin1(h.tabla);
+        if (!conectar(conexion, fuente,
+                      QStringLiteral("Select * from %1 where idInstalacion=? Order by rowid").arg(tabla), false,
+                      {origen}))
+            return fallo(fuente.ultimoError());
+        Registros destino;
+        if (!conectar(conexion, destino, QStringLiteral("Select * from %1 Where 0=1").arg(tabla), false))
+            return fallo(destino.ultimoError());
+        for (; !fuente.eof(); fuente.MoveNext()) {
+            destino.AddNew();
+            destino.establecer(h.ordinalId, id);
+            copiarCampos(fuente, destino, h.ordinalId + 1, h.tambienNulos);
+            if (!destino.Update())
+                return fallo(destino.ultimoError());
+        }
+        paso += 10;
+    }
+
+    // 80: the diagram drawing (not its picture), before the commit so that a
+    // file that cannot be copied leaves nothing stored.
+    paso = 80;
+    const QString cadOrigen = archivoDiagrama(origen, QStringLiteral(".cad"));
+    const QString cadNuevo = archivoDiagrama(id, QStringLiteral(".cad"));
+    bool copiado = false;
+    if (QFile::exists(cadOrigen)) {
+        if (QFile::exists(cadNuevo) && !QFile::remove(cadNuevo))
+            return fallo(QStringLiteral("No se puede sustituir el archivo ") + QDir::toNativeSeparators(cadNuevo));
+        if (!QFile::copy(cadOrigen, cadNuevo))
+            return fallo(QStringLiteral("No se puede copiar el archivo ") + QDir::toNativeSeparators(cadOrigen));
+        copiado = true;
+    }
+
+    // 90: commit.
+    paso = 90;
+    if (!t.confirmar()) {
+        if (copiado)
+            QFile::remove(cadNuevo);
+        return fallo(conexion.db().lastError().text().isEmpty()
+                         ? QStringLiteral("No se pudo confirmar la copia.")
+                         : conexion.db().lastError().text());
+    }
+    if (ubicacion)
+        *ubicacion = texto;
+    return id;
+}
+
+ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error)
+{
+    const QString proc = QStringLiteral("mnuEliminar_Click");
+    int paso = 10;
+    QString motivo;
+    if (!abrirConexion(conexion, &motivo)) {
+        registrar(motivo, proc, paso, error);
+        return ResultadoEliminar::Fallo;
+    }
+    {
+        Transaccion t(conexion);
+        if (!t.iniciada()) {
+            registrar(QStringLiteral("No se puede iniciar la transacción."), proc, paso, error);
+            return ResultadoEliminar::Fallo;
+        }
+        // 20-60: the rows of the five tables, in this order.
+        const char* const tablas[] = {"Instalaciones", "Memoria", "Pisos", "Cargas", "CuadroResumen"};
+        for (const char* tabla : tablas) {
+            paso += 10;
+            if (!ejecutarSql(conexion,
+                             QStringLiteral("Delete from %1 where idInstalacion=?").arg(QLatin1String(tabla)),
+                             {id}, &motivo)) {
+                registrar(motivo, proc, paso, error);
+                return ResultadoEliminar::Fallo; // the transaction rolls back
+            }
+        }
+        paso = 70;
+        if (!t.confirmar()) {
+            registrar(QStringLiteral("No se pudo confirmar el borrado."), proc, paso, error);
+            return ResultadoEliminar::Fallo;
+        }
+    }
+    // 80-90: the diagram files, once the rows are gone for good.
+    ResultadoEliminar resultado = ResultadoEliminar::Hecho;
+    paso = 80;
+    for (const char* ext : {".cad", ".bmp"}) {
+        const QString archivo = archivoDiagrama(id, QString::fromLatin1(ext));
+        if (QFile::exists(archivo) && !QFile::remove(archivo)) {
+            registrar(QStringLiteral("No se puede borrar el archivo ") + QDir::toNativeSeparators(archivo), proc,
+                      paso, error);
+            resultado = ResultadoEliminar::FaltanArchivos;
+        }
+        paso += 10;
+    }
+    return resultado;
+}
+
+bool Seleccionar(const FilaLista& fila)
+{
+    if (fila.id == 0)
+        return false;
+    Module1::IdInstalacionActual = fila.id;
+    VerDocsV3(fila.id, false, false);
+    EstadoPrincipal& estado = EstadoPrincipal::instancia();
+    estado.setTitulo(Module1::tituloVersion() + QStringLiteral(" -") + fila.emplazamiento);
+    estado.alHacerseActual();
+    return true;
+}
+
+void Copiar()
+{
+    const QString titulo = QStringLiteral("Confirmar acción");
+    if (avisos().mensaje(QStringLiteral("Al realizar una copia se crea una nueva instalación, con los mismos "
+                                        "datos que la instalación seleccionada. ¿Desea realizar la copia?"),
+                         titulo, Icono::Pregunta, Botones::SiNo) != Respuesta::Si)
+        return;
+    QString ubicacion;
+    const int id = CopiarInstalacion(Module1::ConexionBD(), Module1::IdInstalacionActual, nullptr, &ubicacion);
+    if (id == 0)
+        return;
+    Module1::IdInstalacionActual = id;
+    EstadoPrincipal::instancia().setTitulo(QStringLiteral("Instalaciones BT - ") + ubicacion);
+    avisos().mensaje(QStringLiteral("Se ha efectuado la copia de los datos correctamente."),
+                     QStringLiteral("Acción realizada"), Icono::Informacion, Botones::Aceptar);
+}
+
+void Eliminar()
+{
+    if (avisos().mensaje(QStringLiteral("¿Está seguro de eliminar permantemente la información de la "
+                                        "Instalación seleccionada?"),
+                         QStringLiteral("Confirmar acción"), Icono::Critico, Botones::SiNo) != Respuesta::Si)
+        return;
+    const ResultadoEliminar r = EliminarInstalacion(Module1::ConexionBD(), Module1::IdInstalacionActual);
+    if (r == ResultadoEliminar::Fallo)
+        return;
+    if (r == ResultadoEliminar::Hecho)
+        avisos().mensaje(QStringLiteral("Se ha borrado toda la información de la Instalación seleccionada."),
+                         QStringLiteral("Acción realizada"), Icono::Informacion, Botones::Aceptar);
+    // The rows are gone: the installation can no longer be current, even
+    // when one of its files stayed behind (that failure is in the log).
+    Module1::IdInstalacionActual = 0;
+    EstadoPrincipal& estado = EstadoPrincipal::instancia();
+    estado.alEliminar();
+    estado.setTitulo(QStringLiteral("Instalaciones BT"));
+}
+
+} // namespace Lista
