@@ -1,0 +1,138 @@
+#include "memory/CalculadoraCaida.h"
+
+#include "core/Numeros.h"
+#include "core/Secciones.h"
+
+#include <cmath>
+
+namespace CalculadoraCaida {
+
+namespace {
+
+constexpr double kGamma = 56.0; // copper
+
+// A box that must hold a number other than 0.
+std::optional<double> noCero(const QString& caja)
+{
+    const std::optional<double> v = Numeros::leerDecimal(caja);
+    if (!v || *v == 0)
+        return std::nullopt;
+    return v;
+}
+
+Resultado faltan()
+{
+    Resultado r;
+    r.estado = Resultado::Estado::FaltanDatos;
+    r.mensaje = mensajeFaltanDatos();
+    return r;
+}
+
+} // namespace
+
+double caidaPorcentaje(bool trifasica, double P, double L, double S, double U, double coseno)
+{
+    const double k = trifasica ? 1.0 : 2.0;
+    const double e = k * P * L / (kGamma * S * U * coseno);
+    return 100.0 * e / U;
+}
+
+double seccionNecesaria(bool trifasica, double P, double L, double caida, double U, double coseno)
+{
+    const double k = trifasica ? 1.0 : 2.0;
+    const double e = caida * U / 100.0;
+    return k * P * L / (kGamma * e * U * coseno);
+}
+
+Resultado calcular(const Datos& d)
+{
+    // Every input must be there; a power factor, voltage, section or drop of
+    // 0 would divide by zero and counts as missing too.
+    const std::optional<double> P = noCero(d.potencia);
+    const std::optional<double> U = noCero(d.tension);
+    const std::optional<double> L = Numeros::leerDecimal(d.longitud);
+    const std::optional<double> cos = noCero(d.coseno);
+    if (!P || !U || !L || !cos || d.seccion.trimmed().isEmpty())
+        return faltan();
+
+    Resultado r;
+    if (d.modo == Modo::Caida) {
+        const std::optional<double> S = noCero(d.seccion);
+        if (!S)
+            return faltan();
+        r.texto = Numeros::formatear(caidaPorcentaje(d.trifasica, *P, *L, *S, *U, *cos), QStringLiteral("#0.00"));
+        return r;
+    }
+    const std::optional<double> caida = noCero(d.caida);
+    if (!caida)
+        return faltan();
+    r.seccionNecesaria = seccionNecesaria(d.trifasica, *P, *L, *caida, *U, *cos);
+    if (const auto s = Secciones::primeraMayor(d.secciones, r.seccionNecesaria)) {
+        r.texto = s->texto;
+        return r;
+    }
+    const QVector<Secciones::SeccionNumerica> todas = Secciones::ordenadas(d.secciones);
+    r.estado = Resultado::Estado::FueraDeRango;
+    r.mensaje = mensajeSeccionMaxima(todas.isEmpty() ? QString() : todas.last().texto, r.seccionNecesaria);
+    return r;
+}
+
+std::optional<QString> potenciaDesdeIntensidad(const QString& intensidad, const QString& tension)
+{
+    const double I = Numeros::leerDecimal(intensidad).value_or(0.0);
+    const double U = Numeros::leerDecimal(tension).value_or(0.0);
+    if (I <= 0 || U <= 0)
+        return std::nullopt;
+    return Numeros::texto(I * U);
+}
+
+std::optional<QString> intensidadParaTabla(const Datos& d, bool entradaIntensidad, const QString& intensidad)
+{
+    const std::optional<double> P = Numeros::leerDecimal(d.potencia);
+    const std::optional<double> U = noCero(d.tension);
+    const std::optional<double> cos = noCero(d.coseno);
+    if (!P || !U || !cos)
+        return std::nullopt;
+    if (entradaIntensidad)
+        return intensidad;
+    const double I = d.trifasica ? *P / (*U * std::sqrt(3.0) * *cos) : *P / (*U * *cos);
+    return Numeros::formatear(I, QStringLiteral("#0.00"));
+}
+
+double numeroInicial(const QString& texto)
+{
+    QString t = texto;
+    return Numeros::Val(t.replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+QString recomendado(const QString& valorTabla, const QString& resultado)
+{
+    return numeroInicial(resultado) > numeroInicial(valorTabla) ? resultado : valorTabla;
+}
+
+QString textoCompleto(double valor)
+{
+    return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString mensajeFaltanDatos()
+{
+    return QStringLiteral(
+        "Complete todos los datos solicitados antes de realizar el cálculo de la caída de tensión.");
+}
+
+QString mensajeFaltanDatosTabla()
+{
+    return QStringLiteral("Complete la Potencia, la Tensión y el Coseno de Fi antes de continuar.");
+}
+
+QString tituloFaltanDatos() { return QStringLiteral("Faltan datos"); }
+
+QString mensajeSeccionMaxima(const QString& mayor, double necesaria)
+{
+    return QStringLiteral("La sección máxima estándar es de ") + mayor + QStringLiteral(" mm².") +
+           QLatin1Char('\n') + QStringLiteral("Con lo datos introducidos la sección necesaria sería de ") +
+           textoCompleto(necesaria) + QStringLiteral(" mm²");
+}
+
+} // namespace CalculadoraCaida

@@ -1,0 +1,73 @@
+#pragma once
+// The voltage drop calculator: the drop of a line from its power (or
+// current), voltage, length, power factor and section, or the standard
+// section needed for a maximum drop; the required current handed to the
+// admissible-current table; the recommended value.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace CalculadoraCaida {
+
+enum class Modo { Caida, Seccion };
+
+// The boxes as typed (decimal comma).
+struct Datos {
+    Modo modo = Modo::Seccion;
+    bool trifasica = true;
+    QString potencia;  // W
+    QString tension;   // V
+    QString longitud;  // m
+    QString coseno;    // power factor
+    QString seccion;   // drop mode: the chosen standard section ("" when none)
+    QString caida;     // section mode: the allowed drop (%)
+    QStringList secciones; // section mode: the standard sections (any order)
+};
+
+struct Resultado {
+    enum class Estado { Correcto, FaltanDatos, FueraDeRango };
+    Estado estado = Estado::Correcto;
+    QString texto;   // drop (%) formatted "#0.00", or the chosen standard section
+    QString mensaje; // for FaltanDatos and FueraDeRango
+    double seccionNecesaria = 0; // section mode: the required section (mm2)
+};
+
+// "&Calcular".
+Resultado calcular(const Datos& d);
+
+// The drop in percent, unrounded: 100 x k x P x L / (56 x S x U x cos) / U,
+// k = 1 three-phase, 2 single-phase.
+double caidaPorcentaje(bool trifasica, double P, double L, double S, double U, double coseno);
+// The section needed for a drop in percent: k x P x L / (56 x e x U x cos)
+// with e = drop x U / 100 volts.
+double seccionNecesaria(bool trifasica, double P, double L, double caida, double U, double coseno);
+
+// Current input: the power box = current x voltage, when both are above 0.
+std::optional<QString> potenciaDesdeIntensidad(const QString& intensidad, const QString& tension);
+
+// The required current handed to the table in section mode: the current box
+// as typed in current input, else P / (U x cos) single-phase or
+// P / (U x sqrt(3) x cos) three-phase formatted "#0.00". nullopt (with the
+// "Complete la Potencia..." message) when power, voltage or power factor are
+// missing.
+std::optional<QString> intensidadParaTabla(const Datos& d, bool entradaIntensidad, const QString& intensidad);
+
+// The recommended value: the larger of the table value and the result, each
+// compared by the number its text begins with; the table value on a tie or
+// when the result is smaller.
+QString recomendado(const QString& valorTabla, const QString& resultado);
+// The number a text begins with: digits with a decimal comma or point ("2,5
+// mm" is 2.5, "" is 0).
+double numeroInicial(const QString& texto);
+
+// A number with all its decimals (15 significant digits), decimal comma.
+QString textoCompleto(double valor);
+
+// Messages and titles.
+QString mensajeFaltanDatos();  // "Complete todos los datos solicitados antes de realizar el cálculo..."
+QString mensajeFaltanDatosTabla(); // "Complete la Potencia, la Tensión y el Coseno de Fi antes de continuar."
+QString tituloFaltanDatos();   // "Faltan datos"
+QString mensajeSeccionMaxima(const QString& mayor, double necesaria);
+
+} // namespace CalculadoraCaida
