@@ -20,7 +20,7 @@ int identificador(const QStringList& args, const QString& uso)
     }
     if (!prepararDatos())
         return 0;
-    if (!Lista::Existe(Module1::ConexionBD(), id)) {
+    if (!Listado::Existe(Module1::ConexionBD(), id)) {
         error(QStringLiteral("No existe la instalación %1.").arg(id));
         return 0;
     }
@@ -39,7 +39,7 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
                          if (!prepararDatos())
                              return 1;
                          bool ok = false;
-                         const QVector<FilaLista> filas = Lista::CargarFilas(Module1::ConexionBD(), &ok);
+                         const QVector<FilaLista> filas = Listado::CargarFilas(Module1::ConexionBD(), &ok);
                          if (!ok)
                              return 1;
                          for (const FilaLista& f : filas) {
@@ -56,7 +56,7 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
                          if (!id)
                              return 1;
                          QString motivo;
-                         const int nueva = Lista::CopiarInstalacion(Module1::ConexionBD(), id, &motivo);
+                         const int nueva = Listado::CopiarInstalacion(Module1::ConexionBD(), id, &motivo);
                          if (!nueva) {
                              error(QStringLiteral("No se ha podido copiar la instalación: ") + motivo);
                              return 1;
@@ -70,16 +70,16 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
                          if (!id)
                              return 1;
                          QString motivo;
-                         switch (Lista::EliminarInstalacion(Module1::ConexionBD(), id, &motivo)) {
-                         case Lista::ResultadoEliminar::Hecho:
+                         switch (Listado::EliminarInstalacion(Module1::ConexionBD(), id, &motivo)) {
+                         case Listado::ResultadoEliminar::Hecho:
                              salida(QStringLiteral("Se ha borrado toda la información de la Instalación %1.").arg(id));
                              return 0;
-                         case Lista::ResultadoEliminar::FaltanArchivos:
+                         case Listado::ResultadoEliminar::FaltanArchivos:
                              error(QStringLiteral("Se han borrado los datos de la instalación, pero no sus "
                                                   "archivos de esquema: ") +
                                    motivo);
                              return 1;
-                         case Lista::ResultadoEliminar::Fallo: break;
+                         case Listado::ResultadoEliminar::Fallo: break;
                          }
                          error(QStringLiteral("No se ha podido eliminar la instalación: ") + motivo);
                          return 1;

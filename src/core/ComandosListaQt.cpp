@@ -19,8 +19,8 @@ void registrarComandosLista(mdiBT& ventana)
         }
         QApplication::restoreOverrideCursor();
     });
-    ventana.conectarComando(QStringLiteral("mnucopiar"), [] { Lista::Copiar(); });
-    ventana.conectarComando(QStringLiteral("mnuEliminar"), [] { Lista::Eliminar(); });
+    ventana.conectarComando(QStringLiteral("mnucopiar"), [] { Listado::Copiar(); });
+    ventana.conectarComando(QStringLiteral("mnuEliminar"), [] { Listado::Eliminar(); });
     ventana.conectarComando(QStringLiteral("mnudoc"),
                             [] { VerDocsV3(Module1::IdInstalacionActual, true, false); });
 }

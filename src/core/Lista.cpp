@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QSqlError>
 
-namespace Lista {
+namespace Listado {
 
 namespace {
 
@@ -329,4 +329,4 @@ void Eliminar()
     estado.setTitulo(QStringLiteral("Instalaciones BT"));
 }
 
-} // namespace Lista
+} // namespace Listado

@@ -18,7 +18,7 @@ struct FilaLista {
     QString fecha;         // Fecha as dd/mm/yyyy
 };
 
-namespace Lista {
+namespace Listado {
 
 // The grid's format text: headers between "|", "<" left and ">" right aligned.
 inline constexpr const char* kFormato =
@@ -75,4 +75,4 @@ bool Seleccionar(const FilaLista& fila);
 void Copiar();
 void Eliminar();
 
-} // namespace Lista
+} // namespace Listado

@@ -43,7 +43,7 @@ frmLista::frmLista(QWidget* padre)
     cabecera->setHighlightSections(false);
     cabecera->setStretchLastSection(false);
     for (int c = 0; c < 6; ++c)
-        cabecera->resizeSection(c, twips(Lista::kAnchos[c]));
+        cabecera->resizeSection(c, twips(Listado::kAnchos[c]));
     m_grdLista->setColumnHidden(0, true);
 
     const int yBotones = twips(60) + twips(kAltoGrid) + 10;
@@ -74,7 +74,7 @@ frmLista::frmLista(QWidget* padre)
 
 void frmLista::CargaGrid()
 {
-    m_modelo->establecer(Lista::CargarFilas(Module1::ConexionBD()));
+    m_modelo->establecer(Listado::CargarFilas(Module1::ConexionBD()));
     m_grdLista->setCurrentIndex(m_modelo->index(0, 1));
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
@@ -83,7 +83,7 @@ void frmLista::CargaGrid()
 void frmLista::cmdModificar_Click()
 {
     const QModelIndex actual = m_grdLista->currentIndex();
-    if (!Lista::Seleccionar(m_modelo->fila(actual.isValid() ? actual.row() : -1)))
+    if (!Listado::Seleccionar(m_modelo->fila(actual.isValid() ? actual.row() : -1)))
         return;
     cerrar();
 }

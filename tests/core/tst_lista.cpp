@@ -143,7 +143,7 @@ private slots:
     {
         QFETCH(QVariantList, partes);
         QFETCH(QString, texto);
-        QCOMPARE(Lista::unir(partes), texto);
+        QCOMPARE(Listado::unir(partes), texto);
     }
 
     void listaOrdenadaConTextosUnidos()
@@ -169,7 +169,7 @@ private slots:
         const int media = instalacion(QStringLiteral("MAITE"), QStringLiteral("PASEO"), QStringLiteral("2023-01-31"));
 
         bool ok = false;
-        const QVector<FilaLista> l = Lista::CargarFilas(bd(), &ok);
+        const QVector<FilaLista> l = Listado::CargarFilas(bd(), &ok);
         QVERIFY(ok);
         QCOMPARE(l.size(), 5);
         // Newest first; the same date keeps the order of entry; no date last.
@@ -205,7 +205,7 @@ private slots:
     {
         Entorno e;
         bool ok = false;
-        QVERIFY(Lista::CargarFilas(bd(), &ok).isEmpty());
+        QVERIFY(Listado::CargarFilas(bd(), &ok).isEmpty());
         QVERIFY(ok);
         ListaModelo m;
         m.establecer({});
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(m.data(m.index(0, 2)).toString(), QString());
         QCOMPARE(m.fila(0).id, 0);
         Module1::IdInstalacionActual = 0;
-        QVERIFY(!Lista::Seleccionar(m.fila(0)));
+        QVERIFY(!Listado::Seleccionar(m.fila(0)));
         QCOMPARE(Module1::IdInstalacionActual, 0);
         QVERIFY(!EstadoPrincipal::instancia().habilitado(QStringLiteral("mnuacciones")));
         QCOMPARE(EstadoPrincipal::instancia().titulo(), Module1::tituloInicio());
@@ -224,8 +224,8 @@ private slots:
         Entorno e;
         const int id = completa(QStringLiteral("ERREKALDE"));
         bool ok = false;
-        const QVector<FilaLista> l = Lista::CargarFilas(bd(), &ok);
-        QVERIFY(Lista::Seleccionar(l.at(0)));
+        const QVector<FilaLista> l = Listado::CargarFilas(bd(), &ok);
+        QVERIFY(Listado::Seleccionar(l.at(0)));
         QCOMPARE(Module1::IdInstalacionActual, id);
         QCOMPARE(EstadoPrincipal::instancia().titulo(), Module1::tituloVersion() + QStringLiteral(" -ERREKALDE 7   2 IZ"));
         for (const char* m : {"mnuacciones", "mnuImprimir", "mnudoc"})
@@ -248,15 +248,15 @@ private slots:
         QFETCH(bool, conDiagrama);
         Entorno e;
         const int origen = completa(QStringLiteral("ERREKALDE"));
-        const QString cad = Lista::archivoDiagrama(origen, QStringLiteral(".cad"));
+        const QString cad = Listado::archivoDiagrama(origen, QStringLiteral(".cad"));
         QCOMPARE(QFileInfo(cad).fileName(), QStringLiteral("%1.cad").arg(origen, 8, 10, QLatin1Char('0')));
         if (conDiagrama) {
             escribir(cad, "dibujo");
-            escribir(Lista::archivoDiagrama(origen, QStringLiteral(".bmp")), "BMimagen");
+            escribir(Listado::archivoDiagrama(origen, QStringLiteral(".bmp")), "BMimagen");
         }
         Module1::IdInstalacionActual = origen;
         e.avisos.respuestas << Respuesta::Si;
-        Lista::Copiar();
+        Listado::Copiar();
 
         const int copia = Module1::IdInstalacionActual;
         QVERIFY(copia != origen && copia > 0);
@@ -288,11 +288,11 @@ private slots:
         QCOMPARE(cuenta(QStringLiteral("Pisos"), copia), 2);
 
         // The drawing is copied; its picture is not.
-        const QString cadCopia = Lista::archivoDiagrama(copia, QStringLiteral(".cad"));
+        const QString cadCopia = Listado::archivoDiagrama(copia, QStringLiteral(".cad"));
         QCOMPARE(QFile::exists(cadCopia), conDiagrama);
         if (conDiagrama)
             QCOMPARE(leer(cadCopia), QByteArray("dibujo"));
-        QVERIFY(!QFile::exists(Lista::archivoDiagrama(copia, QStringLiteral(".bmp"))));
+        QVERIFY(!QFile::exists(Listado::archivoDiagrama(copia, QStringLiteral(".bmp"))));
         QVERIFY(e.registro().isEmpty());
     }
 
@@ -300,9 +300,9 @@ private slots:
     {
         Entorno e;
         const int origen = instalacion(QStringLiteral("ANE"), QStringLiteral("L'HORTA"), QStringLiteral("2024-01-01"));
-        const int copia = Lista::CopiarInstalacion(bd(), origen);
+        const int copia = Listado::CopiarInstalacion(bd(), origen);
         QVERIFY(copia > 0);
-        const int segunda = Lista::CopiarInstalacion(bd(), copia);
+        const int segunda = Listado::CopiarInstalacion(bd(), copia);
         QVERIFY(segunda > copia);
         QCOMPARE(valorSql(QStringLiteral("Select Emplazamiento from Instalaciones where idInstalacion=?"), {segunda})
                      .toString(),
@@ -318,7 +318,7 @@ private slots:
         Entorno e;
         const int origen = completa(QStringLiteral("MAYOR"));
         QVERIFY(ejecutarSql(bd(), QStringLiteral("Delete from Memoria where idInstalacion=?"), {origen}));
-        const int copia = Lista::CopiarInstalacion(bd(), origen);
+        const int copia = Listado::CopiarInstalacion(bd(), origen);
         QVERIFY(copia > 0);
         QCOMPARE(cuenta(QStringLiteral("Memoria"), copia), 0);
         QCOMPARE(filas(QStringLiteral("Pisos"), copia), filas(QStringLiteral("Pisos"), origen));
@@ -339,7 +339,7 @@ private slots:
         QFETCH(QString, fallo);
         Entorno e;
         int origen = completa(QStringLiteral("MAYOR"));
-        escribir(Lista::archivoDiagrama(origen, QStringLiteral(".cad")), "dibujo");
+        escribir(Listado::archivoDiagrama(origen, QStringLiteral(".cad")), "dibujo");
         const int siguiente = origen + 1;
         if (fallo == QLatin1String("trigger")) {
             QVERIFY(ejecutarSql(bd(), QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON CuadroResumen "
@@ -347,7 +347,7 @@ private slots:
                                                      "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"), {}));
         } else if (fallo == QLatin1String("archivo")) {
             // The new drawing's name is taken by a folder: the file cannot be copied.
-            QVERIFY(QDir().mkpath(Lista::archivoDiagrama(siguiente, QStringLiteral(".cad"))));
+            QVERIFY(QDir().mkpath(Listado::archivoDiagrama(siguiente, QStringLiteral(".cad"))));
         } else {
             origen = 999;
         }
@@ -357,22 +357,22 @@ private slots:
         Module1::IdInstalacionActual = origen;
         const QString titulo = EstadoPrincipal::instancia().titulo();
         e.avisos.respuestas << Respuesta::Si;
-        Lista::Copiar();
+        Listado::Copiar();
 
         QCOMPARE(Module1::IdInstalacionActual, origen);
         QCOMPARE(EstadoPrincipal::instancia().titulo(), titulo);
         for (const QString& t : kTablas)
             QCOMPARE(valorSql(QStringLiteral("Select count(*) from %1").arg(t)).toInt(), antes[t]);
-        QVERIFY(!QFileInfo(Lista::archivoDiagrama(siguiente, QStringLiteral(".cad"))).isFile());
+        QVERIFY(!QFileInfo(Listado::archivoDiagrama(siguiente, QStringLiteral(".cad"))).isFile());
         // Only the question; the failure went to the log.
         for (const AvisosGrabados::Aviso& a : e.avisos.vistos)
             QVERIFY(!a.texto.startsWith(QStringLiteral("Se ha efectuado")));
         QVERIFY(e.registro().contains(QStringLiteral("Procedimiento: mnucopiar_Click")));
         // The connection is usable again afterwards.
         QVERIFY(ejecutarSql(bd(), QStringLiteral("DROP TRIGGER IF EXISTS falla"), {}));
-        QDir(Lista::archivoDiagrama(siguiente, QStringLiteral(".cad"))).removeRecursively();
+        QDir(Listado::archivoDiagrama(siguiente, QStringLiteral(".cad"))).removeRecursively();
         if (origen != 999)
-            QVERIFY(Lista::CopiarInstalacion(bd(), origen) > 0);
+            QVERIFY(Listado::CopiarInstalacion(bd(), origen) > 0);
     }
 
     void copiaRechazada()
@@ -381,7 +381,7 @@ private slots:
         const int origen = completa(QStringLiteral("MAYOR"));
         Module1::IdInstalacionActual = origen;
         e.avisos.respuestas << Respuesta::No;
-        Lista::Copiar();
+        Listado::Copiar();
         QCOMPARE(valorSql(QStringLiteral("Select count(*) from Instalaciones")).toInt(), 1);
         QCOMPARE(Module1::IdInstalacionActual, origen);
         QCOMPARE(e.avisos.vistos.size(), 1);
@@ -399,9 +399,9 @@ private slots:
         Entorno e;
         const int otra = completa(QStringLiteral("OTRA"));
         const int id = completa(QStringLiteral("MAYOR"));
-        const QString cad = Lista::archivoDiagrama(id, QStringLiteral(".cad"));
-        const QString bmp = Lista::archivoDiagrama(id, QStringLiteral(".bmp"));
-        escribir(Lista::archivoDiagrama(otra, QStringLiteral(".cad")), "otro");
+        const QString cad = Listado::archivoDiagrama(id, QStringLiteral(".cad"));
+        const QString bmp = Listado::archivoDiagrama(id, QStringLiteral(".bmp"));
+        escribir(Listado::archivoDiagrama(otra, QStringLiteral(".cad")), "otro");
         if (conDiagrama) {
             escribir(cad, "dibujo");
             escribir(bmp, "BM");
@@ -409,7 +409,7 @@ private slots:
         Module1::IdInstalacionActual = id;
         EstadoPrincipal::instancia().alHacerseActual();
         e.avisos.respuestas << Respuesta::Si;
-        Lista::Eliminar();
+        Listado::Eliminar();
 
         QCOMPARE(e.avisos.vistos.size(), 2);
         QCOMPARE(e.avisos.vistos[0].texto, QStringLiteral("¿Está seguro de eliminar permantemente la información "
@@ -426,7 +426,7 @@ private slots:
         }
         QVERIFY(!QFile::exists(cad));
         QVERIFY(!QFile::exists(bmp));
-        QVERIFY(QFile::exists(Lista::archivoDiagrama(otra, QStringLiteral(".cad"))));
+        QVERIFY(QFile::exists(Listado::archivoDiagrama(otra, QStringLiteral(".cad"))));
         QCOMPARE(Module1::IdInstalacionActual, 0);
         const EstadoPrincipal& estado = EstadoPrincipal::instancia();
         QVERIFY(!estado.habilitado(QStringLiteral("mnuacciones")));
@@ -441,8 +441,8 @@ private slots:
     {
         Entorno e;
         const int id = completa(QStringLiteral("MAYOR"));
-        const QString cad = Lista::archivoDiagrama(id, QStringLiteral(".cad"));
-        const QString bmp = Lista::archivoDiagrama(id, QStringLiteral(".bmp"));
+        const QString cad = Listado::archivoDiagrama(id, QStringLiteral(".cad"));
+        const QString bmp = Listado::archivoDiagrama(id, QStringLiteral(".bmp"));
         escribir(cad, "dibujo");
         escribir(bmp, "BM");
         QMap<QString, QVector<QVariantList>> antes;
@@ -454,7 +454,7 @@ private slots:
         EstadoPrincipal::instancia().alHacerseActual();
         const QString titulo = EstadoPrincipal::instancia().titulo();
         e.avisos.respuestas << Respuesta::Si;
-        Lista::Eliminar();
+        Listado::Eliminar();
 
         for (const QString& t : kTablas)
             QCOMPARE(filas(t, id), antes[t]);
@@ -476,7 +476,7 @@ private slots:
         const int id = completa(QStringLiteral("MAYOR"));
         Module1::IdInstalacionActual = id;
         e.avisos.respuestas << Respuesta::No;
-        Lista::Eliminar();
+        Listado::Eliminar();
         QCOMPARE(cuenta(QStringLiteral("Instalaciones"), id), 1);
         QCOMPARE(Module1::IdInstalacionActual, id);
     }
@@ -495,7 +495,7 @@ private slots:
         const int proyecto = instalacion(QStringLiteral("GARAJE"), QStringLiteral("PLAZA"), QStringLiteral("2020-01-01"),
                                          {{QStringLiteral("tipo"), QStringLiteral("I 1")},
                                           {QStringLiteral("SumNormal"), QStringLiteral("15000")}});
-        escribir(Lista::archivoDiagrama(id, QStringLiteral(".cad")), "dibujo");
+        escribir(Listado::archivoDiagrama(id, QStringLiteral(".cad")), "dibujo");
         Module1::LiberarEstado(); // the other process uses the file
 
         auto correr = [&](const QStringList& args, int* rc = nullptr) {
@@ -522,7 +522,7 @@ private slots:
         QCOMPARE(rc, 0);
         const int copia = out.trimmed().toInt();
         QVERIFY(copia > proyecto);
-        QVERIFY(QFile::exists(Lista::archivoDiagrama(copia, QStringLiteral(".cad"))));
+        QVERIFY(QFile::exists(Listado::archivoDiagrama(copia, QStringLiteral(".cad"))));
 
         out = correr({QStringLiteral("documentos"), QString::number(id)}, &rc);
         QCOMPARE(rc, 0);
@@ -536,7 +536,7 @@ private slots:
 
         correr({QStringLiteral("eliminar"), QString::number(copia)}, &rc);
         QCOMPARE(rc, 0);
-        QVERIFY(!QFile::exists(Lista::archivoDiagrama(copia, QStringLiteral(".cad"))));
+        QVERIFY(!QFile::exists(Listado::archivoDiagrama(copia, QStringLiteral(".cad"))));
         out = correr({QStringLiteral("listar")});
         QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
 
