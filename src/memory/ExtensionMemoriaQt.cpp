@@ -1,8 +1,7 @@
 #include "installation/ExtensionFormulario.h"
+#include "memory/frmMemoriaQt.h"
 
 ExtensionFormulario* crearExtensionMemoria(const std::array<QWidget*, 4>& paginas, QWidget* formulario)
 {
-    Q_UNUSED(paginas);
-    Q_UNUSED(formulario);
-    return nullptr;
+    return new ExtensionMemoria(paginas, formulario);
 }

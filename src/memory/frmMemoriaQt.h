@@ -1,0 +1,156 @@
+#pragma once
+// The technical memory screens of the installation form: "Memoria Técnica
+// I" (general characteristics), "II" (load forecast and the foot of the
+// memory), "III" (the two fixed rows, power factors and the four circuit
+// blocks) and "Esquema" (the diagram picture). The form plugs them in
+// through ExtensionFormulario; the values live in the txtMem boxes, the
+// loads grid and the circuit grids, and the logic of memory/ computes and
+// stores them.
+
+#include "installation/ExtensionFormulario.h"
+#include "memory/Memoria.h"
+#include "memory/PopupsWidget.h"
+#include "memory/PrevisionCargas.h"
+#include "memory/RejillasWidget.h"
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
+
+class ExtensionMemoria : public QObject, public ExtensionFormulario {
+    Q_OBJECT
+public:
+    ExtensionMemoria(const std::array<QWidget*, 4>& paginas, QWidget* formulario);
+    ~ExtensionMemoria() override;
+
+    // ExtensionFormulario
+    QString txtMem(int n) const override;
+    void setTxtMem(int n, const QString& valor) override;
+    QVector<std::array<QString, 14>> circuitos(int bloque) const override;
+    void alNueva() override;
+    void cargar(int id) override;
+    void antesDeGuardar() override;
+    bool guardar(Conexion& conexion, int id, QString* error) override;
+    void datosGeneralesCambiados(Calculos::OpcionTension opcion, const QString& otraTension,
+                                 const QString& potencia) override;
+    bool modificado() const override { return m_modificado; }
+
+    // The controls, by the names the screens give them.
+    QLineEdit* caja(int n) const { return m_txt[n]; }
+    QComboBox* listaMemoria(Memoria::Lista l) const { return m_listas[static_cast<int>(l)]; }
+    QComboBox* listaGrado(int fila) const { return m_grado[fila - 1]; }
+    QCheckBox* nocturna() const { return m_nocturna; }
+    QToolButton* borrarVivienda(int fila) const { return m_borrarViv[fila - 1]; }
+    QRadioButton* opcionCargas(int i) const { return m_optCargas[i]; }
+    RejillaCargas* rejillaCargas() const { return m_grdCarga; }
+    QLabel* totalCargas() const { return m_total; }
+    QDateEdit* fechaMemoria() const { return m_fecha; }
+    QRadioButton* realizadaPorTecnico() const { return m_optTecnico; }
+    QRadioButton* realizadaPorInstalador() const { return m_optInstalador; }
+    QComboBox* listaTecnicos() const { return m_tecnicos; }
+    QPlainTextEdit* descriptiva() const { return m_descriptiva; }
+    QComboBox* listaFases(int fila) const { return m_fases[fila - 1]; }
+    QComboBox* listaSeccion(int fila) const { return m_secciones[fila - 1]; }
+    QComboBox* listaMaterial() const { return m_material; }
+    QToolButton* borrarFija(int fila) const { return m_borrarFija[fila - 1]; }
+    QTabWidget* bloques() const { return m_tabBloques; }
+    RejillaCircuitos* rejilla(int bloque) const { return m_grids[bloque - 1]; }
+    QToolButton* anadirCircuito(int bloque) const { return m_anadir[bloque - 1]; }
+    QToolButton* borrarCircuito(int bloque) const { return m_borrar[bloque - 1]; }
+    PopupValores* popup() const { return m_popup; }
+    PopupAislamiento* popupAislamiento() const { return m_popupAislamiento; }
+    PopupInstalacion* popupInstalacion() const { return m_popupInstalacion; }
+    QLabel* esquema() const { return m_imagen; }
+    QPushButton* botonCrear() const { return m_crear; }
+    QPushButton* botonEditar() const { return m_editar; }
+    QPushButton* botonEliminar() const { return m_eliminar; }
+
+    // The loads forecast, the fixed rows and the loads total as the screens
+    // run them.
+    void calculocargas();
+    void CalculoIII();
+    void CalcularPotencia();
+    // Commit of the circuit grids' pending edits.
+    void comprobarGrid();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void construirPagina1(QWidget* pagina);
+    void construirPagina2(QWidget* pagina);
+    void construirPagina3(QWidget* pagina);
+    void construirEsquema(QWidget* pagina);
+    QLineEdit* nuevaCaja(int n, QWidget* padre);
+    QComboBox* nuevaLista(Memoria::Lista l, QWidget* padre);
+    void cargarListas();
+    void cargarTecnicos();
+    void limpiar();
+    void marcarModificado();
+    void alCambiarCaja(int n);
+    void alEntrarCaja(int n);
+    void alSalirCaja(int n);
+    void alElegirLista(Memoria::Lista l, int indice);
+    void alElegirSeccionFija(int fila, int indice);
+    void imaAcometida();
+    void comprobarGrado(int fila);
+    void recalcularCircuitos();
+    void mostrarAviso(const PrevisionCargas::Aviso& a);
+    void mostrarEsquema(const QByteArray& imagen);
+    void eliminarEsquema();
+    void editarEsquema();
+    Calculos::FactoresPotencia factores() const;
+    Memoria::Cajas cajas() const;
+    void aplicarCajas(const Memoria::Cajas& c, std::initializer_list<int> cuales);
+
+    QWidget* m_formulario;
+    std::array<QLineEdit*, Memoria::kCajas> m_txt{};
+    std::array<QComboBox*, Memoria::kNumListas> m_listas{};
+    std::array<QComboBox*, 2> m_grado{};
+    std::array<QToolButton*, 2> m_borrarViv{};
+    QCheckBox* m_nocturna = nullptr;
+    std::array<QRadioButton*, 3> m_optCargas{};
+    QStackedWidget* m_marcosCargas = nullptr;
+    QPointer<RejillaCargas> m_grdCarga;
+    QLabel* m_total = nullptr;
+    QDateEdit* m_fecha = nullptr;
+    QRadioButton* m_optTecnico = nullptr;
+    QRadioButton* m_optInstalador = nullptr;
+    QComboBox* m_tecnicos = nullptr;
+    QPlainTextEdit* m_descriptiva = nullptr;
+    std::array<QComboBox*, 2> m_fases{};
+    std::array<QComboBox*, 2> m_secciones{};
+    QComboBox* m_material = nullptr;
+    std::array<QToolButton*, 2> m_borrarFija{};
+    QTabWidget* m_tabBloques = nullptr;
+    std::array<QPointer<RejillaCircuitos>, 4> m_grids;
+    std::array<QToolButton*, 4> m_anadir{};
+    std::array<QToolButton*, 4> m_borrar{};
+    PopupValores* m_popup = nullptr;      // pop-ups of tabs I and II
+    PopupValores* m_popupFactor = nullptr; // power factors of tab III
+    PopupAislamiento* m_popupAislamiento = nullptr;
+    PopupInstalacion* m_popupInstalacion = nullptr;
+    int m_filaGrado = 0; // which dwelling row opened the grade pop-up
+    QLabel* m_imagen = nullptr;
+    QPushButton* m_crear = nullptr;
+    QPushButton* m_editar = nullptr;
+    QPushButton* m_eliminar = nullptr;
+
+    int m_id = 0;
+    bool m_cargando = false;
+    bool m_modificado = false;
+    bool m_calculando = false;
+    int m_bloqueActual = 0;
+};
