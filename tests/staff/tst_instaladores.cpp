@@ -258,6 +258,24 @@ private slots:
         QVERIFY(QApplication::focusWidget() != d.txtDatos[caja]);
     }
 
+    void nifIncompletoHaciaTelefonoVacioSoloUnAviso()
+    {
+        // Returning the focus to the NIF box must not set off the telephone
+        // box's own check (the two would otherwise bounce the focus forever).
+        Entorno e;
+        frmDatosEmpleados d;
+        d.show();
+        activar(&d);
+        d.txtDatos[kCajaNif]->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(d.txtDatos[kCajaNif], QStringLiteral("1234567"));
+        d.txtDatos[kCajaTelefono]->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(e.avisos.vistos.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos.first().texto, Mensajes::kNif);
+        QCOMPARE(QApplication::focusWidget(), d.txtDatos[kCajaNif]);
+    }
+
     void salidaDeNifVacioPermitida()
     {
         Entorno e;
