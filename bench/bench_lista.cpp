@@ -27,6 +27,8 @@ struct Datos {
         if (!Module1::IniciarEstado(&error, false))
             return;
         Conexion& c = Module1::ConexionBD();
+        if (!c.abrir(Rutas::archivoBaseDatos(), false))
+            return;
         Transaccion t(c);
         const QStringList calles = {QStringLiteral("KALE NAGUSIA"), QStringLiteral("AVDA. GASTEIZ"),
                                     QStringLiteral("C/ SAN PRUDENCIO"), QStringLiteral("PASEO DE LA CONCHA")};
