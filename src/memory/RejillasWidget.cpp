@@ -11,6 +11,14 @@
 
 using namespace CuadroCircuitos;
 
+namespace {
+
+// Column widths are given for the program's small reference font; the
+// screen font is wider.
+int ancho(int t) { return twips(t) * 7 / 5; }
+
+} // namespace
+
 // ---------------------------------------------------------------- RejillaFlotante
 
 RejillaFlotante::RejillaFlotante(int filas, int columnas, QWidget* parent)
@@ -194,20 +202,20 @@ RejillaCircuitos::RejillaCircuitos(int bloque, QWidget* parent) : RejillaFlotant
     setHorizontalHeaderLabels(cabeceras(bloque));
     for (int c : {ColPotencia, ColTension, ColIntensidad, ColIMA, ColPIA, ColLongitud, ColCaida})
         m_alineaciones[c] = Qt::AlignRight | Qt::AlignVCenter;
-    horizontalHeader()->setDefaultSectionSize(twips(960));
+    horizontalHeader()->setDefaultSectionSize(ancho(960));
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(twips(300));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 0; c < 14; ++c)
         horizontalHeaderItem(c)->setTextAlignment(c == ColInstalacion ? Qt::AlignLeft | Qt::AlignVCenter
                                                                        : Qt::AlignCenter);
-    setColumnWidth(ColNombre, twips(1400));
+    setColumnWidth(ColNombre, ancho(1400));
     for (int c : {ColPotencia, ColTension, ColIntensidad})
-        setColumnWidth(c, twips(700));
+        setColumnWidth(c, ancho(700));
     if (bloque == 2) {
-        setColumnWidth(ColNombre, twips(2000));
+        setColumnWidth(ColNombre, ancho(2000));
         setColumnHidden(ColTipo, true);
-        setColumnWidth(ColFases, twips(1100));
+        setColumnWidth(ColFases, ancho(1100));
     }
     m_tipo = lista(viewport(), {QStringLiteral("ALUMBRADO"), QStringLiteral("FUERZA")});
     m_fases = lista(viewport(), {QStringLiteral("TRIFÁSICA"), QStringLiteral("MONOFÁSICA")});
@@ -349,7 +357,7 @@ QRect RejillaCircuitos::rectanguloEditor(int fila, int columna) const
 {
     QRect r = RejillaFlotante::rectanguloEditor(fila, columna);
     if (columna == ColFases && m_bloque != 2)
-        r.setLeft(r.left() - twips(700));
+        r.setLeft(r.left() - ancho(700));
     return r;
 }
 

@@ -44,6 +44,15 @@ void ancho(QLineEdit* e, int caracteres)
     e->setFixedWidth(qBound(36, c * (caracteres + 2) + 8, 320));
 }
 
+// A computed box: not editable, its value still easy to read.
+void calculada(QLineEdit* e)
+{
+    e->setEnabled(false);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    e->setPalette(p);
+}
+
 void negrita(QWidget* w)
 {
     QFont f = w->font();
@@ -127,7 +136,7 @@ void ExtensionMemoria::construirPagina1(QWidget* pagina)
     auto* la = new QGridLayout(acometida);
     listaConOtro(la, 0, QStringLiteral("Punto de conexión"), Lista::PuntoConexion, acometida);
     listaConOtro(la, 1, QStringLiteral("Tipo"), Lista::TipoAcometida, acometida);
-    fila(la, 2, QStringLiteral("Sección"), 6, kM2, acometida);
+    fila(la, 2, QStringLiteral("Sección"), 6, QStringLiteral("mm²"), acometida);
     la->addWidget(etiqueta(QStringLiteral("Material"), acometida), 3, 0);
     la->addWidget(nuevaLista(Lista::MaterialAcometida, acometida), 3, 1, Qt::AlignLeft);
     la->setColumnStretch(1, 1);
@@ -142,7 +151,7 @@ void ExtensionMemoria::construirPagina1(QWidget* pagina)
     auto* linea = new QGroupBox(QStringLiteral("LÍNEA GENERAL DE ALIMENTACIÓN O DERIVACIÓN INDIVIDUAL"), datos);
     auto* ll = new QGridLayout(linea);
     listaConOtro(ll, 0, QStringLiteral("Tipo"), Lista::TipoLinea, linea);
-    fila(ll, 1, QStringLiteral("Sección"), 12, kM2, linea);
+    fila(ll, 1, QStringLiteral("Sección"), 12, QStringLiteral("mm²"), linea);
     ll->addWidget(etiqueta(QStringLiteral("Material"), linea), 2, 0);
     ll->addWidget(nuevaLista(Lista::MaterialLinea, linea), 2, 1, Qt::AlignLeft);
     ll->setColumnStretch(1, 1);
@@ -299,7 +308,7 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
         calculocargas();
     });
     auto* total = nuevaCaja(32, viviendas);
-    total->setEnabled(false);
+    calculada(total);
     total->setAlignment(Qt::AlignRight);
     ancho(total, 10);
     lviv->addWidget(etiqueta(QStringLiteral("Total viviendas"), viviendas), 3, 3, 1, 2, Qt::AlignRight);
@@ -311,12 +320,12 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     fila(ls, 0, 0, QStringLiteral("Ascensores"), 33, QStringLiteral("W"), servicios);
     fila(ls, 1, 0, QStringLiteral("Alumbrado escaleras"), 34, QStringLiteral("W"), servicios);
     fila(ls, 2, 0, QStringLiteral("Otros servicios"), 35, QStringLiteral("W"), servicios);
-    fila(ls, 3, 0, QStringLiteral("Total Servicios Generales"), 36, QStringLiteral("W"), servicios)->setEnabled(false);
+    calculada(fila(ls, 3, 0, QStringLiteral("Total Servicios Generales"), 36, QStringLiteral("W"), servicios));
     auto* locales = new QGroupBox(QStringLiteral("Locales y Oficinas"), viviendas);
     auto* lo = new QGridLayout(locales);
     fila(lo, 0, 0, QStringLiteral("Superficie útil total"), 37, kM2, locales);
     fila(lo, 1, 0, QStringLiteral("Potencia específica prevista"), 38, QStringLiteral("W/m²"), locales);
-    fila(lo, 2, 0, QStringLiteral("Total Locales y Oficinas"), 39, QStringLiteral("W"), locales)->setEnabled(false);
+    calculada(fila(lo, 2, 0, QStringLiteral("Total Locales y Oficinas"), 39, QStringLiteral("W"), locales));
     lo->setRowStretch(3, 1);
     auto* bajo = new QHBoxLayout;
     bajo->addWidget(servicios);
@@ -328,7 +337,7 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     negrita(rotulo);
     totales->addWidget(rotulo);
     QLineEdit* c40 = nuevaCaja(40, viviendas);
-    c40->setEnabled(false);
+    calculada(c40);
     c40->setAlignment(Qt::AlignRight);
     negrita(c40);
     ancho(c40, 10);
@@ -345,12 +354,12 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     auto* lof = new QGridLayout(oficinas);
     fila(lof, 0, 0, QStringLiteral("Nº total oficinas"), 41, QString(), oficinas);
     fila(lof, 1, 0, QStringLiteral("Superficie total oficinas"), 42, kM2 + QStringLiteral("   100 W/m²"), oficinas);
-    fila(lof, 2, 0, QStringLiteral("Demanda máxima/oficinas"), 43, QStringLiteral("W"), oficinas)->setEnabled(false);
+    calculada(fila(lof, 2, 0, QStringLiteral("Demanda máxima/oficinas"), 43, QStringLiteral("W"), oficinas));
     fila(lof, 0, 3, QStringLiteral("Nº Estab.Indust."), 44, QString(), oficinas);
     fila(lof, 1, 3, QStringLiteral("Superficie total est.indust."), 45, kM2 + QStringLiteral("   125 W/m²"),
          oficinas);
     QLineEdit* c46 = fila(lof, 2, 3, QStringLiteral("Demanda máx./estab.ind."), 46, QStringLiteral("W"), oficinas);
-    c46->setEnabled(false);
+    calculada(c46);
     c46->setToolTip(QStringLiteral("Cálculos realizados con una tensión de 230 V."));
     fila(lof, 3, 0, QStringLiteral("Ascensores"), 47, QStringLiteral("W"), oficinas);
     fila(lof, 4, 0, QStringLiteral("Alumbrado escaleras"), 48, QStringLiteral("W"), oficinas);
@@ -368,7 +377,7 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     negrita(rotulo2);
     total2->addWidget(rotulo2);
     QLineEdit* c52 = nuevaCaja(52, oficinas);
-    c52->setEnabled(false);
+    calculada(c52);
     c52->setAlignment(Qt::AlignRight);
     negrita(c52);
     ancho(c52, 10);
@@ -474,7 +483,7 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
             return e;
         };
         for (QLineEdit* e : {caja(54 + f, 2, 7), caja(70 + f, 11, 5)}) {
-            e->setEnabled(false);
+            calculada(e);
             e->setAlignment(Qt::AlignRight);
             negrita(e);
         }

@@ -377,7 +377,7 @@ void TstPantallas::teclasDeCircuitos()
     QCOMPARE(g->celda(1, ColTipo), QStringLiteral("ALUMBRADO"));
     QVERIFY(!g->listaTipo()->isVisible());
     QCOMPARE(g->listaFases()->geometry().left(),
-             g->visualRect(g->model()->index(0, ColFases)).left() - twips(700));
+             g->visualRect(g->model()->index(0, ColFases)).left() - twips(700) * 7 / 5);
     g->listaFases()->setCurrentIndex(0);
     g->abrirCelda(1, ColPotencia);
     QCOMPARE(g->celda(1, ColFases), QStringLiteral("TRIFÁSICA"));
