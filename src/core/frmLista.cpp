@@ -8,11 +8,12 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
-// Window size in twips: the grid's columns plus its borders and scroll bar.
-constexpr int kAncho = 11700;
+// Height of the grid in twips.
 constexpr int kAltoGrid = 5400;
 } // namespace
 
@@ -26,8 +27,6 @@ frmLista::frmLista(QWidget* padre)
     m_cmdModificar->setObjectName(QStringLiteral("cmdModificar"));
     m_command2->setObjectName(QStringLiteral("Command2"));
 
-    // The grid at 60, 60 twips, as wide as the window less 180.
-    m_grdLista->setGeometry(twips(60), twips(60), twips(kAncho - 180), twips(kAltoGrid));
     m_grdLista->setModel(m_modelo);
     m_grdLista->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grdLista->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -35,25 +34,49 @@ frmLista::frmLista(QWidget* padre)
     m_grdLista->setWordWrap(false);
     m_grdLista->setTextElideMode(Qt::ElideRight);
     m_grdLista->setAlternatingRowColors(true);
-    m_grdLista->verticalHeader()->hide();
+    m_grdLista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grdLista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QHeaderView* filas = m_grdLista->verticalHeader();
+    filas->hide();
     filas->setSectionResizeMode(QHeaderView::Fixed);
     filas->setDefaultSectionSize(fontMetrics().height() + 6);
     QHeaderView* cabecera = m_grdLista->horizontalHeader();
     cabecera->setHighlightSections(false);
     cabecera->setStretchLastSection(false);
-    for (int c = 0; c < 6; ++c)
-        cabecera->resizeSection(c, twips(Listado::kAnchos[c]));
+
+    // Column widths: the list's twips, widened where the screen font needs
+    // more room for its header, a whole date or a territory's name.
+    const QFontMetrics fm = m_grdLista->fontMetrics();
+    const int margen = 14;
+    const QString muestras[6] = {QString(), QString(), QString(), QStringLiteral("VITORIA-GASTEIZ"),
+                                 QStringLiteral("ARABA/ÁLAVA"), QStringLiteral("00/00/0000")};
+    int total = 0;
+    for (int c = 0; c < 6; ++c) {
+        int ancho = twips(Listado::kAnchos[c]);
+        if (c > 0) {
+            const QString cabeceraTexto = m_modelo->headerData(c, Qt::Horizontal).toString().trimmed();
+            ancho = std::max({ancho, fm.horizontalAdvance(cabeceraTexto) + margen,
+                              fm.horizontalAdvance(muestras[c]) + margen});
+        }
+        cabecera->resizeSection(c, ancho);
+        total += ancho;
+    }
     m_grdLista->setColumnHidden(0, true);
+
+    // The grid at 60, 60 twips, as wide as the window less 180.
+    const int anchoGrid = total + 2 * m_grdLista->frameWidth() +
+                          m_grdLista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grdLista);
+    const int anchoVentana = anchoGrid + twips(180);
+    m_grdLista->setGeometry(twips(60), twips(60), anchoGrid, twips(kAltoGrid));
 
     const int yBotones = twips(60) + twips(kAltoGrid) + 10;
     const int anchoBoton = 110;
     const int altoBoton = m_cmdModificar->sizeHint().height();
-    const int derecha = twips(60) + twips(kAncho - 180);
+    const int derecha = twips(60) + anchoGrid;
     m_command2->setGeometry(derecha - anchoBoton, yBotones, anchoBoton, altoBoton);
     m_cmdModificar->setGeometry(derecha - 2 * anchoBoton - 8, yBotones, anchoBoton, altoBoton);
     m_cmdModificar->setDefault(true);
-    setFixedSize(twips(kAncho) - 4, yBotones + altoBoton + 10);
+    setFixedSize(anchoVentana, yBotones + altoBoton + 10);
 
     // Enter chooses (default button), Escape leaves (cancel button).
     for (int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {

@@ -69,8 +69,19 @@ private slots:
         QCOMPARE(g->model()->columnCount(), 6);
         QVERIFY(g->isColumnHidden(0));
         const int anchos[6] = {0, 3500, 4500, 1000, 1000, 1000};
-        for (int c = 1; c < 6; ++c)
+        // The list's widths, widened where the screen font needs it: a whole
+        // date and the header texts always fit.
+        for (int c = 1; c < 3; ++c)
             QCOMPARE(g->horizontalHeader()->sectionSize(c), twips(anchos[c]));
+        const QFontMetrics fm = g->fontMetrics();
+        for (int c = 3; c < 6; ++c) {
+            const int ancho = g->horizontalHeader()->sectionSize(c);
+            QVERIFY(ancho >= twips(anchos[c]));
+            QVERIFY(ancho > fm.horizontalAdvance(g->model()->headerData(c, Qt::Horizontal).toString().trimmed()));
+        }
+        QVERIFY(g->horizontalHeader()->sectionSize(5) > fm.horizontalAdvance(QStringLiteral("01/01/2024")) + 8);
+        // No column is cut off by the grid's edge.
+        QVERIFY(g->horizontalHeader()->length() <= g->viewport()->width());
         QCOMPARE(l->cmdModificar()->text(), QStringLiteral("&Seleccionar"));
         QVERIFY(l->cmdModificar()->isDefault());
         QCOMPARE(l->Command2()->text(), QStringLiteral("&Salir"));
