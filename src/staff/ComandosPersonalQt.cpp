@@ -7,8 +7,8 @@
 namespace {
 void abrirLista(mdiBT& ventana, int modo)
 {
-    auto* lista = qobject_cast<frmInstaladores*>(ventana.mostrarVentana(
-        QStringLiteral("frmInstaladores"), [] { return new frmInstaladores; }));
+    auto* lista = qobject_cast<frmInstaladores*>(
+        ventana.mostrarVentana(QStringLiteral("frmInstaladores"), [] { return new frmInstaladores; }));
     if (lista)
         lista->cargarlista(modo);
 }

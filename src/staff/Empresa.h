@@ -25,8 +25,7 @@ Datos leerAjustes();
 // settings (as typed). When the first step fails nothing is stored and false
 // is returned with a Spanish description in *error (a database detail, when
 // there is one, in *detalle) and the number of the failing error in *numero.
-bool guardar(const Datos& datos, QString* error = nullptr, QString* detalle = nullptr,
-             int* numero = nullptr);
+bool guardar(const Datos& datos, QString* error = nullptr, QString* detalle = nullptr, int* numero = nullptr);
 
 // The message shown when the table Empresa has no row.
 inline const QString kSinFila = QStringLiteral(

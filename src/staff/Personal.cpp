@@ -16,9 +16,15 @@ namespace {
 constexpr int kVerdadero = -1;
 constexpr int kFalso = 0;
 
-bool esVerdadero(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
+bool esVerdadero(const QVariant& v)
+{
+    return !v.isNull() && v.toInt() != 0;
+}
 
-bool vacia(const QString& s) { return s.trimmed().isEmpty(); }
+bool vacia(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
 
 // Opens the row of one person, or the whole table ready for AddNew when id is
 // 0, on a record set of its own.
@@ -26,8 +32,8 @@ bool abrirFila(Registros& r, const QString& tabla, const QString& clave, int id)
 {
     if (id == 0)
         return conectar(Module1::ConexionBD(), r, QStringLiteral("Select * from %1").arg(tabla), false);
-    return conectar(Module1::ConexionBD(), r,
-                    QStringLiteral("Select * from %1 where %2=?").arg(tabla, clave), false, {id});
+    return conectar(Module1::ConexionBD(), r, QStringLiteral("Select * from %1 where %2=?").arg(tabla, clave),
+                    false, {id});
 }
 
 // Writes the non-empty boxes 1..n-1, upper-cased, into the columns of the
@@ -87,7 +93,8 @@ bool cargarLista(Tipo tipo, QVector<Entrada>& lista)
     lista.clear();
     const QString sql =
         tipo == Tipo::Instaladores
-            ? QStringLiteral("Select idempleado, Nombre,Activo from Empleados Where Activo<>0 Order By Nombre")
+            ? QStringLiteral(
+                  "Select idempleado, Nombre,Activo from Empleados Where Activo<>0 Order By Nombre")
             : QStringLiteral("Select idtecnico, Nombre,Activo from Tecnicos Where Activo<>0 Order By Nombre");
     Registros r;
     if (!conectar(Module1::ConexionBD(), r, sql, false))

@@ -97,11 +97,11 @@ inline const QString kHecho = QStringLiteral("Se ha realizado la operación corr
 inline const QString kInformacion = QStringLiteral("Información");
 inline const QString kNombreInstalador =
     QStringLiteral("No puede dejar el Nombre del trabajador en Blanco. Rellénelo");
-inline const QString kCarne = QStringLiteral(
-    "No puede dejar el Número de Carnet del trabajador en blanco o con un formato distinto a "
-    "48/CCBT/1234. Rellénelo correctamente.");
-inline const QString kTelefono = QStringLiteral(
-    "No puede dejar el teléfono en blanco o conmenos de 9 dígitos. Rellénelo correctamente.");
+inline const QString kCarne =
+    QStringLiteral("No puede dejar el Número de Carnet del trabajador en blanco o con un formato distinto a "
+                   "48/CCBT/1234. Rellénelo correctamente.");
+inline const QString kTelefono =
+    QStringLiteral("No puede dejar el teléfono en blanco o conmenos de 9 dígitos. Rellénelo correctamente.");
 inline const QString kNif =
     QStringLiteral("Introduzca 8 dígitos para el NIF. La letra se calcula automáticamente.");
 inline const QString kTelefonoSalida = QStringLiteral("Introduzca 9 dígitos para el teléfono.");

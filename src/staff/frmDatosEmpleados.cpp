@@ -30,7 +30,8 @@ frmDatosEmpleados::frmDatosEmpleados(QWidget* parent) : QDialog(parent)
     const QString max100 = QStringLiteral("Máximo 100 caracteres");
     txtDatos[1] = nuevaCaja(100, max100, QStringLiteral("txtDatos1"), this);
     txtDatos[2] = nuevaCaja(12, QStringLiteral("Máximo 11 caracteres"), QStringLiteral("txtDatos2"), this);
-    txtDatos[6] = nuevaCaja(8, QStringLiteral("Máximo 8 dígitos.Solo números"), QStringLiteral("txtDatos6"), this);
+    txtDatos[6] =
+        nuevaCaja(8, QStringLiteral("Máximo 8 dígitos.Solo números"), QStringLiteral("txtDatos6"), this);
     txtDatos[3] = nuevaCaja(9, QStringLiteral("Máximo 9 caracteres"), QStringLiteral("txtDatos3"), this);
     txtDatos[4] = nuevaCaja(100, max100, QStringLiteral("txtDatos4"), this);
     txtDatos[5] = nuevaCaja(50, QStringLiteral("Máximo 50 caracteres"), QStringLiteral("txtDatos5"), this);
@@ -83,7 +84,8 @@ frmDatosEmpleados::frmDatosEmpleados(QWidget* parent) : QDialog(parent)
     formulario->addRow(QStringLiteral("Nº Carnet"),
                        conPista(txtDatos[2], QStringLiteral("Formato 99/CCBT/9999"), this));
     formulario->addRow(QStringLiteral("NIF (sin letra)"), filaNif);
-    formulario->addRow(QStringLiteral("Teléfono"), conPista(txtDatos[3], QStringLiteral("Formato 943123456"), this));
+    formulario->addRow(QStringLiteral("Teléfono"),
+                       conPista(txtDatos[3], QStringLiteral("Formato 943123456"), this));
     formulario->addRow(QStringLiteral("email"), txtDatos[4]);
     formulario->addRow(QStringLiteral("Categoría"), filaCategoria);
     formulario->addRow(QStringLiteral("Oficina territorial"), txtDatos[5]);
@@ -216,9 +218,10 @@ void frmDatosEmpleados::Aceptar()
     if (!guardarInstalador(d, &error)) {
         RegistrarError({-1, error}, QStringLiteral("..."), QStringLiteral("frmDatosEmpleados"),
                        QStringLiteral("cmdAceptar_Click"), 20, false);
-        avisos().mensaje(QStringLiteral("No se han podido guardar los datos del instalador. No se ha guardado "
-                                        "ningún cambio; el detalle está en el registro de errores."),
-                         Mensajes::kError, Icono::Critico);
+        avisos().mensaje(
+            QStringLiteral("No se han podido guardar los datos del instalador. No se ha guardado "
+                           "ningún cambio; el detalle está en el registro de errores."),
+            Mensajes::kError, Icono::Critico);
         return;
     }
     m_id = d.id;

@@ -7,9 +7,9 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 frmEmpresa::frmEmpresa(QWidget* parent) : QWidget(parent)

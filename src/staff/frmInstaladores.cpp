@@ -47,9 +47,9 @@ frmInstaladores::frmInstaladores(QWidget* parent) : QWidget(parent)
     cmdEliminar = boton(QStringLiteral("&Eliminar"),
                         QStringLiteral("Elimina el elemento seleccionado de la Base de Datos"),
                         QStringLiteral("cmdEliminar"));
-    cmdModificar = boton(QStringLiteral("&Modificar"),
-                         QStringLiteral("Modifica los datos del elemento seleccionado"),
-                         QStringLiteral("cmdModificar"));
+    cmdModificar =
+        boton(QStringLiteral("&Modificar"), QStringLiteral("Modifica los datos del elemento seleccionado"),
+              QStringLiteral("cmdModificar"));
     lo->addStretch(1);
     cmdSalir = boton(QStringLiteral("&Salir"), QStringLiteral("Cierra la ventana actual"),
                      QStringLiteral("cmdSalir"));

@@ -44,4 +44,3 @@ private:
     Personal::Tipo m_tipo = Personal::Tipo::Instaladores;
     QPointer<QDialog> m_dialogo;
 };
-

@@ -19,14 +19,15 @@ using PruebasPersonal::sql;
 
 namespace {
 
-const QStringList kClaves = {QStringLiteral("Empresa"), QStringLiteral("Apellido1"), QStringLiteral("Apellido2"),
-                             QStringLiteral("NumeroEmpresa")};
+const QStringList kClaves = {QStringLiteral("Empresa"), QStringLiteral("Apellido1"),
+                             QStringLiteral("Apellido2"), QStringLiteral("NumeroEmpresa")};
 
 QStringList ajustes()
 {
     QStringList v;
     for (const QString& c : kClaves)
-        v << Ajustes::leer(QStringLiteral("VoltrixV3"), QStringLiteral("Registro"), c, QStringLiteral("<ausente>"));
+        v << Ajustes::leer(QStringLiteral("VoltrixV3"), QStringLiteral("Registro"), c,
+                           QStringLiteral("<ausente>"));
     return v;
 }
 
@@ -143,7 +144,8 @@ private slots:
         frmEmpresa* f = abrir(principal);
         QVERIFY(f);
         QCOMPARE(f->txtDatos[0]->text(), QStringLiteral("Instalaciones Goñi"));
-        escribir(*f, {QStringLiteral("Otra"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("20/EIBT/0001")});
+        escribir(*f, {QStringLiteral("Otra"), QStringLiteral("A"), QStringLiteral("B"),
+                      QStringLiteral("20/EIBT/0001")});
         if (escape)
             QTest::keyClick(f->txtDatos[1], Qt::Key_Escape);
         else

@@ -80,15 +80,15 @@ private slots:
         lista.cargarlista(1);
         QCOMPARE(lista.windowTitle(), QStringLiteral("Instaladores"));
         // Spanish collation: the accented initial sorts among the A's.
-        QCOMPARE(nombres(lista), (QStringList{QStringLiteral("ÁLVAREZ PÉREZ, ANE"),
-                                              QStringLiteral("BENITO ORTIZ, LUIS"),
-                                              QStringLiteral("ZUBIRI LASA, JON")}));
+        QCOMPARE(nombres(lista),
+                 (QStringList{QStringLiteral("ÁLVAREZ PÉREZ, ANE"), QStringLiteral("BENITO ORTIZ, LUIS"),
+                              QStringLiteral("ZUBIRI LASA, JON")}));
         QCOMPARE(lista.lstEmpleados->item(0)->data(Qt::UserRole).toInt(), alvarez);
 
         lista.cargarlista(2);
         QCOMPARE(lista.windowTitle(), QStringLiteral("Técnicos Titulados"));
-        QCOMPARE(nombres(lista), (QStringList{QStringLiteral("ECHEVARRÍA, KOLDO"),
-                                              QStringLiteral("URIARTE GOÑI, MIREN")}));
+        QCOMPARE(nombres(lista),
+                 (QStringList{QStringLiteral("ECHEVARRÍA, KOLDO"), QStringLiteral("URIARTE GOÑI, MIREN")}));
         QVERIFY(e.avisos.vistos.isEmpty());
     }
 
@@ -159,11 +159,13 @@ private slots:
         QTest::addColumn<QStringList>("mensajes");
         const QString carne = QStringLiteral("48/CCBT/1234");
         const QString tel = QStringLiteral("943123456");
-        QTest::newRow("sin nombre") << QStringList{QString(), carne, tel} << QStringList{Mensajes::kNombreInstalador};
+        QTest::newRow("sin nombre") << QStringList{QString(), carne, tel}
+                                    << QStringList{Mensajes::kNombreInstalador};
         QTest::newRow("nombre en blanco")
             << QStringList{QStringLiteral("   "), carne, tel} << QStringList{Mensajes::kNombreInstalador};
         QTest::newRow("carné de 11 caracteres")
-            << QStringList{QStringLiteral("ANE"), QStringLiteral("20/CCBT/123"), tel} << QStringList{Mensajes::kCarne};
+            << QStringList{QStringLiteral("ANE"), QStringLiteral("20/CCBT/123"), tel}
+            << QStringList{Mensajes::kCarne};
         QTest::newRow("teléfono de 8 dígitos con carné válido")
             << QStringList{QStringLiteral("ANE"), carne, QStringLiteral("94312345")}
             << QStringList{Mensajes::kTelefono};
@@ -251,7 +253,8 @@ private slots:
         QTest::keyClick(d.txtDatos[caja], Qt::Key_Tab);
         QTRY_COMPARE(e.avisos.vistos.size(), 2);
         QCOMPARE(QApplication::focusWidget(), d.txtDatos[caja]);
-        d.txtDatos[caja]->setText(caja == kCajaNif ? QStringLiteral("12345678") : QStringLiteral("943123456"));
+        d.txtDatos[caja]->setText(caja == kCajaNif ? QStringLiteral("12345678")
+                                                   : QStringLiteral("943123456"));
         QTest::keyClick(d.txtDatos[caja], Qt::Key_Tab);
         QTest::qWait(20);
         QCOMPARE(e.avisos.vistos.size(), 2);
@@ -297,8 +300,12 @@ private slots:
         lista.cmdAnadir->click();
         auto* d = qobject_cast<frmDatosEmpleados*>(lista.dialogoAbierto());
         QVERIFY(d);
-        rellenar(d, {QStringLiteral("ANE"), QStringLiteral("48/CCBT/1234"), QStringLiteral("943123456"), {},
-                     {}, QStringLiteral("1234567")});
+        rellenar(d, {QStringLiteral("ANE"),
+                     QStringLiteral("48/CCBT/1234"),
+                     QStringLiteral("943123456"),
+                     {},
+                     {},
+                     QStringLiteral("1234567")});
         d->cmdAceptar->click();
         QCOMPARE(e.avisos.vistos.size(), 1);
         QCOMPARE(e.avisos.vistos.first().texto, Mensajes::kNif);
@@ -310,8 +317,8 @@ private slots:
     void modificarInstalador()
     {
         Entorno e;
-        const int id = nuevoInstalador(QStringLiteral("LARRAÑAGA, MIKEL"), true, QStringLiteral("MIKEL@X.EUS"),
-                                       QStringLiteral("01234567L"), true);
+        const int id = nuevoInstalador(QStringLiteral("LARRAÑAGA, MIKEL"), true,
+                                       QStringLiteral("MIKEL@X.EUS"), QStringLiteral("01234567L"), true);
         nuevoInstalador(QStringLiteral("BENITO ORTIZ, LUIS"));
         QSignalSpy cambios(&CambiosPersonal::instancia(), &CambiosPersonal::instaladoresCambiados);
         frmInstaladores lista;
@@ -575,7 +582,8 @@ private slots:
         QCOMPARE(principal.area()->subWindowList().size(), 1);
         QCOMPARE(principal.ventana<frmInstaladores>(QStringLiteral("frmInstaladores")), lista);
         QCOMPARE(lista->windowTitle(), QStringLiteral("Técnicos Titulados"));
-        QCOMPARE(principal.area()->subWindowList().first()->windowTitle(), QStringLiteral("Técnicos Titulados"));
+        QCOMPARE(principal.area()->subWindowList().first()->windowTitle(),
+                 QStringLiteral("Técnicos Titulados"));
         QCOMPARE(nombres(*lista), QStringList{QStringLiteral("URIARTE GOÑI, MIREN")});
         // "&Salir" closes the window and its frame.
         lista->cmdSalir->click();
