@@ -44,10 +44,10 @@ struct Datos {
                                             "Emplazamiento, Portal, Bis, Escalera, Piso, Puerta, "
                                             "LocalidadInstalacion, TerritorioInstalacion, Fecha) "
                                             "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
-                             {QStringLiteral("TITULAR %1").arg(i), QStringLiteral("URIBE"), QStringLiteral("O'NEILL"),
-                              calles[k], QString::number(i % 90 + 1), bis, QString(), QString::number(i % 9),
-                              QStringLiteral("IZ"), localidades[k], territorios[k],
-                              QDate(2015, 1, 1).addDays(i % 3650).toString(Qt::ISODate)}))
+                             {QStringLiteral("TITULAR %1").arg(i), QStringLiteral("URIBE"),
+                              QStringLiteral("O'NEILL"), calles[k], QString::number(i % 90 + 1), bis,
+                              QString(), QString::number(i % 9), QStringLiteral("IZ"), localidades[k],
+                              territorios[k], QDate(2015, 1, 1).addDays(i % 3650).toString(Qt::ISODate)}))
                 return;
         }
         listo = t.confirmar();

@@ -65,37 +65,40 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
                          return 0;
                      }});
 
-    comandos.append({QStringLiteral("eliminar"), QStringLiteral("eliminar ID"), [](const QStringList& args) {
-                         const int id = identificador(args, QStringLiteral("eliminar ID"));
-                         if (!id)
-                             return 1;
-                         QString motivo;
-                         switch (Listado::EliminarInstalacion(Module1::ConexionBD(), id, &motivo)) {
-                         case Listado::ResultadoEliminar::Hecho:
-                             salida(QStringLiteral("Se ha borrado toda la información de la Instalación %1.").arg(id));
-                             return 0;
-                         case Listado::ResultadoEliminar::FaltanArchivos:
-                             error(QStringLiteral("Se han borrado los datos de la instalación, pero no sus "
-                                                  "archivos de esquema: ") +
-                                   motivo);
-                             return 1;
-                         case Listado::ResultadoEliminar::Fallo: break;
-                         }
-                         error(QStringLiteral("No se ha podido eliminar la instalación: ") + motivo);
-                         return 1;
-                     }});
+    comandos.append(
+        {QStringLiteral("eliminar"), QStringLiteral("eliminar ID"), [](const QStringList& args) {
+             const int id = identificador(args, QStringLiteral("eliminar ID"));
+             if (!id)
+                 return 1;
+             QString motivo;
+             switch (Listado::EliminarInstalacion(Module1::ConexionBD(), id, &motivo)) {
+             case Listado::ResultadoEliminar::Hecho:
+                 salida(QStringLiteral("Se ha borrado toda la información de la Instalación %1.").arg(id));
+                 return 0;
+             case Listado::ResultadoEliminar::FaltanArchivos:
+                 error(QStringLiteral("Se han borrado los datos de la instalación, pero no sus "
+                                      "archivos de esquema: ") +
+                       motivo);
+                 return 1;
+             case Listado::ResultadoEliminar::Fallo:
+                 break;
+             }
+             error(QStringLiteral("No se ha podido eliminar la instalación: ") + motivo);
+             return 1;
+         }});
 
-    comandos.append({QStringLiteral("documentos"), QStringLiteral("documentos ID"), [](const QStringList& args) {
-                         const int id = identificador(args, QStringLiteral("documentos ID"));
-                         if (!id)
-                             return 1;
-                         Module1::IdInstalacionActual = id;
-                         VerDocsV3(id, false, false);
-                         for (const QString& d : Module1::DocumentosRequeridos)
-                             if (!d.isEmpty())
-                                 salida(d);
-                         salida(QStringLiteral("RequiereMemoria: ") +
-                                (Module1::RequiereMemoria ? QStringLiteral("Sí") : QStringLiteral("No")));
-                         return 0;
-                     }});
+    comandos.append(
+        {QStringLiteral("documentos"), QStringLiteral("documentos ID"), [](const QStringList& args) {
+             const int id = identificador(args, QStringLiteral("documentos ID"));
+             if (!id)
+                 return 1;
+             Module1::IdInstalacionActual = id;
+             VerDocsV3(id, false, false);
+             for (const QString& d : Module1::DocumentosRequeridos)
+                 if (!d.isEmpty())
+                     salida(d);
+             salida(QStringLiteral("RequiereMemoria: ") +
+                    (Module1::RequiereMemoria ? QStringLiteral("Sí") : QStringLiteral("No")));
+             return 0;
+         }});
 }

@@ -1,7 +1,7 @@
 #include "core/Lista.h"
+#include "core/Module1.h"
 #include "core/frmLista.h"
 #include "core/mdiBT.h"
-#include "core/Module1.h"
 #include "filing/DocumentosRequeridos.h"
 
 #include <QApplication>

@@ -110,8 +110,9 @@ QString archivoDiagrama(int id, const QString& extension)
 bool Existe(Conexion& conexion, int id)
 {
     Registros r;
-    return conectar(conexion, r, QStringLiteral("Select idInstalacion from Instalaciones where idInstalacion=?"),
-                    false, {id}) &&
+    return conectar(conexion, r,
+                    QStringLiteral("Select idInstalacion from Instalaciones where idInstalacion=?"), false,
+                    {id}) &&
            !r.vacio();
 }
 
@@ -137,8 +138,8 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
 
     // 10-20: the installation row.
     Registros fuente;
-    if (!conectar(conexion, fuente, QStringLiteral("Select * from Instalaciones Where idInstalacion=?"), false,
-                  {origen}))
+    if (!conectar(conexion, fuente, QStringLiteral("Select * from Instalaciones Where idInstalacion=?"),
+                  false, {origen}))
         return fallo(fuente.ultimoError());
     if (fuente.vacio())
         return fallo(QStringLiteral("No existe la instalación %1.").arg(origen));
@@ -189,8 +190,8 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
     for (const Hijas& h : hijas) {
         const QString tabla = QString::fromLatin1(h.tabla);
         if (!conectar(conexion, fuente,
-                      QStringLiteral("Select * from %1 where idInstalacion=? Order by rowid").arg(tabla), false,
-                      {origen}))
+                      QStringLiteral("Select * from %1 where idInstalacion=? Order by rowid").arg(tabla),
+                      false, {origen}))
             return fallo(fuente.ultimoError());
         Registros destino;
         if (!conectar(conexion, destino, QStringLiteral("Select * from %1 Where 0=1").arg(tabla), false))
@@ -213,9 +214,11 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
     bool copiado = false;
     if (QFile::exists(cadOrigen)) {
         if (QFile::exists(cadNuevo) && !QFile::remove(cadNuevo))
-            return fallo(QStringLiteral("No se puede sustituir el archivo ") + QDir::toNativeSeparators(cadNuevo));
+            return fallo(QStringLiteral("No se puede sustituir el archivo ") +
+                         QDir::toNativeSeparators(cadNuevo));
         if (!QFile::copy(cadOrigen, cadNuevo))
-            return fallo(QStringLiteral("No se puede copiar el archivo ") + QDir::toNativeSeparators(cadOrigen));
+            return fallo(QStringLiteral("No se puede copiar el archivo ") +
+                         QDir::toNativeSeparators(cadOrigen));
         copiado = true;
     }
 
@@ -271,8 +274,8 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
     for (const char* ext : {".cad", ".bmp"}) {
         const QString archivo = archivoDiagrama(id, QString::fromLatin1(ext));
         if (QFile::exists(archivo) && !QFile::remove(archivo)) {
-            registrar(QStringLiteral("No se puede borrar el archivo ") + QDir::toNativeSeparators(archivo), proc,
-                      paso, error);
+            registrar(QStringLiteral("No se puede borrar el archivo ") + QDir::toNativeSeparators(archivo),
+                      proc, paso, error);
             resultado = ResultadoEliminar::FaltanArchivos;
         }
         paso += 10;
@@ -300,7 +303,8 @@ void Copiar()
                          titulo, Icono::Pregunta, Botones::SiNo) != Respuesta::Si)
         return;
     QString ubicacion;
-    const int id = CopiarInstalacion(Module1::ConexionBD(), Module1::IdInstalacionActual, nullptr, &ubicacion);
+    const int id =
+        CopiarInstalacion(Module1::ConexionBD(), Module1::IdInstalacionActual, nullptr, &ubicacion);
     if (id == 0)
         return;
     Module1::IdInstalacionActual = id;

@@ -49,8 +49,7 @@ QString archivoDiagrama(int id, const QString& extension);
 // reason in *error (logged under "mdiBT" / "mnucopiar_Click").
 // *ubicacion receives the new row's six location columns, each preceded by
 // one blank.
-int CopiarInstalacion(Conexion& conexion, int origen, QString* error = nullptr,
-                      QString* ubicacion = nullptr);
+int CopiarInstalacion(Conexion& conexion, int origen, QString* error = nullptr, QString* ubicacion = nullptr);
 
 enum class ResultadoEliminar {
     Hecho,         // rows and diagram files removed

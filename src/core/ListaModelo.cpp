@@ -47,13 +47,20 @@ int ListaModelo::columnCount(const QModelIndex& padre) const
 QString ListaModelo::celda(const FilaLista& f, int columna)
 {
     switch (columna) {
-    case 0: return f.id ? QString::number(f.id) : QString();
-    case 1: return f.titular;
-    case 2: return f.emplazamiento;
-    case 3: return f.localidad;
-    case 4: return f.territorio;
-    case 5: return f.fecha;
-    default: return {};
+    case 0:
+        return f.id ? QString::number(f.id) : QString();
+    case 1:
+        return f.titular;
+    case 2:
+        return f.emplazamiento;
+    case 3:
+        return f.localidad;
+    case 4:
+        return f.territorio;
+    case 5:
+        return f.fecha;
+    default:
+        return {};
     }
 }
 
@@ -63,9 +70,12 @@ QVariant ListaModelo::data(const QModelIndex& indice, int rol) const
         return {};
     switch (rol) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole: return celda(m_filas.at(indice.row()), indice.column());
-    case Qt::TextAlignmentRole: return static_cast<int>(m_alineacion.value(indice.column()));
-    default: return {};
+    case Qt::ToolTipRole:
+        return celda(m_filas.at(indice.row()), indice.column());
+    case Qt::TextAlignmentRole:
+        return static_cast<int>(m_alineacion.value(indice.column()));
+    default:
+        return {};
     }
 }
 

@@ -48,8 +48,12 @@ frmLista::frmLista(QWidget* padre)
     // more room for its header, a whole date or a territory's name.
     const QFontMetrics fm = m_grdLista->fontMetrics();
     const int margen = 14;
-    const QString muestras[6] = {QString(), QString(), QString(), QStringLiteral("VITORIA-GASTEIZ"),
-                                 QStringLiteral("ARABA/ÁLAVA"), QStringLiteral("00/00/0000")};
+    const QString muestras[6] = {QString(),
+                                 QString(),
+                                 QString(),
+                                 QStringLiteral("VITORIA-GASTEIZ"),
+                                 QStringLiteral("ARABA/ÁLAVA"),
+                                 QStringLiteral("00/00/0000")};
     int total = 0;
     for (int c = 0; c < 6; ++c) {
         int ancho = twips(Listado::kAnchos[c]);

@@ -44,7 +44,8 @@ QString TextoLista(const std::array<QString, 2>& documentos, const QString& titu
         if (!e.isEmpty())
             t += QStringLiteral("\t- ") + e + crlf;
     if (forzada)
-        t = QStringLiteral("Usted ha indicado que quiere realizar la Memoria Técnica de Diseño.") + crlf + crlf + t;
+        t = QStringLiteral("Usted ha indicado que quiere realizar la Memoria Técnica de Diseño.") + crlf +
+            crlf + t;
     return t;
 }
 
@@ -74,8 +75,8 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
         return;
     }
     if (r.vacio()) {
-        avisos().mensaje(QStringLiteral("No se ha encontrado un edificio con este número"), QStringLiteral("Error"),
-                         Icono::Critico, Botones::Aceptar);
+        avisos().mensaje(QStringLiteral("No se ha encontrado un edificio con este número"),
+                         QStringLiteral("Error"), Icono::Critico, Botones::Aceptar);
         return;
     }
     // 20: without an expected power there is nothing to decide.
@@ -92,9 +93,8 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
     paso = 30;
     const QString tipo = r.texto(QStringLiteral("Tipo"));
     Registros rr;
-    if (!conectar(c, rr,
-                  QStringLiteral("Select * from TiposInstalacion where LetraGrupo=? AND CodigoTIPO=?"), false,
-                  {tipo.left(1), tipo.right(1)})) {
+    if (!conectar(c, rr, QStringLiteral("Select * from TiposInstalacion where LetraGrupo=? AND CodigoTIPO=?"),
+                  false, {tipo.left(1), tipo.right(1)})) {
         fallo({kErrorBD, rr.ultimoError()});
         return;
     }
@@ -122,8 +122,8 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
 
     // 50: the user's earlier choice of writing the memory anyway.
     paso = 50;
-    if (!conectar(c, r, QStringLiteral("Select ForzarMemoria from instalaciones where idInstalacion=?"), false,
-                  {id})) {
+    if (!conectar(c, r, QStringLiteral("Select ForzarMemoria from instalaciones where idInstalacion=?"),
+                  false, {id})) {
         fallo({kErrorBD, r.ultimoError()});
         return;
     }
@@ -140,7 +140,8 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
                 QStringLiteral("¿Quiere realizar la Memoria Técnica de Diseño, aunque no sea necesario?") +
                     QStringLiteral("\r\n\r\n") + lista,
                 titulo, Icono::Informacion, Botones::SiNo);
-            if (!conectar(c, r, QStringLiteral("Update Instalaciones set ForzarMemoria=? where idInstalacion=?"),
+            if (!conectar(c, r,
+                          QStringLiteral("Update Instalaciones set ForzarMemoria=? where idInstalacion=?"),
                           false, {resp == Respuesta::Si ? -1 : 0, id})) {
                 fallo({kErrorBD, r.ultimoError()});
                 return;

@@ -14,7 +14,10 @@
 
 namespace {
 
-Conexion& bd() { return Module1::ConexionBD(); }
+Conexion& bd()
+{
+    return Module1::ConexionBD();
+}
 
 // Inserts one row into tabla with the given columns; returns its rowid.
 qint64 insertar(const QString& tabla, const QVariantMap& campos)
@@ -60,11 +63,12 @@ int completa(const QString& calle)
                                            {QStringLiteral("Celda0"), QStringLiteral("PLANTA %1").arg(f)},
                                            {QStringLiteral("Celda13"), QStringLiteral("5,75")}});
     for (int f = 1; f <= 3; ++f)
-        insertar(QStringLiteral("CuadroResumen"), {{QStringLiteral("idInstalacion"), id},
-                                                   {QStringLiteral("Bloque"), 1},
-                                                   {QStringLiteral("Pagina"), 1},
-                                                   {QStringLiteral("Descripcion"), QStringLiteral("C%1").arg(f)},
-                                                   {QStringLiteral("c1"), QStringLiteral("2300")}});
+        insertar(QStringLiteral("CuadroResumen"),
+                 {{QStringLiteral("idInstalacion"), id},
+                  {QStringLiteral("Bloque"), 1},
+                  {QStringLiteral("Pagina"), 1},
+                  {QStringLiteral("Descripcion"), QStringLiteral("C%1").arg(f)},
+                  {QStringLiteral("c1"), QStringLiteral("2300")}});
     insertar(QStringLiteral("Cargas"), {{QStringLiteral("idinstalacion"), id},
                                         {QStringLiteral("C1"), QStringLiteral("ALUMBRADO")},
                                         {QStringLiteral("Total"), QStringLiteral("12,5")}});
@@ -97,8 +101,9 @@ int cuenta(const QString& tabla, int id)
     return valorSql(QStringLiteral("Select count(*) from %1 where idInstalacion=?").arg(tabla), {id}).toInt();
 }
 
-const QStringList kTablas = {QStringLiteral("Instalaciones"), QStringLiteral("Memoria"), QStringLiteral("Pisos"),
-                             QStringLiteral("Cargas"), QStringLiteral("CuadroResumen")};
+const QStringList kTablas = {QStringLiteral("Instalaciones"), QStringLiteral("Memoria"),
+                             QStringLiteral("Pisos"), QStringLiteral("Cargas"),
+                             QStringLiteral("CuadroResumen")};
 
 void escribir(const QString& ruta, const QByteArray& datos)
 {
@@ -127,12 +132,13 @@ private slots:
         QTest::addColumn<QString>("texto");
         const QVariant nulo;
         QTest::newRow("completo") << QVariantList{QStringLiteral("MAYOR"), QStringLiteral("3"),
-                                                  QStringLiteral("B"), QStringLiteral("1"),
-                                                  QStringLiteral("2"), QStringLiteral("IZ")}
+                                                  QStringLiteral("B"),     QStringLiteral("1"),
+                                                  QStringLiteral("2"),     QStringLiteral("IZ")}
                                   << QStringLiteral("MAYOR 3 B 1 2 IZ");
-        QTest::newRow("sin bis") << QVariantList{QStringLiteral("MAYOR"), QStringLiteral("3"), nulo,
-                                                 QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("IZ")}
-                                 << QStringLiteral("MAYOR 3  1 2 IZ");
+        QTest::newRow("sin bis")
+            << QVariantList{QStringLiteral("MAYOR"), QStringLiteral("3"), nulo,
+                            QStringLiteral("1"),     QStringLiteral("2"), QStringLiteral("IZ")}
+            << QStringLiteral("MAYOR 3  1 2 IZ");
         QTest::newRow("solo calle y portal")
             << QVariantList{QStringLiteral("MAYOR"), QStringLiteral("3"), nulo, QString(), nulo, nulo}
             << QStringLiteral("MAYOR 3    ");
@@ -149,24 +155,25 @@ private slots:
     void listaOrdenadaConTextosUnidos()
     {
         Entorno e;
-        const int antigua = instalacion(QStringLiteral("ANE"), QStringLiteral("KALE NAGUSIA"),
-                                        QStringLiteral("2021-03-09"),
-                                        {{QStringLiteral("Apellido1"), QStringLiteral("URIBE")},
-                                         {QStringLiteral("Apellido2"), QStringLiteral("ETXEBERRIA")},
-                                         {QStringLiteral("Portal"), QStringLiteral("12")},
-                                         {QStringLiteral("Escalera"), QStringLiteral("A")},
-                                         {QStringLiteral("Piso"), QStringLiteral("3")},
-                                         {QStringLiteral("Puerta"), QStringLiteral("DCHA")},
-                                         {QStringLiteral("LocalidadInstalacion"), QStringLiteral("GETXO")},
-                                         {QStringLiteral("TerritorioInstalacion"), QStringLiteral("BIZKAIA")}});
-        const int nueva1 = instalacion(QStringLiteral("JON"), QStringLiteral("AVDA. GASTEIZ"),
-                                       QStringLiteral("2024-11-20"),
-                                       {{QStringLiteral("Apellido1"), QStringLiteral("O'CONNOR")},
-                                        {QStringLiteral("Portal"), QStringLiteral("5")}});
+        const int antigua =
+            instalacion(QStringLiteral("ANE"), QStringLiteral("KALE NAGUSIA"), QStringLiteral("2021-03-09"),
+                        {{QStringLiteral("Apellido1"), QStringLiteral("URIBE")},
+                         {QStringLiteral("Apellido2"), QStringLiteral("ETXEBERRIA")},
+                         {QStringLiteral("Portal"), QStringLiteral("12")},
+                         {QStringLiteral("Escalera"), QStringLiteral("A")},
+                         {QStringLiteral("Piso"), QStringLiteral("3")},
+                         {QStringLiteral("Puerta"), QStringLiteral("DCHA")},
+                         {QStringLiteral("LocalidadInstalacion"), QStringLiteral("GETXO")},
+                         {QStringLiteral("TerritorioInstalacion"), QStringLiteral("BIZKAIA")}});
+        const int nueva1 =
+            instalacion(QStringLiteral("JON"), QStringLiteral("AVDA. GASTEIZ"), QStringLiteral("2024-11-20"),
+                        {{QStringLiteral("Apellido1"), QStringLiteral("O'CONNOR")},
+                         {QStringLiteral("Portal"), QStringLiteral("5")}});
         const int sinFecha = instalacion(QStringLiteral("LUR"), QStringLiteral("PLAZA"), QString());
         const int nueva2 = instalacion(QStringLiteral("IKER"), QStringLiteral("C/ SAN PRUDENCIO"),
                                        QStringLiteral("2024-11-20"));
-        const int media = instalacion(QStringLiteral("MAITE"), QStringLiteral("PASEO"), QStringLiteral("2023-01-31"));
+        const int media =
+            instalacion(QStringLiteral("MAITE"), QStringLiteral("PASEO"), QStringLiteral("2023-01-31"));
 
         bool ok = false;
         const QVector<FilaLista> l = Listado::CargarFilas(bd(), &ok);
@@ -227,7 +234,8 @@ private slots:
         const QVector<FilaLista> l = Listado::CargarFilas(bd(), &ok);
         QVERIFY(Listado::Seleccionar(l.at(0)));
         QCOMPARE(Module1::IdInstalacionActual, id);
-        QCOMPARE(EstadoPrincipal::instancia().titulo(), Module1::tituloVersion() + QStringLiteral(" -ERREKALDE 7   2 IZ"));
+        QCOMPARE(EstadoPrincipal::instancia().titulo(),
+                 Module1::tituloVersion() + QStringLiteral(" -ERREKALDE 7   2 IZ"));
         for (const char* m : {"mnuacciones", "mnuImprimir", "mnudoc"})
             QVERIFY2(EstadoPrincipal::instancia().habilitado(QLatin1String(m)), m);
         // The documents were evaluated quietly: a dwelling of 9,200 W.
@@ -261,13 +269,15 @@ private slots:
         const int copia = Module1::IdInstalacionActual;
         QVERIFY(copia != origen && copia > 0);
         QCOMPARE(e.avisos.vistos.size(), 2);
-        QCOMPARE(e.avisos.vistos[0].texto,
-                 QStringLiteral("Al realizar una copia se crea una nueva instalación, con los mismos datos que la "
-                                "instalación seleccionada. ¿Desea realizar la copia?"));
+        QCOMPARE(
+            e.avisos.vistos[0].texto,
+            QStringLiteral("Al realizar una copia se crea una nueva instalación, con los mismos datos que la "
+                           "instalación seleccionada. ¿Desea realizar la copia?"));
         QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("Confirmar acción"));
         QCOMPARE(e.avisos.vistos[0].icono, Icono::Pregunta);
         QCOMPARE(e.avisos.vistos[0].botones, Botones::SiNo);
-        QCOMPARE(e.avisos.vistos[1].texto, QStringLiteral("Se ha efectuado la copia de los datos correctamente."));
+        QCOMPARE(e.avisos.vistos[1].texto,
+                 QStringLiteral("Se ha efectuado la copia de los datos correctamente."));
         QCOMPARE(e.avisos.vistos[1].titulo, QStringLiteral("Acción realizada"));
         QCOMPARE(e.avisos.vistos[1].icono, Icono::Informacion);
         // Two blanks after the dash; Bis and Escalera empty.
@@ -299,12 +309,14 @@ private slots:
     void copiaDeCopia()
     {
         Entorno e;
-        const int origen = instalacion(QStringLiteral("ANE"), QStringLiteral("L'HORTA"), QStringLiteral("2024-01-01"));
+        const int origen =
+            instalacion(QStringLiteral("ANE"), QStringLiteral("L'HORTA"), QStringLiteral("2024-01-01"));
         const int copia = Listado::CopiarInstalacion(bd(), origen);
         QVERIFY(copia > 0);
         const int segunda = Listado::CopiarInstalacion(bd(), copia);
         QVERIFY(segunda > copia);
-        QCOMPARE(valorSql(QStringLiteral("Select Emplazamiento from Instalaciones where idInstalacion=?"), {segunda})
+        QCOMPARE(valorSql(QStringLiteral("Select Emplazamiento from Instalaciones where idInstalacion=?"),
+                          {segunda})
                      .toString(),
                  QStringLiteral("Copia de Copia de L'HORTA"));
         // A source without memory, buildings, circuits or loads copies what exists.
@@ -322,7 +334,8 @@ private slots:
         QVERIFY(copia > 0);
         QCOMPARE(cuenta(QStringLiteral("Memoria"), copia), 0);
         QCOMPARE(filas(QStringLiteral("Pisos"), copia), filas(QStringLiteral("Pisos"), origen));
-        QCOMPARE(filas(QStringLiteral("CuadroResumen"), copia), filas(QStringLiteral("CuadroResumen"), origen));
+        QCOMPARE(filas(QStringLiteral("CuadroResumen"), copia),
+                 filas(QStringLiteral("CuadroResumen"), origen));
         QCOMPARE(filas(QStringLiteral("Cargas"), copia), filas(QStringLiteral("Cargas"), origen));
     }
 
@@ -342,9 +355,11 @@ private slots:
         escribir(Listado::archivoDiagrama(origen, QStringLiteral(".cad")), "dibujo");
         const int siguiente = origen + 1;
         if (fallo == QLatin1String("trigger")) {
-            QVERIFY(ejecutarSql(bd(), QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON CuadroResumen "
-                                                     "WHEN (SELECT count(*) FROM CuadroResumen) >= 4 "
-                                                     "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"), {}));
+            QVERIFY(ejecutarSql(bd(),
+                                QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON CuadroResumen "
+                                               "WHEN (SELECT count(*) FROM CuadroResumen) >= 4 "
+                                               "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
+                                {}));
         } else if (fallo == QLatin1String("archivo")) {
             // The new drawing's name is taken by a folder: the file cannot be copied.
             QVERIFY(QDir().mkpath(Listado::archivoDiagrama(siguiente, QStringLiteral(".cad"))));
@@ -412,8 +427,9 @@ private slots:
         Listado::Eliminar();
 
         QCOMPARE(e.avisos.vistos.size(), 2);
-        QCOMPARE(e.avisos.vistos[0].texto, QStringLiteral("¿Está seguro de eliminar permantemente la información "
-                                                          "de la Instalación seleccionada?"));
+        QCOMPARE(e.avisos.vistos[0].texto,
+                 QStringLiteral("¿Está seguro de eliminar permantemente la información "
+                                "de la Instalación seleccionada?"));
         QCOMPARE(e.avisos.vistos[0].icono, Icono::Critico);
         QCOMPARE(e.avisos.vistos[0].botones, Botones::SiNo);
         QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("Confirmar acción"));
@@ -448,8 +464,10 @@ private slots:
         QMap<QString, QVector<QVariantList>> antes;
         for (const QString& t : kTablas)
             antes[t] = filas(t, id);
-        QVERIFY(ejecutarSql(bd(), QStringLiteral("CREATE TRIGGER falla BEFORE DELETE ON CuadroResumen "
-                                                 "BEGIN SELECT RAISE(ABORT, 'tabla bloqueada'); END"), {}));
+        QVERIFY(ejecutarSql(bd(),
+                            QStringLiteral("CREATE TRIGGER falla BEFORE DELETE ON CuadroResumen "
+                                           "BEGIN SELECT RAISE(ABORT, 'tabla bloqueada'); END"),
+                            {}));
         Module1::IdInstalacionActual = id;
         EstadoPrincipal::instancia().alHacerseActual();
         const QString titulo = EstadoPrincipal::instancia().titulo();
@@ -487,14 +505,16 @@ private slots:
         const QString cli = qEnvironmentVariable("VOLTRIX_CLI");
         if (cli.isEmpty())
             QSKIP("VOLTRIX_CLI no está definido");
-        const int vieja = instalacion(QStringLiteral("ANE"), QStringLiteral("KALE NAGUSIA"), QStringLiteral("2021-03-09"),
-                                      {{QStringLiteral("Apellido1"), QStringLiteral("URIBE")},
-                                       {QStringLiteral("LocalidadInstalacion"), QStringLiteral("GETXO")},
-                                       {QStringLiteral("TerritorioInstalacion"), QStringLiteral("BIZKAIA")}});
+        const int vieja =
+            instalacion(QStringLiteral("ANE"), QStringLiteral("KALE NAGUSIA"), QStringLiteral("2021-03-09"),
+                        {{QStringLiteral("Apellido1"), QStringLiteral("URIBE")},
+                         {QStringLiteral("LocalidadInstalacion"), QStringLiteral("GETXO")},
+                         {QStringLiteral("TerritorioInstalacion"), QStringLiteral("BIZKAIA")}});
         const int id = completa(QStringLiteral("ERREKALDE"));
-        const int proyecto = instalacion(QStringLiteral("GARAJE"), QStringLiteral("PLAZA"), QStringLiteral("2020-01-01"),
-                                         {{QStringLiteral("tipo"), QStringLiteral("I 1")},
-                                          {QStringLiteral("SumNormal"), QStringLiteral("15000")}});
+        const int proyecto =
+            instalacion(QStringLiteral("GARAJE"), QStringLiteral("PLAZA"), QStringLiteral("2020-01-01"),
+                        {{QStringLiteral("tipo"), QStringLiteral("I 1")},
+                         {QStringLiteral("SumNormal"), QStringLiteral("15000")}});
         escribir(Listado::archivoDiagrama(id, QStringLiteral(".cad")), "dibujo");
         Module1::LiberarEstado(); // the other process uses the file
 
@@ -515,7 +535,8 @@ private slots:
         QStringList lineas = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lineas.size(), 3);
         QCOMPARE(lineas[0], QStringLiteral("%1\tMIREN O'NEILL \tERREKALDE 7   2 IZ\t\t\t02/05/2024").arg(id));
-        QCOMPARE(lineas[1], QStringLiteral("%1\tANE URIBE \tKALE NAGUSIA     \tGETXO\tBIZKAIA\t09/03/2021").arg(vieja));
+        QCOMPARE(lineas[1],
+                 QStringLiteral("%1\tANE URIBE \tKALE NAGUSIA     \tGETXO\tBIZKAIA\t09/03/2021").arg(vieja));
         QVERIFY(lineas[2].startsWith(QString::number(proyecto) + QLatin1Char('\t')));
 
         out = correr({QStringLiteral("copiar"), QString::number(id)}, &rc);

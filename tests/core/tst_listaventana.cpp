@@ -77,9 +77,11 @@ private slots:
         for (int c = 3; c < 6; ++c) {
             const int ancho = g->horizontalHeader()->sectionSize(c);
             QVERIFY(ancho >= twips(anchos[c]));
-            QVERIFY(ancho > fm.horizontalAdvance(g->model()->headerData(c, Qt::Horizontal).toString().trimmed()));
+            QVERIFY(ancho >
+                    fm.horizontalAdvance(g->model()->headerData(c, Qt::Horizontal).toString().trimmed()));
         }
-        QVERIFY(g->horizontalHeader()->sectionSize(5) > fm.horizontalAdvance(QStringLiteral("01/01/2024")) + 8);
+        QVERIFY(g->horizontalHeader()->sectionSize(5) >
+                fm.horizontalAdvance(QStringLiteral("01/01/2024")) + 8);
         // No column is cut off by the grid's edge.
         QVERIFY(g->horizontalHeader()->length() <= g->viewport()->width());
         QCOMPARE(l->cmdModificar()->text(), QStringLiteral("&Seleccionar"));
@@ -125,7 +127,8 @@ private slots:
         QFETCH(bool, dobleClic);
         Entorno e;
         instalacion(QStringLiteral("NUEVA"), QStringLiteral("2024-06-01"));
-        const int proyecto = instalacion(QStringLiteral("GARAJE"), QStringLiteral("2023-02-01"), QStringLiteral("G 1"));
+        const int proyecto =
+            instalacion(QStringLiteral("GARAJE"), QStringLiteral("2023-02-01"), QStringLiteral("G 1"));
         mdiBT w;
         w.resize(1400, 900);
         w.show();

@@ -29,7 +29,8 @@ int instalacion(const QVariant& tipo, const QVariant& potencia, bool forzada = f
 
 bool forzada(int id)
 {
-    return valorSql(QStringLiteral("Select ForzarMemoria from Instalaciones where idInstalacion=?"), {id}).toInt() != 0;
+    return valorSql(QStringLiteral("Select ForzarMemoria from Instalaciones where idInstalacion=?"), {id})
+               .toInt() != 0;
 }
 
 // The print pairs of "&Imprimir" follow the way of working.
@@ -37,7 +38,8 @@ bool menusDeMemoria()
 {
     const EstadoPrincipal& e = EstadoPrincipal::instancia();
     const bool memoria = e.habilitado(QStringLiteral("mnuMT"));
-    if (e.habilitado(QStringLiteral("mnuCIBT")) != memoria || e.habilitado(QStringLiteral("mnuCDBT")) == memoria ||
+    if (e.habilitado(QStringLiteral("mnuCIBT")) != memoria ||
+        e.habilitado(QStringLiteral("mnuCDBT")) == memoria ||
         e.habilitado(QStringLiteral("mnuSoli")) == memoria)
         qFatal("los menús de impresión no forman pareja");
     return memoria;
@@ -45,7 +47,8 @@ bool menusDeMemoria()
 
 const QString kMem = QStringLiteral("Memoria Técnica de Diseño");
 const QString kCert = QStringLiteral("Certificado de Instalación (Dorvan)");
-const QString kPreg = QStringLiteral("¿Quiere realizar la Memoria Técnica de Diseño, aunque no sea necesario?");
+const QString kPreg =
+    QStringLiteral("¿Quiere realizar la Memoria Técnica de Diseño, aunque no sea necesario?");
 
 } // namespace
 
@@ -70,11 +73,12 @@ private slots:
                                     << QStringLiteral("Compruebe si tiene que presentar OCA");
         QTest::newRow("compara manda sobre las marcas")
             << Regla{true, 20, false, true, true} << 500.0 << kMem << kCert;
-        QTest::newRow("MTD cualquier potencia") << Regla{false, 0, true, false, false} << 900000.0 << kMem << kCert;
+        QTest::newRow("MTD cualquier potencia")
+            << Regla{false, 0, true, false, false} << 900000.0 << kMem << kCert;
         QTest::newRow("PROY y OCA") << Regla{false, 0, false, true, true} << 1.0 << QStringLiteral("Proyecto")
                                     << QStringLiteral("OCA");
-        QTest::newRow("PROY sin OCA") << Regla{false, 0, false, true, false} << 1.0 << QStringLiteral("Proyecto")
-                                      << QString();
+        QTest::newRow("PROY sin OCA")
+            << Regla{false, 0, false, true, false} << 1.0 << QStringLiteral("Proyecto") << QString();
         QTest::newRow("MTD y PROY: queda el certificado")
             << Regla{false, 0, true, true, false} << 1.0 << QStringLiteral("Proyecto") << kCert;
         QTest::newRow("sin marcas") << Regla{false, 0, false, false, false} << 1.0 << QString() << QString();
@@ -101,24 +105,42 @@ private slots:
         QTest::addColumn<QString>("acompana");
         const QString proy = QStringLiteral("Proyecto");
         const QString recuerda = QStringLiteral("Compruebe si tiene que presentar OCA");
-        QTest::newRow("vivienda 9.200 W") << "F 1" << "9200" << kMem << kCert;
-        QTest::newRow("vivienda 50 kW") << "F 1" << "50000" << kMem << kCert;
-        QTest::newRow("vivienda 50.001 W") << "F 1" << "50001" << proy << recuerda;
-        QTest::newRow("industria 25 kW") << "A 1" << "25000" << proy << recuerda;
-        QTest::newRow("industria 20 kW") << "A 1" << "20000" << kMem << kCert;
-        QTest::newRow("edificio de viviendas 100 kW") << "E 1" << "100000" << kMem << kCert;
-        QTest::newRow("local mojado 11 kW") << "C 1" << "11000" << proy << recuerda;
-        QTest::newRow("alumbrado exterior 5 kW") << "K 1" << "5000" << kMem << kCert;
-        QTest::newRow("piscina 6 kW") << "N 1" << "6000" << proy << recuerda;
-        QTest::newRow("pública concurrencia") << "I 1" << "3000" << proy << QStringLiteral("OCA");
-        QTest::newRow("quirófano") << "M 1" << "3000" << proy << QStringLiteral("OCA");
-        QTest::newRow("riesgo de incendio clase I") << "L 1" << "3000" << proy << QStringLiteral("OCA");
-        QTest::newRow("riesgo de incendio clase II") << "L 2" << "3000" << proy << QString();
-        QTest::newRow("garaje ventilación forzada") << "G 1" << "3000" << proy << QString();
-        QTest::newRow("garaje natural hasta 5 plazas") << "H 2" << "3000" << kMem << kCert;
-        QTest::newRow("cercas eléctricas") << "J 5" << "100" << proy << QString();
-        QTest::newRow("no incluida") << "O 1" << "3000" << kMem << kCert;
-        QTest::newRow("tipo desconocido") << "Z 9" << "3000" << QString() << QString();
+        QTest::newRow("vivienda 9.200 W") << "F 1"
+                                          << "9200" << kMem << kCert;
+        QTest::newRow("vivienda 50 kW") << "F 1"
+                                        << "50000" << kMem << kCert;
+        QTest::newRow("vivienda 50.001 W") << "F 1"
+                                           << "50001" << proy << recuerda;
+        QTest::newRow("industria 25 kW") << "A 1"
+                                         << "25000" << proy << recuerda;
+        QTest::newRow("industria 20 kW") << "A 1"
+                                         << "20000" << kMem << kCert;
+        QTest::newRow("edificio de viviendas 100 kW") << "E 1"
+                                                      << "100000" << kMem << kCert;
+        QTest::newRow("local mojado 11 kW") << "C 1"
+                                            << "11000" << proy << recuerda;
+        QTest::newRow("alumbrado exterior 5 kW") << "K 1"
+                                                 << "5000" << kMem << kCert;
+        QTest::newRow("piscina 6 kW") << "N 1"
+                                      << "6000" << proy << recuerda;
+        QTest::newRow("pública concurrencia") << "I 1"
+                                              << "3000" << proy << QStringLiteral("OCA");
+        QTest::newRow("quirófano") << "M 1"
+                                   << "3000" << proy << QStringLiteral("OCA");
+        QTest::newRow("riesgo de incendio clase I") << "L 1"
+                                                    << "3000" << proy << QStringLiteral("OCA");
+        QTest::newRow("riesgo de incendio clase II") << "L 2"
+                                                     << "3000" << proy << QString();
+        QTest::newRow("garaje ventilación forzada") << "G 1"
+                                                    << "3000" << proy << QString();
+        QTest::newRow("garaje natural hasta 5 plazas") << "H 2"
+                                                       << "3000" << kMem << kCert;
+        QTest::newRow("cercas eléctricas") << "J 5"
+                                           << "100" << proy << QString();
+        QTest::newRow("no incluida") << "O 1"
+                                     << "3000" << kMem << kCert;
+        QTest::newRow("tipo desconocido") << "Z 9"
+                                          << "3000" << QString() << QString();
     }
     void datosDeReferencia()
     {
@@ -142,13 +164,15 @@ private slots:
     {
         Entorno e;
         const int id = instalacion(QStringLiteral("F 1"), QStringLiteral("9200"));
-        EstadoPrincipal::instancia().setTitulo(QStringLiteral("Instalaciones BT - ") + QStringLiteral(" MAYOR 3"));
+        EstadoPrincipal::instancia().setTitulo(QStringLiteral("Instalaciones BT - ") +
+                                               QStringLiteral(" MAYOR 3"));
         VerDocsV3(id, true, false);
         QCOMPARE(e.avisos.vistos.size(), 1);
         const AvisosGrabados::Aviso& a = e.avisos.vistos.first();
-        QCOMPARE(a.texto, QStringLiteral("Los documentos que tiene que presentar para la instalación seleccionada "
-                                         "[ MAYOR 3] son los siguientes:\r\n\r\n\t- Memoria Técnica de Diseño\r\n"
-                                         "\t- Certificado de Instalación (Dorvan)\r\n"));
+        QCOMPARE(a.texto,
+                 QStringLiteral("Los documentos que tiene que presentar para la instalación seleccionada "
+                                "[ MAYOR 3] son los siguientes:\r\n\r\n\t- Memoria Técnica de Diseño\r\n"
+                                "\t- Certificado de Instalación (Dorvan)\r\n"));
         QCOMPARE(a.titulo, QStringLiteral("Documentación preceptiva"));
         QCOMPARE(a.icono, Icono::Informacion);
         QCOMPARE(a.botones, Botones::Aceptar);
@@ -167,8 +191,9 @@ private slots:
         VerDocsV3(id, true, false);
         QCOMPARE(e.avisos.vistos.size(), 1);
         QCOMPARE(e.avisos.vistos[0].texto,
-                 kPreg + QStringLiteral("\r\n\r\nLos documentos que tiene que presentar para la instalación "
-                                        "seleccionada [TEATRO] son los siguientes:\r\n\r\n\t- Proyecto\r\n\t- OCA\r\n"));
+                 kPreg + QStringLiteral(
+                             "\r\n\r\nLos documentos que tiene que presentar para la instalación "
+                             "seleccionada [TEATRO] son los siguientes:\r\n\r\n\t- Proyecto\r\n\t- OCA\r\n"));
         QCOMPARE(e.avisos.vistos[0].botones, Botones::SiNo);
         QCOMPARE(e.avisos.vistos[0].icono, Icono::Informacion);
         QVERIFY(forzada(id));
@@ -182,8 +207,9 @@ private slots:
         e.avisos.respuestas << Respuesta::No;
         VerDocsV3(id, true, false);
         QVERIFY(e.avisos.vistos[0].texto.startsWith(
-            kPreg + QStringLiteral("\r\n\r\nUsted ha indicado que quiere realizar la Memoria Técnica de Diseño."
-                                   "\r\n\r\nLos documentos")));
+            kPreg +
+            QStringLiteral("\r\n\r\nUsted ha indicado que quiere realizar la Memoria Técnica de Diseño."
+                           "\r\n\r\nLos documentos")));
         QVERIFY(Module1::RequiereMemoria);
         QVERIFY(menusDeMemoria());
         QVERIFY(!forzada(id));
@@ -243,7 +269,8 @@ private slots:
         QVERIFY(menusDeMemoria());
         if (caso == QLatin1String("falta")) {
             QCOMPARE(e.avisos.vistos.size(), 1);
-            QCOMPARE(e.avisos.vistos[0].texto, QStringLiteral("No se ha encontrado un edificio con este número"));
+            QCOMPARE(e.avisos.vistos[0].texto,
+                     QStringLiteral("No se ha encontrado un edificio con este número"));
             QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("Error"));
             QCOMPARE(e.avisos.vistos[0].icono, Icono::Critico);
         } else {
