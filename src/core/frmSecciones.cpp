@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -125,7 +126,7 @@ frmSecciones::frmSecciones(QWidget* padre) : QWidget(padre)
     connect(Command1, &QPushButton::clicked, this, &frmSecciones::anadir);
     connect(Command2, &QPushButton::clicked, this, &frmSecciones::eliminar);
     connect(Command3, &QPushButton::clicked, this, &frmSecciones::guardar);
-    connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command4, &QPushButton::clicked, this, &frmSecciones::cerrar);
 
     cargar();
 }
@@ -253,4 +254,13 @@ void frmSecciones::ajustarColumna()
     grdSecciones->setColumnWidth(0, std::max(twips(600), grdSecciones->width() - twips(350)));
     if (m_filaEditor >= 0 && grdSecciones->item(m_filaEditor, 0))
         txtSeccion->setGeometry(grdSecciones->visualItemRect(grdSecciones->item(m_filaEditor, 0)));
+}
+
+void frmSecciones::cerrar()
+{
+    // Inside the main window the frame closes (and asks this window first).
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        marco->close();
+    else
+        close();
 }

@@ -50,6 +50,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void cerrar();
     void cargar();
     void abrirEditor(int fila);
     void cerrarEditor();

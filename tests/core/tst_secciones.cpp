@@ -2,9 +2,12 @@
 #include "core/Module1.h"
 #include "core/Secciones.h"
 #include "core/frmSecciones.h"
+#include "core/mdiBT.h"
 #include "data/Conectar.h"
 
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -99,6 +102,25 @@ private slots:
         QVERIFY(w.txtSeccion->isHidden());
         QCOMPARE(w.txtSeccion->text(), QStringLiteral("1"));
         QCOMPARE(w.Command2->toolTip(), QStringLiteral("Elimina la sección sleeccionada de la lista"));
+    }
+
+    void elMenuOcultoAbreLaVentanaSinBotonesDeMarco()
+    {
+        Entorno e;
+        mdiBT m;
+        m.show();
+        QVERIFY(!m.menu(QStringLiteral("mnuSec"))->isVisible());
+        m.ejecutarComando(QStringLiteral("mnuSec"));
+        QVERIFY(m.ventana<frmSecciones>(QStringLiteral("frmSecciones")));
+        m.ejecutarComando(QStringLiteral("mnuSec"));
+        QCOMPARE(m.area()->subWindowList().size(), 1);
+        const Qt::WindowFlags f = m.area()->subWindowList().first()->windowFlags();
+        QVERIFY(!(f & Qt::WindowCloseButtonHint) && !(f & Qt::WindowMaximizeButtonHint) &&
+                !(f & Qt::WindowMinimizeButtonHint));
+        // "Salir" closes it once the question is answered.
+        e.avisos.respuestas << Respuesta::Si;
+        QTest::mouseClick(m.ventana<frmSecciones>(QStringLiteral("frmSecciones"))->Command4, Qt::LeftButton);
+        QTRY_COMPARE(m.area()->subWindowList().size(), 0);
     }
 
     void tablaVaciaMuestraUnaFilaVacia()

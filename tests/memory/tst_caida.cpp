@@ -1,0 +1,443 @@
+#include "Entorno.h"
+#include "memory/CalculadoraCaida.h"
+#include "memory/frmCaida.h"
+#include "memory/frmTabla.h"
+#include "core/mdiBT.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace CalculadoraCaida;
+
+namespace {
+
+const QStringList kEstandar = {"1",  "1,5", "2,5", "4",   "6",   "10",  "16",  "25", "35",
+                               "50", "70",  "95",  "120", "150", "185", "240", "300"};
+
+Datos datos(Modo modo, bool tri, const QString& P, const QString& U, const QString& L, const QString& cos,
+            const QString& seccion, const QString& caida)
+{
+    Datos d;
+    d.modo = modo;
+    d.trifasica = tri;
+    d.potencia = P;
+    d.tension = U;
+    d.longitud = L;
+    d.coseno = cos;
+    d.seccion = seccion;
+    d.caida = caida;
+    d.secciones = kEstandar;
+    return d;
+}
+
+void perderFoco(QWidget* w)
+{
+    QFocusEvent e(QEvent::FocusOut);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void ganarFoco(QWidget* w)
+{
+    QFocusEvent e(QEvent::FocusIn);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void escribir(QLineEdit* c, const QString& texto)
+{
+    c->clear();
+    for (QChar ch : texto)
+        QTest::keyClick(c, ch.toLatin1());
+}
+
+void rellenar(frmCaida& w, const QString& P, const QString& U, const QString& L, const QString& cos)
+{
+    escribir(w.txtPotencia, P);
+    escribir(w.txtTension, U);
+    escribir(w.txtLongitud, L);
+    escribir(w.txtCoseno, cos);
+}
+
+void pulsarCelda(frmTabla* t, int fila, int columna)
+{
+    QTableWidget* g = t->grdTabla;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(fila, columna)).center());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CalculadoraCaida::Datos)
+
+class TestCaida : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- logic
+
+    void calcular_data()
+    {
+        QTest::addColumn<Datos>("d");
+        QTest::addColumn<QString>("texto");
+        const Modo C = Modo::Caida, S = Modo::Seccion;
+        // 10000 x 50 / (56 x 6 x 400) = 3,72 V; 0,93 %
+        QTest::newRow("caída trifásica") << datos(C, true, "10000", "400", "50", "1", "6", "") << "0,93";
+        // 2 x 10000 x 50 / (56 x 6 x 230) = 12,94 V; 5,63 %
+        QTest::newRow("caída monofásica") << datos(C, false, "10000", "230", "50", "1", "6", "") << "5,63";
+        // 3,72 / 0,85 = 4,38 V; 1,09 %
+        QTest::newRow("caída con coseno y sección con coma")
+            << datos(C, true, "2500", "400", "50", "0,85", "1,5", "") << "1,09";
+        QTest::newRow("longitud 0") << datos(C, true, "10000", "400", "0", "1", "6", "") << "0,00";
+        // e = 4 V, S = 5,58 mm2
+        QTest::newRow("sección 5,58 da 6") << datos(S, true, "10000", "400", "50", "1", "6", "1") << "6";
+        // S = 10752 x 50 / (56 x 4 x 400) = 6 exactly: strictly greater
+        QTest::newRow("sección igual a una estándar") << datos(S, true, "10752", "400", "50", "1", "1", "1")
+                                                      << "10";
+        // 2 x 2300 x 20 / (56 x 6,9 x 230 x 1) = 1,04 mm2
+        QTest::newRow("sección monofásica 3 %") << datos(S, false, "2300", "230", "20", "1", "1", "3") << "1,5";
+        QTest::newRow("sección con caída decimal") << datos(S, true, "10000", "400", "50", "1", "6", "0,5")
+                                                   << "16";
+    }
+    void calcular()
+    {
+        QFETCH(Datos, d);
+        QFETCH(QString, texto);
+        const Resultado r = CalculadoraCaida::calcular(d);
+        QCOMPARE(int(r.estado), int(Resultado::Estado::Correcto));
+        QCOMPARE(r.texto, texto);
+    }
+
+    void faltanDatos_data()
+    {
+        QTest::addColumn<Datos>("d");
+        const Modo C = Modo::Caida, S = Modo::Seccion;
+        QTest::newRow("sin potencia") << datos(C, true, "", "400", "50", "1", "6", "");
+        QTest::newRow("potencia 0") << datos(C, true, "0", "400", "50", "1", "6", "");
+        QTest::newRow("sin tensión") << datos(C, true, "10000", "", "50", "1", "6", "");
+        QTest::newRow("tensión 0") << datos(C, true, "10000", "0", "50", "1", "6", "");
+        QTest::newRow("sin longitud") << datos(C, true, "10000", "400", "", "1", "6", "");
+        QTest::newRow("sin coseno") << datos(C, true, "10000", "400", "50", "", "6", "");
+        QTest::newRow("coseno 0") << datos(C, true, "10000", "400", "50", "0", "6", "");
+        QTest::newRow("coseno con dos comas") << datos(C, true, "10000", "400", "50", "0,8,5", "6", "");
+        QTest::newRow("sin sección") << datos(C, true, "10000", "400", "50", "1", "", "");
+        QTest::newRow("sin caída en modo sección") << datos(S, true, "10000", "400", "50", "1", "6", "");
+        QTest::newRow("caída 0") << datos(S, true, "10000", "400", "50", "1", "6", "0");
+    }
+    void faltanDatos()
+    {
+        QFETCH(Datos, d);
+        const Resultado r = CalculadoraCaida::calcular(d);
+        QCOMPARE(int(r.estado), int(Resultado::Estado::FaltanDatos));
+        QCOMPARE(r.mensaje, QStringLiteral("Complete todos los datos solicitados antes de realizar el cálculo de "
+                                           "la caída de tensión."));
+    }
+
+    void seccionFueraDeRango()
+    {
+        // S = 1.000.000 x 100 / (56 x 4 x 400) = 1116,07 mm2
+        const Resultado r =
+            CalculadoraCaida::calcular(datos(Modo::Seccion, true, "1000000", "400", "100", "1", "6", "1"));
+        QCOMPARE(int(r.estado), int(Resultado::Estado::FueraDeRango));
+        QCOMPARE(r.mensaje, QStringLiteral("La sección máxima estándar es de 300 mm².\nCon lo datos introducidos "
+                                           "la sección necesaria sería de 1116,07142857143 mm²"));
+    }
+
+    void potenciaDesdeIntensidad()
+    {
+        QCOMPARE(CalculadoraCaida::potenciaDesdeIntensidad("20", "230"), std::optional<QString>("4600"));
+        QCOMPARE(CalculadoraCaida::potenciaDesdeIntensidad("12,5", "230"), std::optional<QString>("2875"));
+        QCOMPARE(CalculadoraCaida::potenciaDesdeIntensidad("0", "230"), std::nullopt);
+        QCOMPARE(CalculadoraCaida::potenciaDesdeIntensidad("20", ""), std::nullopt);
+        QCOMPARE(CalculadoraCaida::potenciaDesdeIntensidad("veinte", "230"), std::nullopt);
+    }
+
+    void intensidadParaTabla()
+    {
+        const Datos tri = datos(Modo::Seccion, true, "10000", "400", "50", "1", "6", "1");
+        QCOMPARE(CalculadoraCaida::intensidadParaTabla(tri, false, {}), std::optional<QString>("14,43"));
+        Datos mono = tri;
+        mono.trifasica = false;
+        mono.tension = "230";
+        mono.coseno = "0,9";
+        QCOMPARE(CalculadoraCaida::intensidadParaTabla(mono, false, {}), std::optional<QString>("48,31"));
+        QCOMPARE(CalculadoraCaida::intensidadParaTabla(tri, true, "25,5"), std::optional<QString>("25,5"));
+        Datos sinCoseno = tri;
+        sinCoseno.coseno.clear();
+        QCOMPARE(CalculadoraCaida::intensidadParaTabla(sinCoseno, false, {}), std::nullopt);
+    }
+
+    void recomendado_data()
+    {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("la tabla es mayor") << "10" << "6" << "10";
+        QTest::newRow("el cálculo es mayor") << "4" << "6" << "6";
+        QTest::newRow("empate: la tabla") << "6" << "6" << "6";
+        QTest::newRow("sin valor de tabla") << "" << "6" << "6";
+        QTest::newRow("sin resultado") << "2,5" << "" << "2,5";
+        QTest::newRow("decimales con coma") << "1" << "1,5" << "1,5";
+        QTest::newRow("2,5 frente a 2") << "2,5" << "2" << "2,5";
+    }
+    void recomendado()
+    {
+        QFETCH(QString, tabla);
+        QFETCH(QString, resultado);
+        QFETCH(QString, valor);
+        QCOMPARE(CalculadoraCaida::recomendado(tabla, resultado), valor);
+    }
+
+    // ---- window
+
+    void abreEnModoSeccionYCambiaDeModo()
+    {
+        Entorno e;
+        frmCaida w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Cálculo de la Sección"));
+        QCOMPARE(w.lblInstrucciones->text(), QStringLiteral("Introduzca los datos necesarios y pulse el botón de "
+                                                            "'Calcular' para obtener la Sección"));
+        QCOMPARE(w.lblResultadoTitulo->text(), QStringLiteral("Sección según cálculo:"));
+        QVERIFY(!w.txtCaida->isHidden());
+        QVERIFY(w.cmbSeccion->isHidden());
+        QVERIFY(!w.lblRecomendado->isHidden());
+        // The standard sections in their stored order, the first chosen.
+        QStringList l;
+        for (int i = 0; i < w.cmbSeccion->count(); ++i)
+            l << w.cmbSeccion->itemText(i);
+        QCOMPARE(l, kEstandar);
+        QCOMPARE(w.cmbSeccion->currentIndex(), 0);
+
+        w.lblResultado->setText("6");
+        w.lblTabla->setText("10");
+        w.lblRecomendado->setText("10");
+        w.optCaida->click();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Cálculo de la Caída de Tensión"));
+        QCOMPARE(w.lblQuinto->text(), QStringLiteral("Sección:"));
+        QCOMPARE(w.lblUnidadQuinto->text(), QStringLiteral("mm²"));
+        QCOMPARE(w.lblResultadoTitulo->text(), QStringLiteral("Caída de Tensión:"));
+        QCOMPARE(w.lblUnidadResultado->text(), QStringLiteral("%"));
+        QCOMPARE(w.lblTablaTitulo->text(), QStringLiteral("I.M.A. según Tabla:"));
+        QCOMPARE(w.lblUnidadTabla->text(), QStringLiteral("A"));
+        QVERIFY(w.cmdTabla->toolTip().startsWith(QStringLiteral("Seleccione la Sección y pulse aquí")));
+        QVERIFY(w.lblRecomendado->isHidden());
+        QVERIFY(w.lblResultado->text().isEmpty() && w.lblTabla->text().isEmpty() &&
+                w.lblRecomendado->text().isEmpty());
+    }
+
+    void teclearAnadeAlFinal()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        w.txtPotencia->setText("5");
+        w.txtPotencia->setCursorPosition(0);
+        QTest::keyClick(w.txtPotencia, '1');
+        QCOMPARE(w.txtPotencia->text(), QStringLiteral("51"));
+        QTest::keyClick(w.txtPotencia, 'x');
+        QTest::keyClick(w.txtPotencia, '.');
+        QTest::keyClick(w.txtPotencia, 'v', Qt::ControlModifier);
+        QCOMPARE(w.txtPotencia->text(), QStringLiteral("51"));
+        QTest::keyClick(w.txtPotencia, Qt::Key_Backspace); // backspace passes
+        QCOMPARE(w.txtPotencia->text(), QStringLiteral("5"));
+        QTest::keyClick(w.txtCoseno, '0');
+        QTest::keyClick(w.txtCoseno, ',');
+        QTest::keyClick(w.txtCoseno, '9');
+        QCOMPARE(w.txtCoseno->text(), QStringLiteral("0,9"));
+    }
+
+    void calcularCaidaYVaciarAlCambiar()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        w.optCaida->click();
+        rellenar(w, "10000", "400", "50", "1");
+        w.cmbSeccion->setCurrentText("6");
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+        QCOMPARE(w.lblResultado->text(), QStringLiteral("0,93"));
+        QVERIFY(e.avisos.vistos.isEmpty());
+        w.optMonofasica->click(); // choosing the phases empties the result
+        QVERIFY(w.lblResultado->text().isEmpty());
+        escribir(w.txtTension, "230");
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+        QCOMPARE(w.lblResultado->text(), QStringLiteral("5,63"));
+        QTest::keyClick(w.txtLongitud, '0');
+        QVERIFY(w.lblResultado->text().isEmpty());
+    }
+
+    void faltanDatosEnLaVentana()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        rellenar(w, "10000", "400", "", "1");
+        escribir(w.txtCaida, "1");
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos[0].texto, CalculadoraCaida::mensajeFaltanDatos());
+        QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("Faltan datos"));
+        QCOMPARE(e.avisos.vistos[0].icono, Icono::Critico);
+        QVERIFY(w.lblResultado->text().isEmpty());
+    }
+
+    void entradaDeIntensidadRellenaLaPotencia()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        QTest::mouseClick(w.cmdIntensidad, Qt::LeftButton);
+        QVERIFY(w.entradaIntensidad());
+        QCOMPARE(w.cmdIntensidad->text(), QStringLiteral("Potencia"));
+        QCOMPARE(w.lblPotencia->text(), QStringLiteral("Intensidad"));
+        QCOMPARE(w.lblUnidadPotencia->text(), QStringLiteral("A"));
+        QVERIFY(!w.txtIntensidad->isHidden() && w.txtPotencia->isHidden());
+        w.txtIntensidad->setText("20");
+        escribir(w.txtTension, "230");
+        perderFoco(w.txtTension);
+        QCOMPARE(w.txtPotencia->text(), QStringLiteral("4600"));
+        // Calcular recomputes it first.
+        w.txtIntensidad->setText("40");
+        escribir(w.txtLongitud, "20");
+        escribir(w.txtCoseno, "1");
+        escribir(w.txtCaida, "3");
+        w.optMonofasica->click();
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+        QCOMPARE(w.txtPotencia->text(), QStringLiteral("9200"));
+        // S = 2 x 9200 x 20 / (56 x 6,9 x 230) = 4,17 mm2
+        QCOMPARE(w.lblResultado->text(), QStringLiteral("6"));
+        QCOMPARE(w.lblRecomendado->text(), QStringLiteral("6"));
+        QTest::mouseClick(w.cmdIntensidad, Qt::LeftButton);
+        QCOMPARE(w.cmdIntensidad->text(), QStringLiteral("Intensidad"));
+        QCOMPARE(w.lblPotencia->text(), QStringLiteral("Potencia:"));
+    }
+
+    void panelDeValoresRecomendados()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        QVERIFY(w.fraRecomendados->isHidden());
+        ganarFoco(w.txtCaida);
+        QVERIFY(w.fraRecomendados->isVisible());
+        QVERIFY(w.fraRecomendados->findChild<QLabel*>()->text() == QStringLiteral("Acometida"));
+        perderFoco(w.txtCaida);
+        QVERIFY(w.fraRecomendados->isHidden());
+    }
+
+    void tablaEnModoCaida()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        w.optCaida->click();
+        w.cmbSeccion->setCurrentText("6");
+        QTest::mouseClick(w.cmdTabla, Qt::LeftButton);
+        frmTabla* t = w.tabla();
+        QVERIFY(t);
+        QVERIFY(t->isVisible());
+        QCOMPARE(int(t->modo()), int(frmTabla::Modo::Caida));
+        QCOMPARE(t->lblSeccion->text(), QStringLiteral("Sección utilizada:"));
+        QCOMPARE(t->lblIMA->text(), QStringLiteral("I. M. A. según la tabla:"));
+        QCOMPARE(t->cmbSeccion->currentText(), QStringLiteral("6"));
+        pulsarCelda(t, 0, 2); // A1, 3 conductors PVC
+        QTest::mouseClick(t->cmdAceptar, Qt::LeftButton);
+        QCOMPARE(w.lblTabla->text(), QStringLiteral("27"));
+        QVERIFY(e.avisos.vistos.isEmpty());
+    }
+
+    void tablaEnModoSeccionYValorRecomendado()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        rellenar(w, "10000", "400", "50", "1");
+        escribir(w.txtCaida, "1");
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+        QCOMPARE(w.lblResultado->text(), QStringLiteral("6"));
+        QTest::mouseClick(w.cmdTabla, Qt::LeftButton);
+        frmTabla* t = w.tabla();
+        QVERIFY(t);
+        QCOMPARE(int(t->modo()), int(frmTabla::Modo::Seccion));
+        QCOMPARE(t->lblSeccion->text(), QStringLiteral("Sección a utilizar"));
+        QCOMPARE(t->lblIMA->text(), QStringLiteral("IMA para el cálculo"));
+        QCOMPARE(t->lblIntensidad->text(), QStringLiteral("14,43"));
+        QCOMPARE(t->cmbSeccion->currentIndex(), -1);
+        pulsarCelda(t, 2, 5); // B1, 2 conductors PVC: 15 A at 1,5
+        QTest::mouseClick(t->cmdAceptar, Qt::LeftButton);
+        QCOMPARE(w.lblTabla->text(), QStringLiteral("1,5"));
+        QCOMPARE(w.lblRecomendado->text(), QStringLiteral("6"));
+
+        // A table section above the computed one is the recommended value.
+        escribir(w.txtPotencia, "100000");
+        escribir(w.txtCaida, "5");
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+        QCOMPARE(w.lblResultado->text(), QStringLiteral("16")); // 11,16 mm2
+        QTest::mouseClick(w.cmdTabla, Qt::LeftButton);
+        t = w.tabla();
+        QCOMPARE(t->lblIntensidad->text(), QStringLiteral("144,34"));
+        pulsarCelda(t, 2, 5);
+        QTest::mouseClick(t->cmdAceptar, Qt::LeftButton);
+        QCOMPARE(w.lblTabla->text(), QStringLiteral("70")); // 160 A; 50 carries only 125 A
+        QCOMPARE(w.lblRecomendado->text(), QStringLiteral("70"));
+    }
+
+    void tablaEnModoSeccionSinDatos()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        rellenar(w, "10000", "", "50", "1");
+        QTest::mouseClick(w.cmdTabla, Qt::LeftButton);
+        QVERIFY(!w.tabla());
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos[0].texto,
+                 QStringLiteral("Complete la Potencia, la Tensión y el Coseno de Fi antes de continuar."));
+        QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("Faltan datos"));
+        QCOMPARE(e.avisos.vistos[0].icono, Icono::Critico);
+    }
+
+    void elMenuAbreLaCalculadoraUnaSolaVez()
+    {
+        Entorno e;
+        mdiBT m;
+        m.show();
+        m.ejecutarComando(QStringLiteral("mnuCalc"));
+        frmCaida* w = m.ventana<frmCaida>(QStringLiteral("frmCaida"));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Cálculo de la Sección"));
+        m.ejecutarComando(QStringLiteral("mnuCalc"));
+        QCOMPARE(m.area()->subWindowList().size(), 1);
+        QCOMPARE(m.ventana<frmCaida>(QStringLiteral("frmCaida")), w);
+        const Qt::WindowFlags f = m.area()->subWindowList().first()->windowFlags();
+        QVERIFY(!(f & Qt::WindowMaximizeButtonHint) && !(f & Qt::WindowMinimizeButtonHint));
+        QTest::mouseClick(w->cmdSalir, Qt::LeftButton);
+        QTRY_COMPARE(m.area()->subWindowList().size(), 0);
+        QVERIFY(e.avisos.vistos.isEmpty());
+    }
+
+    void seccionMayorQueLaMaximaEstandar()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        rellenar(w, "1000000", "400", "100", "1");
+        escribir(w.txtCaida, "1");
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QVERIFY(e.avisos.vistos[0].texto.startsWith(QStringLiteral("La sección máxima estándar es de 300 mm².")));
+        QCOMPARE(e.avisos.vistos[0].icono, Icono::Ninguno);
+        QVERIFY(w.lblResultado->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCaida)
+#include "tst_caida.moc"
