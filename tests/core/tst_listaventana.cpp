@@ -95,6 +95,11 @@ private slots:
         // "&Salir" closes it and changes nothing.
         QTest::mouseClick(l->Command2(), Qt::LeftButton);
         QTRY_VERIFY(!w.ventana(QStringLiteral("frmLista")));
+        // Escape is the cancel key.
+        l = abrirLista(w);
+        QVERIFY(l);
+        QTest::keyClick(l->grdLista(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.ventana(QStringLiteral("frmLista")));
         QCOMPARE(Module1::IdInstalacionActual, 0);
         QVERIFY(!w.menu(QStringLiteral("mnuacciones"))->isEnabled());
     }
@@ -118,13 +123,14 @@ private slots:
     // the menus and the print pair of its documents; the list closes.
     void eleccion_data()
     {
-        QTest::addColumn<bool>("dobleClic");
-        QTest::newRow("doble clic") << true;
-        QTest::newRow("Seleccionar") << false;
+        QTest::addColumn<QString>("forma");
+        QTest::newRow("doble clic") << "doble";
+        QTest::newRow("Seleccionar") << "boton";
+        QTest::newRow("Intro") << "intro";
     }
     void eleccion()
     {
-        QFETCH(bool, dobleClic);
+        QFETCH(QString, forma);
         Entorno e;
         instalacion(QStringLiteral("NUEVA"), QStringLiteral("2024-06-01"));
         const int proyecto =
@@ -137,13 +143,18 @@ private slots:
         QTableView* g = l->grdLista();
         QCOMPARE(g->currentIndex().row(), 0); // the newest is current when the list opens
         const QModelIndex segunda = g->model()->index(1, 2);
-        if (dobleClic) {
+        if (forma == QLatin1String("doble")) {
             const QPoint p = g->visualRect(segunda).center();
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
             QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-        } else {
+        } else if (forma == QLatin1String("boton")) {
             g->setCurrentIndex(segunda);
             QTest::mouseClick(l->cmdModificar(), Qt::LeftButton);
+        } else {
+            // The default button answers Enter.
+            g->setFocus();
+            QTest::keyClick(g, Qt::Key_Down);
+            QTest::keyClick(g, Qt::Key_Return);
         }
         QCOMPARE(Module1::IdInstalacionActual, proyecto);
         QTRY_VERIFY(!w.ventana(QStringLiteral("frmLista")));
