@@ -80,6 +80,8 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
     txtLongitud = caja(fraDatos, QStringLiteral("txtLongitud"));
     txtCoseno = caja(fraDatos, QStringLiteral("txtCoseno"));
     lblQuinto = new QLabel(fraDatos);
+    // Wide enough for both captions, so that the boxes keep their place.
+    lblQuinto->setMinimumWidth(lblQuinto->fontMetrics().horizontalAdvance(QStringLiteral("Caída de tensión")) + 4);
     cmbSeccion = new QComboBox(fraDatos);
     cmbSeccion->setObjectName(QStringLiteral("cmbSeccion"));
     cmbSeccion->setFixedWidth(twips(1200));
