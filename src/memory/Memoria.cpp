@@ -3,12 +3,10 @@
 #include "data/Conectar.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
-#include "memory/CuadroCircuitos.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QJsonArray>
 #include <QSqlRecord>
 
 namespace Memoria {
@@ -218,54 +216,6 @@ bool eliminarEsquema(Conexion& conexion, int id, QString* error)
     }
     return ejecutarSql(conexion, QStringLiteral("UPDATE Memoria SET CircuitoJPG=NULL WHERE idInstalacion=?"), {id},
                        error);
-}
-
-QJsonObject exportar(Conexion& conexion, int id)
-{
-    QJsonObject salida;
-    Registros r;
-    if (conectar(conexion, r, QStringLiteral("Select * from Memoria where idinstalacion=?"), false, {id}) &&
-        !r.vacio()) {
-        QJsonObject memoria;
-        for (int i = 1; i < r.numCampos(); ++i) {
-            const QVariant v = r.campo(i);
-            const QString nombre = r.nombreCampo(i);
-            if (v.isNull())
-                memoria.insert(nombre, QJsonValue());
-            else if (nombre.compare(QLatin1String("CircuitoJPG"), Qt::CaseInsensitive) == 0 ||
-                     nombre.compare(QLatin1String("CircuitoGIF"), Qt::CaseInsensitive) == 0)
-                memoria.insert(nombre, QString::fromLatin1(v.toByteArray().toBase64()));
-            else if (v.typeId() == QMetaType::QString)
-                memoria.insert(nombre, v.toString());
-            else
-                memoria.insert(nombre, QJsonValue::fromVariant(v));
-        }
-        salida.insert(QStringLiteral("memoria"), memoria);
-    }
-    Registros c;
-    if (conectar(conexion, c, QStringLiteral("Select * from cargas where idinstalacion=?"), false, {id}) &&
-        !c.vacio()) {
-        QJsonObject cargas;
-        for (int i = 1; i < c.numCampos(); ++i)
-            cargas.insert(c.nombreCampo(i), c.esNulo(i) ? QJsonValue() : QJsonValue(c.texto(i)));
-        salida.insert(QStringLiteral("cargas"), cargas);
-    }
-    QJsonArray circuitos;
-    Registros q;
-    if (conectar(conexion, q,
-                 QStringLiteral("select * from cuadroresumen where idinstalacion=? Order by Bloque, idNumero"),
-                 false, {id})) {
-        for (; !q.eof(); q.MoveNext()) {
-            QJsonObject fila;
-            for (int i = 2; i < q.numCampos(); ++i) {
-                const QVariant v = q.campo(i);
-                fila.insert(q.nombreCampo(i), v.isNull() ? QJsonValue() : QJsonValue::fromVariant(v));
-            }
-            circuitos.append(fila);
-        }
-    }
-    salida.insert(QStringLiteral("circuitos"), circuitos);
-    return salida;
 }
 
 } // namespace Memoria

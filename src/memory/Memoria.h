@@ -5,7 +5,6 @@
 // screens read their controls into these and write them back.
 
 #include <QDate>
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -81,8 +80,5 @@ QString archivoEsquema(int id);
 // "E&liminar" of the diagram: deletes the drawing file and empties
 // CircuitoJPG. False with the reason in *error.
 bool eliminarEsquema(Conexion& conexion, int id, QString* error);
-
-// The whole stored memory of id (row, loads and circuit rows) for export.
-QJsonObject exportar(Conexion& conexion, int id);
 
 } // namespace Memoria

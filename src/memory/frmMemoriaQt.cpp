@@ -59,9 +59,9 @@ ExtensionMemoria::ExtensionMemoria(const std::array<QWidget*, 4>& paginas, QWidg
             nuevaCaja(n, paginas[0])->hide();
         }
     }
-    for (QWidget* p : paginas) {
-        p->setProperty("paginaMemoria", true);
-        p->installEventFilter(this);
+    for (int i = 0; i < 4; ++i) {
+        paginas[i]->setProperty("paginaMemoria", i + 1);
+        paginas[i]->installEventFilter(this);
     }
     cargarListas();
     connect(&CambiosPersonal::instancia(), &CambiosPersonal::tecnicosCambiados, this,
@@ -142,8 +142,18 @@ void ExtensionMemoria::alCambiarCaja(int n)
 bool ExtensionMemoria::eventFilter(QObject* objeto, QEvent* evento)
 {
     // Leaving a memory page commits what the grids are editing.
-    if (evento->type() == QEvent::Hide && objeto->property("paginaMemoria").toBool()) {
+    const int pagina = objeto->property("paginaMemoria").toInt();
+    if (evento->type() == QEvent::Hide && pagina > 0) {
         comprobarGrid();
+        return false;
+    }
+    // "Memoria Técnica III" always opens on its first block (the form has
+    // already saved what was pending when its tab changed).
+    if (evento->type() == QEvent::Show && pagina == 3 && m_tabBloques->currentIndex() != 0) {
+        const bool cargando = m_cargando;
+        m_cargando = true;
+        m_tabBloques->setCurrentIndex(0);
+        m_cargando = cargando;
         return false;
     }
     if (objeto == m_descriptiva && evento->type() == QEvent::KeyPress) {

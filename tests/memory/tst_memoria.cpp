@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QtTest>
 
 using namespace CuadroCircuitos;
@@ -326,8 +325,6 @@ void TstMemoria::esquemaEliminado()
     QFile f(archivo);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    const QJsonObject json = Memoria::exportar(c, 42);
-    QCOMPARE(json[QStringLiteral("memoria")][QStringLiteral("CircuitoJPG")].toString(), QStringLiteral("Qk0="));
     QString err;
     QVERIFY(Memoria::eliminarEsquema(c, 42, &err));
     QVERIFY(!QFile::exists(archivo));

@@ -610,6 +610,11 @@ void TstPantallas::cambioDeBloqueAcepta()
     p.m->bloques()->setCurrentIndex(2);
     QCOMPARE(aceptados, 1);
     QCOMPARE(d->celda(3, ColPotencia), QStringLiteral("5"));
+    // Coming back to the tab shows the first block again.
+    p.pestana(1);
+    p.pestana(2);
+    QCOMPARE(p.m->bloques()->currentIndex(), 0);
+    QCOMPARE(aceptados, 1);
 }
 
 // Every box, list, option, grid and named value survives a save and a load;
