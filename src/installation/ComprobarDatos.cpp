@@ -114,6 +114,30 @@ ComprobacionSalida comprobarSalida(int caja, const QString& texto)
     return r;
 }
 
+CeldaPiso moverCeldaPiso(CeldaPiso c, TeclaPiso tecla)
+{
+    switch (tecla) {
+    case TeclaPiso::Izquierda:
+        if (c.columna > 0)
+            --c.columna;
+        break;
+    case TeclaPiso::Derecha:
+    case TeclaPiso::Intro:
+        if (c.columna < 13)
+            ++c.columna;
+        break;
+    case TeclaPiso::Arriba:
+        if (c.fila > 1)
+            --c.fila;
+        break;
+    case TeclaPiso::Abajo:
+        if (c.fila < 3)
+            ++c.fila;
+        break;
+    }
+    return c;
+}
+
 } // namespace FiltrosInstalacion
 
 namespace {

@@ -41,6 +41,17 @@ struct ComprobacionSalida {
 };
 ComprobacionSalida comprobarSalida(int caja, const QString& texto);
 
+// Keys of the floating description editor of the buildings grid (data rows
+// 1-3, columns 0-13): the cell the editing moves to; the same cell when the
+// key does not move.
+enum class TeclaPiso { Izquierda, Derecha, Intro, Arriba, Abajo };
+struct CeldaPiso {
+    int fila = 1;
+    int columna = 0;
+    bool operator==(const CeldaPiso&) const = default;
+};
+CeldaPiso moverCeldaPiso(CeldaPiso desde, TeclaPiso tecla);
+
 } // namespace FiltrosInstalacion
 
 // The values ComprobarDatos looks at. Boxes are the txtDatos boxes (index =

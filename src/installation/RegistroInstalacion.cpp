@@ -51,6 +51,19 @@ QString textoTension(int tension)
     return {};
 }
 
+QString tituloTrasAceptar(const QString& tituloVersion, const std::array<QString, 6>& ubicacion)
+{
+    QString t = tituloVersion + QStringLiteral(" -");
+    for (const QString& u : ubicacion)
+        t += QLatin1Char(' ') + u;
+    return t;
+}
+
+QString anadirModalidad(const QString& caja, int numero)
+{
+    return caja.isEmpty() ? QString::number(numero) : caja + QLatin1Char(',') + QString::number(numero);
+}
+
 } // namespace RegistroInstalacion
 
 using namespace RegistroInstalacion;

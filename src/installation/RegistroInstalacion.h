@@ -34,6 +34,13 @@ QString textoCaja11(const QString& dni);
 // The voltage choice of a buildings row: 0 none, 1 "400/230", 2 "230".
 QString textoTension(int tension);
 
+// The main window's caption after "&Aceptar": the version caption, " -" and
+// the six location boxes (street, portal, bis, staircase, floor, door), each
+// preceded by one blank.
+QString tituloTrasAceptar(const QString& tituloVersion, const std::array<QString, 6>& ubicacion);
+// "Añadir Modalidad": the modality box with one more modality number.
+QString anadirModalidad(const QString& caja, int numero);
+
 } // namespace RegistroInstalacion
 
 // The general data of the installation form, as plain values.
