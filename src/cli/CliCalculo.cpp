@@ -6,8 +6,8 @@
 
 #include "core/Numeros.h"
 #include "core/Secciones.h"
-#include "memory/Calculos.h"
 #include "memory/CalculadoraCaida.h"
+#include "memory/Calculos.h"
 #include "memory/TablaIMA.h"
 
 #include <QHash>
@@ -223,14 +223,16 @@ int ordenCircuito(const QStringList& args)
         return 2;
     }
     const QString tipo = o.valor(QStringLiteral("tipo")).trimmed().toUpper();
-    if (tipo != QLatin1String("ALUMBRADO") && tipo != QLatin1String("FUERZA") && tipo != QLatin1String("DERIND")) {
+    if (tipo != QLatin1String("ALUMBRADO") && tipo != QLatin1String("FUERZA") &&
+        tipo != QLatin1String("DERIND")) {
         error(QStringLiteral("El tipo de circuito debe ser ALUMBRADO, FUERZA o DERIND."));
         return 1;
     }
     QString potencia, tension, longitud, seccion, coseno;
-    if (!comoNumero(o, QStringLiteral("potencia"), potencia) || !comoNumero(o, QStringLiteral("tension"), tension) ||
-        !comoNumero(o, QStringLiteral("longitud"), longitud) || !comoNumero(o, QStringLiteral("seccion"), seccion) ||
-        !comoNumero(o, QStringLiteral("cos"), coseno))
+    if (!comoNumero(o, QStringLiteral("potencia"), potencia) ||
+        !comoNumero(o, QStringLiteral("tension"), tension) ||
+        !comoNumero(o, QStringLiteral("longitud"), longitud) ||
+        !comoNumero(o, QStringLiteral("seccion"), seccion) || !comoNumero(o, QStringLiteral("cos"), coseno))
         return 1;
     if (potencia.isEmpty() || tension.isEmpty() || longitud.isEmpty() || seccion.isEmpty())
         return faltanDatos();
@@ -263,12 +265,13 @@ void registrarCliCalculo(QVector<ComandoCli>& comandos)
                      QStringLiteral("caida (--potencia W | --intensidad A) --tension V --longitud M --cos X "
                                     "--seccion MM2 [--monofasica]"),
                      ordenCaida});
-    comandos.append({QStringLiteral("seccion"),
-                     QStringLiteral("seccion (--potencia W | --intensidad A) --tension V --longitud M --cos X "
-                                    "--caida PCT [--monofasica]"),
-                     ordenSeccion});
-    comandos.append({QStringLiteral("ima"), QStringLiteral("ima (--seccion MM2 | --intensidad A) --columna C"),
-                     ordenIma});
+    comandos.append(
+        {QStringLiteral("seccion"),
+         QStringLiteral("seccion (--potencia W | --intensidad A) --tension V --longitud M --cos X "
+                        "--caida PCT [--monofasica]"),
+         ordenSeccion});
+    comandos.append({QStringLiteral("ima"),
+                     QStringLiteral("ima (--seccion MM2 | --intensidad A) --columna C"), ordenIma});
     comandos.append({QStringLiteral("circuito"),
                      QStringLiteral("circuito --potencia W --tension V --longitud M --seccion MM2 "
                                     "--tipo ALUMBRADO|FUERZA|DERIND [--cos X] [--trifasica]"),

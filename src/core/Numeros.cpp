@@ -10,7 +10,8 @@ namespace Numeros {
 namespace {
 bool esBlanco(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+           c == QLatin1Char('\r');
 }
 } // namespace
 
@@ -76,8 +77,8 @@ std::optional<double> leerDecimal(const QString& texto)
     return v;
 }
 
-double leerDecimalRegistrando(const QString& texto, const QString& formulario,
-                              const QString& procedimiento, int linea)
+double leerDecimalRegistrando(const QString& texto, const QString& formulario, const QString& procedimiento,
+                              int linea)
 {
     if (const auto v = leerDecimal(texto))
         return *v;
@@ -97,7 +98,8 @@ QString formatear(double valor, const QString& mascara)
     const int maxDec = fijos + opcionales;
 
     const double escala = std::pow(10.0, maxDec);
-    double r = std::round(std::fabs(valor) * escala * (1.0 + 4 * std::numeric_limits<double>::epsilon())) / escala;
+    double r =
+        std::round(std::fabs(valor) * escala * (1.0 + 4 * std::numeric_limits<double>::epsilon())) / escala;
     const bool negativo = valor < 0 && r != 0.0;
     QString s = QString::number(r, 'f', maxDec);
     // Drop the optional decimals that are zero.

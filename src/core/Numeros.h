@@ -20,8 +20,8 @@ std::optional<double> leerDecimal(const QString& texto);
 // The same, for callers that log a failed reading: an empty or non-numeric
 // text is logged (error 13, "No coinciden los tipos") under the caller's
 // window, procedure and step, without a message, and reads as 0.
-double leerDecimalRegistrando(const QString& texto, const QString& formulario,
-                              const QString& procedimiento, int linea);
+double leerDecimalRegistrando(const QString& texto, const QString& formulario, const QString& procedimiento,
+                              int linea);
 
 // Formats like the program's number masks: "##0.000", "#0.0", "#0.0#",
 // "#0.00", "0", "00", "0000"... Zeros after the point are decimals always

@@ -118,9 +118,7 @@ frmSecciones::frmSecciones(QWidget* padre) : QWidget(padre)
             abrirEditor(fila);
     });
     connect(grdSecciones, &QTableWidget::cellClicked, this, [this](int fila, int) { abrirEditor(fila); });
-    connect(grdSecciones->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        cerrarEditor();
-    });
+    connect(grdSecciones->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { cerrarEditor(); });
     connect(txtSeccion, &EditorSeccion::arriba, this, [this] { mover(-1); });
     connect(txtSeccion, &EditorSeccion::abajo, this, [this] { mover(1); });
     connect(Command1, &QPushButton::clicked, this, &frmSecciones::anadir);
@@ -220,8 +218,8 @@ void frmSecciones::guardar()
     QString error;
     if (!Secciones::guardar(filas(), &error)) {
         // The stored list is as it was; the window keeps asking on close.
-        RegistrarError({-2147467259, error}, QStringLiteral("..."), kFormulario, QStringLiteral("Command3_Click"),
-                       20, true);
+        RegistrarError({-2147467259, error}, QStringLiteral("..."), kFormulario,
+                       QStringLiteral("Command3_Click"), 20, true);
         return;
     }
     m_guardado = true;

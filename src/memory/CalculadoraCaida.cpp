@@ -60,7 +60,8 @@ Resultado calcular(const Datos& d)
         const std::optional<double> S = noCero(d.seccion);
         if (!S)
             return faltan();
-        r.texto = Numeros::formatear(caidaPorcentaje(d.trifasica, *P, *L, *S, *U, *cos), QStringLiteral("#0.00"));
+        r.texto =
+            Numeros::formatear(caidaPorcentaje(d.trifasica, *P, *L, *S, *U, *cos), QStringLiteral("#0.00"));
         return r;
     }
     const std::optional<double> caida = noCero(d.caida);
@@ -126,7 +127,10 @@ QString mensajeFaltanDatosTabla()
     return QStringLiteral("Complete la Potencia, la Tensión y el Coseno de Fi antes de continuar.");
 }
 
-QString tituloFaltanDatos() { return QStringLiteral("Faltan datos"); }
+QString tituloFaltanDatos()
+{
+    return QStringLiteral("Faltan datos");
+}
 
 QString mensajeSeccionMaxima(const QString& mayor, double necesaria)
 {

@@ -16,20 +16,20 @@ enum class Modo { Caida, Seccion };
 struct Datos {
     Modo modo = Modo::Seccion;
     bool trifasica = true;
-    QString potencia;  // W
-    QString tension;   // V
-    QString longitud;  // m
-    QString coseno;    // power factor
-    QString seccion;   // drop mode: the chosen standard section ("" when none)
-    QString caida;     // section mode: the allowed drop (%)
+    QString potencia;      // W
+    QString tension;       // V
+    QString longitud;      // m
+    QString coseno;        // power factor
+    QString seccion;       // drop mode: the chosen standard section ("" when none)
+    QString caida;         // section mode: the allowed drop (%)
     QStringList secciones; // section mode: the standard sections (any order)
 };
 
 struct Resultado {
     enum class Estado { Correcto, FaltanDatos, FueraDeRango };
     Estado estado = Estado::Correcto;
-    QString texto;   // drop (%) formatted "#0.00", or the chosen standard section
-    QString mensaje; // for FaltanDatos and FueraDeRango
+    QString texto;               // drop (%) formatted "#0.00", or the chosen standard section
+    QString mensaje;             // for FaltanDatos and FueraDeRango
     double seccionNecesaria = 0; // section mode: the required section (mm2)
 };
 
@@ -65,9 +65,9 @@ double numeroInicial(const QString& texto);
 QString textoCompleto(double valor);
 
 // Messages and titles.
-QString mensajeFaltanDatos();  // "Complete todos los datos solicitados antes de realizar el cálculo..."
+QString mensajeFaltanDatos();      // "Complete todos los datos solicitados antes de realizar el cálculo..."
 QString mensajeFaltanDatosTabla(); // "Complete la Potencia, la Tensión y el Coseno de Fi antes de continuar."
-QString tituloFaltanDatos();   // "Faltan datos"
+QString tituloFaltanDatos();       // "Faltan datos"
 QString mensajeSeccionMaxima(const QString& mayor, double necesaria);
 
 } // namespace CalculadoraCaida

@@ -129,7 +129,8 @@ void calcularFila(std::array<QString, 14>& celdas, const FactoresPotencia& facto
     if (celdas[7].isEmpty())
         return;
     const double L = Numeros::Val(celdas[12]);
-    const double S = Numeros::leerDecimalRegistrando(celdas[7], kFormulario, QStringLiteral("CaidaTension"), 10);
+    const double S =
+        Numeros::leerDecimalRegistrando(celdas[7], kFormulario, QStringLiteral("CaidaTension"), 10);
     celdas[13] = Numeros::texto(CaidaTension(celdas[2] == kTrifasica, P, L, S, U, t, factores));
 }
 

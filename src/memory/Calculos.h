@@ -50,11 +50,11 @@ void recalcularCircuitos(std::array<QVector<FilaCircuito>, 4>& bloques, const Fa
 enum class OpcionTension { Ninguna, T400_230, T230, Otra };
 struct DatosFijas {
     OpcionTension opcion = OpcionTension::Ninguna;
-    QString otraTension;      // box 23 of the general data, for OpcionTension::Otra
-    QString potencia;         // expected power P (W), as typed
-    bool acometidaTrifasica = false; // phase list of row 1 shows its first entry
-    bool lineaTrifasica = false;     // phase list of row 2 shows its first entry
-    QString materialAcometida;       // text of the material list: "Cu", "Al" or " "
+    QString otraTension;                      // box 23 of the general data, for OpcionTension::Otra
+    QString potencia;                         // expected power P (W), as typed
+    bool acometidaTrifasica = false;          // phase list of row 1 shows its first entry
+    bool lineaTrifasica = false;              // phase list of row 2 shows its first entry
+    QString materialAcometida;                // text of the material list: "Cu", "Al" or " "
     QString seccionAcometida, seccionLinea;   // boxes 58, 59
     QString longitudAcometida, longitudLinea; // boxes 68, 69
     FactoresPotencia factores;

@@ -88,14 +88,20 @@ QString textoCelda(int fila, int columna)
     return {};
 }
 
-bool esCeldaCable(int fila, int columna) { return !textoCelda(fila, columna).isEmpty(); }
+bool esCeldaCable(int fila, int columna)
+{
+    return !textoCelda(fila, columna).isEmpty();
+}
 
 QString mensajeCeldaNoValida()
 {
     return QStringLiteral("Seleccione un tipo de cable válido, no una celda en blanco.");
 }
 
-QString mensajeSinSeccion() { return QStringLiteral("Seleccione una sección de cable."); }
+QString mensajeSinSeccion()
+{
+    return QStringLiteral("Seleccione una sección de cable.");
+}
 
 QString mensajeNoIncluido()
 {
@@ -105,17 +111,23 @@ QString mensajeNoIncluido()
 
 QString mensajeFueraDeRango()
 {
-    return QStringLiteral("Para la I.M.A. y tipo de cable seleccionado, la sección obtenida está fuera de rango.") +
+    return QStringLiteral(
+               "Para la I.M.A. y tipo de cable seleccionado, la sección obtenida está fuera de rango.") +
            QLatin1Char('\n') +
-           QStringLiteral("Una posible solución es emplear más de un cable con una sección cuya suma de la I.M.A. "
-                          "de todos ellos cubra las necesidades requeridas (ver tabla correspondiente en el menú "
-                          "'Ayuda --> Tabla de Intensidades Máximas Admisibles')") +
+           QStringLiteral(
+               "Una posible solución es emplear más de un cable con una sección cuya suma de la I.M.A. "
+               "de todos ellos cubra las necesidades requeridas (ver tabla correspondiente en el menú "
+               "'Ayuda --> Tabla de Intensidades Máximas Admisibles')") +
            QStringLiteral("\n\n") +
-           QStringLiteral("Por ejemplo: si se tiene una necesidad de I.M.A. de 97A y la I.M.A. máxima disponible "
-                          "del cable es de 59A, se tendrían que incluir dos cables de este tipo (59A * 2 = 108A)");
+           QStringLiteral(
+               "Por ejemplo: si se tiene una necesidad de I.M.A. de 97A y la I.M.A. máxima disponible "
+               "del cable es de 59A, se tendrían que incluir dos cables de este tipo (59A * 2 = 108A)");
 }
 
-QString tituloAviso() { return QStringLiteral("Aviso"); }
+QString tituloAviso()
+{
+    return QStringLiteral("Aviso");
+}
 
 std::optional<double> intensidadDeSeccion(int p, int c)
 {

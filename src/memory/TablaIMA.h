@@ -12,8 +12,8 @@
 
 namespace TablaIMA {
 
-inline constexpr int kColumnas = 12;   // table columns 1-12
-inline constexpr int kFilasGrid = 7;   // installation methods
+inline constexpr int kColumnas = 12; // table columns 1-12
+inline constexpr int kFilasGrid = 7; // installation methods
 inline constexpr int kColumnasGrid = 13;
 
 // The window's section list (17 entries, mm2 with the decimal comma):
@@ -34,11 +34,11 @@ QString textoCelda(int fila, int columna); // empty for a blank cell
 bool esCeldaCable(int fila, int columna);
 
 // The program's messages.
-QString mensajeCeldaNoValida();  // "Seleccione un tipo de cable válido, no una celda en blanco."
-QString mensajeSinSeccion();     // "Seleccione una sección de cable."
-QString mensajeNoIncluido();     // "El tipo de cable seleccionado y la Sección elegida no ..."
-QString mensajeFueraDeRango();   // the three-paragraph advice
-QString tituloAviso();           // "Aviso"
+QString mensajeCeldaNoValida(); // "Seleccione un tipo de cable válido, no una celda en blanco."
+QString mensajeSinSeccion();    // "Seleccione una sección de cable."
+QString mensajeNoIncluido();    // "El tipo de cable seleccionado y la Sección elegida no ..."
+QString mensajeFueraDeRango();  // the three-paragraph advice
+QString tituloAviso();          // "Aviso"
 
 // Mode "caida": the admissible current of section position p for column c;
 // nullopt when the combination is not in the standard.

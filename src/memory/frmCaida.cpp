@@ -14,9 +14,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -81,7 +81,8 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
     txtCoseno = caja(fraDatos, QStringLiteral("txtCoseno"));
     lblQuinto = new QLabel(fraDatos);
     // Wide enough for both captions, so that the boxes keep their place.
-    lblQuinto->setMinimumWidth(lblQuinto->fontMetrics().horizontalAdvance(QStringLiteral("Caída de tensión")) + 4);
+    lblQuinto->setMinimumWidth(
+        lblQuinto->fontMetrics().horizontalAdvance(QStringLiteral("Caída de tensión")) + 4);
     cmbSeccion = new QComboBox(fraDatos);
     cmbSeccion->setObjectName(QStringLiteral("cmbSeccion"));
     cmbSeccion->setFixedWidth(twips(1200));
@@ -108,11 +109,11 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
     auto* recomendados = new QGridLayout(fraRecomendados);
     recomendados->setContentsMargins(6, 4, 6, 4);
     recomendados->setVerticalSpacing(1);
-    const QList<QStringList> filasRecomendadas = {{QStringLiteral("Acometida"), QStringLiteral("0,5 %"),
-                                                   QStringLiteral("- 1 %")},
-                                                  {QStringLiteral("Alumbrado"), QStringLiteral("3 %")},
-                                                  {QStringLiteral("Fuerza"), QStringLiteral("5 %")},
-                                                  {QStringLiteral("Viviendas"), QStringLiteral("3 %")}};
+    const QList<QStringList> filasRecomendadas = {
+        {QStringLiteral("Acometida"), QStringLiteral("0,5 %"), QStringLiteral("- 1 %")},
+        {QStringLiteral("Alumbrado"), QStringLiteral("3 %")},
+        {QStringLiteral("Fuerza"), QStringLiteral("5 %")},
+        {QStringLiteral("Viviendas"), QStringLiteral("3 %")}};
     for (int f = 0; f < filasRecomendadas.size(); ++f)
         for (int c = 0; c < filasRecomendadas[f].size(); ++c)
             recomendados->addWidget(new QLabel(filasRecomendadas[f][c], fraRecomendados), f, c);
@@ -225,7 +226,10 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
     cambiarModo();
 }
 
-Modo frmCaida::modo() const { return optCaida->isChecked() ? Modo::Caida : Modo::Seccion; }
+Modo frmCaida::modo() const
+{
+    return optCaida->isChecked() ? Modo::Caida : Modo::Seccion;
+}
 
 frmTabla* frmCaida::tabla() const
 {
@@ -239,24 +243,29 @@ frmTabla* frmCaida::tabla() const
 void frmCaida::cambiarModo()
 {
     const bool caida = modo() == Modo::Caida;
-    setWindowTitle(caida ? QStringLiteral("Cálculo de la Caída de Tensión") : QStringLiteral("Cálculo de la Sección"));
+    setWindowTitle(caida ? QStringLiteral("Cálculo de la Caída de Tensión")
+                         : QStringLiteral("Cálculo de la Sección"));
     lblInstrucciones->setText(
-        caida ? QStringLiteral("Introduzca los datos necesarios y pulse el botón de 'Calcular' para obtener la "
-                               "Caída de Tensión")
-              : QStringLiteral("Introduzca los datos necesarios y pulse el botón de 'Calcular' para obtener la "
-                               "Sección"));
+        caida
+            ? QStringLiteral("Introduzca los datos necesarios y pulse el botón de 'Calcular' para obtener la "
+                             "Caída de Tensión")
+            : QStringLiteral("Introduzca los datos necesarios y pulse el botón de 'Calcular' para obtener la "
+                             "Sección"));
     lblQuinto->setText(caida ? QStringLiteral("Sección:") : QStringLiteral("Caída de tensión"));
     cmbSeccion->setVisible(caida);
     txtCaida->setVisible(!caida);
     lblUnidadQuinto->setText(caida ? kMm2 : QStringLiteral("%"));
-    lblResultadoTitulo->setText(caida ? QStringLiteral("Caída de Tensión:") : QStringLiteral("Sección según cálculo:"));
+    lblResultadoTitulo->setText(caida ? QStringLiteral("Caída de Tensión:")
+                                      : QStringLiteral("Sección según cálculo:"));
     lblUnidadResultado->setText(caida ? QStringLiteral("%") : kMm2);
-    lblTablaTitulo->setText(caida ? QStringLiteral("I.M.A. según Tabla:") : QStringLiteral("Sección según Tabla:"));
+    lblTablaTitulo->setText(caida ? QStringLiteral("I.M.A. según Tabla:")
+                                  : QStringLiteral("Sección según Tabla:"));
     lblUnidadTabla->setText(caida ? QStringLiteral("A") : kMm2);
-    cmdTabla->setToolTip(caida ? QStringLiteral("Seleccione la Sección y pulse aquí para calcular la Intensidad "
-                                                "Máxima Admitida mediante la Tabla de Secciones Normalizada")
-                               : QStringLiteral("Introduzca Potencia y Tensión y pulse aquí para calcular la "
-                                                "sección mediante la Tabla de Secciones Normalizada"));
+    cmdTabla->setToolTip(
+        caida ? QStringLiteral("Seleccione la Sección y pulse aquí para calcular la Intensidad "
+                               "Máxima Admitida mediante la Tabla de Secciones Normalizada")
+              : QStringLiteral("Introduzca Potencia y Tensión y pulse aquí para calcular la "
+                               "sección mediante la Tabla de Secciones Normalizada"));
     for (QWidget* w : {static_cast<QWidget*>(lblRecomendadoTitulo), static_cast<QWidget*>(lblRecomendado),
                        static_cast<QWidget*>(lblUnidadRecomendado)})
         w->setVisible(!caida);
@@ -276,7 +285,10 @@ void frmCaida::cambiarEntrada()
     txtIntensidad->setVisible(m_entradaIntensidad);
 }
 
-void frmCaida::vaciarResultado() { lblResultado->clear(); }
+void frmCaida::vaciarResultado()
+{
+    lblResultado->clear();
+}
 
 void frmCaida::recalcularPotencia()
 {

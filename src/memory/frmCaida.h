@@ -40,7 +40,7 @@ public:
     QLineEdit* txtTension;
     QLineEdit* txtLongitud;
     QLineEdit* txtCoseno;
-    QLabel* lblQuinto;      // "Sección:" or "Caída de tensión"
+    QLabel* lblQuinto; // "Sección:" or "Caída de tensión"
     QComboBox* cmbSeccion;
     QLineEdit* txtCaida;
     QLabel* lblUnidadQuinto;

@@ -126,7 +126,10 @@ void frmTabla::setPosicionSeccion(int posicion)
     cmbSeccion->setCurrentIndex(posicion >= 0 && posicion < cmbSeccion->count() ? posicion : -1);
 }
 
-void frmTabla::setIntensidadRequerida(const QString& texto) { lblIntensidad->setText(texto); }
+void frmTabla::setIntensidadRequerida(const QString& texto)
+{
+    lblIntensidad->setText(texto);
+}
 
 void frmTabla::resaltar(int fila, int columna)
 {

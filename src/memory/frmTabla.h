@@ -35,9 +35,9 @@ public:
 
     QTableWidget* grdTabla;
     QLabel* lblTitulo;
-    QLabel* lblSeccion;   // caller's caption
+    QLabel* lblSeccion; // caller's caption
     QComboBox* cmbSeccion;
-    QLabel* lblIMA;       // caller's caption
+    QLabel* lblIMA;        // caller's caption
     QLabel* lblIntensidad; // the current box
     QPushButton* cmdAceptar;
     QPushButton* cmdCerrar;

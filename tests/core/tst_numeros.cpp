@@ -94,12 +94,15 @@ private slots:
         QTest::newRow("##0.000 miles sin separador")
             << 12345.6789 << QStringLiteral("##0.000") << QStringLiteral("12345,679");
         QTest::newRow("#0.0") << 1.5528 << QStringLiteral("#0.0") << QStringLiteral("1,6");
-        QTest::newRow("#0.0 mitad se aleja de cero") << 0.25 << QStringLiteral("#0.0") << QStringLiteral("0,3");
+        QTest::newRow("#0.0 mitad se aleja de cero")
+            << 0.25 << QStringLiteral("#0.0") << QStringLiteral("0,3");
         QTest::newRow("#0.0#") << 1.5528 << QStringLiteral("#0.0#") << QStringLiteral("1,55");
-        QTest::newRow("#0.0# segundo decimal cero") << 2.5 << QStringLiteral("#0.0#") << QStringLiteral("2,5");
+        QTest::newRow("#0.0# segundo decimal cero")
+            << 2.5 << QStringLiteral("#0.0#") << QStringLiteral("2,5");
         QTest::newRow("#0.0# entero") << 3.0 << QStringLiteral("#0.0#") << QStringLiteral("3,0");
         QTest::newRow("#0.00") << 3.7202 << QStringLiteral("#0.00") << QStringLiteral("3,72");
-        QTest::newRow("#0.00 mitad binaria inexacta") << 1.005 << QStringLiteral("#0.00") << QStringLiteral("1,01");
+        QTest::newRow("#0.00 mitad binaria inexacta")
+            << 1.005 << QStringLiteral("#0.00") << QStringLiteral("1,01");
         QTest::newRow("#0.00 0,285") << 0.285 << QStringLiteral("#0.00") << QStringLiteral("0,29");
         QTest::newRow("#0.00 negativo") << -2.345 << QStringLiteral("#0.00") << QStringLiteral("-2,35");
         QTest::newRow("#0.00 negativo que redondea a cero")

@@ -20,10 +20,11 @@ const QStringList kEstandar = {"1",  "1,5", "2,5", "4",   "6",   "10",  "16",  "
 // A trigger that makes storing the section "999" fail half-way.
 void prepararFallo()
 {
-    QVERIFY(ejecutarSql(Module1::ConexionBD(),
-                        QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON Secciones WHEN NEW.Seccion='999' "
-                                       "BEGIN SELECT RAISE(ABORT, 'sección rechazada'); END"),
-                        {}));
+    QVERIFY(
+        ejecutarSql(Module1::ConexionBD(),
+                    QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON Secciones WHEN NEW.Seccion='999' "
+                                   "BEGIN SELECT RAISE(ABORT, 'sección rechazada'); END"),
+                    {}));
 }
 
 void teclear(QWidget* w, const QString& texto)

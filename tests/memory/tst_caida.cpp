@@ -1,8 +1,8 @@
 #include "Entorno.h"
+#include "core/mdiBT.h"
 #include "memory/CalculadoraCaida.h"
 #include "memory/frmCaida.h"
 #include "memory/frmTabla.h"
-#include "core/mdiBT.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -100,12 +100,13 @@ private slots:
         // e = 4 V, S = 5,58 mm2
         QTest::newRow("sección 5,58 da 6") << datos(S, true, "10000", "400", "50", "1", "6", "1") << "6";
         // S = 10752 x 50 / (56 x 4 x 400) = 6 exactly: strictly greater
-        QTest::newRow("sección igual a una estándar") << datos(S, true, "10752", "400", "50", "1", "1", "1")
-                                                      << "10";
+        QTest::newRow("sección igual a una estándar")
+            << datos(S, true, "10752", "400", "50", "1", "1", "1") << "10";
         // 2 x 2300 x 20 / (56 x 6,9 x 230 x 1) = 1,04 mm2
-        QTest::newRow("sección monofásica 3 %") << datos(S, false, "2300", "230", "20", "1", "1", "3") << "1,5";
-        QTest::newRow("sección con caída decimal") << datos(S, true, "10000", "400", "50", "1", "6", "0,5")
-                                                   << "16";
+        QTest::newRow("sección monofásica 3 %")
+            << datos(S, false, "2300", "230", "20", "1", "1", "3") << "1,5";
+        QTest::newRow("sección con caída decimal")
+            << datos(S, true, "10000", "400", "50", "1", "6", "0,5") << "16";
     }
     void calcular()
     {
@@ -137,8 +138,9 @@ private slots:
         QFETCH(Datos, d);
         const Resultado r = CalculadoraCaida::calcular(d);
         QCOMPARE(int(r.estado), int(Resultado::Estado::FaltanDatos));
-        QCOMPARE(r.mensaje, QStringLiteral("Complete todos los datos solicitados antes de realizar el cálculo de "
-                                           "la caída de tensión."));
+        QCOMPARE(r.mensaje,
+                 QStringLiteral("Complete todos los datos solicitados antes de realizar el cálculo de "
+                                "la caída de tensión."));
     }
 
     void seccionFueraDeRango()
@@ -147,8 +149,9 @@ private slots:
         const Resultado r =
             CalculadoraCaida::calcular(datos(Modo::Seccion, true, "1000000", "400", "100", "1", "6", "1"));
         QCOMPARE(int(r.estado), int(Resultado::Estado::FueraDeRango));
-        QCOMPARE(r.mensaje, QStringLiteral("La sección máxima estándar es de 300 mm².\nCon lo datos introducidos "
-                                           "la sección necesaria sería de 1116,07142857143 mm²"));
+        QCOMPARE(r.mensaje,
+                 QStringLiteral("La sección máxima estándar es de 300 mm².\nCon lo datos introducidos "
+                                "la sección necesaria sería de 1116,07142857143 mm²"));
     }
 
     void potenciaDesdeIntensidad()
@@ -180,13 +183,27 @@ private slots:
         QTest::addColumn<QString>("tabla");
         QTest::addColumn<QString>("resultado");
         QTest::addColumn<QString>("valor");
-        QTest::newRow("la tabla es mayor") << "10" << "6" << "10";
-        QTest::newRow("el cálculo es mayor") << "4" << "6" << "6";
-        QTest::newRow("empate: la tabla") << "6" << "6" << "6";
-        QTest::newRow("sin valor de tabla") << "" << "6" << "6";
-        QTest::newRow("sin resultado") << "2,5" << "" << "2,5";
-        QTest::newRow("decimales con coma") << "1" << "1,5" << "1,5";
-        QTest::newRow("2,5 frente a 2") << "2,5" << "2" << "2,5";
+        QTest::newRow("la tabla es mayor") << "10"
+                                           << "6"
+                                           << "10";
+        QTest::newRow("el cálculo es mayor") << "4"
+                                             << "6"
+                                             << "6";
+        QTest::newRow("empate: la tabla") << "6"
+                                          << "6"
+                                          << "6";
+        QTest::newRow("sin valor de tabla") << ""
+                                            << "6"
+                                            << "6";
+        QTest::newRow("sin resultado") << "2,5"
+                                       << ""
+                                       << "2,5";
+        QTest::newRow("decimales con coma") << "1"
+                                            << "1,5"
+                                            << "1,5";
+        QTest::newRow("2,5 frente a 2") << "2,5"
+                                        << "2"
+                                        << "2,5";
     }
     void recomendado()
     {
@@ -203,8 +220,9 @@ private slots:
         Entorno e;
         frmCaida w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Cálculo de la Sección"));
-        QCOMPARE(w.lblInstrucciones->text(), QStringLiteral("Introduzca los datos necesarios y pulse el botón de "
-                                                            "'Calcular' para obtener la Sección"));
+        QCOMPARE(w.lblInstrucciones->text(),
+                 QStringLiteral("Introduzca los datos necesarios y pulse el botón de "
+                                "'Calcular' para obtener la Sección"));
         QCOMPARE(w.lblResultadoTitulo->text(), QStringLiteral("Sección según cálculo:"));
         QVERIFY(!w.txtCaida->isHidden());
         QVERIFY(w.cmbSeccion->isHidden());
@@ -433,7 +451,8 @@ private slots:
         escribir(w.txtCaida, "1");
         QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
         QCOMPARE(e.avisos.vistos.size(), 1);
-        QVERIFY(e.avisos.vistos[0].texto.startsWith(QStringLiteral("La sección máxima estándar es de 300 mm².")));
+        QVERIFY(
+            e.avisos.vistos[0].texto.startsWith(QStringLiteral("La sección máxima estándar es de 300 mm².")));
         QCOMPARE(e.avisos.vistos[0].icono, Icono::Ninguno);
         QVERIFY(w.lblResultado->text().isEmpty());
     }

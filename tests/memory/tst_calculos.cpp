@@ -49,20 +49,34 @@ private slots:
         QTest::addColumn<QString>("factor"); // put in the box of every type
         QTest::addColumn<double>("esperado");
         QTest::addColumn<bool>("registrado");
-        QTest::newRow("trifásica alumbrado 0,9") << 400.0 << 10000.0 << T << "ALUMBRADO" << "0,9" << 16.038 << false;
-        QTest::newRow("monofásica fuerza sin factor") << 230.0 << 3000.0 << M << "FUERZA" << "" << 13.043 << false;
-        QTest::newRow("trifásica fuerza 0,85") << 400.0 << 15000.0 << T << "FUERZA" << "0,85" << 25.471 << false;
-        QTest::newRow("derivación monofásica 0,85") << 230.0 << 5750.0 << M << "DERIND" << "0,85" << 29.412 << false;
-        QTest::newRow("fases vacías es monofásica") << 230.0 << 2300.0 << "" << "ALUMBRADO" << "1" << 10.0 << false;
-        QTest::newRow("TRIFÁSICO no es TRIFÁSICA") << 400.0 << 4000.0 << "TRIFÁSICO" << "ALUMBRADO" << "" << 10.0
-                                                   << false;
-        QTest::newRow("tensión 0") << 0.0 << 3000.0 << T << "ALUMBRADO" << "0,9" << 0.0 << false;
-        QTest::newRow("tensión 0 antes que el tipo") << 0.0 << 3000.0 << T << "OTRO" << "0,9" << 0.0 << false;
-        QTest::newRow("factor no numérico") << 230.0 << 3000.0 << M << "FUERZA" << "abc" << 0.0 << true;
-        QTest::newRow("factor con dos comas") << 230.0 << 3000.0 << M << "FUERZA" << "0,8,5" << 0.0 << true;
-        QTest::newRow("tipo vacío") << 230.0 << 3000.0 << M << "" << "0,9" << 0.0 << true;
-        QTest::newRow("tipo desconocido") << 230.0 << 3000.0 << M << "OTRO" << "0,9" << 0.0 << true;
-        QTest::newRow("factor 0") << 230.0 << 3000.0 << M << "FUERZA" << "0" << 0.0 << true;
+        QTest::newRow("trifásica alumbrado 0,9") << 400.0 << 10000.0 << T << "ALUMBRADO"
+                                                 << "0,9" << 16.038 << false;
+        QTest::newRow("monofásica fuerza sin factor") << 230.0 << 3000.0 << M << "FUERZA"
+                                                      << "" << 13.043 << false;
+        QTest::newRow("trifásica fuerza 0,85") << 400.0 << 15000.0 << T << "FUERZA"
+                                               << "0,85" << 25.471 << false;
+        QTest::newRow("derivación monofásica 0,85") << 230.0 << 5750.0 << M << "DERIND"
+                                                    << "0,85" << 29.412 << false;
+        QTest::newRow("fases vacías es monofásica") << 230.0 << 2300.0 << ""
+                                                    << "ALUMBRADO"
+                                                    << "1" << 10.0 << false;
+        QTest::newRow("TRIFÁSICO no es TRIFÁSICA") << 400.0 << 4000.0 << "TRIFÁSICO"
+                                                   << "ALUMBRADO"
+                                                   << "" << 10.0 << false;
+        QTest::newRow("tensión 0") << 0.0 << 3000.0 << T << "ALUMBRADO"
+                                   << "0,9" << 0.0 << false;
+        QTest::newRow("tensión 0 antes que el tipo") << 0.0 << 3000.0 << T << "OTRO"
+                                                     << "0,9" << 0.0 << false;
+        QTest::newRow("factor no numérico") << 230.0 << 3000.0 << M << "FUERZA"
+                                            << "abc" << 0.0 << true;
+        QTest::newRow("factor con dos comas") << 230.0 << 3000.0 << M << "FUERZA"
+                                              << "0,8,5" << 0.0 << true;
+        QTest::newRow("tipo vacío") << 230.0 << 3000.0 << M << ""
+                                    << "0,9" << 0.0 << true;
+        QTest::newRow("tipo desconocido") << 230.0 << 3000.0 << M << "OTRO"
+                                          << "0,9" << 0.0 << true;
+        QTest::newRow("factor 0") << 230.0 << 3000.0 << M << "FUERZA"
+                                  << "0" << 0.0 << true;
     }
     void intensidad()
     {
@@ -82,7 +96,8 @@ private slots:
     void intensidadTomaElFactorDeSuTipo()
     {
         Entorno e(false);
-        const FactoresPotencia f = factores(QStringLiteral("0,5"), QStringLiteral("0,8"), QStringLiteral("1"));
+        const FactoresPotencia f =
+            factores(QStringLiteral("0,5"), QStringLiteral("0,8"), QStringLiteral("1"));
         QCOMPARE(Calculos::intensidad(230, 2300, M, QStringLiteral("ALUMBRADO"), f), 20.0);
         QCOMPARE(Calculos::intensidad(230, 2300, M, QStringLiteral("FUERZA"), f), 12.5);
         QCOMPARE(Calculos::intensidad(230, 2300, M, QStringLiteral("DERIND"), f), 10.0);
@@ -100,24 +115,28 @@ private slots:
         QTest::addColumn<double>("esperado");
         QTest::addColumn<bool>("registrado");
         // 2 x 2300 x 25 / (56 x 2,5 x 230 x 1) x 100 / 230 = 1,5528
-        QTest::newRow("monofásica alumbrado") << false << 2300.0 << 25.0 << 2.5 << 230.0 << "ALUMBRADO" << "1"
-                                              << 1.6 << false;
+        QTest::newRow("monofásica alumbrado") << false << 2300.0 << 25.0 << 2.5 << 230.0 << "ALUMBRADO"
+                                              << "1" << 1.6 << false;
         // 10000 x 50 / (56 x 6 x 400 x 0,9) x 100 / 400 = 1,0334
-        QTest::newRow("trifásica fuerza 0,9") << true << 10000.0 << 50.0 << 6.0 << 400.0 << "FUERZA" << "0,9" << 1.0
-                                              << false;
+        QTest::newRow("trifásica fuerza 0,9") << true << 10000.0 << 50.0 << 6.0 << 400.0 << "FUERZA"
+                                              << "0,9" << 1.0 << false;
         // 10000 x 50 / (56 x 6 x 400) x 100 / 400 = 0,93: one decimal here
-        QTest::newRow("trifásica factor vacío") << true << 10000.0 << 50.0 << 6.0 << 400.0 << "FUERZA" << ""
-                                                << 0.9 << false;
-        QTest::newRow("tipo vacío es factor 1") << true << 10000.0 << 50.0 << 6.0 << 400.0 << "" << "abc" << 0.9
-                                                << false;
-        QTest::newRow("sección 0") << true << 10000.0 << 50.0 << 0.0 << 400.0 << "FUERZA" << "0,9" << 0.0 << false;
-        QTest::newRow("tensión 0") << true << 10000.0 << 50.0 << 6.0 << 0.0 << "FUERZA" << "0,9" << 0.0 << false;
-        QTest::newRow("factor no numérico") << true << 10000.0 << 50.0 << 6.0 << 400.0 << "FUERZA" << "x" << 0.0
-                                            << true;
-        QTest::newRow("tipo desconocido") << true << 10000.0 << 50.0 << 6.0 << 400.0 << "OTRO" << "1" << 0.0
-                                          << true;
-        QTest::newRow("factor 0") << true << 10000.0 << 50.0 << 6.0 << 400.0 << "FUERZA" << "0" << 0.0 << true;
-        QTest::newRow("longitud 0") << false << 2300.0 << 0.0 << 2.5 << 230.0 << "ALUMBRADO" << "" << 0.0 << false;
+        QTest::newRow("trifásica factor vacío") << true << 10000.0 << 50.0 << 6.0 << 400.0 << "FUERZA"
+                                                << "" << 0.9 << false;
+        QTest::newRow("tipo vacío es factor 1") << true << 10000.0 << 50.0 << 6.0 << 400.0 << ""
+                                                << "abc" << 0.9 << false;
+        QTest::newRow("sección 0") << true << 10000.0 << 50.0 << 0.0 << 400.0 << "FUERZA"
+                                   << "0,9" << 0.0 << false;
+        QTest::newRow("tensión 0") << true << 10000.0 << 50.0 << 6.0 << 0.0 << "FUERZA"
+                                   << "0,9" << 0.0 << false;
+        QTest::newRow("factor no numérico") << true << 10000.0 << 50.0 << 6.0 << 400.0 << "FUERZA"
+                                            << "x" << 0.0 << true;
+        QTest::newRow("tipo desconocido") << true << 10000.0 << 50.0 << 6.0 << 400.0 << "OTRO"
+                                          << "1" << 0.0 << true;
+        QTest::newRow("factor 0") << true << 10000.0 << 50.0 << 6.0 << 400.0 << "FUERZA"
+                                  << "0" << 0.0 << true;
+        QTest::newRow("longitud 0") << false << 2300.0 << 0.0 << 2.5 << 230.0 << "ALUMBRADO"
+                                    << "" << 0.0 << false;
     }
     void caidaTension()
     {
@@ -142,16 +161,23 @@ private slots:
         QTest::addColumn<QString>("intensidad");
         QTest::addColumn<QString>("caida");
         QTest::newRow("monofásica con sección")
-            << fila("ALUMBRADO", M, "2300", "230", "2,5", "25") << QString() << "11,111" << "1,7";
+            << fila("ALUMBRADO", M, "2300", "230", "2,5", "25") << QString() << "11,111"
+            << "1,7";
         QTest::newRow("trifásica fuerza, factor vacío")
-            << fila("FUERZA", T, "10000", "400", "6", "50") << QString() << "14,434" << "0,9";
+            << fila("FUERZA", T, "10000", "400", "6", "50") << QString() << "14,434"
+            << "0,9";
         QTest::newRow("sin sección no hay caída")
-            << fila("FUERZA", T, "10000", "400", "", "50") << QString() << "14,434" << "previa";
-        QTest::newRow("fila vacía") << fila("", "", "", "", "", "") << QString() << "0" << "previa";
+            << fila("FUERZA", T, "10000", "400", "", "50") << QString() << "14,434"
+            << "previa";
+        QTest::newRow("fila vacía") << fila("", "", "", "", "", "") << QString() << "0"
+                                    << "previa";
         QTest::newRow("bloque 2 usa la derivación individual")
-            << fila("ALUMBRADO", M, "5750", "230", "10", "20") << "DERIND" << "29,412" << "0,9";
+            << fila("ALUMBRADO", M, "5750", "230", "10", "20") << "DERIND"
+            << "29,412"
+            << "0,9";
         QTest::newRow("cifras con unidades por cifras iniciales")
-            << fila("FUERZA", M, "3000 W", "230V", "1,5", "10 m") << QString() << "13,043" << "1,4";
+            << fila("FUERZA", M, "3000 W", "230V", "1,5", "10 m") << QString() << "13,043"
+            << "1,4";
     }
     void calcularFila()
     {
@@ -161,7 +187,8 @@ private slots:
         QFETCH(QString, caida);
         Entorno e(false);
         celdas[13] = QStringLiteral("previa");
-        Calculos::calcularFila(celdas, factores(QStringLiteral("0,9"), QString(), QStringLiteral("0,85")), tipo);
+        Calculos::calcularFila(celdas, factores(QStringLiteral("0,9"), QString(), QStringLiteral("0,85")),
+                               tipo);
         QCOMPARE(celdas[5], intensidad);
         QCOMPARE(celdas[13], caida);
         QCOMPARE(celdas[0], QStringLiteral("C1")); // other cells untouched
@@ -172,7 +199,8 @@ private slots:
         Entorno e(false);
         std::array<QVector<FilaCircuito>, 4> bloques;
         for (auto& b : bloques)
-            b = {fila("ALUMBRADO", M, "2300", "230", "2,5", "25"), fila("FUERZA", T, "10000", "400", "", "50")};
+            b = {fila("ALUMBRADO", M, "2300", "230", "2,5", "25"),
+                 fila("FUERZA", T, "10000", "400", "", "50")};
         recalcularCircuitos(bloques, factores(QString(), QString(), QString()));
         for (const auto& b : bloques) {
             QCOMPARE(b[0][5], QStringLiteral("10"));
@@ -229,31 +257,96 @@ private slots:
         QTest::addColumn<QString>("v83");
         const int t400 = int(OpcionTension::T400_230);
         // 50000 / (400 x 1,732 x 0,85) = 84,904; e = 50000 x 30 / (56 x 25 x 400 x 0,85) = 3,151 V
-        QTest::newRow("trifásica cobre 400/230")
-            << t400 << true << "Cu" << "0,85" << "25" << "30" << "50000" << "84,904" << "0,79" << "3,15";
+        QTest::newRow("trifásica cobre 400/230") << t400 << true << "Cu"
+                                                 << "0,85"
+                                                 << "25"
+                                                 << "30"
+                                                 << "50000"
+                                                 << "84,904"
+                                                 << "0,79"
+                                                 << "3,15";
         // Aluminium: gamma 32, 1,75 times the copper drop.
-        QTest::newRow("trifásica aluminio")
-            << t400 << true << "Al" << "0,85" << "25" << "30" << "50000" << "84,904" << "1,38" << "5,51";
+        QTest::newRow("trifásica aluminio") << t400 << true << "Al"
+                                            << "0,85"
+                                            << "25"
+                                            << "30"
+                                            << "50000"
+                                            << "84,904"
+                                            << "1,38"
+                                            << "5,51";
         // Single-phase with 400/230 computes at 230 V.
-        QTest::newRow("monofásica 400/230 a 230 V")
-            << t400 << false << "Cu" << "0,85" << "25" << "30" << "50000" << "255,754" << "4,77" << "10,96";
-        QTest::newRow("material en blanco es cobre")
-            << t400 << true << " " << "0,85" << "25" << "30" << "50000" << "84,904" << "0,79" << "3,15";
-        QTest::newRow("sección con coma") << int(OpcionTension::T230) << false << "Cu" << "1" << "2,5" << "10"
-                                          << "2300" << "10,000" << "0,62" << "1,43";
-        QTest::newRow("sin longitud: solo intensidad")
-            << t400 << true << "Cu" << "0,85" << "25" << "" << "50000" << "84,904" << "-" << "-";
-        QTest::newRow("sin sección: solo intensidad")
-            << t400 << true << "Cu" << "0,85" << "" << "30" << "50000" << "84,904" << "-" << "-";
-        QTest::newRow("sin potencia: nada") << t400 << true << "Cu" << "0,85" << "25" << "30" << "" << "-" << "-"
+        QTest::newRow("monofásica 400/230 a 230 V") << t400 << false << "Cu"
+                                                    << "0,85"
+                                                    << "25"
+                                                    << "30"
+                                                    << "50000"
+                                                    << "255,754"
+                                                    << "4,77"
+                                                    << "10,96";
+        QTest::newRow("material en blanco es cobre") << t400 << true << " "
+                                                     << "0,85"
+                                                     << "25"
+                                                     << "30"
+                                                     << "50000"
+                                                     << "84,904"
+                                                     << "0,79"
+                                                     << "3,15";
+        QTest::newRow("sección con coma") << int(OpcionTension::T230) << false << "Cu"
+                                          << "1"
+                                          << "2,5"
+                                          << "10"
+                                          << "2300"
+                                          << "10,000"
+                                          << "0,62"
+                                          << "1,43";
+        QTest::newRow("sin longitud: solo intensidad") << t400 << true << "Cu"
+                                                       << "0,85"
+                                                       << "25"
+                                                       << ""
+                                                       << "50000"
+                                                       << "84,904"
+                                                       << "-"
+                                                       << "-";
+        QTest::newRow("sin sección: solo intensidad") << t400 << true << "Cu"
+                                                      << "0,85"
+                                                      << ""
+                                                      << "30"
+                                                      << "50000"
+                                                      << "84,904"
+                                                      << "-"
+                                                      << "-";
+        QTest::newRow("sin potencia: nada") << t400 << true << "Cu"
+                                            << "0,85"
+                                            << "25"
+                                            << "30"
+                                            << ""
+                                            << "-"
+                                            << "-"
                                             << "-";
-        QTest::newRow("sin tensión: nada") << int(OpcionTension::Otra) << true << "Cu" << "0,85" << "25" << "30"
-                                           << "50000" << "-" << "-" << "-";
-        QTest::newRow("factor vacío: fila sin calcular")
-            << t400 << true << "Cu" << "" << "25" << "30" << "50000" << "-" << "-" << "-";
-        QTest::newRow("resultado con un decimal")
-            << int(OpcionTension::T230) << false << "Cu" << "1" << "1" << "2" << "7406" << "32,200" << "1,0"
-            << "2,30";
+        QTest::newRow("sin tensión: nada") << int(OpcionTension::Otra) << true << "Cu"
+                                           << "0,85"
+                                           << "25"
+                                           << "30"
+                                           << "50000"
+                                           << "-"
+                                           << "-"
+                                           << "-";
+        QTest::newRow("factor vacío: fila sin calcular") << t400 << true << "Cu"
+                                                         << ""
+                                                         << "25"
+                                                         << "30"
+                                                         << "50000"
+                                                         << "-"
+                                                         << "-"
+                                                         << "-";
+        QTest::newRow("resultado con un decimal") << int(OpcionTension::T230) << false << "Cu"
+                                                  << "1"
+                                                  << "1"
+                                                  << "2"
+                                                  << "7406"
+                                                  << "32,200"
+                                                  << "1,0"
+                                                  << "2,30";
     }
     void calculoIII()
     {
@@ -312,10 +405,14 @@ private slots:
         QTest::addColumn<QString>("seccionAcometida");
         QTest::addColumn<bool>("intensidadEscrita");
         QTest::addColumn<QString>("error");
-        QTest::newRow("factor no numérico") << "0,8x" << "25" << false << "Número: 13";
-        QTest::newRow("sección no numérica") << "0,85" << "abc" << true << "Número: 13";
-        QTest::newRow("sección 0") << "0,85" << "0" << true << "Número: 11";
-        QTest::newRow("factor 0") << "0" << "25" << false << "Número: 11";
+        QTest::newRow("factor no numérico") << "0,8x"
+                                            << "25" << false << "Número: 13";
+        QTest::newRow("sección no numérica") << "0,85"
+                                             << "abc" << true << "Número: 13";
+        QTest::newRow("sección 0") << "0,85"
+                                   << "0" << true << "Número: 11";
+        QTest::newRow("factor 0") << "0"
+                                  << "25" << false << "Número: 11";
     }
     void calculoIIIFallaYDejaElRestoSinCambiar()
     {

@@ -107,8 +107,9 @@ private slots:
         frmTabla w;
         QCOMPARE(w.grdTabla->rowCount(), 7);
         QCOMPARE(w.grdTabla->columnCount(), 13);
-        QCOMPARE(w.grdTabla->item(A2, 0)->text(),
-                 QStringLiteral("A2.- Conductores multiconductores en tubos empotrados en paredes aislantes."));
+        QCOMPARE(
+            w.grdTabla->item(A2, 0)->text(),
+            QStringLiteral("A2.- Conductores multiconductores en tubos empotrados en paredes aislantes."));
         QCOMPARE(w.grdTabla->item(A2, 1)->text(), QStringLiteral("3x\nPVC"));
         QCOMPARE(w.grdTabla->item(A2, 3)->text(), QString());
         QCOMPARE(w.cmbSeccion->count(), 17);
@@ -139,7 +140,8 @@ private slots:
         QTest::addColumn<int>("columna");
         QTest::addColumn<QString>("caja");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("2,5 B1 3x PVC") << 2 << B1 << 4 << "18,5" << "";
+        QTest::newRow("2,5 B1 3x PVC") << 2 << B1 << 4 << "18,5"
+                                       << "";
         QTest::newRow("50 A2 3x PVC no incluido") << 9 << A2 << 1 << "" << TablaIMA::mensajeNoIncluido();
         QTest::newRow("sección 1 no incluida") << 0 << F << 12 << "" << TablaIMA::mensajeNoIncluido();
         QTest::newRow("sección 300 no incluida") << 16 << F << 7 << "" << TablaIMA::mensajeNoIncluido();
@@ -180,8 +182,10 @@ private slots:
         QTest::addColumn<int>("columna");
         QTest::addColumn<QString>("seccion");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("40 A B1 2x PVC") << "40" << B1 << 5 << "10" << "";
-        QTest::newRow("igual a un valor") << "18,50" << B1 << 4 << "2,5" << "";
+        QTest::newRow("40 A B1 2x PVC") << "40" << B1 << 5 << "10"
+                                        << "";
+        QTest::newRow("igual a un valor") << "18,50" << B1 << 4 << "2,5"
+                                          << "";
         QTest::newRow("600 A") << "600,00" << F << 12 << "" << TablaIMA::mensajeFueraDeRango();
     }
     void modoSeccion()
