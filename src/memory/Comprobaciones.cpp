@@ -11,7 +11,10 @@ namespace {
 using CuadroCircuitos::Fila;
 
 // Strictly above the limit, ignoring the noise of decimal sums.
-bool excede(double valor, double limite) { return valor - limite > 1e-9; }
+bool excede(double valor, double limite)
+{
+    return valor - limite > 1e-9;
+}
 
 struct Caida {
     bool vacia = true;
@@ -34,8 +37,8 @@ Caida leerCaida(const QString& texto, bool* ok)
 
 QString linea(int fila, const QString& bloque, const QString& limite)
 {
-    return QStringLiteral("- La caída de tensión en el circuito nº ") + QString::number(fila) + bloque + limite +
-           QStringLiteral(".\n");
+    return QStringLiteral("- La caída de tensión en el circuito nº ") + QString::number(fila) + bloque +
+           limite + QStringLiteral(".\n");
 }
 
 } // namespace
@@ -47,8 +50,9 @@ std::optional<Aviso> comprobarCaidas(const Datos& datos)
     int paso = 10;
     const Caida caidaLinea = leerCaida(datos.caidaLinea, &ok);
     if (ok && !caidaLinea.vacia && excede(caidaLinea.valor, 1))
-        mensaje += QStringLiteral("- La caída de tensión de la Línea General de Alimentación no puede ser mayor "
-                                  "de 1.\n");
+        mensaje +=
+            QStringLiteral("- La caída de tensión de la Línea General de Alimentación no puede ser mayor "
+                           "de 1.\n");
     struct Orden {
         int bloque;
         QString texto;
@@ -81,12 +85,13 @@ std::optional<Aviso> comprobarCaidas(const Datos& datos)
             mensaje += linea(r, QStringLiteral(" de las Derivaciones Individuales no puede ser mayor de "),
                              lineaAlta ? QStringLiteral("0,5") : QStringLiteral("1"));
         if (excede(c.valor + valorLinea, 1.5))
-            mensaje += QStringLiteral("- La suma de las caídas de tensión del circuito nº ") + QString::number(r) +
-                       QStringLiteral(" de las Derivaciones Individuales más la LGD no puede ser mayor de 1,5.\n");
+            mensaje +=
+                QStringLiteral("- La suma de las caídas de tensión del circuito nº ") + QString::number(r) +
+                QStringLiteral(" de las Derivaciones Individuales más la LGD no puede ser mayor de 1,5.\n");
     }
     if (!ok) {
-        RegistrarError({13, QStringLiteral("No coinciden los tipos")}, QString(), QStringLiteral("frmInstalaciones"),
-                       QStringLiteral("comprobarCaidas"), paso, false);
+        RegistrarError({13, QStringLiteral("No coinciden los tipos")}, QString(),
+                       QStringLiteral("frmInstalaciones"), QStringLiteral("comprobarCaidas"), paso, false);
         return std::nullopt;
     }
     if (mensaje.isEmpty())
@@ -140,7 +145,8 @@ bool comprobarInstalacion(Conexion& conexion, int id, QVector<Aviso>* avisos, QS
     const QString potencia = inst.texto(25);
     Datos datos;
     Registros mem;
-    if (!conectar(conexion, mem, QStringLiteral("Select * from Memoria where idinstalacion=?"), false, {id})) {
+    if (!conectar(conexion, mem, QStringLiteral("Select * from Memoria where idinstalacion=?"), false,
+                  {id})) {
         *error = mem.ultimoError();
         return false;
     }

@@ -23,11 +23,12 @@ Fila filaCon(const QString& nombre, const QString& tipo = QString())
 
 QStringList cabeceras(int bloque)
 {
-    QStringList c = {QStringLiteral("Circuitos"), QStringLiteral("Alumb./Fuer. "), QStringLiteral("Mon/Tri"),
-                     QStringLiteral("Potenc. "),  QStringLiteral("Tensión "),      QStringLiteral("Intensid."),
-                     QStringLiteral("NºCond. "),  QStringLiteral("Sección "),      QStringLiteral(" Aislamiento "),
-                     QStringLiteral("Tipo inst. "), QStringLiteral("I.M.A. "),    QStringLiteral("C/C PIA "),
-                     QStringLiteral("Longitud "), QStringLiteral("C. Tensión")};
+    QStringList c = {
+        QStringLiteral("Circuitos"),   QStringLiteral("Alumb./Fuer. "), QStringLiteral("Mon/Tri"),
+        QStringLiteral("Potenc. "),    QStringLiteral("Tensión "),      QStringLiteral("Intensid."),
+        QStringLiteral("NºCond. "),    QStringLiteral("Sección "),      QStringLiteral(" Aislamiento "),
+        QStringLiteral("Tipo inst. "), QStringLiteral("I.M.A. "),       QStringLiteral("C/C PIA "),
+        QStringLiteral("Longitud "),   QStringLiteral("C. Tensión")};
     if (bloque == 2)
         c[ColTipo] = QStringLiteral("I ");
     return c;
@@ -195,7 +196,10 @@ void borrarFila(QVector<Fila>& filas, int fila)
         filas.removeAt(fila - 1);
 }
 
-int pagina(int fila) { return 1 + (fila - 1) / kFilasPorPagina; }
+int pagina(int fila)
+{
+    return 1 + (fila - 1) / kFilasPorPagina;
+}
 
 QString caidaVoltios(const Fila& fila)
 {
@@ -390,9 +394,10 @@ bool GuardaResumen(Conexion& conexion, int id, const Bloques& bloques, QString* 
             *error = motivo;
         return false;
     }
-    const QString insertar = QStringLiteral(
-        "INSERT INTO CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, AlumFuer, MonTri, c1, c2, c3, "
-        "c4, c5, c6, c7, c8, c9, c10, C11, C12) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    const QString insertar =
+        QStringLiteral("INSERT INTO CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, AlumFuer, "
+                       "MonTri, c1, c2, c3, "
+                       "c4, c5, c6, c7, c8, c9, c10, C11, C12) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     for (int bloque = 1; bloque <= 4; ++bloque) {
         const QVector<Fila>& filas = bloques[bloque - 1];
         for (int r = 1; r <= filas.size(); ++r) {

@@ -14,13 +14,13 @@ namespace Memoria {
 int longitudMaxima(int caja)
 {
     static const QHash<int, int> longitudes = {
-        {1, 10},  {2, 10},  {6, 10},  {7, 15},  {8, 20},  {9, 3},   {10, 3},  {11, 12}, {12, 10}, {13, 15},
-        {14, 25}, {15, 25}, {16, 4},  {17, 2},  {18, 8},  {19, 8},  {20, 10}, {21, 8},  {22, 3},  {23, 3},
-        {25, 7},  {26, 3},  {27, 4},  {28, 10}, {29, 3},  {30, 4},  {31, 10}, {33, 5},  {34, 5},  {35, 6},
-        {36, 8},  {37, 6},  {38, 4},  {39, 10}, {40, 10}, {41, 3},  {42, 4},  {43, 8},  {44, 3},  {45, 4},
-        {46, 8},  {47, 6},  {48, 5},  {49, 6},  {50, 50}, {51, 6},  {52, 10}, {53, 4},  {56, 10}, {57, 10},
-        {60, 8},  {61, 8},  {62, 1},  {63, 1},  {64, 4},  {65, 4},  {66, 4},  {67, 4},  {68, 4},  {69, 4},
-        {72, 75}, {73, 75}, {74, 75}, {77, 5},  {78, 5},  {79, 5},  {80, 5},  {81, 5},  {85, 30}, {86, 12},
+        {1, 10},  {2, 10},  {6, 10},  {7, 15},  {8, 20},  {9, 3},  {10, 3},  {11, 12}, {12, 10}, {13, 15},
+        {14, 25}, {15, 25}, {16, 4},  {17, 2},  {18, 8},  {19, 8}, {20, 10}, {21, 8},  {22, 3},  {23, 3},
+        {25, 7},  {26, 3},  {27, 4},  {28, 10}, {29, 3},  {30, 4}, {31, 10}, {33, 5},  {34, 5},  {35, 6},
+        {36, 8},  {37, 6},  {38, 4},  {39, 10}, {40, 10}, {41, 3}, {42, 4},  {43, 8},  {44, 3},  {45, 4},
+        {46, 8},  {47, 6},  {48, 5},  {49, 6},  {50, 50}, {51, 6}, {52, 10}, {53, 4},  {56, 10}, {57, 10},
+        {60, 8},  {61, 8},  {62, 1},  {63, 1},  {64, 4},  {65, 4}, {66, 4},  {67, 4},  {68, 4},  {69, 4},
+        {72, 75}, {73, 75}, {74, 75}, {77, 5},  {78, 5},  {79, 5}, {80, 5},  {81, 5},  {85, 30}, {86, 12},
         {87, 10}, {88, 10}, {89, 10}};
     return longitudes.value(caja, 0);
 }
@@ -30,8 +30,8 @@ bool caracterPermitido(int caja, QChar c)
     if (c.unicode() == 8 || c.unicode() == 12)
         return true;
     const bool digito = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    static const QList<int> digitos = {9,  10, 16, 22, 23, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 37, 38, 41,
-                                       42, 43, 44, 45, 46, 47, 48, 49, 51, 53, 64, 65, 66, 67, 68, 69};
+    static const QList<int> digitos = {9,  10, 16, 22, 23, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 37, 38,
+                                       41, 42, 43, 44, 45, 46, 47, 48, 49, 51, 53, 64, 65, 66, 67, 68, 69};
     static const QList<int> decimales = {32, 36, 39, 40, 77, 78, 79, 80, 81};
     if (digitos.contains(caja))
         return digito;
@@ -45,8 +45,9 @@ const ListaMemoria& lista(Lista l)
     static const QString blanco = QStringLiteral(" ");
     static const ListaMemoria listas[kNumListas] = {
         {3,
-         {QStringLiteral("NU (NUEVO)"), QStringLiteral("AR (AMPLIACIÓN-REFORMA)"), QStringLiteral("CN (CAMBIO DE NOMBRE)"),
-          QStringLiteral("CT (CAMBIO DE TENSIÓN)"), QStringLiteral("OD (OTRA DESCRIPCIÓN)"), blanco},
+         {QStringLiteral("NU (NUEVO)"), QStringLiteral("AR (AMPLIACIÓN-REFORMA)"),
+          QStringLiteral("CN (CAMBIO DE NOMBRE)"), QStringLiteral("CT (CAMBIO DE TENSIÓN)"),
+          QStringLiteral("OD (OTRA DESCRIPCIÓN)"), blanco},
          4,
          85},
         {4,
@@ -55,14 +56,14 @@ const ListaMemoria& lista(Lista l)
          2,
          87},
         {5,
-         {QStringLiteral("AÉREA"), QStringLiteral("SUBTERRÁNEA"), QStringLiteral("INTERIOR"), QStringLiteral("OTRO"),
-          blanco},
+         {QStringLiteral("AÉREA"), QStringLiteral("SUBTERRÁNEA"), QStringLiteral("INTERIOR"),
+          QStringLiteral("OTRO"), blanco},
          3,
          89},
         {7, {QStringLiteral("CU"), QStringLiteral("AL"), blanco}, -1, 0},
         {11,
-         {QStringLiteral("AÉREA"), QStringLiteral("SUBTERRÁNEA"), QStringLiteral("INTERIOR "), QStringLiteral("OTRO"),
-          blanco},
+         {QStringLiteral("AÉREA"), QStringLiteral("SUBTERRÁNEA"), QStringLiteral("INTERIOR "),
+          QStringLiteral("OTRO"), blanco},
          3,
          88},
         {13, {QStringLiteral("CU"), QStringLiteral("AL"), blanco}, -1, 0},
@@ -78,9 +79,15 @@ const ListaMemoria& lista(Lista l)
 namespace {
 
 // Columns 1-84 hold boxes 1-84; columns 95-99 boxes 85-89.
-int columnaDeCaja(int caja) { return caja <= 84 ? caja : caja + 10; }
+int columnaDeCaja(int caja)
+{
+    return caja <= 84 ? caja : caja + 10;
+}
 
-QVariant booleano(bool b) { return b ? -1 : 0; }
+QVariant booleano(bool b)
+{
+    return b ? -1 : 0;
+}
 
 } // namespace
 
@@ -108,8 +115,8 @@ bool GuardarMemoria(Conexion& conexion, int id, const Cajas& cajas, const Extras
     };
     for (int n = 1; n < kCajas; ++n)
         poner(registro.fieldName(columnaDeCaja(n)), cajas[n].toUpper());
-    poner(QStringLiteral("FechaMemoria"), extras.fecha.isValid() ? QVariant(extras.fecha.toString(Qt::ISODate))
-                                                                 : QVariant());
+    poner(QStringLiteral("FechaMemoria"),
+          extras.fecha.isValid() ? QVariant(extras.fecha.toString(Qt::ISODate)) : QVariant());
     if (extras.tecnico)
         poner(QStringLiteral("Tecnico"), *extras.tecnico);
     poner(QStringLiteral("Grado1"), extras.grado1);
@@ -214,8 +221,8 @@ bool eliminarEsquema(Conexion& conexion, int id, QString* error)
             *error = QStringLiteral("No se puede borrar el fichero ") + QDir::toNativeSeparators(archivo);
         return false;
     }
-    return ejecutarSql(conexion, QStringLiteral("UPDATE Memoria SET CircuitoJPG=NULL WHERE idInstalacion=?"), {id},
-                       error);
+    return ejecutarSql(conexion, QStringLiteral("UPDATE Memoria SET CircuitoJPG=NULL WHERE idInstalacion=?"),
+                       {id}, error);
 }
 
 } // namespace Memoria

@@ -24,24 +24,32 @@ bool caracterPermitido(int caja, QChar c);
 
 // The lists whose text is copied into a hidden box.
 struct ListaMemoria {
-    int caja;        // the hidden box
+    int caja; // the hidden box
     QStringList entradas;
     int entradaOtro; // index of the entry that shows the "other" box, -1 none
     int cajaOtro;    // the "other" box, 0 none
 };
-enum class Lista { MemoriaPor, PuntoConexion, TipoAcometida, MaterialAcometida, TipoLinea, MaterialLinea, TipoTierra };
+enum class Lista {
+    MemoriaPor,
+    PuntoConexion,
+    TipoAcometida,
+    MaterialAcometida,
+    TipoLinea,
+    MaterialLinea,
+    TipoTierra
+};
 inline constexpr int kNumListas = 7;
 const ListaMemoria& lista(Lista l);
 
 // What the save writes besides the boxes.
 struct Extras {
-    QDate fecha;                    // FechaMemoria
-    std::optional<int> tecnico;     // Tecnico; nullopt keeps the stored value
-    QString grado1, grado2;         // Grado1, Grado2
-    bool realTecnico = false;       // RealTecnico (RealInstal is the reverse)
-    std::optional<int> mate;        // Mate; nullopt keeps the stored value
-    bool nocturna = false;          // Nocturna1
-    QString descriptiva;            // MemoriaDescriptiva
+    QDate fecha;                // FechaMemoria
+    std::optional<int> tecnico; // Tecnico; nullopt keeps the stored value
+    QString grado1, grado2;     // Grado1, Grado2
+    bool realTecnico = false;   // RealTecnico (RealInstal is the reverse)
+    std::optional<int> mate;    // Mate; nullopt keeps the stored value
+    bool nocturna = false;      // Nocturna1
+    QString descriptiva;        // MemoriaDescriptiva
 };
 
 // GuardarMemoria: writes the row of installation id (creating it when

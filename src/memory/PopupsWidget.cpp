@@ -115,8 +115,9 @@ PopupAislamiento::PopupAislamiento(QWidget* pagina) : PopupValores(pagina)
 void PopupAislamiento::abrirPara(QLineEdit* destino, bool soloMil, bool debajo)
 {
     m_libre->clear();
-    abrir(destino, soloMil ? QStringList{QStringLiteral("1000")}
-                           : QStringList{QStringLiteral("500"), QStringLiteral("750"), QStringLiteral("1000")});
+    abrir(destino, soloMil
+                       ? QStringList{QStringLiteral("1000")}
+                       : QStringList{QStringLiteral("500"), QStringLiteral("750"), QStringLiteral("1000")});
     colocarJunto(destino, debajo);
 }
 

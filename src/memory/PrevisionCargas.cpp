@@ -18,21 +18,27 @@ std::optional<double> leer(const QString& texto, const QString& procedimiento, i
 {
     const std::optional<double> v = Numeros::leerDecimal(texto);
     if (!v)
-        RegistrarError({13, QStringLiteral("No coinciden los tipos")}, QString(), kModulo, procedimiento, paso,
-                       false);
+        RegistrarError({13, QStringLiteral("No coinciden los tipos")}, QString(), kModulo, procedimiento,
+                       paso, false);
     return v;
 }
 
-QString numero(double v) { return Numeros::texto(v); }
+QString numero(double v)
+{
+    return Numeros::texto(v);
+}
 
-bool iguales(double a, double b) { return std::fabs(a - b) < 1e-9; }
+bool iguales(double a, double b)
+{
+    return std::fabs(a - b) < 1e-9;
+}
 
 } // namespace
 
 double coeficiente(int n)
 {
-    static const double tabla[] = {1,    2,    3,    3.8,  4.6,  5.4,  6.2,  7,    7.8,  8.5, 9.2,
-                                   9.9,  10.6, 11.3, 11.9, 12.5, 13.1, 13.7, 14.3, 14.8, 15.3};
+    static const double tabla[] = {1,   2,    3,    3.8,  4.6,  5.4,  6.2,  7,    7.8,  8.5, 9.2,
+                                   9.9, 10.6, 11.3, 11.9, 12.5, 13.1, 13.7, 14.3, 14.8, 15.3};
     if (n < 1)
         return 0;
     if (n <= 21)
@@ -49,8 +55,8 @@ bool calculocargas(Cajas& cajas, bool nocturna)
     if (n < 1) {
         cajas[32] = QStringLiteral("0");
     } else {
-        const double suma =
-            Numeros::Val(cajas[26]) * Numeros::Val(cajas[28]) + Numeros::Val(cajas[29]) * Numeros::Val(cajas[31]);
+        const double suma = Numeros::Val(cajas[26]) * Numeros::Val(cajas[28]) +
+                            Numeros::Val(cajas[29]) * Numeros::Val(cajas[31]);
         viviendas = nocturna ? suma : suma * coeficiente(n) / n;
         cajas[32] = numero(viviendas);
     }
@@ -152,11 +158,12 @@ std::optional<Aviso> minimoEstablecimientos(Cajas& cajas)
     const double minimo = *n * 10350;
     const std::optional<double> actual = Numeros::leerDecimal(cajas[46]);
     if (minimo > *s * 125 && !(actual && iguales(*actual, minimo)))
-        return Aviso{QStringLiteral("La potencia mínima por cada establecimiento industrial debe ser de 10350W.\n"
-                                    "Como tiene ") +
-                         cajas[44] + QStringLiteral(" establecimientos, le corresponden ") + numero(minimo) +
-                         QStringLiteral("W"),
-                     QString::fromUtf8(kTituloRevisar), Icono::Exclamacion};
+        return Aviso{
+            QStringLiteral("La potencia mínima por cada establecimiento industrial debe ser de 10350W.\n"
+                           "Como tiene ") +
+                cajas[44] + QStringLiteral(" establecimientos, le corresponden ") + numero(minimo) +
+                QStringLiteral("W"),
+            QString::fromUtf8(kTituloRevisar), Icono::Exclamacion};
     return std::nullopt;
 }
 
@@ -173,7 +180,8 @@ std::optional<Aviso> avisoSuperficie(const QString& superficie, const QString& g
         return std::nullopt;
     // The two texts differ only in the spelling of "superficie".
     const QString palabra = desdeLista ? QStringLiteral("superficie") : QStringLiteral("superificie");
-    return Aviso{QStringLiteral("Ha seleccionado el Grado de electrificación 'BÁSICA', pero al ser la ") + palabra +
+    return Aviso{QStringLiteral("Ha seleccionado el Grado de electrificación 'BÁSICA', pero al ser la ") +
+                     palabra +
                      QStringLiteral(" superior a 160 m, le debe corresponder el Grado de electrificación "
                                     "'ELEVADA'.\n\nConfirme que los datos introducidos son correctos."),
                  QStringLiteral("Confirme datos"), Icono::Exclamacion};
@@ -181,9 +189,10 @@ std::optional<Aviso> avisoSuperficie(const QString& superficie, const QString& g
 
 Aviso avisoGradosIguales()
 {
-    return {QStringLiteral("No puede seleccionar los dos grados de electrificación iguales. Uno debe ser Elevado "
-                           "y otro Básico"),
-            QStringLiteral("Error"), Icono::Exclamacion};
+    return {
+        QStringLiteral("No puede seleccionar los dos grados de electrificación iguales. Uno debe ser Elevado "
+                       "y otro Básico"),
+        QStringLiteral("Error"), Icono::Exclamacion};
 }
 
 double CalcularPotencia(const std::array<QString, 36>& celdas)
@@ -203,13 +212,15 @@ QVector<Aviso> ComprobarCargas(const QString& potenciaPrevista, const QString& c
     const double edificio = Numeros::Val(caja52);
     const QString titulo = QStringLiteral("Compruebe la Potencia Prevista");
     if ((viviendas > 0 || edificio > 0) && p < viviendas + edificio)
-        avisos.append({QStringLiteral("La suma de las Cargas previstas en el Edificio no puede ser superior a la "
-                                      "Potencia Prevista."),
-                       titulo, Icono::Informacion});
+        avisos.append(
+            {QStringLiteral("La suma de las Cargas previstas en el Edificio no puede ser superior a la "
+                            "Potencia Prevista."),
+             titulo, Icono::Informacion});
     if (viviendas > 100000)
-        avisos.append({QStringLiteral("La suma de las Cargas previstas en el Edificio de Viviendas no puede ser "
-                                      "superior 100.000"),
-                       titulo, Icono::Informacion});
+        avisos.append(
+            {QStringLiteral("La suma de las Cargas previstas en el Edificio de Viviendas no puede ser "
+                            "superior 100.000"),
+             titulo, Icono::Informacion});
     return avisos;
 }
 

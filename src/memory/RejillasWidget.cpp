@@ -15,7 +15,10 @@ namespace {
 
 // Column widths are given for the program's small reference font; the
 // screen font is wider.
-int ancho(int t) { return twips(t) * 7 / 5; }
+int ancho(int t)
+{
+    return twips(t) * 7 / 5;
+}
 
 } // namespace
 
@@ -197,7 +200,8 @@ QComboBox* lista(QWidget* padre, const QStringList& entradas)
 
 } // namespace
 
-RejillaCircuitos::RejillaCircuitos(int bloque, QWidget* parent) : RejillaFlotante(0, 14, parent), m_bloque(bloque)
+RejillaCircuitos::RejillaCircuitos(int bloque, QWidget* parent)
+    : RejillaFlotante(0, 14, parent), m_bloque(bloque)
 {
     setHorizontalHeaderLabels(cabeceras(bloque));
     for (int c : {ColPotencia, ColTension, ColIntensidad, ColIMA, ColPIA, ColLongitud, ColCaida})
@@ -208,7 +212,7 @@ RejillaCircuitos::RejillaCircuitos(int bloque, QWidget* parent) : RejillaFlotant
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 0; c < 14; ++c)
         horizontalHeaderItem(c)->setTextAlignment(c == ColInstalacion ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                       : Qt::AlignCenter);
+                                                                      : Qt::AlignCenter);
     setColumnWidth(ColNombre, ancho(1400));
     for (int c : {ColPotencia, ColTension, ColIntensidad})
         setColumnWidth(c, ancho(700));
@@ -446,9 +450,15 @@ void RejillaCargas::escribirEditor(QWidget*, int fila, int columna)
     m_texto->clear();
 }
 
-void RejillaCargas::despuesDeSalir(int, int) { emit celdaSalida(); }
+void RejillaCargas::despuesDeSalir(int, int)
+{
+    emit celdaSalida();
+}
 
-std::optional<Posicion> RejillaCargas::destino(Posicion desde, Tecla tecla) { return moverCargas(desde, tecla); }
+std::optional<Posicion> RejillaCargas::destino(Posicion desde, Tecla tecla)
+{
+    return moverCargas(desde, tecla);
+}
 
 bool RejillaCargas::teclaPermitida(int columna, QChar c, int longitud) const
 {

@@ -13,8 +13,8 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -148,7 +148,8 @@ void ExtensionMemoria::construirPagina1(QWidget* pagina)
     fila(lc, 2, QStringLiteral("Intensidad Cartucho Fusibles"), 10, QStringLiteral("A"), cgp);
     lc->setColumnStretch(1, 1);
 
-    auto* linea = new QGroupBox(QStringLiteral("LÍNEA GENERAL DE ALIMENTACIÓN O DERIVACIÓN INDIVIDUAL"), datos);
+    auto* linea =
+        new QGroupBox(QStringLiteral("LÍNEA GENERAL DE ALIMENTACIÓN O DERIVACIÓN INDIVIDUAL"), datos);
     auto* ll = new QGridLayout(linea);
     listaConOtro(ll, 0, QStringLiteral("Tipo"), Lista::TipoLinea, linea);
     fila(ll, 1, QStringLiteral("Sección"), 12, QStringLiteral("mm²"), linea);
@@ -273,8 +274,8 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     for (int f = 0; f < 2; ++f) {
         const int base = f == 0 ? 26 : 29;
         m_grado[f] = new QComboBox(viviendas);
-        m_grado[f]->addItems({QString::fromUtf8(PrevisionCargas::kBasica),
-                              QString::fromUtf8(PrevisionCargas::kElevada)});
+        m_grado[f]->addItems(
+            {QString::fromUtf8(PrevisionCargas::kBasica), QString::fromUtf8(PrevisionCargas::kElevada)});
         m_grado[f]->setCurrentIndex(-1);
         m_grado[f]->setToolTip(QStringLiteral("Grado de Electrificación"));
         m_grado[f]->installEventFilter(this);
@@ -289,8 +290,8 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
                 lviv->addWidget(etiqueta(k == 1 ? kM2 : QStringLiteral("W"), viviendas), f + 1, 2 + 2 * k);
         }
         m_txt[base + 2]->setReadOnly(true);
-        m_borrarViv[f] = boton(QStringLiteral("×"), QStringLiteral("Borra la línea de información de Vivienda"),
-                               viviendas);
+        m_borrarViv[f] = boton(QStringLiteral("×"),
+                               QStringLiteral("Borra la línea de información de Vivienda"), viviendas);
         lviv->addWidget(m_borrarViv[f], f + 1, 7);
         connect(m_borrarViv[f], &QToolButton::clicked, this, [this, f, base] {
             m_grado[f]->setCurrentIndex(-1);
@@ -320,7 +321,8 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     fila(ls, 0, 0, QStringLiteral("Ascensores"), 33, QStringLiteral("W"), servicios);
     fila(ls, 1, 0, QStringLiteral("Alumbrado escaleras"), 34, QStringLiteral("W"), servicios);
     fila(ls, 2, 0, QStringLiteral("Otros servicios"), 35, QStringLiteral("W"), servicios);
-    calculada(fila(ls, 3, 0, QStringLiteral("Total Servicios Generales"), 36, QStringLiteral("W"), servicios));
+    calculada(
+        fila(ls, 3, 0, QStringLiteral("Total Servicios Generales"), 36, QStringLiteral("W"), servicios));
     auto* locales = new QGroupBox(QStringLiteral("Locales y Oficinas"), viviendas);
     auto* lo = new QGridLayout(locales);
     fila(lo, 0, 0, QStringLiteral("Superficie útil total"), 37, kM2, locales);
@@ -353,12 +355,14 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     auto* oficinas = new QGroupBox(QStringLiteral("Oficinas o Establecimientos Industriales"));
     auto* lof = new QGridLayout(oficinas);
     fila(lof, 0, 0, QStringLiteral("Nº total oficinas"), 41, QString(), oficinas);
-    fila(lof, 1, 0, QStringLiteral("Superficie total oficinas"), 42, kM2 + QStringLiteral("   100 W/m²"), oficinas);
+    fila(lof, 1, 0, QStringLiteral("Superficie total oficinas"), 42, kM2 + QStringLiteral("   100 W/m²"),
+         oficinas);
     calculada(fila(lof, 2, 0, QStringLiteral("Demanda máxima/oficinas"), 43, QStringLiteral("W"), oficinas));
     fila(lof, 0, 3, QStringLiteral("Nº Estab.Indust."), 44, QString(), oficinas);
     fila(lof, 1, 3, QStringLiteral("Superficie total est.indust."), 45, kM2 + QStringLiteral("   125 W/m²"),
          oficinas);
-    QLineEdit* c46 = fila(lof, 2, 3, QStringLiteral("Demanda máx./estab.ind."), 46, QStringLiteral("W"), oficinas);
+    QLineEdit* c46 =
+        fila(lof, 2, 3, QStringLiteral("Demanda máx./estab.ind."), 46, QStringLiteral("W"), oficinas);
     calculada(c46);
     c46->setToolTip(QStringLiteral("Cálculos realizados con una tensión de 230 V."));
     fila(lof, 3, 0, QStringLiteral("Ascensores"), 47, QStringLiteral("W"), oficinas);
@@ -450,10 +454,17 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
     auto* fijas = new QGroupBox(pagina);
     auto* lf = new QGridLayout(fijas);
     lf->setHorizontalSpacing(4);
-    const QStringList titulos = {QString(),          QStringLiteral("Mon/Tri"),   QStringLiteral("Intensidad\ncálculo"),
-                                 QStringLiteral("Nº Conduct."), QStringLiteral("Sección"), QStringLiteral("Material"),
-                                 QStringLiteral("A T N"),   QStringLiteral("T.Instal."), QStringLiteral("IMA"),
-                                 QStringLiteral("C/C PIA"), QStringLiteral("Longitud"),
+    const QStringList titulos = {QString(),
+                                 QStringLiteral("Mon/Tri"),
+                                 QStringLiteral("Intensidad\ncálculo"),
+                                 QStringLiteral("Nº Conduct."),
+                                 QStringLiteral("Sección"),
+                                 QStringLiteral("Material"),
+                                 QStringLiteral("A T N"),
+                                 QStringLiteral("T.Instal."),
+                                 QStringLiteral("IMA"),
+                                 QStringLiteral("C/C PIA"),
+                                 QStringLiteral("Longitud"),
                                  QStringLiteral("Caída de\ntensión %")};
     for (int c = 0; c < titulos.size(); ++c) {
         auto* t = etiqueta(titulos[c], fijas);
@@ -462,13 +473,15 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
     }
     const QString filas[2] = {QStringLiteral("Acometida General"),
                               QStringLiteral("Lín.Gral. Alimentación o\nDeriv. Individual")};
-    const QString ayudas[2] = {QStringLiteral("Borra la línea de información de Acometida General"),
-                               QStringLiteral("Borra la línea de información de Línea General de Alimentación")};
+    const QString ayudas[2] = {
+        QStringLiteral("Borra la línea de información de Acometida General"),
+        QStringLiteral("Borra la línea de información de Línea General de Alimentación")};
     for (int f = 0; f < 2; ++f) {
         const int r = f + 1;
         lf->addWidget(etiqueta(filas[f], fijas), r, 0);
         m_fases[f] = new QComboBox(fijas);
-        m_fases[f]->addItems({QStringLiteral("TRIFÁSICO"), QStringLiteral("MONOFÁSICO"), QStringLiteral(" ")});
+        m_fases[f]->addItems(
+            {QStringLiteral("TRIFÁSICO"), QStringLiteral("MONOFÁSICO"), QStringLiteral(" ")});
         m_fases[f]->setCurrentIndex(-1);
         connect(m_fases[f], &QComboBox::currentIndexChanged, this, [this, f](int i) {
             if (i >= 0)
@@ -545,7 +558,8 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
         auto* hoja = new QWidget;
         auto* lh = new QVBoxLayout(hoja);
         if (b == 1)
-            lh->addWidget(etiqueta(QStringLiteral("Instalaciones Industriales, Agrarias o de Servicios"), hoja));
+            lh->addWidget(
+                etiqueta(QStringLiteral("Instalaciones Industriales, Agrarias o de Servicios"), hoja));
         auto* cuerpo = new QHBoxLayout;
         auto* g = new RejillaCircuitos(b, hoja);
         m_grids[b - 1] = g;
@@ -564,7 +578,8 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
         cuerpo->addWidget(g, 1);
         auto* botones = new QVBoxLayout;
         m_anadir[b - 1] = boton(QStringLiteral("+"), QStringLiteral("Añadir un nuevo circuito"), hoja);
-        m_borrar[b - 1] = boton(QStringLiteral("×"), QStringLiteral("Borra la fila de circuito seleccionada"), hoja);
+        m_borrar[b - 1] =
+            boton(QStringLiteral("×"), QStringLiteral("Borra la fila de circuito seleccionada"), hoja);
         connect(m_anadir[b - 1], &QToolButton::clicked, g, &RejillaCircuitos::anadir);
         connect(m_borrar[b - 1], &QToolButton::clicked, g, &RejillaCircuitos::borrar);
         botones->addWidget(m_anadir[b - 1]);
@@ -603,8 +618,9 @@ void ExtensionMemoria::construirEsquema(QWidget* pagina)
     auto* raiz = new QVBoxLayout(pagina);
     auto* area = new QScrollArea(pagina);
     m_imagen = new QLabel;
-    m_imagen->setToolTip(QStringLiteral("Si el esquema es muy grande, puede no mostrarse en su totalidad, aunque sí "
-                                        "se imprime correctamente"));
+    m_imagen->setToolTip(
+        QStringLiteral("Si el esquema es muy grande, puede no mostrarse en su totalidad, aunque sí "
+                       "se imprime correctamente"));
     m_imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     area->setWidget(m_imagen);
     area->setBackgroundRole(QPalette::Base);

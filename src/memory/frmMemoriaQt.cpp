@@ -264,7 +264,8 @@ void ExtensionMemoria::alSalirCaja(int n)
         break;
     case 27:
     case 30:
-        if (const auto a = PrevisionCargas::avisoSuperficie(txtMem(n), m_grado[n == 27 ? 0 : 1]->currentText(), false))
+        if (const auto a =
+                PrevisionCargas::avisoSuperficie(txtMem(n), m_grado[n == 27 ? 0 : 1]->currentText(), false))
             mostrarAviso(*a);
         break;
     case 37:
@@ -363,7 +364,8 @@ void ExtensionMemoria::imaAcometida()
     if (indice < 0)
         return;
     const std::optional<int> ima = Calculos::imaSugerida(indice);
-    m_txt[64]->setText(m_material->currentText() == QLatin1String("Cu") && ima ? QString::number(*ima) : QString());
+    m_txt[64]->setText(m_material->currentText() == QLatin1String("Cu") && ima ? QString::number(*ima)
+                                                                               : QString());
 }
 
 void ExtensionMemoria::comprobarGrado(int fila)
@@ -375,7 +377,8 @@ void ExtensionMemoria::comprobarGrado(int fila)
         mostrarAviso(PrevisionCargas::avisoGradosIguales());
         return;
     }
-    if (const auto a = PrevisionCargas::avisoSuperficie(txtMem(fila == 1 ? 27 : 30), propia->currentText(), true))
+    if (const auto a =
+            PrevisionCargas::avisoSuperficie(txtMem(fila == 1 ? 27 : 30), propia->currentText(), true))
         mostrarAviso(*a);
 }
 
@@ -404,7 +407,8 @@ void ExtensionMemoria::cargarTecnicos()
     m_tecnicos->clear();
     Registros r;
     if (conectar(Module1::ConexionBD(), r,
-                 QStringLiteral("Select idtecnico, Nombre from Tecnicos Where Activo<>0 Order By Nombre"), false))
+                 QStringLiteral("Select idtecnico, Nombre from Tecnicos Where Activo<>0 Order By Nombre"),
+                 false))
         for (; !r.eof(); r.MoveNext())
             m_tecnicos->addItem(r.texto(1), r.campo(0).toInt());
     m_tecnicos->setCurrentIndex(actual.isValid() ? m_tecnicos->findData(actual) : -1);
@@ -444,7 +448,7 @@ void ExtensionMemoria::CalculoIII()
     d.factores = factores();
     const Calculos::ResultadoFijas r = Calculos::CalculoIII(d);
     const std::pair<int, const std::optional<QString>*> salidas[] = {
-        {54, &r.intensidadAcometida}, {55, &r.intensidadLinea}, {70, &r.caidaAcometida},
+        {54, &r.intensidadAcometida}, {55, &r.intensidadLinea},  {70, &r.caidaAcometida},
         {71, &r.caidaLinea},          {83, &r.voltiosAcometida}, {84, &r.voltiosLinea}};
     for (const auto& [caja, valor] : salidas)
         if (*valor)
@@ -580,9 +584,9 @@ void ExtensionMemoria::cargar(int id)
     }
     for (int b = 1; b <= 4; ++b) {
         QVector<CuadroCircuitos::Fila> filas;
-        static const QString procedimientos[] = {QStringLiteral("cargarGrDInstalaciones"),
-                                                 QStringLiteral("CargagrdDer"), QStringLiteral("cargarGrDviv"),
-                                                 QStringLiteral("CargaGrdSer")};
+        static const QString procedimientos[] = {
+            QStringLiteral("cargarGrDInstalaciones"), QStringLiteral("CargagrdDer"),
+            QStringLiteral("cargarGrDviv"), QStringLiteral("CargaGrdSer")};
         if (CuadroCircuitos::leerBloque(conexion, id, b, &filas, procedimientos[b - 1]))
             m_grids[b - 1]->setFilas(CuadroCircuitos::combinarCargados(b, filas));
     }
@@ -681,10 +685,11 @@ void ExtensionMemoria::editarEsquema()
     QDir().mkpath(Rutas::subcarpeta(QStringLiteral("Circuitos")));
     const QString archivo = Memoria::archivoEsquema(m_id);
     if (!QFile::exists(archivo)) {
-        avisos().mensaje(QStringLiteral("No se encuentra el fichero ") + QDir::toNativeSeparators(archivo) +
-                             QStringLiteral("\nPuede deberse a que ha abierto un Dorvan realizado con otra versión "
-                                            "anterior del programa."),
-                         QStringLiteral("Fallo en el fichero *.cad"), Icono::Critico);
+        avisos().mensaje(
+            QStringLiteral("No se encuentra el fichero ") + QDir::toNativeSeparators(archivo) +
+                QStringLiteral("\nPuede deberse a que ha abierto un Dorvan realizado con otra versión "
+                               "anterior del programa."),
+            QStringLiteral("Fallo en el fichero *.cad"), Icono::Critico);
         return;
     }
     avisos().mensaje(QStringLiteral("El diseñador de esquemas todavía no está disponible."),
@@ -693,10 +698,11 @@ void ExtensionMemoria::editarEsquema()
 
 void ExtensionMemoria::eliminarEsquema()
 {
-    if (avisos().mensaje(QStringLiteral("Si elimina el circuito desaparecerá de la Memoria Técnica y para volver "
-                                        "a asignarlo deberá crearlo de nuevo.\n\n¿Está seguro de eliminar el "
-                                        "circuito?"),
-                         QStringLiteral("Conformar acción"), Icono::Pregunta, Botones::SiNo) != Respuesta::Si)
+    if (avisos().mensaje(
+            QStringLiteral("Si elimina el circuito desaparecerá de la Memoria Técnica y para volver "
+                           "a asignarlo deberá crearlo de nuevo.\n\n¿Está seguro de eliminar el "
+                           "circuito?"),
+            QStringLiteral("Conformar acción"), Icono::Pregunta, Botones::SiNo) != Respuesta::Si)
         return;
     QString motivo;
     if (m_id > 0 && !Memoria::eliminarEsquema(Module1::ConexionBD(), m_id, &motivo)) {

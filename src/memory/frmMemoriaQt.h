@@ -138,7 +138,7 @@ private:
     std::array<QPointer<RejillaCircuitos>, 4> m_grids;
     std::array<QToolButton*, 4> m_anadir{};
     std::array<QToolButton*, 4> m_borrar{};
-    PopupValores* m_popup = nullptr;      // pop-ups of tabs I and II
+    PopupValores* m_popup = nullptr;       // pop-ups of tabs I and II
     PopupValores* m_popupFactor = nullptr; // power factors of tab III
     PopupAislamiento* m_popupAislamiento = nullptr;
     PopupInstalacion* m_popupInstalacion = nullptr;

@@ -5,8 +5,8 @@
 
 #include "Entorno.h"
 
-#include "data/Conectar.h"
 #include "core/Module1.h"
+#include "data/Conectar.h"
 #include "memory/frmMemoriaQt.h"
 
 #include <QComboBox>
@@ -63,8 +63,7 @@ private slots:
     void capturas()
     {
         Entorno e;
-        QVERIFY(ejecutarSql(Module1::ConexionBD(),
-                            QStringLiteral("INSERT INTO Tecnicos (Nombre) VALUES (?)"),
+        QVERIFY(ejecutarSql(Module1::ConexionBD(), QStringLiteral("INSERT INTO Tecnicos (Nombre) VALUES (?)"),
                             {QStringLiteral("URIARTE ARANA, MIREN")}));
         QWidget ventana;
         auto* tabs = new QTabWidget(&ventana);
@@ -125,10 +124,11 @@ private slots:
         m->setTxtMem(25, QStringLiteral("48500"));
         m->realizadaPorTecnico()->setChecked(true);
         m->listaTecnicos()->setCurrentIndex(0);
-        m->descriptiva()->setPlainText(QStringLiteral(
-            "Edificio de nueva construcción de doce viviendas en planta baja y cuatro alturas, con dos locales "
-            "comerciales en planta baja, ascensor y alumbrado de zonas comunes. Centralización de contadores en "
-            "cuarto de planta baja."));
+        m->descriptiva()->setPlainText(QStringLiteral("Edificio de nueva construcción de doce viviendas en "
+                                                      "planta baja y cuatro alturas, con dos locales "
+                                                      "comerciales en planta baja, ascensor y alumbrado de "
+                                                      "zonas comunes. Centralización de contadores en "
+                                                      "cuarto de planta baja."));
         QCOMPARE(m->txtMem(32), QStringLiteral("68310"));
         tabs->setCurrentIndex(1);
         guardar(&ventana, QStringLiteral("memoria-2.png"));
@@ -155,11 +155,12 @@ private slots:
         m->setTxtMem(69, QStringLiteral("12"));
         m->CalculoIII();
         const QString tri = QStringLiteral("TRIFÁSICA"), mono = QStringLiteral("MONOFÁSICA");
-        QVector<Fila> der = {circuito("A Servicios Generales", "", tri, "9000", "400", "4x16+T", "16", "64", "40", "6"),
-                             circuito("A Planta", "", mono, "5750", "230", "2x10+T", "10", "50", "25", "12")};
+        QVector<Fila> der = {
+            circuito("A Servicios Generales", "", tri, "9000", "400", "4x16+T", "16", "64", "40", "6"),
+            circuito("A Planta", "", mono, "5750", "230", "2x10+T", "10", "50", "25", "12")};
         for (int k = 1; k <= 4; ++k)
-            der.append(circuito(QStringLiteral("Planta %1").arg(k), "", mono, "9200", "230", "2x16+T", "16", "64",
-                                "40", QString::number(9 + 3 * k)));
+            der.append(circuito(QStringLiteral("Planta %1").arg(k), "", mono, "9200", "230", "2x16+T", "16",
+                                "64", "40", QString::number(9 + 3 * k)));
         m->rejilla(2)->setFilas(der);
         QVector<Fila> ser = {
             circuito("Portal", "ALUMBRADO", mono, "500", "230", "2x1,5+T", "1,5", "11", "10", "15"),

@@ -27,8 +27,8 @@ Fila fila(const QString& tipo, const QString& caida, const QString& ima = {}, co
     return f;
 }
 
-const QString kCabeceraIMA =
-    QStringLiteral("El valor de la Intensidad Máxima Admisible no es mayor que el PIA en los siguientes circuitos:\n\n");
+const QString kCabeceraIMA = QStringLiteral(
+    "El valor de la Intensidad Máxima Admisible no es mayor que el PIA en los siguientes circuitos:\n\n");
 
 } // namespace
 
@@ -52,42 +52,53 @@ void TstComprobaciones::caidas_data()
     QTest::addColumn<QVector<Fila>>("filas");
     QTest::addColumn<QString>("esperado");
 
-    QTest::newRow("alumbrado 3,0 pasa") << QString() << 1 << QVector<Fila>{fila("ALUMBRADO", "3")} << QString();
+    QTest::newRow("alumbrado 3,0 pasa")
+        << QString() << 1 << QVector<Fila>{fila("ALUMBRADO", "3")} << QString();
     QTest::newRow("alumbrado 3,1 con límite 3")
         << QString() << 1 << QVector<Fila>{fila("ALUMBRADO", "3"), fila("ALUMBRADO", "3,1")}
-        << QStringLiteral("- La caída de tensión en el circuito nº 2 de las Instalaciones no puede ser mayor de 3.\n");
+        << QStringLiteral(
+               "- La caída de tensión en el circuito nº 2 de las Instalaciones no puede ser mayor de 3.\n");
     QTest::newRow("fuerza 4,9 pasa, sin tipo contra 5")
         << QString() << 1 << QVector<Fila>{fila("FUERZA", "4,9"), fila("", "5,1"), fila("", "")}
-        << QStringLiteral("- La caída de tensión en el circuito nº 2 de las Instalaciones no puede ser mayor de 5.\n");
+        << QStringLiteral(
+               "- La caída de tensión en el circuito nº 2 de las Instalaciones no puede ser mayor de 5.\n");
     QTest::newRow("servicios comunes")
         << QString() << 4 << QVector<Fila>{fila("ALUMBRADO", "3,2"), fila("FUERZA", "5,5")}
-        << QStringLiteral("- La caída de tensión en el circuito nº 1 de los Servicios Comunes no puede ser mayor de 3.\n"
-                          "- La caída de tensión en el circuito nº 2 de los Servicios Comunes no puede ser mayor de 5.\n");
+        << QStringLiteral(
+               "- La caída de tensión en el circuito nº 1 de los Servicios Comunes no puede ser mayor de 3.\n"
+               "- La caída de tensión en el circuito nº 2 de los Servicios Comunes no puede ser mayor de "
+               "5.\n");
     QTest::newRow("viviendas siempre 3")
         << QString() << 3 << QVector<Fila>{fila("FUERZA", "3,5")}
-        << QStringLiteral("- La caída de tensión en el circuito nº 1 de las Viviendas Tipo no puede ser mayor de 3.\n");
+        << QStringLiteral(
+               "- La caída de tensión en el circuito nº 1 de las Viviendas Tipo no puede ser mayor de 3.\n");
     QTest::newRow("línea 1,2")
         << QStringLiteral("1,2") << 1 << QVector<Fila>{}
-        << QStringLiteral("- La caída de tensión de la Línea General de Alimentación no puede ser mayor de 1.\n");
+        << QStringLiteral(
+               "- La caída de tensión de la Línea General de Alimentación no puede ser mayor de 1.\n");
     QTest::newRow("línea 0,6: derivaciones contra 0,5 y la suma")
         << QStringLiteral("0,6") << 2 << QVector<Fila>{fila("", "0,5"), fila("", "0,6"), fila("", "1")}
-        << QStringLiteral(
-               "- La caída de tensión en el circuito nº 2 de las Derivaciones Individuales no puede ser mayor de 0,5.\n"
-               "- La caída de tensión en el circuito nº 3 de las Derivaciones Individuales no puede ser mayor de 0,5.\n"
-               "- La suma de las caídas de tensión del circuito nº 3 de las Derivaciones Individuales más la LGD no "
-               "puede ser mayor de 1,5.\n");
+        << QStringLiteral("- La caída de tensión en el circuito nº 2 de las Derivaciones Individuales no "
+                          "puede ser mayor de 0,5.\n"
+                          "- La caída de tensión en el circuito nº 3 de las Derivaciones Individuales no "
+                          "puede ser mayor de 0,5.\n"
+                          "- La suma de las caídas de tensión del circuito nº 3 de las Derivaciones "
+                          "Individuales más la LGD no "
+                          "puede ser mayor de 1,5.\n");
     QTest::newRow("línea 0,5: derivaciones contra 1, suma justa pasa")
         << QStringLiteral("0,5") << 2 << QVector<Fila>{fila("", "1"), fila("", "1,1")}
-        << QStringLiteral(
-               "- La caída de tensión en el circuito nº 2 de las Derivaciones Individuales no puede ser mayor de 1.\n"
-               "- La suma de las caídas de tensión del circuito nº 2 de las Derivaciones Individuales más la LGD no "
-               "puede ser mayor de 1,5.\n");
+        << QStringLiteral("- La caída de tensión en el circuito nº 2 de las Derivaciones Individuales no "
+                          "puede ser mayor de 1.\n"
+                          "- La suma de las caídas de tensión del circuito nº 2 de las Derivaciones "
+                          "Individuales más la LGD no "
+                          "puede ser mayor de 1,5.\n");
     QTest::newRow("línea vacía: la suma es la propia caída")
         << QString() << 2 << QVector<Fila>{fila("", "1"), fila("", "1,6")}
-        << QStringLiteral(
-               "- La caída de tensión en el circuito nº 2 de las Derivaciones Individuales no puede ser mayor de 1.\n"
-               "- La suma de las caídas de tensión del circuito nº 2 de las Derivaciones Individuales más la LGD no "
-               "puede ser mayor de 1,5.\n");
+        << QStringLiteral("- La caída de tensión en el circuito nº 2 de las Derivaciones Individuales no "
+                          "puede ser mayor de 1.\n"
+                          "- La suma de las caídas de tensión del circuito nº 2 de las Derivaciones "
+                          "Individuales más la LGD no "
+                          "puede ser mayor de 1,5.\n");
 }
 
 void TstComprobaciones::caidas()
@@ -128,20 +139,25 @@ void TstComprobaciones::ima_data()
     QTest::addColumn<QString>("esperado");
 
     QTest::newRow("iguales y vacías pasan")
-        << "16/16" << "/" << 1 << QVector<Fila>{fila("", "", "16", "16"), fila("", "")} << QString();
-    QTest::newRow("16 frente a 20")
-        << "/" << "/" << 1 << QVector<Fila>{fila("", "", "16", "16"), fila("", "", "16", "20")}
-        << kCabeceraIMA + QStringLiteral("- Circuito nº 2 de las Instalaciones.\n");
+        << "16/16"
+        << "/" << 1 << QVector<Fila>{fila("", "", "16", "16"), fila("", "")} << QString();
+    QTest::newRow("16 frente a 20") << "/"
+                                    << "/" << 1
+                                    << QVector<Fila>{fila("", "", "16", "16"), fila("", "", "16", "20")}
+                                    << kCabeceraIMA +
+                                           QStringLiteral("- Circuito nº 2 de las Instalaciones.\n");
     QTest::newRow("acometida y línea")
-        << "25/32" << "10/16" << 3 << QVector<Fila>{fila("", "", "", "10")}
+        << "25/32"
+        << "10/16" << 3 << QVector<Fila>{fila("", "", "", "10")}
         << kCabeceraIMA + QStringLiteral("- Línea General de Acometida.\n- Línea General de Alimentación.\n"
                                          "- Circuito nº 1 de las Viviendas.\n");
     QTest::newRow("servicios comunes")
-        << "/" << "/" << 4 << QVector<Fila>{fila("", "", "10", "16")}
+        << "/"
+        << "/" << 4 << QVector<Fila>{fila("", "", "10", "16")}
         << kCabeceraIMA + QStringLiteral("- Circuito nº 1 de los Servicios Comunes.\n");
-    QTest::newRow("derivaciones")
-        << "/" << "/" << 2 << QVector<Fila>{fila("", "", "", ""), fila("", "", "40", "63")}
-        << kCabeceraIMA + QStringLiteral("- Circuito nº 2 de las Derivaciones.\n");
+    QTest::newRow("derivaciones") << "/"
+                                  << "/" << 2 << QVector<Fila>{fila("", "", "", ""), fila("", "", "40", "63")}
+                                  << kCabeceraIMA + QStringLiteral("- Circuito nº 2 de las Derivaciones.\n");
 }
 
 void TstComprobaciones::ima()
@@ -173,12 +189,24 @@ void TstComprobaciones::cargas_data()
         "La suma de las Cargas previstas en el Edificio no puede ser superior a la Potencia Prevista.");
     const QString cien = QStringLiteral(
         "La suma de las Cargas previstas en el Edificio de Viviendas no puede ser superior 100.000");
-    QTest::newRow("sin cargas") << "" << "" << "" << QStringList{};
-    QTest::newRow("igual a la prevista") << "26450" << "26450" << "0" << QStringList{};
-    QTest::newRow("superior") << "26449" << "26450" << "" << QStringList{superior};
-    QTest::newRow("suma de ambos") << "30000" << "20000" << "10001" << QStringList{superior};
-    QTest::newRow("más de 100.000") << "200000" << "100001" << "" << QStringList{cien};
-    QTest::newRow("ambos") << "" << "113850" << "" << QStringList{superior, cien};
+    QTest::newRow("sin cargas") << ""
+                                << ""
+                                << "" << QStringList{};
+    QTest::newRow("igual a la prevista") << "26450"
+                                         << "26450"
+                                         << "0" << QStringList{};
+    QTest::newRow("superior") << "26449"
+                              << "26450"
+                              << "" << QStringList{superior};
+    QTest::newRow("suma de ambos") << "30000"
+                                   << "20000"
+                                   << "10001" << QStringList{superior};
+    QTest::newRow("más de 100.000") << "200000"
+                                    << "100001"
+                                    << "" << QStringList{cien};
+    QTest::newRow("ambos") << ""
+                           << "113850"
+                           << "" << QStringList{superior, cien};
 }
 
 void TstComprobaciones::cargas()
@@ -200,10 +228,12 @@ void TstComprobaciones::cliComprobar()
 {
     Entorno e;
     Conexion& c = Module1::ConexionBD();
-    QVERIFY(ejecutarSql(c, QStringLiteral("INSERT INTO Instalaciones (NombreTitular, SumNormal) VALUES (?, ?)"),
+    QVERIFY(ejecutarSql(c,
+                        QStringLiteral("INSERT INTO Instalaciones (NombreTitular, SumNormal) VALUES (?, ?)"),
                         {QStringLiteral("O'BRIEN"), QStringLiteral("20000")}));
     const int conFallos = valorSql(QStringLiteral("SELECT max(idInstalacion) FROM Instalaciones")).toInt();
-    QVERIFY(ejecutarSql(c, QStringLiteral("INSERT INTO Instalaciones (NombreTitular, SumNormal) VALUES ('B', '9')"), {}));
+    QVERIFY(ejecutarSql(
+        c, QStringLiteral("INSERT INTO Instalaciones (NombreTitular, SumNormal) VALUES ('B', '9')"), {}));
     const int limpia = conFallos + 1;
 
     Memoria::Cajas cajas;
@@ -235,14 +265,16 @@ void TstComprobaciones::cliComprobar()
     const QString salida = ejecutar({QStringLiteral("comprobar"), QString::number(conFallos)}, &codigo);
     QCOMPARE(codigo, 0);
     QCOMPARE(salida,
-             QStringLiteral("- La caída de tensión de la Línea General de Alimentación no puede ser mayor de 1.\n"
-                            "- La caída de tensión en el circuito nº 1 de las Instalaciones no puede ser mayor de 3.\n"
-                            "\n") +
+             QStringLiteral(
+                 "- La caída de tensión de la Línea General de Alimentación no puede ser mayor de 1.\n"
+                 "- La caída de tensión en el circuito nº 1 de las Instalaciones no puede ser mayor de 3.\n"
+                 "\n") +
                  kCabeceraIMA +
-                 QStringLiteral("- Línea General de Acometida.\n"
-                                "\n"
-                                "La suma de las Cargas previstas en el Edificio no puede ser superior a la Potencia "
-                                "Prevista.\n"));
+                 QStringLiteral(
+                     "- Línea General de Acometida.\n"
+                     "\n"
+                     "La suma de las Cargas previstas en el Edificio no puede ser superior a la Potencia "
+                     "Prevista.\n"));
     QCOMPARE(ejecutar({QStringLiteral("comprobar"), QString::number(limpia)}, &codigo), QString());
     QCOMPARE(codigo, 0);
     ejecutar({QStringLiteral("comprobar"), QStringLiteral("999")}, &codigo);

@@ -137,8 +137,9 @@ void TstMemoria::fallaDentroDeLaTransaccion()
         QVERIFY(!Memoria::guardarCargas(c, 5, {}, QStringLiteral("0"), &err));
         QVERIFY(!err.isEmpty());
     }
-    QCOMPARE(valorSql(QStringLiteral("select Descripcion from CuadroResumen where idInstalacion=5")).toString(),
-             QStringLiteral("Circuito 1"));
+    QCOMPARE(
+        valorSql(QStringLiteral("select Descripcion from CuadroResumen where idInstalacion=5")).toString(),
+        QStringLiteral("Circuito 1"));
     QCOMPARE(valorSql(QStringLiteral("select count(*) from Cargas")).toInt(), 0);
 }
 
@@ -182,9 +183,11 @@ void TstMemoria::resumenPaginasYVoltios()
     QString err;
     QVERIFY(GuardaResumen(c, 8, b, &err));
     Registros r;
-    QVERIFY(conectar(c, r, QStringLiteral("select Pagina, C12 from CuadroResumen where idInstalacion=8 and Bloque=1 "
-                                          "order by idNumero"),
-                     false));
+    QVERIFY(
+        conectar(c, r,
+                 QStringLiteral("select Pagina, C12 from CuadroResumen where idInstalacion=8 and Bloque=1 "
+                                "order by idNumero"),
+                 false));
     QStringList paginas;
     for (; !r.eof(); r.MoveNext())
         paginas << r.texto(0);

@@ -11,21 +11,21 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace CuadroCircuitos;
@@ -71,7 +71,10 @@ void escribir(QWidget* w, const QString& texto)
     QTest::keyClicks(w, texto);
 }
 
-void salir(QWidget* w) { w->clearFocus(); }
+void salir(QWidget* w)
+{
+    w->clearFocus();
+}
 
 QStringList textos(const AvisosGrabados& a)
 {
@@ -116,11 +119,26 @@ void TstPantallas::prevision_data()
     QTest::addColumn<QString>("d2");
     QTest::addColumn<bool>("nocturna");
     QTest::addColumn<QString>("total");
-    QTest::newRow("5 de 5750") << "5" << "5750" << "" << "" << false << "26450";
-    QTest::newRow("22 viviendas") << "22" << "5750" << "" << "" << false << "90850";
-    QTest::newRow("30 viviendas") << "15" << "5750" << "15" << "9200" << false << "148005";
-    QTest::newRow("nocturna") << "5" << "5750" << "" << "" << true << "28750";
-    QTest::newRow("sin viviendas") << "" << "" << "0" << "" << false << "0";
+    QTest::newRow("5 de 5750") << "5"
+                               << "5750"
+                               << ""
+                               << "" << false << "26450";
+    QTest::newRow("22 viviendas") << "22"
+                                  << "5750"
+                                  << ""
+                                  << "" << false << "90850";
+    QTest::newRow("30 viviendas") << "15"
+                                  << "5750"
+                                  << "15"
+                                  << "9200" << false << "148005";
+    QTest::newRow("nocturna") << "5"
+                              << "5750"
+                              << ""
+                              << "" << true << "28750";
+    QTest::newRow("sin viviendas") << ""
+                                   << ""
+                                   << "0"
+                                   << "" << false << "0";
 }
 
 // Dwellings: counts typed, demands from the grade pop-ups; totals with the
@@ -183,8 +201,9 @@ void TstPantallas::localesOficinasEstablecimientos()
     salir(p.m->caja(37));
     escribir(p.m->caja(38), QStringLiteral("100"));
     salir(p.m->caja(38));
-    QCOMPARE(textos(a), QStringList{QStringLiteral(
-                            "La potencia mínima por cada oficina debe ser de 3450W.\nRevise los datos introducidos")});
+    QCOMPARE(textos(a),
+             QStringList{QStringLiteral(
+                 "La potencia mínima por cada oficina debe ser de 3450W.\nRevise los datos introducidos")});
     QCOMPARE(a.vistos[0].titulo, QStringLiteral("Revisar información"));
     QCOMPARE(p.m->txtMem(39), QStringLiteral("3450"));
     QCOMPARE(p.m->txtMem(32), QStringLiteral("0"));
@@ -224,8 +243,9 @@ void TstPantallas::localesOficinasEstablecimientos()
     escribir(p.m->caja(45), QStringLiteral("50"));
     salir(p.m->caja(45));
     QCOMPARE(a.vistos.size(), 2);
-    QCOMPARE(a.vistos[1].texto, QStringLiteral("La potencia mínima por cada establecimiento industrial debe ser de "
-                                               "10350W.\nComo tiene 1 establecimientos, le corresponden 10350W"));
+    QCOMPARE(a.vistos[1].texto,
+             QStringLiteral("La potencia mínima por cada establecimiento industrial debe ser de "
+                            "10350W.\nComo tiene 1 establecimientos, le corresponden 10350W"));
     QCOMPARE(p.m->txtMem(46), QStringLiteral("10350"));
     escribir(p.m->caja(51), QStringLiteral("150"));
     QCOMPARE(p.m->txtMem(52), QStringLiteral("20500"));
@@ -246,8 +266,9 @@ void TstPantallas::gradosYSuperficie()
     QCOMPARE(g1->currentIndex(), -1);
     QCOMPARE(a.vistos.size(), 1);
     QCOMPARE(a.vistos[0].titulo, QStringLiteral("Error"));
-    QCOMPARE(a.vistos[0].texto, QStringLiteral("No puede seleccionar los dos grados de electrificación iguales. Uno "
-                                               "debe ser Elevado y otro Básico"));
+    QCOMPARE(a.vistos[0].texto,
+             QStringLiteral("No puede seleccionar los dos grados de electrificación iguales. Uno "
+                            "debe ser Elevado y otro Básico"));
     a.limpiar();
     g1->setCurrentIndex(1); // ELEVADA
     escribir(p.m->caja(30), QStringLiteral("160"));
@@ -256,8 +277,9 @@ void TstPantallas::gradosYSuperficie()
     escribir(p.m->caja(30), QStringLiteral("161"));
     salir(p.m->caja(30));
     QCOMPARE(a.vistos.size(), 1);
-    QVERIFY(a.vistos[0].texto.startsWith(QStringLiteral("Ha seleccionado el Grado de electrificación 'BÁSICA', "
-                                                        "pero al ser la superificie superior a 160 m")));
+    QVERIFY(
+        a.vistos[0].texto.startsWith(QStringLiteral("Ha seleccionado el Grado de electrificación 'BÁSICA', "
+                                                    "pero al ser la superificie superior a 160 m")));
     QVERIFY(a.vistos[0].texto.endsWith(QStringLiteral("'ELEVADA'.\n\nConfirme que los datos introducidos son "
                                                       "correctos.")));
     QCOMPARE(a.vistos[0].titulo, QStringLiteral("Confirme datos"));
@@ -460,8 +482,9 @@ void TstPantallas::limitesYBloqueServicios()
     QCOMPARE(s->rowCount(), 18);
     QCOMPARE(a.vistos.size(), 1);
     QCOMPARE(a.vistos[0].titulo, QStringLiteral("Límite sobrepasado"));
-    QCOMPARE(a.vistos[0].texto, QStringLiteral("Solo se pueden añadir hasta tres páginas por instalación. Ya ha "
-                                               "seleccionado 18 circuitos."));
+    QCOMPARE(a.vistos[0].texto,
+             QStringLiteral("Solo se pueden añadir hasta tres páginas por instalación. Ya ha "
+                            "seleccionado 18 circuitos."));
     QCOMPARE(a.vistos[0].icono, Icono::Critico);
     // Delete: No changes nothing; row 3 is emptied, row 8 removed.
     s->setCurrentCell(7, ColPotencia);
@@ -482,10 +505,11 @@ void TstPantallas::limitesYBloqueServicios()
     Conexion& c = Module1::ConexionBD();
     valorSql(QStringLiteral("select 1"));
     QVERIFY(p.m->guardar(c, 77, &err));
-    QCOMPARE(valorSql(QStringLiteral("select count(*) from CuadroResumen where idInstalacion=77 and Bloque=4 and "
-                                     "Pagina=3"))
-                 .toInt(),
-             5);
+    QCOMPARE(
+        valorSql(QStringLiteral("select count(*) from CuadroResumen where idInstalacion=77 and Bloque=4 and "
+                                "Pagina=3"))
+            .toInt(),
+        5);
 }
 
 void TstPantallas::popupsDeCircuitos()
@@ -580,13 +604,14 @@ void TstPantallas::comprobacionesAlAceptar()
     p.m->antesDeGuardar();
     QCOMPARE(g->celda(3, ColPIA), QStringLiteral("20"));
     QCOMPARE(a.vistos.size(), 3);
-    QCOMPARE(a.vistos[0].texto,
-             QStringLiteral(
-                 "- La caída de tensión en el circuito nº 1 de las Derivaciones Individuales no puede ser mayor de 0,5.\n"
-                 "- La suma de las caídas de tensión del circuito nº 1 de las Derivaciones Individuales más la LGD no "
-                 "puede ser mayor de 1,5.\n"));
-    QCOMPARE(a.vistos[1].texto, QStringLiteral("El valor de la Intensidad Máxima Admisible no es mayor que el PIA en "
-                                               "los siguientes circuitos:\n\n- Circuito nº 3 de las Instalaciones.\n"));
+    QCOMPARE(a.vistos[0].texto, QStringLiteral("- La caída de tensión en el circuito nº 1 de las "
+                                               "Derivaciones Individuales no puede ser mayor de 0,5.\n"
+                                               "- La suma de las caídas de tensión del circuito nº 1 de las "
+                                               "Derivaciones Individuales más la LGD no "
+                                               "puede ser mayor de 1,5.\n"));
+    QCOMPARE(a.vistos[1].texto,
+             QStringLiteral("El valor de la Intensidad Máxima Admisible no es mayor que el PIA en "
+                            "los siguientes circuitos:\n\n- Circuito nº 3 de las Instalaciones.\n"));
     QCOMPARE(a.vistos[2].titulo, QStringLiteral("Compruebe la Potencia Prevista"));
 }
 
@@ -624,7 +649,8 @@ void TstPantallas::guardarYCargarTodo()
     Conexion& c = Module1::ConexionBD();
     QVERIFY(ejecutarSql(c, QStringLiteral("INSERT INTO Tecnicos (Nombre) VALUES ('ANA O''BRIEN')"), {}));
     QVERIFY(ejecutarSql(c, QStringLiteral("INSERT INTO Tecnicos (Nombre) VALUES ('LUIS')"), {}));
-    const int tecnico = valorSql(QStringLiteral("select idtecnico from Tecnicos where Nombre='LUIS'")).toInt();
+    const int tecnico =
+        valorSql(QStringLiteral("select idtecnico from Tecnicos where Nombre='LUIS'")).toInt();
     Memoria::Cajas guardadas;
     Memoria::Celdas celdas;
     CuadroCircuitos::Bloques bloques;
@@ -746,7 +772,8 @@ void TstPantallas::esquema()
     QBuffer buf(&bmp);
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, "BMP");
-    QVERIFY(ejecutarSql(c, QStringLiteral("INSERT INTO Memoria (idInstalacion, CircuitoJPG) VALUES (9, ?)"), {bmp}));
+    QVERIFY(ejecutarSql(c, QStringLiteral("INSERT INTO Memoria (idInstalacion, CircuitoJPG) VALUES (9, ?)"),
+                        {bmp}));
     Pantallas p;
     AvisosGrabados& a = m_entorno->avisos;
     p.pestana(3);
