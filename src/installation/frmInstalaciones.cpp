@@ -47,9 +47,20 @@ namespace {
 
 frmInstalaciones* formularioAbierto = nullptr;
 
-const int kAltoFila = 24;           // buildings grid rows and the controls beside them
-const int kAnchoCeldaPiso = twips(525);
-const int kAnchoPotenciaPiso = twips(1000);
+const int kAltoFila = 24; // buildings grid rows and the controls beside them
+
+// Widths of the buildings grid: 525 twips per description cell and 1000 for
+// the power, widened for the screen font so that a short word and the
+// power header fit (a cell holds up to 10 characters).
+int anchoCeldaPiso(const QFont& fuente)
+{
+    return std::max(twips(525), QFontMetrics(fuente).averageCharWidth() * 10);
+}
+
+int anchoPotenciaPiso(const QFont& fuente)
+{
+    return std::max(twips(1000), QFontMetrics(fuente).horizontalAdvance(QStringLiteral("Potenc.(Kw)")) + 14);
+}
 
 // Keeps a text box over the text field of a drop-down list, so that the
 // user can pick from the list (its arrow) or type freely (the box).
@@ -429,7 +440,10 @@ QWidget* frmInstalaciones::construirCertificado()
     auto* edificios = new QGroupBox(QStringLiteral("Instalaciones comprendidas para edificios completos"));
     auto* ve = new QVBoxLayout(edificios);
     const int anchoUso = 210;
-    const int anchoDescripcion = 13 * kAnchoCeldaPiso;
+    // The upper rows' columns line up with the grid below: description and
+    // power side by side take the grid's width.
+    const int kEspacio = 6;
+    const int anchoDescripcion = 13 * anchoCeldaPiso(font()) - kEspacio;
     const int anchoOpcion = 80;
     for (int k = 0; k < 6; ++k) {
         txtTipoUso[k] = new QLineEdit(edificios);
@@ -456,9 +470,13 @@ QWidget* frmInstalaciones::construirCertificado()
     {
         auto* g = new QGridLayout;
         g->setVerticalSpacing(3);
+        g->setHorizontalSpacing(kEspacio);
         g->addWidget(new QLabel(QStringLiteral("Tipo de Uso")), 0, 0);
         g->addWidget(new QLabel(QStringLiteral("Descripción:")), 0, 1);
-        g->addWidget(new QLabel(QStringLiteral("Potencia instalada (Kw)")), 0, 2);
+        auto* titulo = new QLabel(QStringLiteral("Potencia instalada (Kw)"));
+        titulo->setWordWrap(true);
+        titulo->setFixedWidth(anchoPotenciaPiso(font()));
+        g->addWidget(titulo, 0, 2, Qt::AlignBottom);
         g->addWidget(new QLabel(QStringLiteral("Tensión (v)")), 0, 3, 1, 2);
         for (int k = 0; k < 3; ++k) {
             g->addWidget(txtTipoUso[k], k + 1, 0);
@@ -474,7 +492,7 @@ QWidget* frmInstalaciones::construirCertificado()
             g->addWidget(descripcion, k + 1, 1);
             QLineEdit* potencia = crearCaja(33 + k);
             potencia->setToolTip(QStringLiteral("Potencia en KiloWatios"));
-            potencia->setFixedWidth(kAnchoPotenciaPiso + 40);
+            potencia->setFixedWidth(anchoPotenciaPiso(font()));
             g->addWidget(potencia, k + 1, 2);
             g->addWidget(opt400230[k], k + 1, 3);
             g->addWidget(opt230[k], k + 1, 4);
@@ -490,6 +508,7 @@ QWidget* frmInstalaciones::construirCertificado()
         grdpisos->setObjectName(QStringLiteral("grdpisos"));
         auto* g = new QGridLayout;
         g->setVerticalSpacing(0);
+        g->setHorizontalSpacing(kEspacio);
         g->addWidget(grdpisos, 0, 1, 4, 1);
         for (int i = 1; i <= 3; ++i) {
             const int k = i + 2;
@@ -604,8 +623,10 @@ void frmInstalaciones::prepararRejilla()
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setFocusPolicy(Qt::ClickFocus);
+    const int celda = anchoCeldaPiso(font());
+    const int potencia = anchoPotenciaPiso(font());
     for (int c = 0; c < 14; ++c)
-        t->setColumnWidth(c, c == 13 ? kAnchoPotenciaPiso : kAnchoCeldaPiso);
+        t->setColumnWidth(c, c == 13 ? potencia : celda);
     for (int r = 0; r < 4; ++r) {
         t->setRowHeight(r, kAltoFila);
         for (int c = 0; c < 14; ++c) {
@@ -621,7 +642,7 @@ void frmInstalaciones::prepararRejilla()
     t->setSpan(0, 0, 1, 13);
     t->item(0, 0)->setText(QStringLiteral("Descripción de la instalación"));
     t->item(0, 13)->setText(QStringLiteral("Potenc.(Kw)"));
-    t->setFixedSize(13 * kAnchoCeldaPiso + kAnchoPotenciaPiso + 1, 4 * kAltoFila + 1);
+    t->setFixedSize(13 * celda + potencia + 1, 4 * kAltoFila + 1);
 }
 
 void frmInstalaciones::conectarSenales()

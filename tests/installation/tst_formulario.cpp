@@ -65,8 +65,11 @@ private slots:
         QCOMPARE(f.grdpisos->columnSpan(0, 0), 13);
         QCOMPARE(f.grdpisos->item(0, 0)->text(), QStringLiteral("Descripción de la instalación"));
         QCOMPARE(f.grdpisos->item(0, 13)->text(), QStringLiteral("Potenc.(Kw)"));
-        QCOMPARE(f.grdpisos->columnWidth(0), 35);
-        QCOMPARE(f.grdpisos->columnWidth(13), 66);
+        // 525 and 1000 twips at least, more when the screen font needs it.
+        QVERIFY(f.grdpisos->columnWidth(0) >= 35);
+        QCOMPARE(f.grdpisos->columnWidth(12), f.grdpisos->columnWidth(0));
+        QVERIFY(f.grdpisos->columnWidth(13) >= 66);
+        QVERIFY(QFontMetrics(f.grdpisos->font()).horizontalAdvance("Potenc.(Kw)") < f.grdpisos->columnWidth(13));
         // Tool tips and captions of the buttons.
         QCOMPARE(f.Command1->text(), QStringLiteral("&Aceptar"));
         QCOMPARE(f.Command1->toolTip(), QStringLiteral("Acepta los cambios realizados"));
