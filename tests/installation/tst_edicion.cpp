@@ -9,6 +9,7 @@
 #include "core/mdiBT.h"
 #include "data/Conectar.h"
 #include "filing/DocumentosRequeridos.h"
+#include "installation/ExtensionFormulario.h"
 #include "staff/CambiosPersonal.h"
 
 #include <QLabel>
@@ -379,6 +380,7 @@ private slots:
         QCOMPARE(g->txtDatos[1]->text(), QStringLiteral("ANA O'BRIEN"));
         QCOMPARE(g->lblIdInstal->text(), QString::number(id));
         QVERIFY(!Module1::DatosModificados);
+        QVERIFY(!g->extension() || !g->extension()->modificado());
         QVERIFY(!Module1::CargandoInstalacion);
         // The required documents were shown and the form adjusted.
         QVERIFY(e.avisos.ultimo() && e.avisos.ultimo()->titulo == QStringLiteral("Documentación preceptiva"));

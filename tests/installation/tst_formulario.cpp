@@ -5,6 +5,7 @@
 #include "Entorno.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "installation/ExtensionFormulario.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -420,6 +421,32 @@ private slots:
                  QStringLiteral("Portal"));
         QCOMPARE(valorSql("select count(*) from Pisos").toInt(), 3);
         QCOMPARE(f.txtDatos[1]->text(), QStringLiteral("Cambiado"));
+    }
+
+    // The memory's tables are written in the same transaction: a failure
+    // there leaves no installation either.
+    void falloEnLaMemoria()
+    {
+        Entorno e;
+        frmInstalaciones f;
+        if (!f.extension())
+            QSKIP("sin pantallas de memoria");
+        f.activarCascadas();
+        rellenarValido(f);
+        QVERIFY(ejecutarSql(Module1::ConexionBD(),
+                            "CREATE TRIGGER falla BEFORE INSERT ON CuadroResumen BEGIN "
+                            "SELECT RAISE(ABORT, 'sin espacio'); END",
+                            {}));
+        QVERIFY(!f.Aceptar());
+        QVERIFY(e.avisos.ultimo()->texto.contains("sin espacio"));
+        for (const char* t : {"Instalaciones", "Pisos", "Memoria", "Cargas", "CuadroResumen"})
+            QCOMPARE(valorSql(QStringLiteral("select count(*) from %1").arg(t)).toInt(), 0);
+        QCOMPARE(Module1::IdInstalacionActual, 0);
+        ejecutarSql(Module1::ConexionBD(), "DROP TRIGGER falla", {});
+        QVERIFY(f.Aceptar());
+        const int id = Module1::IdInstalacionActual;
+        QCOMPARE(valorSql("select count(*) from Memoria where idInstalacion=?", {id}).toInt(), 1);
+        QVERIFY(!f.extension()->modificado());
     }
 
     // The form saves the installation it holds even when another one became
