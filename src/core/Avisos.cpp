@@ -7,13 +7,21 @@ AvisosConsola consolaPorDefecto;
 Avisos* actual = nullptr;
 } // namespace
 
-Avisos& avisos() { return actual ? *actual : consolaPorDefecto; }
-
-void establecerAvisos(Avisos* a) { actual = a; }
-
-Respuesta AvisosConsola::mensaje(const QString& texto, const QString& titulo, Icono,
-                                 Botones botones)
+Avisos& avisos()
 {
+    return actual ? *actual : consolaPorDefecto;
+}
+
+void establecerAvisos(Avisos* a)
+{
+    actual = a;
+}
+
+Respuesta AvisosConsola::mensaje(const QString& texto, const QString& titulo, Icono, Botones botones,
+                                 std::optional<Respuesta> porDefecto)
+{
+    if (porDefecto)
+        return *porDefecto;
     QString t = titulo.isEmpty() ? texto : titulo + QStringLiteral(": ") + texto;
     std::fprintf(stderr, "%s\n", t.toUtf8().constData());
     switch (botones) {
@@ -30,21 +38,26 @@ std::optional<QString> AvisosConsola::entrada(const QString&, const QString&, co
     return std::nullopt;
 }
 
-QString AvisosConsola::abrirArchivo(const QString&, const QString&, const QString&) { return {}; }
-QString AvisosConsola::guardarArchivo(const QString&, const QString&, const QString&) { return {}; }
-
-Respuesta AvisosGrabados::mensaje(const QString& texto, const QString& titulo, Icono icono,
-                                  Botones botones)
+QString AvisosConsola::abrirArchivo(const QString&, const QString&, const QString&)
 {
-    vistos.append({texto, titulo, icono, botones});
+    return {};
+}
+QString AvisosConsola::guardarArchivo(const QString&, const QString&, const QString&)
+{
+    return {};
+}
+
+Respuesta AvisosGrabados::mensaje(const QString& texto, const QString& titulo, Icono icono, Botones botones,
+                                  std::optional<Respuesta> porDefecto)
+{
+    vistos.append({texto, titulo, icono, botones, porDefecto});
     if (!respuestas.isEmpty())
         return respuestas.takeFirst();
     return (botones == Botones::SiNo || botones == Botones::SiNoCancelar) ? Respuesta::Si
-                                                                           : Respuesta::Aceptar;
+                                                                          : Respuesta::Aceptar;
 }
 
-std::optional<QString> AvisosGrabados::entrada(const QString& texto, const QString& titulo,
-                                               const QString&)
+std::optional<QString> AvisosGrabados::entrada(const QString& texto, const QString& titulo, const QString&)
 {
     vistos.append({texto, titulo, Icono::Ninguno, Botones::AceptarCancelar});
     return entradas.isEmpty() ? std::nullopt : entradas.takeFirst();

@@ -16,16 +16,17 @@ enum class Respuesta { Aceptar, Cancelar, Si, No };
 class Avisos {
 public:
     virtual ~Avisos() = default;
+    // porDefecto names the button that Enter presses; without it the first
+    // button (Aceptar / Si) is the default.
     virtual Respuesta mensaje(const QString& texto, const QString& titulo, Icono icono,
-                              Botones botones = Botones::Aceptar) = 0;
+                              Botones botones = Botones::Aceptar,
+                              std::optional<Respuesta> porDefecto = std::nullopt) = 0;
     // Input box: nullopt when the user cancels.
     virtual std::optional<QString> entrada(const QString& texto, const QString& titulo,
                                            const QString& porDefecto = {}) = 0;
     // File dialogs: an empty text when the user cancels.
-    virtual QString abrirArchivo(const QString& titulo, const QString& carpeta,
-                                 const QString& filtro) = 0;
-    virtual QString guardarArchivo(const QString& titulo, const QString& carpeta,
-                                   const QString& filtro) = 0;
+    virtual QString abrirArchivo(const QString& titulo, const QString& carpeta, const QString& filtro) = 0;
+    virtual QString guardarArchivo(const QString& titulo, const QString& carpeta, const QString& filtro) = 0;
 };
 
 // The process-wide implementation in use. Never null: before anything is
@@ -38,8 +39,8 @@ void establecerAvisos(Avisos* a);
 // (Yes / OK), input boxes and file dialogs are cancelled.
 class AvisosConsola : public Avisos {
 public:
-    Respuesta mensaje(const QString& texto, const QString& titulo, Icono icono,
-                      Botones botones) override;
+    Respuesta mensaje(const QString& texto, const QString& titulo, Icono icono, Botones botones,
+                      std::optional<Respuesta> porDefecto) override;
     std::optional<QString> entrada(const QString&, const QString&, const QString&) override;
     QString abrirArchivo(const QString&, const QString&, const QString&) override;
     QString guardarArchivo(const QString&, const QString&, const QString&) override;
@@ -55,20 +56,19 @@ public:
         QString titulo;
         Icono icono = Icono::Ninguno;
         Botones botones = Botones::Aceptar;
+        std::optional<Respuesta> porDefecto;
     };
     QList<Aviso> vistos;
     QList<Respuesta> respuestas;
     QList<std::optional<QString>> entradas;
     QList<QString> archivos;
 
-    Respuesta mensaje(const QString& texto, const QString& titulo, Icono icono,
-                      Botones botones) override;
+    Respuesta mensaje(const QString& texto, const QString& titulo, Icono icono, Botones botones,
+                      std::optional<Respuesta> porDefecto) override;
     std::optional<QString> entrada(const QString& texto, const QString& titulo,
                                    const QString& porDefecto) override;
-    QString abrirArchivo(const QString& titulo, const QString& carpeta,
-                         const QString& filtro) override;
-    QString guardarArchivo(const QString& titulo, const QString& carpeta,
-                           const QString& filtro) override;
+    QString abrirArchivo(const QString& titulo, const QString& carpeta, const QString& filtro) override;
+    QString guardarArchivo(const QString& titulo, const QString& carpeta, const QString& filtro) override;
 
     const Aviso* ultimo() const { return vistos.isEmpty() ? nullptr : &vistos.last(); }
     void limpiar() { vistos.clear(); }

@@ -317,7 +317,8 @@ void Eliminar()
 {
     if (avisos().mensaje(QStringLiteral("¿Está seguro de eliminar permantemente la información de la "
                                         "Instalación seleccionada?"),
-                         QStringLiteral("Confirmar acción"), Icono::Critico, Botones::SiNo) != Respuesta::Si)
+                         QStringLiteral("Confirmar acción"), Icono::Critico, Botones::SiNo,
+                         Respuesta::No) != Respuesta::Si)
         return;
     const ResultadoEliminar r = EliminarInstalacion(Module1::ConexionBD(), Module1::IdInstalacionActual);
     if (r == ResultadoEliminar::Fallo)

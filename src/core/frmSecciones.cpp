@@ -203,9 +203,9 @@ void frmSecciones::anadir()
 
 void frmSecciones::eliminar()
 {
-    const Respuesta r =
-        avisos().mensaje(QStringLiteral("¿Está seguro de eliminar la última sección de la base de datos?"),
-                         QStringLiteral("Confirmar eliminación"), Icono::Pregunta, Botones::SiNo);
+    const Respuesta r = avisos().mensaje(
+        QStringLiteral("¿Está seguro de eliminar la última sección de la base de datos?"),
+        QStringLiteral("Confirmar eliminación"), Icono::Pregunta, Botones::SiNo, Respuesta::No);
     if (r != Respuesta::Si || grdSecciones->rowCount() == 0)
         return;
     cerrarEditor();
@@ -231,7 +231,7 @@ void frmSecciones::closeEvent(QCloseEvent* e)
         const Respuesta r = avisos().mensaje(
             QStringLiteral("Si no guarda los cambios efectuados, no se almacenarán en la base de datos. "
                            "¿Seguro que quiere cerrar la ventana actual?"),
-            QStringLiteral("Confirme cerrar"), Icono::Critico, Botones::SiNo);
+            QStringLiteral("Confirme cerrar"), Icono::Critico, Botones::SiNo, Respuesta::No);
         if (r != Respuesta::Si) {
             e->ignore();
             return;

@@ -432,6 +432,7 @@ private slots:
                                 "de la Instalación seleccionada?"));
         QCOMPARE(e.avisos.vistos[0].icono, Icono::Critico);
         QCOMPARE(e.avisos.vistos[0].botones, Botones::SiNo);
+        QCOMPARE(e.avisos.vistos[0].porDefecto, std::optional<Respuesta>(Respuesta::No));
         QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("Confirmar acción"));
         QCOMPARE(e.avisos.vistos[1].texto,
                  QStringLiteral("Se ha borrado toda la información de la Instalación seleccionada."));

@@ -197,6 +197,7 @@ private slots:
         QCOMPARE(e.avisos.vistos[0].texto,
                  QStringLiteral("¿Está seguro de eliminar la última sección de la base de datos?"));
         QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("Confirmar eliminación"));
+        QCOMPARE(e.avisos.vistos[0].porDefecto, std::optional<Respuesta>(Respuesta::No));
         QCOMPARE(e.avisos.vistos[0].icono, Icono::Pregunta);
         QCOMPARE(e.avisos.vistos[0].botones, Botones::SiNo);
         QCOMPARE(w.filas().size(), filas);
@@ -244,6 +245,7 @@ private slots:
                  QStringLiteral("Si no guarda los cambios efectuados, no se almacenarán en la base de datos. "
                                 "¿Seguro que quiere cerrar la ventana actual?"));
         QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("Confirme cerrar"));
+        QCOMPARE(e.avisos.vistos[0].porDefecto, std::optional<Respuesta>(Respuesta::No));
         QCOMPARE(e.avisos.vistos[0].icono, Icono::Critico);
         QCOMPARE(w.txtSeccion->text(), QStringLiteral("45")); // the edit is kept
         e.avisos.respuestas << Respuesta::Si;
