@@ -547,11 +547,15 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
         QLineEdit* e = nuevaCaja(77 + i, cosenos);
         ancho(e, 5);
         e->setAlignment(Qt::AlignRight);
-        lcos->addWidget(etiqueta(nombres[i], cosenos), i % 3, 2 * (i / 3));
-        lcos->addWidget(e, i % 3, 2 * (i / 3) + 1);
+        lcos->addWidget(etiqueta(nombres[i], cosenos), 0, 2 * i, Qt::AlignRight);
+        lcos->addWidget(e, 0, 2 * i + 1);
+        lcos->setColumnMinimumWidth(2 * i + 1, e->width() + 12);
     }
-    arriba->addWidget(cosenos);
     arriba->addStretch();
+    auto* filaCosenos = new QHBoxLayout;
+    filaCosenos->addWidget(cosenos);
+    filaCosenos->addStretch();
+    raiz->addLayout(filaCosenos);
 
     m_tabBloques = new QTabWidget(pagina);
     for (int b = 1; b <= 4; ++b) {

@@ -76,6 +76,12 @@ private slots:
         (new QVBoxLayout(&ventana))->addWidget(tabs);
         std::unique_ptr<ExtensionMemoria> m(
             dynamic_cast<ExtensionMemoria*>(crearExtensionMemoria(paginas, &ventana)));
+        // Each tab fits a laptop screen.
+        for (int i = 0; i < 4; ++i) {
+            const QSize s = paginas[i]->minimumSizeHint();
+            QVERIFY2(s.width() <= 1240 && s.height() <= 700,
+                     qPrintable(QStringLiteral("%1: %2x%3").arg(i + 1).arg(s.width()).arg(s.height())));
+        }
         ventana.resize(1400, 900);
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
