@@ -5,7 +5,10 @@
 namespace FiltrosInstalacion {
 
 namespace {
-bool esDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool esDigito(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 } // namespace
 
 bool teclaAceptada(int caja, QChar c)
@@ -13,36 +16,86 @@ bool teclaAceptada(int caja, QChar c)
     if (c == QChar(8))
         return true;
     switch (caja) {
-    case 5: case 9: case 11: case 20: case 22: case 23: case 25: case 26: case 38:
+    case 5:
+    case 9:
+    case 11:
+    case 20:
+    case 22:
+    case 23:
+    case 25:
+    case 26:
+    case 38:
         return esDigito(c);
     case 6:
         return esDigito(c) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-    case 33: case 34: case 35: case 36: case kCajaPotenciaPiso:
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case kCajaPotenciaPiso:
         return esDigito(c) || c == QLatin1Char(',');
     default:
         return true;
     }
 }
 
-bool teclaPisoAceptada(QChar c) { return c != QChar(0x00AA) && c != QChar(0x00BA); }
+bool teclaPisoAceptada(QChar c)
+{
+    return c != QChar(0x00AA) && c != QChar(0x00BA);
+}
 
 int longitudMaxima(int caja)
 {
     switch (caja) {
-    case 1: case 21: return 100;
-    case 2: case 3: return 40;
-    case 4: case 12: return 30;
-    case 5: case 6: return 9;
-    case 9: case 20: case 22: return 5;
-    case 10: case 27: case 28: case 29: case 30: case 31: case 32: return 50;
-    case 11: return 8;
-    case 13: case 16: case 40: return 4;
-    case 14: return 2;
-    case 15: case 17: case 23: return 3;
-    case 25: case 26: return 7;
-    case 33: case 34: case 35: case 39: case kCajaPotenciaPiso: return 10;
-    case 36: return 8;
-    default: return 0;
+    case 1:
+    case 21:
+        return 100;
+    case 2:
+    case 3:
+        return 40;
+    case 4:
+    case 12:
+        return 30;
+    case 5:
+    case 6:
+        return 9;
+    case 9:
+    case 20:
+    case 22:
+        return 5;
+    case 10:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+        return 50;
+    case 11:
+        return 8;
+    case 13:
+    case 16:
+    case 40:
+        return 4;
+    case 14:
+        return 2;
+    case 15:
+    case 17:
+    case 23:
+        return 3;
+    case 25:
+    case 26:
+        return 7;
+    case 33:
+    case 34:
+    case 35:
+    case 39:
+    case kCajaPotenciaPiso:
+        return 10;
+    case 36:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -70,21 +123,27 @@ ComprobacionSalida comprobarSalida(int caja, const QString& texto)
         return r;
     const QString valorIncorrecto = QStringLiteral("Valor incorrecto");
     switch (caja) {
-    case 33: case 34: case 35: case 36: case kCajaPotenciaPiso: {
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case kCajaPotenciaPiso: {
         const FalloPotencia f = comprobarPotencia(texto, &r.texto);
         if (f == FalloPotencia::Decimales) {
             r.correcto = false;
             r.mensaje = QStringLiteral("La máximo que puede introducir son cinco dígitos y una coma.");
         } else if (f == FalloPotencia::Entero) {
             r.correcto = false;
-            r.mensaje = QStringLiteral("El valor introducido no puede ser superior a 99999 . Corrija el valor "
-                                       "antes de seguir.");
+            r.mensaje =
+                QStringLiteral("El valor introducido no puede ser superior a 99999 . Corrija el valor "
+                               "antes de seguir.");
         }
         r.titulo = valorIncorrecto;
         r.seleccionar = true;
         break;
     }
-    case 9: case 20:
+    case 9:
+    case 20:
         if (texto.size() < 5) {
             r.correcto = false;
             r.mensaje = QStringLiteral("El código postal debe tener cinco dígitos. Corrija el error antes de "
@@ -96,15 +155,18 @@ ComprobacionSalida comprobarSalida(int caja, const QString& texto)
     case 5:
         if (texto.size() < 9) {
             r.correcto = false;
-            r.mensaje = QStringLiteral("El teléfono debe tener nueve dígitos. Corrija el error antes de seguir");
+            r.mensaje =
+                QStringLiteral("El teléfono debe tener nueve dígitos. Corrija el error antes de seguir");
             r.titulo = valorIncorrecto;
             r.seleccionar = true;
         }
         break;
-    case 6: case 11:
+    case 6:
+    case 11:
         if (texto.size() < 8) {
             r.correcto = false;
-            r.mensaje = QStringLiteral("Introduzca 8 dígitos para el NIF. La letra se calcula automáticamente.");
+            r.mensaje =
+                QStringLiteral("Introduzca 8 dígitos para el NIF. La letra se calcula automáticamente.");
             r.titulo = QStringLiteral("Error");
         }
         break;
@@ -164,7 +226,10 @@ QString cabeceraCircuito(int bloque, int columna)
 
 } // namespace
 
-QString tituloComprobarDatos() { return QStringLiteral("Errores en entrada de datos"); }
+QString tituloComprobarDatos()
+{
+    return QStringLiteral("Errores en entrada de datos");
+}
 
 ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
 {
@@ -172,10 +237,12 @@ ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
     using FiltrosInstalacion::FalloPotencia;
     ResultadoComprobacion r;
     auto falla = [&r](const QString& texto) { r.fallos << texto; };
-    const QString tension = QStringLiteral("- Si introduce una Descripción en Instalaciones comprendidas para "
-                                           "edificios completos debe seleccionar una Tensión.");
-    const QString tipoUso = QStringLiteral("- Si introduce una Descripción en Instalaciones comprendidas para "
-                                           "edificios completos debe seleccionar un Tipo de Uso.");
+    const QString tension =
+        QStringLiteral("- Si introduce una Descripción en Instalaciones comprendidas para "
+                       "edificios completos debe seleccionar una Tensión.");
+    const QString tipoUso =
+        QStringLiteral("- Si introduce una Descripción en Instalaciones comprendidas para "
+                       "edificios completos debe seleccionar un Tipo de Uso.");
 
     if (!d.territorio)
         falla(QStringLiteral("- Seleccione el Territorio o Provincia del Titular de la Instalación"));
@@ -204,10 +271,12 @@ ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
             continue;
         const FalloPotencia f = comprobarPotencia(potencia);
         if (f == FalloPotencia::Decimales)
-            falla(QStringLiteral("- Lo máximo que puede introducir son cinco dígitos y una coma en la Potencia "
-                                 "de la Descripción de la Instalación "));
+            falla(
+                QStringLiteral("- Lo máximo que puede introducir son cinco dígitos y una coma en la Potencia "
+                               "de la Descripción de la Instalación "));
         else if (f == FalloPotencia::Entero)
-            falla(QStringLiteral("- La Potencia de la Descripción de la Instalación debe ser inferior a 99999."));
+            falla(QStringLiteral(
+                "- La Potencia de la Descripción de la Instalación debe ser inferior a 99999."));
         if (d.tension[i + 3] == 0)
             falla(tension);
         if (d.tipoUso[i + 3].isEmpty())
@@ -221,8 +290,9 @@ ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
         r.vaciarCaja11 = true;
     }
 
-    const QString grado = QStringLiteral("- Si selecciona un Grado de Electrificación, debe completar el Número "
-                                         "de Viviendas, la Superficie y la Potencia Máxima.");
+    const QString grado =
+        QStringLiteral("- Si selecciona un Grado de Electrificación, debe completar el Número "
+                       "de Viviendas, la Superficie y la Potencia Máxima.");
     for (int k = 0; k < 2; ++k) {
         const int primera = 26 + 3 * k;
         if (!d.grado[k].isEmpty() &&
@@ -255,14 +325,16 @@ ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
     }
 
     if (!d.uso && d.cajas[21].isEmpty())
-        falla(QStringLiteral("- Debe introducir el uso de la instalación, en el recuadro a la derecha de la lista "
-                             "de usos."));
+        falla(QStringLiteral(
+            "- Debe introducir el uso de la instalación, en el recuadro a la derecha de la lista "
+            "de usos."));
 
     if (r.fallos.isEmpty())
         return r;
     r.correcto = false;
-    r.mensaje = QStringLiteral("Para que la teletramitación con la Web del Departamento de Industria sea correcta, "
-                               "se han de cumplimentar los siguientes datos incorrectos:");
+    r.mensaje =
+        QStringLiteral("Para que la teletramitación con la Web del Departamento de Industria sea correcta, "
+                       "se han de cumplimentar los siguientes datos incorrectos:");
     for (int i = 0; i < r.fallos.size(); ++i)
         r.mensaje += QStringLiteral("\r\n") + QString::number(i + 1) + r.fallos.at(i);
     return r;
@@ -275,7 +347,8 @@ bool faltanDatosMinimos(const std::array<QString, 49>& cajas)
 
 QString mensajeDatosMinimos()
 {
-    return QStringLiteral("Al menos se necesita la siguiente información para Guardar una Instalación:\r\n\r\n"
-                          " - Titular de la Instalación\r\n - Localidad de la Instalación\r\n"
-                          " - Emplazamiento\r\n - Potencia prevista");
+    return QStringLiteral(
+        "Al menos se necesita la siguiente información para Guardar una Instalación:\r\n\r\n"
+        " - Titular de la Instalación\r\n - Localidad de la Instalación\r\n"
+        " - Emplazamiento\r\n - Potencia prevista");
 }

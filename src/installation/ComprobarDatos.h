@@ -33,7 +33,7 @@ FalloPotencia comprobarPotencia(const QString& texto, QString* reescrito = nullp
 // The check made when the user leaves a box.
 struct ComprobacionSalida {
     bool correcto = true;
-    QString texto;       // the box's text afterwards (a power may be rewritten)
+    QString texto; // the box's text afterwards (a power may be rewritten)
     QString mensaje;
     QString titulo;
     Icono icono = Icono::Exclamacion;
@@ -79,8 +79,8 @@ struct DatosComprobacion {
 
 struct ResultadoComprobacion {
     bool correcto = true;
-    QString mensaje;     // the whole message, empty when correct
-    QStringList fallos;  // the failed checks' texts, in order
+    QString mensaje;    // the whole message, empty when correct
+    QStringList fallos; // the failed checks' texts, in order
     bool vaciarCaja11 = false;
 };
 

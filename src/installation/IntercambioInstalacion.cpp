@@ -40,14 +40,26 @@ const QVector<Tabla>& tablas()
 {
     static const QVector<Tabla> t = {
         {QStringLiteral("Instalaciones"), false, QString(), {QStringLiteral("idInstalacion")}, QString()},
-        {QStringLiteral("Pisos"), true, QStringLiteral("Idfila, rowid"), {QStringLiteral("idInstalacion")},
+        {QStringLiteral("Pisos"),
+         true,
+         QStringLiteral("Idfila, rowid"),
+         {QStringLiteral("idInstalacion")},
          QStringLiteral("idInstalacion")},
-        {QStringLiteral("Memoria"), false, QString(), {QStringLiteral("idInstalacion")},
+        {QStringLiteral("Memoria"),
+         false,
+         QString(),
+         {QStringLiteral("idInstalacion")},
          QStringLiteral("idInstalacion")},
-        {QStringLiteral("Cargas"), false, QString(), {QStringLiteral("idinstalacion")},
+        {QStringLiteral("Cargas"),
+         false,
+         QString(),
+         {QStringLiteral("idinstalacion")},
          QStringLiteral("idinstalacion")},
-        {QStringLiteral("CuadroResumen"), true, QStringLiteral("idNumero"),
-         {QStringLiteral("idNumero"), QStringLiteral("idInstalacion")}, QStringLiteral("idInstalacion")},
+        {QStringLiteral("CuadroResumen"),
+         true,
+         QStringLiteral("idNumero"),
+         {QStringLiteral("idNumero"), QStringLiteral("idInstalacion")},
+         QStringLiteral("idInstalacion")},
     };
     return t;
 }
@@ -196,13 +208,20 @@ namespace {
 QString describir(const QJsonValue& v)
 {
     switch (v.type()) {
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Bool: return QStringLiteral("un valor lógico (true/false)");
-    case QJsonValue::Double: return QStringLiteral("un número");
-    case QJsonValue::String: return QStringLiteral("un texto");
-    case QJsonValue::Array: return QStringLiteral("una lista");
-    case QJsonValue::Object: return QStringLiteral("un objeto");
-    default: return QStringLiteral("un valor no válido");
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return QStringLiteral("un valor lógico (true/false)");
+    case QJsonValue::Double:
+        return QStringLiteral("un número");
+    case QJsonValue::String:
+        return QStringLiteral("un texto");
+    case QJsonValue::Array:
+        return QStringLiteral("una lista");
+    case QJsonValue::Object:
+        return QStringLiteral("un objeto");
+    default:
+        return QStringLiteral("un valor no válido");
     }
 }
 
@@ -287,8 +306,8 @@ bool convertir(const Columna& col, const QJsonValue& v, QVariant* valor, QString
             *motivo = QStringLiteral("se esperaba un texto en Base64 o null y hay %1").arg(describir(v));
             return false;
         }
-        const auto r = QByteArray::fromBase64Encoding(v.toString().toLatin1(),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
+        const auto r =
+            QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!r) {
             *motivo = QStringLiteral("el texto no es Base64 válido");
             return false;
@@ -319,7 +338,8 @@ bool leerFila(const Tabla& tabla, const QVector<Columna>& cols, const QJsonValue
             if (c.nombre == it.key())
                 col = &c;
         if (!col) {
-            *error = QStringLiteral("%1: la tabla %2 no tiene la columna \"%3\".").arg(donde, tabla.nombre, it.key());
+            *error = QStringLiteral("%1: la tabla %2 no tiene la columna \"%3\".")
+                         .arg(donde, tabla.nombre, it.key());
             return false;
         }
         if (col->identificador)
@@ -335,7 +355,8 @@ bool leerFila(const Tabla& tabla, const QVector<Columna>& cols, const QJsonValue
     return true;
 }
 
-bool insertar(Conexion& c, const Tabla& tabla, const FilaImportada& fila, int id, qint64* clave, QString* error)
+bool insertar(Conexion& c, const Tabla& tabla, const FilaImportada& fila, int id, qint64* clave,
+              QString* error)
 {
     Registros r;
     if (!conectar(c, r, QStringLiteral("Select * from %1 Where 0").arg(tabla.nombre), false)) {
@@ -404,7 +425,8 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         const QJsonValue v = raiz.value(tabla.nombre);
         if (tabla.varias) {
             if (!v.isArray()) {
-                *error = QStringLiteral("%1 debe ser una lista de filas y hay %2.").arg(tabla.nombre, describir(v));
+                *error = QStringLiteral("%1 debe ser una lista de filas y hay %2.")
+                             .arg(tabla.nombre, describir(v));
                 return false;
             }
             const QJsonArray a = v.toArray();
@@ -419,8 +441,9 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
             continue;
         } else {
             if (i == 0 && !v.isObject()) {
-                *error = QStringLiteral("Instalaciones debe ser un objeto con la fila de la instalación y hay %1.")
-                             .arg(describir(v));
+                *error =
+                    QStringLiteral("Instalaciones debe ser un objeto con la fila de la instalación y hay %1.")
+                        .arg(describir(v));
                 return false;
             }
             FilaImportada f;

@@ -1,7 +1,7 @@
 #include "installation/ListasReferencia.h"
 
-#include "data/Conectar.h"
 #include "core/Numeros.h"
+#include "data/Conectar.h"
 
 namespace ListasReferencia {
 
@@ -106,7 +106,8 @@ Lista usos(Conexion& c, qint64 numeroTipo, qint64 codigoTipo)
 std::optional<QString> tipoDeDescripcion(Conexion& c, qint64 codigo)
 {
     Registros r;
-    if (!conectar(c, r, QStringLiteral("Select CodigoTipo, CodigoSubTipo from DescripcionTipos Where Codigo=?"),
+    if (!conectar(c, r,
+                  QStringLiteral("Select CodigoTipo, CodigoSubTipo from DescripcionTipos Where Codigo=?"),
                   false, {codigo}) ||
         r.vacio())
         return std::nullopt;
@@ -116,9 +117,10 @@ std::optional<QString> tipoDeDescripcion(Conexion& c, qint64 codigo)
 std::optional<qint64> descripcionDeSubtipo(Conexion& c, qint64 numeroTipo, qint64 codigoTipo)
 {
     Registros r;
-    if (!conectar(c, r,
-                  QStringLiteral("Select Codigo from DescripcionTipos Where NumeroTipo=? AND CodigoSubTipo=?"),
-                  false, {numeroTipo, QString::number(codigoTipo)}) ||
+    if (!conectar(
+            c, r,
+            QStringLiteral("Select Codigo from DescripcionTipos Where NumeroTipo=? AND CodigoSubTipo=?"),
+            false, {numeroTipo, QString::number(codigoTipo)}) ||
         r.vacio())
         return std::nullopt;
     return r.campo(0).toLongLong();
@@ -127,9 +129,10 @@ std::optional<qint64> descripcionDeSubtipo(Conexion& c, qint64 numeroTipo, qint6
 std::optional<QString> codigoSuministradora(Conexion& c, qint64 idSuministradora)
 {
     Registros r;
-    if (!conectar(c, r,
-                  QStringLiteral("Select C8_CODSUMPROV_CODSUMNUM from SUMINISTRADORA where idSuministradora=?"),
-                  false, {idSuministradora}) ||
+    if (!conectar(
+            c, r,
+            QStringLiteral("Select C8_CODSUMPROV_CODSUMNUM from SUMINISTRADORA where idSuministradora=?"),
+            false, {idSuministradora}) ||
         r.vacio())
         return std::nullopt;
     return r.texto(0);

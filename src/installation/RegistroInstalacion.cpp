@@ -84,9 +84,15 @@ std::optional<qint64> numeroONulo(const QVariant& v)
     return static_cast<qint64>(Numeros::Val(v.toString()));
 }
 
-QVariant textoOVacio(const QString& t) { return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); }
+QVariant textoOVacio(const QString& t)
+{
+    return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+}
 
-QVariant booleano(bool b) { return b ? -1 : 0; }
+QVariant booleano(bool b)
+{
+    return b ? -1 : 0;
+}
 
 } // namespace
 
@@ -97,7 +103,7 @@ bool leerInstalacion(Conexion& c, int id, InstalacionLeida* leida, ErrorBT* erro
     if (!conectar(c, r, QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"), false, {id})) {
         if (error)
             *error = {-2147467259, r.ultimoError().isEmpty() ? QStringLiteral("Error de la base de datos")
-                                                               : r.ultimoError()};
+                                                             : r.ultimoError()};
         return false;
     }
     if (r.vacio()) {
@@ -142,7 +148,8 @@ bool leerInstalacion(Conexion& c, int id, InstalacionLeida* leida, ErrorBT* erro
     }
 
     Registros p;
-    if (!conectar(c, p, QStringLiteral("Select * from pisos where idinstalacion=? Order by Idfila"), false, {id})) {
+    if (!conectar(c, p, QStringLiteral("Select * from pisos where idinstalacion=? Order by Idfila"), false,
+                  {id})) {
         if (error)
             *error = {-2147467259, p.ultimoError()};
         *leida = l;
@@ -165,7 +172,8 @@ bool escribirInstalacion(Conexion& c, const DatosInstalacion& d, int* id, ErrorG
 {
     ErrorGuardar e;
     auto fallo = [&](const QString& descripcion) {
-        e.error = {-2147467259, descripcion.isEmpty() ? QStringLiteral("Error de la base de datos") : descripcion};
+        e.error = {-2147467259,
+                   descripcion.isEmpty() ? QStringLiteral("Error de la base de datos") : descripcion};
         if (error)
             *error = e;
         return false;
@@ -176,7 +184,8 @@ bool escribirInstalacion(Conexion& c, const DatosInstalacion& d, int* id, ErrorG
     Registros r;
     bool nueva = *id == 0;
     if (!nueva) {
-        if (!conectar(c, r, QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"), false, {*id}))
+        if (!conectar(c, r, QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"), false,
+                      {*id}))
             return fallo(r.ultimoError());
         nueva = r.vacio();
     }
@@ -306,7 +315,8 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
     }
     Transaccion t(c);
     if (!t.iniciada()) {
-        e.error = {-2147467259, QStringLiteral("No se pudo iniciar la transacción: ") + c.db().lastError().text()};
+        e.error = {-2147467259,
+                   QStringLiteral("No se pudo iniciar la transacción: ") + c.db().lastError().text()};
         if (error)
             *error = e;
         return false;
@@ -322,7 +332,8 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
     e.vale = 0;
     QString motivo;
     if (extra && !extra(c, nuevoId, &motivo)) {
-        e.error = {-2147467259, motivo.isEmpty() ? QStringLiteral("Error al guardar la memoria técnica") : motivo};
+        e.error = {-2147467259,
+                   motivo.isEmpty() ? QStringLiteral("Error al guardar la memoria técnica") : motivo};
         if (error)
             *error = e;
         return false;
@@ -330,8 +341,8 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
     // 120: commit.
     e.paso = 120;
     if (!t.confirmar()) {
-        e.error = {-2147467259, QStringLiteral("No se pudo confirmar la transacción: ") +
-                                    c.db().lastError().text()};
+        e.error = {-2147467259,
+                   QStringLiteral("No se pudo confirmar la transacción: ") + c.db().lastError().text()};
         if (error)
             *error = e;
         return false;
@@ -342,8 +353,9 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
 
 void registrarErrorGuardar(const ErrorGuardar& e)
 {
-    RegistrarError(e.error,
-                   QStringLiteral("No se ha guardado la instalación: los datos almacenados siguen como estaban."),
-                   QStringLiteral("frmInstalaciones"), QStringLiteral("Guardar - A VALE:") + QString::number(e.vale),
-                   e.paso, true);
+    RegistrarError(
+        e.error,
+        QStringLiteral("No se ha guardado la instalación: los datos almacenados siguen como estaban."),
+        QStringLiteral("frmInstalaciones"), QStringLiteral("Guardar - A VALE:") + QString::number(e.vale),
+        e.paso, true);
 }

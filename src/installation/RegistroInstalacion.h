@@ -21,7 +21,7 @@ namespace RegistroInstalacion {
 int columnaDeCaja(int caja);
 int cajaDeColumna(int ordinal);
 
-inline constexpr int kNumCajas = 49;     // boxes 0-48
+inline constexpr int kNumCajas = 49;        // boxes 0-48
 inline constexpr qint64 kCalleAMano = 9999; // street typed by hand
 inline constexpr qint64 kSinUso = 99;       // no use chosen
 
@@ -46,10 +46,10 @@ QString anadirModalidad(const QString& caja, int numero);
 // The general data of the installation form, as plain values.
 struct DatosInstalacion {
     std::array<QString, RegistroInstalacion::kNumCajas> cajas; // txtDatos by box number
-    QString letraNif6;   // hidden letter label of box 6 (empty: the NIF is stored as typed)
-    QString letraNif11;  // lblLetraNif(11)
-    QString territorio;             // cmbTerrit's text
-    QString territorioInstalacion;  // cmbTerrit2's text
+    QString letraNif6;                   // hidden letter label of box 6 (empty: the NIF is stored as typed)
+    QString letraNif11;                  // lblLetraNif(11)
+    QString territorio;                  // cmbTerrit's text
+    QString territorioInstalacion;       // cmbTerrit2's text
     std::optional<qint64> instalador;    // unchanged when none
     std::optional<qint64> numeroTipo;    // family; with it the type code lblTipo
     QString tipo;                        // lblTipo

@@ -34,8 +34,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,7 +87,7 @@ private:
         opcion.initFrom(m_lista);
         opcion.editable = true;
         const QRect r = m_lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion,
-                                                        QStyle::SC_ComboBoxEditField, m_lista);
+                                                         QStyle::SC_ComboBoxEditField, m_lista);
         m_caja->setGeometry(r);
     }
     QComboBox* m_lista;
@@ -194,7 +194,10 @@ frmInstalaciones::~frmInstalaciones()
     }
 }
 
-frmInstalaciones* frmInstalaciones::abierto() { return formularioAbierto; }
+frmInstalaciones* frmInstalaciones::abierto()
+{
+    return formularioAbierto;
+}
 
 QLineEdit* frmInstalaciones::crearCaja(int n, QWidget* padre)
 {
@@ -666,8 +669,9 @@ void frmInstalaciones::conectarSenales()
     connect(cmbSuministradora, &QComboBox::currentIndexChanged, this,
             &frmInstalaciones::alElegirSuministradora);
     connect(cmbLocalidad, &QComboBox::currentIndexChanged, this, &frmInstalaciones::alElegirLocalidadEntrega);
-    for (QComboBox* c : {cmbInstalador, cmbUsos, cmbTipos, cmbSubTipos, cmbSuministradora, cmbLocalidad, cmbTerrit,
-                         cmbTerrit2, cmbMunicipio, cmbMunicipio2, cmbLocal, cmbLocal2, cmbCalles1, cmbCalles2})
+    for (QComboBox* c :
+         {cmbInstalador, cmbUsos, cmbTipos, cmbSubTipos, cmbSuministradora, cmbLocalidad, cmbTerrit,
+          cmbTerrit2, cmbMunicipio, cmbMunicipio2, cmbLocal, cmbLocal2, cmbCalles1, cmbCalles2})
         connect(c, &QComboBox::activated, this, &frmInstalaciones::marcarModificado);
     connect(cmbTiposUsos, &QComboBox::activated, this, [this](int i) {
         if (filaTipoUso >= 0 && filaTipoUso < 6 && i >= 0)
@@ -854,9 +858,10 @@ void frmInstalaciones::alElegirMunicipio(bool instalacion)
     txtDatos[instalacion ? 45 : 43]->setText(QString::number(codigo));
     if (instalacion ? swCargado4 : swCargado2) {
         QComboBox* territorio = instalacion ? cmbTerrit2 : cmbTerrit;
-        const qint64 provincia = territorio->currentIndex() >= 0
-                                     ? territorio->currentData().toLongLong()
-                                     : static_cast<qint64>(Numeros::Val(txtDatos[instalacion ? 42 : 41]->text()));
+        const qint64 provincia =
+            territorio->currentIndex() >= 0
+                ? territorio->currentData().toLongLong()
+                : static_cast<qint64>(Numeros::Val(txtDatos[instalacion ? 42 : 41]->text()));
         rellenar(instalacion ? cmbLocal2 : cmbLocal,
                  ListasReferencia::localidades(Module1::ConexionBD(), provincia, codigo));
     }
@@ -905,8 +910,8 @@ void frmInstalaciones::alElegirDescripcion()
 {
     if (cmbDescripcion->currentIndex() < 0)
         return;
-    if (const auto tipo =
-            ListasReferencia::tipoDeDescripcion(Module1::ConexionBD(), cmbDescripcion->currentData().toLongLong()))
+    if (const auto tipo = ListasReferencia::tipoDeDescripcion(Module1::ConexionBD(),
+                                                              cmbDescripcion->currentData().toLongLong()))
         lblTipo->setText(*tipo);
     VerDocsV3(Module1::IdInstalacionActual, false, false);
 }
@@ -959,13 +964,15 @@ void frmInstalaciones::anadirModalidad()
 {
     if (cmbModalidad->currentIndex() < 0) {
         avisos().mensaje(
-            QStringLiteral("Seleccione antes una modalidad de la lista desplegable, y luego ejecute este comando."),
+            QStringLiteral(
+                "Seleccione antes una modalidad de la lista desplegable, y luego ejecute este comando."),
             QStringLiteral("Error"), Icono::Exclamacion);
         cmbModalidad->setFocus();
         return;
     }
-    ponerTexto(txtDatos[39], RegistroInstalacion::anadirModalidad(
-                                 txtDatos[39]->text(), static_cast<int>(cmbModalidad->currentData().toLongLong())));
+    ponerTexto(txtDatos[39],
+               RegistroInstalacion::anadirModalidad(
+                   txtDatos[39]->text(), static_cast<int>(cmbModalidad->currentData().toLongLong())));
 }
 
 void frmInstalaciones::borrarLinea(int k)
@@ -998,8 +1005,7 @@ void frmInstalaciones::alCambiarCaja(int n)
     marcarModificado();
     if (n == 11) {
         const QString t = txtDatos[11]->text();
-        lblLetraNif11->setText(t.isEmpty() ? QString()
-                                           : LetraNif(static_cast<qint32>(Numeros::Val(t))));
+        lblLetraNif11->setText(t.isEmpty() ? QString() : LetraNif(static_cast<qint32>(Numeros::Val(t))));
     } else if (n == 23 || n == 25) {
         avisarDatosGenerales();
     }
@@ -1052,13 +1058,24 @@ bool frmInstalaciones::eventFilter(QObject* objeto, QEvent* evento)
         auto* k = static_cast<QKeyEvent*>(evento);
         if (objeto == txtpiso) {
             switch (k->key()) {
-            case Qt::Key_Left: moverPiso(static_cast<int>(TeclaPiso::Izquierda)); return true;
-            case Qt::Key_Right: moverPiso(static_cast<int>(TeclaPiso::Derecha)); return true;
+            case Qt::Key_Left:
+                moverPiso(static_cast<int>(TeclaPiso::Izquierda));
+                return true;
+            case Qt::Key_Right:
+                moverPiso(static_cast<int>(TeclaPiso::Derecha));
+                return true;
             case Qt::Key_Return:
-            case Qt::Key_Enter: moverPiso(static_cast<int>(TeclaPiso::Intro)); return true;
-            case Qt::Key_Up: moverPiso(static_cast<int>(TeclaPiso::Arriba)); return true;
-            case Qt::Key_Down: moverPiso(static_cast<int>(TeclaPiso::Abajo)); return true;
-            default: break;
+            case Qt::Key_Enter:
+                moverPiso(static_cast<int>(TeclaPiso::Intro));
+                return true;
+            case Qt::Key_Up:
+                moverPiso(static_cast<int>(TeclaPiso::Arriba));
+                return true;
+            case Qt::Key_Down:
+                moverPiso(static_cast<int>(TeclaPiso::Abajo));
+                return true;
+            default:
+                break;
             }
             const QString t = k->text();
             return t.size() == 1 && !FiltrosInstalacion::teclaPisoAceptada(t.at(0));
@@ -1235,8 +1252,8 @@ void frmInstalaciones::Cargar(int id)
     ErrorBT error;
     const bool leida = leerInstalacion(Module1::ConexionBD(), id, &l, &error);
     if (!leida) {
-        RegistrarError(error, error.descripcion, QStringLiteral("frmInstalaciones"), QStringLiteral("cargar"), 10,
-                       true);
+        RegistrarError(error, error.descripcion, QStringLiteral("frmInstalaciones"), QStringLiteral("cargar"),
+                       10, true);
         --m_silencio;
         return;
     }
@@ -1426,8 +1443,9 @@ void frmInstalaciones::Salir()
 {
     if (Module1::DatosModificados || (m_extension && m_extension->modificado())) {
         const Respuesta r = avisos().mensaje(
-            QStringLiteral("Antes de salir, es conveniente almacenar los cambios realizados. ¿Desea guardar los "
-                           "datos de la instalación?"),
+            QStringLiteral(
+                "Antes de salir, es conveniente almacenar los cambios realizados. ¿Desea guardar los "
+                "datos de la instalación?"),
             QStringLiteral("Confirme acción"), Icono::Pregunta, Botones::SiNo);
         // A save that did not happen keeps the form open with what was typed.
         if (r == Respuesta::Si && !Aceptar())

@@ -146,5 +146,5 @@ private:
     int m_filaPiso = 0;
     int m_columnaPiso = -1;
     bool m_potenciaAvisada = false; // the refused power was already reported
-    int m_silencio = 0; // > 0 while the form fills itself: changes are not the user's
+    int m_silencio = 0;             // > 0 while the form fills itself: changes are not the user's
 };

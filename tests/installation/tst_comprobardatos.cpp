@@ -53,7 +53,8 @@ private slots:
         QVERIFY(e.avisos.vistos.isEmpty());
         QCOMPARE(LetraNif(0), QString());
         QCOMPARE(e.avisos.vistos.size(), 1);
-        QCOMPARE(e.avisos.ultimo()->texto, QStringLiteral("No se puede calcular la letra con un DNI incorrecto"));
+        QCOMPARE(e.avisos.ultimo()->texto,
+                 QStringLiteral("No se puede calcular la letra con un DNI incorrecto"));
         QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Error en DNI"));
         QCOMPARE(e.avisos.ultimo()->icono, Icono::Exclamacion);
     }
@@ -64,11 +65,15 @@ private slots:
         QTest::addColumn<QString>("aceptadas");
         QTest::addColumn<QString>("rechazadas");
         for (int caja : {5, 9, 11, 20, 22, 23, 25, 26, 38})
-            QTest::addRow("cifras %d", caja) << caja << "0123456789\b" << "aA,.- ";
-        QTest::newRow("nif 6") << 6 << "0189AZ\b" << "az,.- ñÑ";
+            QTest::addRow("cifras %d", caja) << caja << "0123456789\b"
+                                             << "aA,.- ";
+        QTest::newRow("nif 6") << 6 << "0189AZ\b"
+                               << "az,.- ñÑ";
         for (int caja : {33, 34, 35, 36, kCajaPotenciaPiso})
-            QTest::addRow("potencia %d", caja) << caja << "0129,\b" << "a.- ";
-        QTest::newRow("libre 1") << 1 << "aZ9'ñ ª" << "";
+            QTest::addRow("potencia %d", caja) << caja << "0129,\b"
+                                               << "a.- ";
+        QTest::newRow("libre 1") << 1 << "aZ9'ñ ª"
+                                 << "";
     }
     void filtrosDeTeclas()
     {
@@ -97,21 +102,32 @@ private slots:
         const QString tel = "El teléfono debe tener nueve dígitos. Corrija el error antes de seguir";
         const QString nif = "Introduzca 8 dígitos para el NIF. La letra se calcula automáticamente.";
         const QString coma = "La máximo que puede introducir son cinco dígitos y una coma.";
-        const QString mayor = "El valor introducido no puede ser superior a 99999 . Corrija el valor antes de seguir.";
+        const QString mayor =
+            "El valor introducido no puede ser superior a 99999 . Corrija el valor antes de seguir.";
         QTest::newRow("cp 4 cifras") << 9 << "4800" << false << "4800" << cp << "Valor incorrecto" << true;
-        QTest::newRow("cp vacio") << 20 << "" << true << "" << "" << "" << false;
-        QTest::newRow("cp 5 cifras") << 20 << "48005" << true << "48005" << "" << "" << false;
-        QTest::newRow("telefono corto") << 5 << "94412345" << false << "94412345" << tel << "Valor incorrecto" << true;
+        QTest::newRow("cp vacio") << 20 << "" << true << ""
+                                  << ""
+                                  << "" << false;
+        QTest::newRow("cp 5 cifras") << 20 << "48005" << true << "48005"
+                                     << ""
+                                     << "" << false;
+        QTest::newRow("telefono corto")
+            << 5 << "94412345" << false << "94412345" << tel << "Valor incorrecto" << true;
         QTest::newRow("nif corto") << 11 << "1234567" << false << "1234567" << nif << "Error" << false;
         QTest::newRow("nif 6 corto") << 6 << "B123" << false << "B123" << nif << "Error" << false;
-        QTest::newRow("nif bien") << 6 << "B1234567" << true << "B1234567" << "" << "" << false;
-        QTest::newRow("potencia redondeada") << kCajaPotenciaPiso << "12345,678" << false << "12345,68" << coma
-                                             << "Valor incorrecto" << true;
-        QTest::newRow("potencia 6 cifras") << 33 << "123456" << false << "123456" << mayor << "Valor incorrecto"
-                                           << true;
-        QTest::newRow("potencia decimales buena") << 34 << "12,345" << true << "12,35" << "" << "Valor incorrecto"
-                                                  << true;
-        QTest::newRow("potencia 99999") << 36 << "99999" << true << "99999" << "" << "Valor incorrecto" << true;
+        QTest::newRow("nif bien") << 6 << "B1234567" << true << "B1234567"
+                                  << ""
+                                  << "" << false;
+        QTest::newRow("potencia redondeada")
+            << kCajaPotenciaPiso << "12345,678" << false << "12345,68" << coma << "Valor incorrecto" << true;
+        QTest::newRow("potencia 6 cifras")
+            << 33 << "123456" << false << "123456" << mayor << "Valor incorrecto" << true;
+        QTest::newRow("potencia decimales buena") << 34 << "12,345" << true << "12,35"
+                                                  << ""
+                                                  << "Valor incorrecto" << true;
+        QTest::newRow("potencia 99999") << 36 << "99999" << true << "99999"
+                                        << ""
+                                        << "Valor incorrecto" << true;
     }
     void salidaDeCaja()
     {
@@ -177,16 +193,17 @@ private slots:
         QTest::newRow("fila piso sin tension ni uso") << 3 << QStringList{"1" + tension, "2" + uso} << false;
         QTest::newRow("potencia piso larga")
             << 4
-            << QStringList{"1- Lo máximo que puede introducir son cinco dígitos y una coma en la Potencia de la "
+            << QStringList{"1- Lo máximo que puede introducir son cinco dígitos y una coma en la Potencia de "
+                           "la "
                            "Descripción de la Instalación ",
                            "2- La Potencia de la Descripción de la Instalación debe ser inferior a 99999."}
             << false;
         QTest::newRow("edificio fila 2 por caja 31") << 5 << QStringList{"1" + uso} << false;
-        QTest::newRow("grado sin viviendas")
-            << 6
-            << QStringList{"1- Si selecciona un Grado de Electrificación, debe completar el Número de Viviendas, "
-                           "la Superficie y la Potencia Máxima."}
-            << false;
+        QTest::newRow("grado sin viviendas") << 6
+                                             << QStringList{"1- Si selecciona un Grado de Electrificación, "
+                                                            "debe completar el Número de Viviendas, "
+                                                            "la Superficie y la Potencia Máxima."}
+                                             << false;
         QTest::newRow("circuito incompleto")
             << 7
             << QStringList{"1- Debe introducir información en Potenc.  del Circuito 2 de Viviendas Tipo.",
@@ -201,17 +218,30 @@ private slots:
         QFETCH(bool, vaciar11);
         DatosComprobacion d = completo();
         switch (caso) {
-        case 1: d.cajas[23] = QStringLiteral("23"); break;
-        case 2: d.cajas[10] = QStringLiteral("O'BRIEN"); d.cajas[11] = QStringLiteral("0"); break;
-        case 3: d.pisos[1][13] = QStringLiteral("12"); break;
+        case 1:
+            d.cajas[23] = QStringLiteral("23");
+            break;
+        case 2:
+            d.cajas[10] = QStringLiteral("O'BRIEN");
+            d.cajas[11] = QStringLiteral("0");
+            break;
+        case 3:
+            d.pisos[1][13] = QStringLiteral("12");
+            break;
         case 4:
             d.pisos[0][13] = QStringLiteral("12345,678");
             d.pisos[2][13] = QStringLiteral("123456");
             d.tension[3] = d.tension[5] = 1;
             d.tipoUso[3] = d.tipoUso[5] = QStringLiteral("Vivienda");
             break;
-        case 5: d.cajas[31] = QStringLiteral("LOCALES"); d.tension[1] = 2; break;
-        case 6: d.grado[1] = QStringLiteral("BÁSICA"); d.mem[29] = QStringLiteral("4"); break;
+        case 5:
+            d.cajas[31] = QStringLiteral("LOCALES");
+            d.tension[1] = 2;
+            break;
+        case 6:
+            d.grado[1] = QStringLiteral("BÁSICA");
+            d.mem[29] = QStringLiteral("4");
+            break;
         case 7: {
             std::array<QString, 14> lleno;
             lleno.fill(QStringLiteral("1"));
@@ -224,7 +254,10 @@ private slots:
             d.circuitos[2] = {lleno, falta, sinCaida};
             break;
         }
-        case 8: d.uso = false; d.cajas[21] = QStringLiteral("Taller de O'Brien"); break;
+        case 8:
+            d.uso = false;
+            d.cajas[21] = QStringLiteral("Taller de O'Brien");
+            break;
         }
         const ResultadoComprobacion r = ComprobarDatos(d);
         QCOMPARE(r.correcto, lineas.isEmpty());
@@ -244,9 +277,10 @@ private slots:
             QVERIFY(faltanDatosMinimos(c));
         }
         QCOMPARE(mensajeDatosMinimos(),
-                 QStringLiteral("Al menos se necesita la siguiente información para Guardar una Instalación:\r\n\r\n"
-                                " - Titular de la Instalación\r\n - Localidad de la Instalación\r\n"
-                                " - Emplazamiento\r\n - Potencia prevista"));
+                 QStringLiteral(
+                     "Al menos se necesita la siguiente información para Guardar una Instalación:\r\n\r\n"
+                     " - Titular de la Instalación\r\n - Localidad de la Instalación\r\n"
+                     " - Emplazamiento\r\n - Potencia prevista"));
     }
 };
 

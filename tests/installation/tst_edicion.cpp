@@ -41,20 +41,24 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<bool>("seleccionado");
-        QTest::newRow("cp titular") << 9 << "4800"
-                                    << "El código postal debe tener cinco dígitos. Corrija el error antes de seguir"
-                                    << true;
-        QTest::newRow("cp instalación") << 20 << "480"
-                                        << "El código postal debe tener cinco dígitos. Corrija el error antes de "
-                                           "seguir"
-                                        << true;
+        QTest::newRow("cp titular")
+            << 9 << "4800"
+            << "El código postal debe tener cinco dígitos. Corrija el error antes de seguir" << true;
+        QTest::newRow("cp instalación")
+            << 20 << "480"
+            << "El código postal debe tener cinco dígitos. Corrija el error antes de "
+               "seguir"
+            << true;
         QTest::newRow("nif") << 11 << "1234567"
-                             << "Introduzca 8 dígitos para el NIF. La letra se calcula automáticamente." << false;
-        QTest::newRow("nif titular") << 6 << "B12" << "Introduzca 8 dígitos para el NIF. La letra se calcula "
-                                                      "automáticamente."
+                             << "Introduzca 8 dígitos para el NIF. La letra se calcula automáticamente."
+                             << false;
+        QTest::newRow("nif titular") << 6 << "B12"
+                                     << "Introduzca 8 dígitos para el NIF. La letra se calcula "
+                                        "automáticamente."
                                      << false;
         QTest::newRow("teléfono") << 5 << "9441"
-                                  << "El teléfono debe tener nueve dígitos. Corrija el error antes de seguir" << true;
+                                  << "El teléfono debe tener nueve dígitos. Corrija el error antes de seguir"
+                                  << true;
     }
     void salidaDeCajas()
     {
@@ -167,9 +171,10 @@ private slots:
         e.avisos.limpiar();
         f.abrirCeldaPiso(1, 0);
         QCOMPARE(e.avisos.vistos.size(), 1);
-        QCOMPARE(e.avisos.ultimo()->texto,
-                 QStringLiteral("El valor introducido no puede ser superior a 99999 . Corrija el valor antes de "
-                                "seguir."));
+        QCOMPARE(
+            e.avisos.ultimo()->texto,
+            QStringLiteral("El valor introducido no puede ser superior a 99999 . Corrija el valor antes de "
+                           "seguir."));
         f.txtPotenciaPiso->clear();
         escribir(f.txtPotenciaPiso, "12,5");
         e.avisos.limpiar();
@@ -241,8 +246,10 @@ private slots:
         frmInstalaciones f;
         QTest::mouseClick(f.Command3, Qt::LeftButton);
         QCOMPARE(e.avisos.vistos.size(), 1);
-        QCOMPARE(e.avisos.ultimo()->texto,
-                 QStringLiteral("Seleccione antes una modalidad de la lista desplegable, y luego ejecute este comando."));
+        QCOMPARE(
+            e.avisos.ultimo()->texto,
+            QStringLiteral(
+                "Seleccione antes una modalidad de la lista desplegable, y luego ejecute este comando."));
         QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Error"));
         QCOMPARE(f.txtDatos[39]->text(), QString());
         f.cmbModalidad->setCurrentIndex(2);
@@ -306,8 +313,9 @@ private slots:
         e.avisos.respuestas = {Respuesta::Si};
         f->Salir();
         QCOMPARE(e.avisos.vistos.first().texto,
-                 QStringLiteral("Antes de salir, es conveniente almacenar los cambios realizados. ¿Desea guardar los "
-                                "datos de la instalación?"));
+                 QStringLiteral(
+                     "Antes de salir, es conveniente almacenar los cambios realizados. ¿Desea guardar los "
+                     "datos de la instalación?"));
         QCOMPARE(e.avisos.vistos.first().botones, Botones::SiNo);
         QCOMPARE(e.avisos.vistos.first().titulo, QStringLiteral("Confirme acción"));
         QCOMPARE(e.avisos.vistos.value(1).texto, mensajeDatosMinimos());
@@ -350,7 +358,8 @@ private slots:
         QCOMPARE(frmInstalaciones::abierto(), f);
         for (int i = 2; i <= 5; ++i)
             QVERIFY(!f->SSTab1->isTabVisible(i));
-        QVERIFY(f->swCargado && f->swCargado2 && f->swCargado3 && f->swCargado4 && f->swCargado5 && f->swCargado6);
+        QVERIFY(f->swCargado && f->swCargado2 && f->swCargado3 && f->swCargado4 && f->swCargado5 &&
+                f->swCargado6);
         auto* marco = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         QVERIFY(marco);
         QCOMPARE(marco->pos(), QPoint(0, 0));

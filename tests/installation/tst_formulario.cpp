@@ -34,8 +34,8 @@ private slots:
         Entorno e;
         frmInstalaciones f;
         QCOMPARE(f.windowTitle(), QStringLiteral("Datos de Instalación"));
-        const QStringList pestanas = {"Datos Comunes",       "Certific.Instalación", "Memoria Técnica I",
-                                      "Memoria Técnica II",  "Memoria Técnica III",  "Esquema"};
+        const QStringList pestanas = {"Datos Comunes",      "Certific.Instalación", "Memoria Técnica I",
+                                      "Memoria Técnica II", "Memoria Técnica III",  "Esquema"};
         QCOMPARE(f.SSTab1->count(), 6);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(f.SSTab1->tabText(i), pestanas[i]);
@@ -70,14 +70,16 @@ private slots:
         QVERIFY(f.grdpisos->columnWidth(0) >= 35);
         QCOMPARE(f.grdpisos->columnWidth(12), f.grdpisos->columnWidth(0));
         QVERIFY(f.grdpisos->columnWidth(13) >= 66);
-        QVERIFY(QFontMetrics(f.grdpisos->font()).horizontalAdvance("Potenc.(Kw)") < f.grdpisos->columnWidth(13));
+        QVERIFY(QFontMetrics(f.grdpisos->font()).horizontalAdvance("Potenc.(Kw)") <
+                f.grdpisos->columnWidth(13));
         // Tool tips and captions of the buttons.
         QCOMPARE(f.Command1->text(), QStringLiteral("&Aceptar"));
         QCOMPARE(f.Command1->toolTip(), QStringLiteral("Acepta los cambios realizados"));
         QCOMPARE(f.Command2->toolTip(), QStringLiteral("Cierra la ventana actual"));
         QCOMPARE(f.txtDatos[5]->toolTip(), QStringLiteral("9 Dígitos (prefijo + teléfono)"));
         QCOMPARE(f.txtCUPS->toolTip(), QStringLiteral("20 caracteres sin espacios ni guiones"));
-        QCOMPARE(f.cmbCalles2->toolTip(), QStringLiteral("Seleccione la calle de esta lista, o introduzca una nueva"));
+        QCOMPARE(f.cmbCalles2->toolTip(),
+                 QStringLiteral("Seleccione la calle de esta lista, o introduzca una nueva"));
         QCOMPARE(f.imgBorrar[3]->objectName(), QStringLiteral("Image12"));
         QCOMPARE(f.imgBorrar[3]->toolTip(), QStringLiteral("Borra la información de la línea"));
         // Loading the form is no change of the user's.
@@ -127,14 +129,16 @@ private slots:
 
         // Type lists: family -> types and descriptions; type -> uses; the
         // stored type code follows the chosen type.
-        QVERIFY(elegir(f.cmbTipos, "B - Locales húmedos, polvorientos o con riesgo de corrosión; bombas de agua"));
+        QVERIFY(elegir(f.cmbTipos,
+                       "B - Locales húmedos, polvorientos o con riesgo de corrosión; bombas de agua"));
         QCOMPARE(textos(f.cmbSubTipos),
                  (QStringList{"Bombas de extracción o elevación de agua, sean industriales o no",
                               "Locales húmedos, polvorientos o con riesgo de corrosión"}));
         QCOMPARE(f.lblTipo->text(), QStringLiteral("B 2"));
         QVERIFY(elegir(f.cmbSubTipos, "Locales húmedos, polvorientos o con riesgo de corrosión"));
         QCOMPARE(f.lblTipo->text(), QStringLiteral("B 1"));
-        QCOMPARE(textos(f.cmbUsos), (QStringList{"Local con riesgo de corrosión", "Local húmedo", "Local polvoriento"}));
+        QCOMPARE(textos(f.cmbUsos),
+                 (QStringList{"Local con riesgo de corrosión", "Local húmedo", "Local polvoriento"}));
         QCOMPARE(f.cmbUsos->currentIndex(), -1);
         QCOMPARE(f.cmbUsos->itemData(1).toInt(), 1);
         // The supply company copies its name into box 24 while the lists are active.
@@ -163,8 +167,9 @@ private slots:
         Entorno e;
         ejecutarSql(Module1::ConexionBD(), "insert into Empleados (Nombre, Activo) values (?, -1), (?, -1)",
                     {"Jon Ander O'Neill", "Amaia Zubiri"});
-        const QString nombreLargo = QStringLiteral("Construcciones Ñandú O'Brien y Asociados de la Ría, Sociedad "
-                                                   "Limitada Unipersonal — Sucursal de Deusto número ciento dos");
+        const QString nombreLargo =
+            QStringLiteral("Construcciones Ñandú O'Brien y Asociados de la Ría, Sociedad "
+                           "Limitada Unipersonal — Sucursal de Deusto número ciento dos");
         QVERIFY(nombreLargo.size() > 100);
         auto f = std::make_unique<frmInstalaciones>();
         f->activarCascadas();
@@ -258,7 +263,8 @@ private slots:
 
         // Stored: upper case, the named rules.
         auto col = [id](const char* c) {
-            return valorSql(QStringLiteral("select %1 from Instalaciones where idInstalacion=?").arg(c), {id});
+            return valorSql(QStringLiteral("select %1 from Instalaciones where idInstalacion=?").arg(c),
+                            {id});
         };
         QCOMPARE(col("NombreTitular").toString(), nombreLargo.left(100).toUpper());
         QCOMPARE(col("Apellido1").toString(), QStringLiteral("IBÁÑEZ"));
@@ -283,6 +289,7 @@ private slots:
                      qPrintable(QStringLiteral("caja %1: %2 / %3").arg(n).arg(leidos.cajas[n], esperado)));
         }
         QCOMPARE(g.txtDatos[47]->text(), QStringLiteral("9999"));
+        QCOMPARE(g.cmbCalles1->currentIndex(), -1);
         QCOMPARE(g.lblLetraNif11->text(), QStringLiteral("Z"));
         QCOMPARE(leidos.territorio, QStringLiteral("BIZKAIA"));
         QCOMPARE(g.cmbMunicipio->currentText(), QStringLiteral("BILBAO"));
@@ -361,13 +368,17 @@ private slots:
         QCOMPARE(a.titulo, QStringLiteral("Errores en entrada de datos"));
         QCOMPARE(a.icono, Icono::Critico);
         const QStringList l = a.texto.split("\r\n");
-        QCOMPARE(l.value(1), QStringLiteral("1- Seleccione el Territorio o Provincia del Titular de la Instalación"));
-        QCOMPARE(l.value(4), QStringLiteral("4- Debe introducir el Código Postal del Titular de la Instalación"));
+        QCOMPARE(l.value(1),
+                 QStringLiteral("1- Seleccione el Territorio o Provincia del Titular de la Instalación"));
+        QCOMPARE(l.value(4),
+                 QStringLiteral("4- Debe introducir el Código Postal del Titular de la Instalación"));
         QCOMPARE(l.value(10), QStringLiteral("10- Debe seleccionar una Empresa Suministradora de la lista."));
-        QCOMPARE(l.value(11), QStringLiteral("11- Si introduce Nombre de Representante, es obligatorio su NIF."));
+        QCOMPARE(l.value(11),
+                 QStringLiteral("11- Si introduce Nombre de Representante, es obligatorio su NIF."));
         QCOMPARE(l.last(),
-                 QStringLiteral("12- Debe introducir el uso de la instalación, en el recuadro a la derecha de la lista "
-                                "de usos."));
+                 QStringLiteral(
+                     "12- Debe introducir el uso de la instalación, en el recuadro a la derecha de la lista "
+                     "de usos."));
         QCOMPARE(f.txtDatos[11]->text(), QString());
         QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 0);
     }
@@ -406,6 +417,12 @@ private slots:
         QVERIFY(f.Aceptar());
         const int id = Module1::IdInstalacionActual;
         QVERIFY(id > 0);
+        // An empty CUPS is stored as one blank, which the box then shows.
+        QCOMPARE(f.txtCUPS->text(), QStringLiteral(" "));
+        QCOMPARE(valorSql("select CUPS from Instalaciones where idInstalacion=?", {id}).toString(),
+                 QStringLiteral(" "));
+        QCOMPARE(valorSql("select CodigoUso from Instalaciones where idInstalacion=?", {id}).toInt(),
+                 f.cmbUsos->itemData(0).toInt());
         ejecutarSql(Module1::ConexionBD(),
                     "CREATE TRIGGER falla BEFORE INSERT ON Pisos WHEN NEW.Idfila = 3 BEGIN "
                     "SELECT RAISE(ABORT, 'disco lleno'); END",
@@ -460,7 +477,8 @@ private slots:
         QVERIFY(f.Aceptar());
         const int suya = Module1::IdInstalacionActual;
         ejecutarSql(Module1::ConexionBD(), "insert into Instalaciones (NombreTitular) values ('OTRA')", {});
-        Module1::IdInstalacionActual = static_cast<int>(valorSql("select max(idInstalacion) from Instalaciones").toInt());
+        Module1::IdInstalacionActual =
+            static_cast<int>(valorSql("select max(idInstalacion) from Instalaciones").toInt());
         QVERIFY(Module1::IdInstalacionActual != suya);
         escribir(f.txtDatos[1], " Mari");
         QVERIFY(f.Aceptar());

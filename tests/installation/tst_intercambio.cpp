@@ -57,16 +57,21 @@ class TestIntercambio : public QObject {
         QByteArray binario;
         for (int i = 0; i < 300; ++i)
             binario.append(char(i % 256));
-        ejecutarSql(c, "insert into Memoria (idInstalacion, Tension, FechaMemoria, Tecnico, RealTecnico, CircuitoJPG, "
-                       "CircuitoGIF, Recuadro) values (?, '230', '2024-01-02', 3, -1, ?, NULL, 1)",
-                    {id, binario});
-        ejecutarSql(c, "insert into Cargas (idinstalacion, C1, C36, Total) values (?, 'Alumbrado', '1,5', '9200')",
+        ejecutarSql(
+            c,
+            "insert into Memoria (idInstalacion, Tension, FechaMemoria, Tecnico, RealTecnico, CircuitoJPG, "
+            "CircuitoGIF, Recuadro) values (?, '230', '2024-01-02', 3, -1, ?, NULL, 1)",
+            {id, binario});
+        ejecutarSql(
+            c, "insert into Cargas (idinstalacion, C1, C36, Total) values (?, 'Alumbrado', '1,5', '9200')",
+            {id});
+        ejecutarSql(c,
+                    "insert into CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, c1) values "
+                    "(?, 1, 1, 'Circuito 1', '2300')",
                     {id});
-        ejecutarSql(c, "insert into CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, c1) values "
-                       "(?, 1, 1, 'Circuito 1', '2300')",
-                    {id});
-        ejecutarSql(c, "insert into CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, c1) values "
-                       "(?, 4, 2, 'Ascensor', '')",
+        ejecutarSql(c,
+                    "insert into CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, c1) values "
+                    "(?, 4, 2, 'Ascensor', '')",
                     {id});
         return id;
     }
@@ -102,7 +107,10 @@ class TestIntercambio : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(!qEnvironmentVariable("VOLTRIX_CLI").isEmpty(), "VOLTRIX_CLI sin definir"); }
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariable("VOLTRIX_CLI").isEmpty(), "VOLTRIX_CLI sin definir");
+    }
 
     void idaYVueltaExacta()
     {
@@ -117,7 +125,8 @@ private slots:
         QVERIFY(doc.isObject());
         const QJsonObject o = doc.object();
         QCOMPARE(o.keys(), (QStringList{"Cargas", "CuadroResumen", "Instalaciones", "Memoria", "Pisos"}));
-        QCOMPARE(o["Instalaciones"]["NombreTitular"].toString(), QStringLiteral("SEÁN O'BRIEN \"EL DE BILBAO\""));
+        QCOMPARE(o["Instalaciones"]["NombreTitular"].toString(),
+                 QStringLiteral("SEÁN O'BRIEN \"EL DE BILBAO\""));
         QCOMPARE(o["Instalaciones"]["Fecha"].toString(), QStringLiteral("2023-12-31"));
         QCOMPARE(o["Instalaciones"]["RBT2002"].toInt(), 0);
         QCOMPARE(o["Instalaciones"]["CODPROVTIT"].toInt(), 48);
@@ -158,16 +167,22 @@ private slots:
         QTest::newRow("lista en la raiz") << QByteArray("[]") << "debe contener un objeto";
         QTest::newRow("falta tabla") << QByteArray("quitar:Cargas") << "Falta la tabla \"Cargas\"";
         QTest::newRow("clave desconocida") << QByteArray("raiz:Otra=1") << "Clave desconocida \"Otra\"";
-        QTest::newRow("instalacion nula") << QByteArray("raiz:Instalaciones=null") << "Instalaciones debe ser un objeto";
+        QTest::newRow("instalacion nula")
+            << QByteArray("raiz:Instalaciones=null") << "Instalaciones debe ser un objeto";
         QTest::newRow("pisos no lista") << QByteArray("raiz:Pisos={}") << "Pisos debe ser una lista";
-        QTest::newRow("columna desconocida") << QByteArray("inst:Colour=\"x\"") << "no tiene la columna \"Colour\"";
-        QTest::newRow("texto con numero") << QByteArray("inst:NombreTitular=5")
-                                          << "columna NombreTitular: se esperaba un texto";
-        QTest::newRow("booleano true") << QByteArray("inst:RBT2002=true") << "columna RBT2002: se esperaba -1";
+        QTest::newRow("columna desconocida")
+            << QByteArray("inst:Colour=\"x\"") << "no tiene la columna \"Colour\"";
+        QTest::newRow("texto con numero")
+            << QByteArray("inst:NombreTitular=5") << "columna NombreTitular: se esperaba un texto";
+        QTest::newRow("booleano true")
+            << QByteArray("inst:RBT2002=true") << "columna RBT2002: se esperaba -1";
         QTest::newRow("booleano 1") << QByteArray("inst:Memoria=1") << "columna Memoria: se esperaba -1";
-        QTest::newRow("entero con texto") << QByteArray("inst:Instalador=\"siete\"") << "se esperaba un número entero";
-        QTest::newRow("entero con decimales") << QByteArray("inst:CodigoUso=9.5") << "se esperaba un número entero";
-        QTest::newRow("fecha mala") << QByteArray("inst:Fecha=\"31/12/2023\"") << "no tiene la forma aaaa-mm-dd";
+        QTest::newRow("entero con texto")
+            << QByteArray("inst:Instalador=\"siete\"") << "se esperaba un número entero";
+        QTest::newRow("entero con decimales")
+            << QByteArray("inst:CodigoUso=9.5") << "se esperaba un número entero";
+        QTest::newRow("fecha mala") << QByteArray("inst:Fecha=\"31/12/2023\"")
+                                    << "no tiene la forma aaaa-mm-dd";
         QTest::newRow("base64 malo") << QByteArray("mem:CircuitoJPG=\"***\"") << "no es Base64";
         QTest::newRow("fila de pisos no objeto") << QByteArray("pisos:5") << "Pisos[4] debe ser un objeto";
     }
@@ -235,7 +250,8 @@ private slots:
         const QList<int> antes = cuentas();
         int nuevo = 0;
         QVERIFY(!IntercambioInstalacion::importar(Module1::ConexionBD(), json, &nuevo, &motivo));
-        QVERIFY2(motivo.contains("fila 2 de CuadroResumen") && motivo.contains("sin espacio"), qPrintable(motivo));
+        QVERIFY2(motivo.contains("fila 2 de CuadroResumen") && motivo.contains("sin espacio"),
+                 qPrintable(motivo));
         QCOMPARE(nuevo, 0);
         QCOMPARE(cuentas(), antes);
     }
@@ -246,11 +262,16 @@ private slots:
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QString>("salida");
         QTest::addColumn<QString>("error");
-        QTest::newRow("12345678") << "12345678" << 0 << "Z\n" << "";
-        QTest::newRow("con cero") << "01234567" << 0 << "L\n" << "";
-        QTest::newRow("cero") << "0" << 1 << "" << "No se puede calcular la letra con un DNI incorrecto";
-        QTest::newRow("letras") << "12A" << 2 << "" << "Uso: voltrix-cli nif";
-        QTest::newRow("nueve cifras") << "123456789" << 2 << "" << "Uso: voltrix-cli nif";
+        QTest::newRow("12345678") << "12345678" << 0 << "Z\n"
+                                  << "";
+        QTest::newRow("con cero") << "01234567" << 0 << "L\n"
+                                  << "";
+        QTest::newRow("cero") << "0" << 1 << ""
+                              << "No se puede calcular la letra con un DNI incorrecto";
+        QTest::newRow("letras") << "12A" << 2 << ""
+                                << "Uso: voltrix-cli nif";
+        QTest::newRow("nueve cifras") << "123456789" << 2 << ""
+                                      << "Uso: voltrix-cli nif";
     }
     void nif()
     {

@@ -58,7 +58,8 @@ class TestRegistro : public QObject {
 
     static QVariant columna(int id, const QString& col)
     {
-        return valorSql(QStringLiteral("select \"%1\" from Instalaciones where idInstalacion=?").arg(col), {id});
+        return valorSql(QStringLiteral("select \"%1\" from Instalaciones where idInstalacion=?").arg(col),
+                        {id});
     }
 
 private slots:
@@ -66,13 +67,52 @@ private slots:
     {
         Entorno e;
         // Every box stored by position lands in the column the form means.
-        const QStringList nombres = {
-            "NombreTitular", "Apellido1", "Apellido2", "Domicilio", "Telefono", "Nif", "Localidad", "Municipio",
-            "CPTitular", "Representante", "dni", "Emplazamiento", "Portal", "Bis", "Escalera", "Piso", "Puerta",
-            "LocalidadInstalacion", "MunicipioInstalacion", "CPInstalacion", "Descripcion", "Superficie", "Tension",
-            "EmpresaSuministradora", "SumNormal", "SumComp", "DescSum", "Desc1", "Desc2", "Desc3", "Desc4", "Desc5",
-            "Pot1", "Pot2", "Pot3", "Resistencia", "LugarCertificado", "NumGarajes", "Modalidad", "PortalTit",
-            "CODPROVTIT", "CODPROVINS", "CODMUNITIT", "CODLOCALTIT", "CODMUNIINS", "CODLOCALINS"};
+        const QStringList nombres = {"NombreTitular",
+                                     "Apellido1",
+                                     "Apellido2",
+                                     "Domicilio",
+                                     "Telefono",
+                                     "Nif",
+                                     "Localidad",
+                                     "Municipio",
+                                     "CPTitular",
+                                     "Representante",
+                                     "dni",
+                                     "Emplazamiento",
+                                     "Portal",
+                                     "Bis",
+                                     "Escalera",
+                                     "Piso",
+                                     "Puerta",
+                                     "LocalidadInstalacion",
+                                     "MunicipioInstalacion",
+                                     "CPInstalacion",
+                                     "Descripcion",
+                                     "Superficie",
+                                     "Tension",
+                                     "EmpresaSuministradora",
+                                     "SumNormal",
+                                     "SumComp",
+                                     "DescSum",
+                                     "Desc1",
+                                     "Desc2",
+                                     "Desc3",
+                                     "Desc4",
+                                     "Desc5",
+                                     "Pot1",
+                                     "Pot2",
+                                     "Pot3",
+                                     "Resistencia",
+                                     "LugarCertificado",
+                                     "NumGarajes",
+                                     "Modalidad",
+                                     "PortalTit",
+                                     "CODPROVTIT",
+                                     "CODPROVINS",
+                                     "CODMUNITIT",
+                                     "CODLOCALTIT",
+                                     "CODMUNIINS",
+                                     "CODLOCALINS"};
         DatosInstalacion d;
         for (int caja = 1; caja <= 46; ++caja)
             d.cajas[caja] = QString::number(100 + caja);
@@ -146,6 +186,14 @@ private slots:
         QCOMPARE(valorSql("select count(*) from Pisos where idInstalacion=?", {id}).toInt(), 3);
         QCOMPARE(valorSql("select Celda0 from Pisos where idInstalacion=? and Idfila=1", {id}).toString(),
                  QStringLiteral("Cambiado"));
+        // A form whose installation was deleted meanwhile stores it anew.
+        ejecutarSql(con(), "delete from Instalaciones where idInstalacion=?", {id});
+        ejecutarSql(con(), "delete from Pisos where idInstalacion=?", {id});
+        int borrada = id;
+        QVERIFY(guardarInstalacion(con(), d2, &borrada, {}, &err));
+        QVERIFY(borrada > id);
+        QCOMPARE(valorSql("select count(*) from Pisos where idInstalacion=?", {borrada}).toInt(), 3);
+        id = borrada;
         // A cleared row is cleared in the record too.
         QVERIFY(columna(id, "TipoUso1").isNull());
         QVERIFY(columna(id, "tension1").isNull());
@@ -154,15 +202,17 @@ private slots:
     void leerReglas()
     {
         Entorno e;
-        ejecutarSql(con(), "insert into Instalaciones (idInstalacion, dni, NombreTitular) values (7, '01234567L', NULL)",
-                    {});
+        ejecutarSql(
+            con(),
+            "insert into Instalaciones (idInstalacion, dni, NombreTitular) values (7, '01234567L', NULL)",
+            {});
         ejecutarSql(con(), "insert into Pisos (idInstalacion, Idfila, Celda13) values (7, 2, '5')", {});
         InstalacionLeida l;
         ErrorBT eb;
         QVERIFY(leerInstalacion(con(), 7, &l, &eb));
         QCOMPARE(*l.cajas[11], QStringLiteral("1234567")); // the leading zero and the letter go
-        QVERIFY(!l.cajas[1]);                               // Null stays apart
-        QCOMPARE(l.pisos.size(), 1);                        // only the rows found
+        QVERIFY(!l.cajas[1]);                              // Null stays apart
+        QCOMPARE(l.pisos.size(), 1);                       // only the rows found
         QCOMPARE(*l.pisos[0].celdas[13], QStringLiteral("5"));
         QCOMPARE(textoCaja11("00000000T"), QString());
         QVERIFY(!leerInstalacion(con(), 8, &l, &eb));
@@ -194,8 +244,10 @@ private slots:
         const QVariant filas = valorSql("select count(*) from Instalaciones");
         const QVariant pisos = valorSql("select group_concat(Celda0, '|') from Pisos");
         if (!enMemoria)
-            QVERIFY(ejecutarSql(con(), "CREATE TRIGGER falla BEFORE INSERT ON Pisos BEGIN "
-                                       "SELECT RAISE(ABORT, 'disco lleno'); END", {}));
+            QVERIFY(ejecutarSql(con(),
+                                "CREATE TRIGGER falla BEFORE INSERT ON Pisos BEGIN "
+                                "SELECT RAISE(ABORT, 'disco lleno'); END",
+                                {}));
         GuardarExtra extra = [&](Conexion&, int, QString* motivo) {
             *motivo = QStringLiteral("fallo de la memoria");
             return !enMemoria;
@@ -207,7 +259,8 @@ private slots:
         QCOMPARE(id, antes);
         QCOMPARE(valorSql("select count(*) from Instalaciones"), filas);
         QCOMPARE(valorSql("select group_concat(Celda0, '|') from Pisos"), pisos);
-        QCOMPARE(valorSql("select count(*) from Instalaciones where NombreTitular like 'CAMBIO%'").toInt(), 0);
+        QCOMPARE(valorSql("select count(*) from Instalaciones where NombreTitular like 'CAMBIO%'").toInt(),
+                 0);
         QVERIFY(!con().enTransaccion());
         QCOMPARE(err.paso, enMemoria ? 110 : 100);
         QVERIFY(err.error.descripcion.contains(enMemoria ? "fallo de la memoria" : "disco lleno"));
