@@ -188,7 +188,7 @@ void ExtensionMemoria::construirPagina1(QWidget* pagina)
     g->addWidget(tierra, 3, 1);
 
     m_popup = new PopupValores(pagina);
-    connect(m_popup, &PopupValores::elegido, this, [this] { marcarModificado(); });
+    connect(m_popup.data(), &PopupValores::elegido, this, [this] { marcarModificado(); });
 }
 
 // ---------------------------------------------------------------- Memoria Técnica II
@@ -593,7 +593,7 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
         lh->addLayout(cuerpo);
         m_tabBloques->addTab(hoja, CuadroCircuitos::tituloBloque(b));
     }
-    connect(m_tabBloques, &QTabWidget::currentChanged, this, [this](int indice) {
+    connect(m_tabBloques.data(), &QTabWidget::currentChanged, this, [this](int indice) {
         if (m_bloqueActual >= 0 && m_bloqueActual < 4 && m_grids[m_bloqueActual])
             m_grids[m_bloqueActual]->salirCelda();
         m_bloqueActual = indice;
@@ -610,8 +610,8 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
     for (int i = 0; i < 3; ++i)
         abrev[i] = nuevaCaja(72 + i, pagina);
     m_popupInstalacion = new PopupInstalacion(pagina, abrev[0], abrev[1], abrev[2]);
-    for (PopupValores* p : {m_popupFactor, static_cast<PopupValores*>(m_popupAislamiento),
-                            static_cast<PopupValores*>(m_popupInstalacion)})
+    for (PopupValores* p : {m_popupFactor.data(), static_cast<PopupValores*>(m_popupAislamiento.data()),
+                            static_cast<PopupValores*>(m_popupInstalacion.data())})
         connect(p, &PopupValores::elegido, this, [this] { marcarModificado(); });
 }
 

@@ -145,11 +145,17 @@ bool ExtensionMemoria::eventFilter(QObject* objeto, QEvent* evento)
     const int pagina = objeto->property("paginaMemoria").toInt();
     if (evento->type() == QEvent::Hide && pagina > 0) {
         comprobarGrid();
+        // The pop-ups float over the window: they go with their page.
+        for (PopupValores* p :
+             {m_popup.data(), m_popupFactor.data(), static_cast<PopupValores*>(m_popupAislamiento.data()),
+              static_cast<PopupValores*>(m_popupInstalacion.data())})
+            if (p)
+                p->cerrar();
         return false;
     }
     // "Memoria Técnica III" always opens on its first block (the form has
     // already saved what was pending when its tab changed).
-    if (evento->type() == QEvent::Show && pagina == 3 && m_tabBloques->currentIndex() != 0) {
+    if (evento->type() == QEvent::Show && pagina == 3 && m_tabBloques && m_tabBloques->currentIndex() != 0) {
         const bool cargando = m_cargando;
         m_cargando = true;
         m_tabBloques->setCurrentIndex(0);

@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTabWidget>
 #include <array>
 
 class QCheckBox;
@@ -26,7 +27,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class QTabWidget;
 class QToolButton;
 
 class ExtensionMemoria : public QObject, public ExtensionFormulario {
@@ -134,14 +134,14 @@ private:
     std::array<QComboBox*, 2> m_secciones{};
     QComboBox* m_material = nullptr;
     std::array<QToolButton*, 2> m_borrarFija{};
-    QTabWidget* m_tabBloques = nullptr;
+    QPointer<QTabWidget> m_tabBloques;
     std::array<QPointer<RejillaCircuitos>, 4> m_grids;
     std::array<QToolButton*, 4> m_anadir{};
     std::array<QToolButton*, 4> m_borrar{};
-    PopupValores* m_popup = nullptr;       // pop-ups of tabs I and II
-    PopupValores* m_popupFactor = nullptr; // power factors of tab III
-    PopupAislamiento* m_popupAislamiento = nullptr;
-    PopupInstalacion* m_popupInstalacion = nullptr;
+    QPointer<PopupValores> m_popup;       // pop-ups of tabs I and II
+    QPointer<PopupValores> m_popupFactor; // power factors of tab III
+    QPointer<PopupAislamiento> m_popupAislamiento;
+    QPointer<PopupInstalacion> m_popupInstalacion;
     int m_filaGrado = 0; // which dwelling row opened the grade pop-up
     QLabel* m_imagen = nullptr;
     QPushButton* m_crear = nullptr;

@@ -545,9 +545,9 @@ void TstPantallas::popupsDeCircuitos()
     QVERIFY(ais->isVisible());
     QTest::keyClicks(ais->libre(), QStringLiteral("450/750"));
     QCOMPARE(p.m->txtMem(61), QStringLiteral("450/750"));
-    // Power factor pop-ups.
-    p.m->caja(80)->setFocus();
-    QVERIFY(p.m->caja(80)->hasFocus());
+    // Another tab takes the pop-ups away.
+    p.pestana(1);
+    QVERIFY(!ais->isVisible());
 }
 
 void TstPantallas::filasFijas()
