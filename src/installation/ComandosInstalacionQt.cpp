@@ -31,7 +31,7 @@ void cerrarAbierto(mdiBT& ventana)
     }
 }
 
-// The form is a fixed window at the main window's top-left corner, without
+// The form is a fixed-size window at the main window's top-left corner, without
 // minimise, maximise or close boxes: it ends through "&Salir".
 frmInstalaciones* mostrar(mdiBT& ventana, const std::function<frmInstalaciones*()>& crear)
 {
@@ -45,7 +45,10 @@ frmInstalaciones* mostrar(mdiBT& ventana, const std::function<frmInstalaciones*(
         false);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w ? w->parentWidget() : nullptr)) {
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        sub->setFixedSize(sub->sizeHint());
+        // Its natural size, made smaller on a small screen down to what
+        // the controls need.
+        sub->setFixedSize(
+            sub->sizeHint().boundedTo(ventana.area()->size()).expandedTo(sub->minimumSizeHint()));
         sub->move(0, 0);
         sub->show();
         ventana.area()->setActiveSubWindow(sub);

@@ -51,10 +51,10 @@ const int kAltoFila = 24; // buildings grid rows and the controls beside them
 
 // Widths of the buildings grid: 525 twips per description cell and 1000 for
 // the power, widened for the screen font so that a short word and the
-// power header fit (a cell holds up to 10 characters).
+// power header fit.
 int anchoCeldaPiso(const QFont& fuente)
 {
-    return std::max(twips(525), QFontMetrics(fuente).averageCharWidth() * 10);
+    return std::max(twips(525), QFontMetrics(fuente).averageCharWidth() * 7);
 }
 
 int anchoPotenciaPiso(const QFont& fuente)
@@ -263,10 +263,10 @@ QWidget* frmInstalaciones::construirDatosComunes()
     // Frame "Titular".
     auto* titular = new QGroupBox(QStringLiteral("Titular"));
     auto* g = new QGridLayout(titular);
-    cmbTerrit = crearLista(titular, "cmbTerrit", 12);
-    cmbMunicipio = crearLista(titular, "cmbMunicipio", 14);
-    cmbLocal = crearLista(titular, "cmbLocal", 12);
-    cmbCalles1 = crearLista(titular, "cmbCalles1", 22);
+    cmbTerrit = crearLista(titular, "cmbTerrit", 10);
+    cmbMunicipio = crearLista(titular, "cmbMunicipio", 10);
+    cmbLocal = crearLista(titular, "cmbLocal", 10);
+    cmbCalles1 = crearLista(titular, "cmbCalles1", 10);
     cmbCalles1->setToolTip(QStringLiteral("Seleccione la calle de esta lista, o introduzca una nueva"));
     new CajaSobreLista(cmbCalles1, crearCaja(4));
     lblLetraNif11 = new QLabel;
@@ -307,12 +307,12 @@ QWidget* frmInstalaciones::construirDatosComunes()
     // Frame "Instalador".
     auto* instalador = new QGroupBox(QStringLiteral("Instalador"));
     auto* gi = new QGridLayout(instalador);
-    cmbModalidad = crearLista(instalador, "cmbModalidad", 30);
+    cmbModalidad = crearLista(instalador, "cmbModalidad", 16);
     Command3 = new QPushButton(QStringLiteral("Añadir Modalidad"), instalador);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setToolTip(
         QStringLiteral("Seleccione una modalidad de la lista desplegable y ejecute este comando."));
-    cmbInstalador = crearLista(instalador, "cmbInstalador", 30);
+    cmbInstalador = crearLista(instalador, "cmbInstalador", 16);
     gi->addWidget(etiqueta(QStringLiteral("Lista de Modalidades")), 0, 0);
     gi->addWidget(cmbModalidad, 0, 1, 1, 3);
     gi->addWidget(Command3, 1, 1);
@@ -326,18 +326,18 @@ QWidget* frmInstalaciones::construirDatosComunes()
     // Frame "Características de la Instalación".
     auto* car = new QGroupBox(QStringLiteral("Características de la Instalación"));
     auto* gc = new QGridLayout(car);
-    cmbTerrit2 = crearLista(car, "cmbTerrit2", 12);
-    cmbMunicipio2 = crearLista(car, "cmbMunicipio2", 14);
-    cmbLocal2 = crearLista(car, "cmbLocal2", 12);
-    cmbCalles2 = crearLista(car, "cmbCalles2", 30);
+    cmbTerrit2 = crearLista(car, "cmbTerrit2", 10);
+    cmbMunicipio2 = crearLista(car, "cmbMunicipio2", 10);
+    cmbLocal2 = crearLista(car, "cmbLocal2", 10);
+    cmbCalles2 = crearLista(car, "cmbCalles2", 12);
     cmbCalles2->setToolTip(QStringLiteral("Seleccione la calle de esta lista, o introduzca una nueva"));
     new CajaSobreLista(cmbCalles2, crearCaja(12));
-    cmbTipos = crearLista(car, "cmbTipos", 30);
-    cmbSubTipos = crearLista(car, "cmbSubTipos", 30);
+    cmbTipos = crearLista(car, "cmbTipos", 16);
+    cmbSubTipos = crearLista(car, "cmbSubTipos", 16);
     cmbDescripcion = crearLista(car, "cmbDescripcion");
     cmbDescripcion->hide();
-    cmbUsos = crearLista(car, "cmbUsos", 18);
-    cmbSuministradora = crearLista(car, "cmbSuministradora", 30);
+    cmbUsos = crearLista(car, "cmbUsos", 12);
+    cmbSuministradora = crearLista(car, "cmbSuministradora", 16);
     txtCUPS = new QLineEdit(car);
     txtCUPS->setObjectName(QStringLiteral("txtCUPS"));
     txtCUPS->setMaxLength(20);
@@ -398,15 +398,16 @@ QWidget* frmInstalaciones::construirDatosComunes()
         otra->setReadOnly(true);
         h->addWidget(otra);
         h->addStretch(1);
-        gc->addWidget(tension, 7, 2, 1, 2);
+        gc->addWidget(etiqueta(QString()), 8, 0);
+        gc->addWidget(tension, 8, 1, 1, 3);
     }
-    gc->addWidget(etiqueta(QStringLiteral("Empresa Suministradora")), 8, 0);
-    gc->addWidget(cmbSuministradora, 8, 1, 1, 3);
-    gc->addWidget(etiqueta(QStringLiteral("CUPS")), 9, 0);
-    gc->addWidget(txtCUPS, 9, 1);
+    gc->addWidget(etiqueta(QStringLiteral("Empresa Suministradora")), 9, 0);
+    gc->addWidget(cmbSuministradora, 9, 1, 1, 3);
+    gc->addWidget(etiqueta(QStringLiteral("CUPS")), 10, 0);
+    gc->addWidget(txtCUPS, 10, 1);
     gc->setColumnStretch(1, 1);
     gc->setColumnStretch(3, 1);
-    gc->setRowStretch(10, 1);
+    gc->setRowStretch(11, 1);
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(titular);
@@ -442,7 +443,7 @@ QWidget* frmInstalaciones::construirCertificado()
     // Frame of the installations comprised in complete buildings.
     auto* edificios = new QGroupBox(QStringLiteral("Instalaciones comprendidas para edificios completos"));
     auto* ve = new QVBoxLayout(edificios);
-    const int anchoUso = 210;
+    const int anchoUso = 180;
     // The upper rows' columns line up with the grid below: description and
     // power side by side take the grid's width.
     const int kEspacio = 6;
@@ -626,6 +627,7 @@ void frmInstalaciones::prepararRejilla()
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setFocusPolicy(Qt::ClickFocus);
+    t->setTextElideMode(Qt::ElideNone); // a long cell is cut at its edge, as one line of text
     const int celda = anchoCeldaPiso(font());
     const int potencia = anchoPotenciaPiso(font());
     for (int c = 0; c < 14; ++c)
