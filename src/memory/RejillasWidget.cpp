@@ -17,7 +17,7 @@ namespace {
 // screen font is wider.
 int ancho(int t)
 {
-    return twips(t) * 7 / 5;
+    return twips(t) * 4 / 3;
 }
 
 } // namespace
@@ -221,6 +221,12 @@ RejillaCircuitos::RejillaCircuitos(int bloque, QWidget* parent)
         setColumnHidden(ColTipo, true);
         setColumnWidth(ColFases, ancho(1100));
     }
+    // Wide enough for every column, with room for the vertical scroll bar.
+    int total = 0;
+    for (int c = 0; c < 14; ++c)
+        total += isColumnHidden(c) ? 0 : columnWidth(c);
+    setMinimumWidth(total + verticalHeader()->sizeHint().width() + verticalScrollBar()->sizeHint().width() +
+                    2 * frameWidth() + 2);
     m_tipo = lista(viewport(), {QStringLiteral("ALUMBRADO"), QStringLiteral("FUERZA")});
     m_fases = lista(viewport(), {QStringLiteral("TRIFÁSICA"), QStringLiteral("MONOFÁSICA")});
     m_seccion = lista(viewport(), {});

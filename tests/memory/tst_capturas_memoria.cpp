@@ -7,12 +7,14 @@
 
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "installation/frmInstalaciones.h"
 #include "memory/frmMemoriaQt.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -79,7 +81,7 @@ private slots:
         // Each tab fits a laptop screen.
         for (int i = 0; i < 4; ++i) {
             const QSize s = paginas[i]->minimumSizeHint();
-            QVERIFY2(s.width() <= 1240 && s.height() <= 700,
+            QVERIFY2(s.width() <= 1320 && s.height() <= 700,
                      qPrintable(QStringLiteral("%1: %2x%3").arg(i + 1).arg(s.width()).arg(s.height())));
         }
         ventana.resize(1400, 900);
@@ -188,6 +190,26 @@ private slots:
         m->bloques()->setCurrentIndex(3);
         guardar(&ventana, QStringLiteral("memoria-3-servicios.png"));
         m.reset();
+    }
+
+    // Inside the installation form, as the program shows it: the pictures of
+    // tabs II and III (memoria-formulario-2.png, memoria-formulario-3.png).
+    void enElFormulario()
+    {
+        Entorno e;
+        frmInstalaciones f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.chkMemoria->click();
+        auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+        QVERIFY(m);
+        f.SSTab1->setCurrentIndex(3);
+        m->opcionCargas(1)->click();
+        guardar(&f, QStringLiteral("memoria-formulario-2.png"));
+        f.SSTab1->setCurrentIndex(4);
+        guardar(&f, QStringLiteral("memoria-formulario-3.png"));
+        // The circuit grid shows its 14 columns without scrolling.
+        QVERIFY(!m->rejilla(1)->horizontalScrollBar()->isVisible());
     }
 };
 

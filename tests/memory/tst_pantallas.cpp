@@ -399,7 +399,7 @@ void TstPantallas::teclasDeCircuitos()
     QCOMPARE(g->celda(1, ColTipo), QStringLiteral("ALUMBRADO"));
     QVERIFY(!g->listaTipo()->isVisible());
     QCOMPARE(g->listaFases()->geometry().left(),
-             g->visualRect(g->model()->index(0, ColFases)).left() - twips(700) * 7 / 5);
+             g->visualRect(g->model()->index(0, ColFases)).left() - twips(700) * 4 / 3);
     g->listaFases()->setCurrentIndex(0);
     g->abrirCelda(1, ColPotencia);
     QCOMPARE(g->celda(1, ColFases), QStringLiteral("TRIFÁSICA"));
