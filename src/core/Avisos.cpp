@@ -59,18 +59,18 @@ Respuesta AvisosGrabados::mensaje(const QString& texto, const QString& titulo, I
 
 std::optional<QString> AvisosGrabados::entrada(const QString& texto, const QString& titulo, const QString&)
 {
-    vistos.append({texto, titulo, Icono::Ninguno, Botones::AceptarCancelar});
+    vistos.append({texto, titulo, Icono::Ninguno, Botones::AceptarCancelar, std::nullopt});
     return entradas.isEmpty() ? std::nullopt : entradas.takeFirst();
 }
 
 QString AvisosGrabados::abrirArchivo(const QString& titulo, const QString&, const QString&)
 {
-    vistos.append({QString(), titulo, Icono::Ninguno, Botones::AceptarCancelar});
+    vistos.append({QString(), titulo, Icono::Ninguno, Botones::AceptarCancelar, std::nullopt});
     return archivos.isEmpty() ? QString() : archivos.takeFirst();
 }
 
 QString AvisosGrabados::guardarArchivo(const QString& titulo, const QString&, const QString&)
 {
-    vistos.append({QString(), titulo, Icono::Ninguno, Botones::AceptarCancelar});
+    vistos.append({QString(), titulo, Icono::Ninguno, Botones::AceptarCancelar, std::nullopt});
     return archivos.isEmpty() ? QString() : archivos.takeFirst();
 }
