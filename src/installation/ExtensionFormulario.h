@@ -22,6 +22,9 @@ public:
     virtual void setTxtMem(int n, const QString& valor) = 0;
     // The rows of circuit block 1-4, 14 cells each, as shown.
     virtual QVector<std::array<QString, 14>> circuitos(int bloque) const = 0;
+    // The electrification grade chosen for dwelling row 1 or 2 ("BÁSICA",
+    // "ELEVADA"), empty when none is chosen.
+    virtual QString grado(int fila) const = 0;
 
     // The form was prepared empty ("&Nueva").
     virtual void alNueva() = 0;
@@ -36,6 +39,8 @@ public:
     // written: the memory row, the loads and the circuit table of id.
     // Returns false with a description in *error; the form then rolls back.
     virtual bool guardar(Conexion& conexion, int id, QString* error) = 0;
+    // The save transaction committed: what guardar() wrote is stored.
+    virtual void guardadoConfirmado(int id) = 0;
     // The general data that the fixed rows depend on changed (voltage
     // option, other voltage, expected power): copy into boxes 1 and 2 and
     // recompute the fixed rows.

@@ -1240,6 +1240,8 @@ DatosComprobacion frmInstalaciones::datosComprobacion() const
             d.mem[n] = m_extension->txtMem(n);
         for (int b = 0; b < 4; ++b)
             d.circuitos[b] = m_extension->circuitos(b + 1);
+        for (int f = 0; f < 2; ++f)
+            d.grado[f] = m_extension->grado(f + 1);
     }
     return d;
 }
@@ -1416,6 +1418,8 @@ bool frmInstalaciones::Guardar()
         registrarErrorGuardar(error);
         return false;
     }
+    if (m_extension)
+        m_extension->guardadoConfirmado(id);
     lblIdInstal->setText(QString::number(id));
     Module1::IdInstalacionActual = id;
     return true;

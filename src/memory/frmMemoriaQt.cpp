@@ -646,9 +646,19 @@ bool ExtensionMemoria::guardar(Conexion& conexion, int id, QString* error)
             *error = motivo;
         return false;
     }
+    return true;
+}
+
+void ExtensionMemoria::guardadoConfirmado(int id)
+{
     m_id = id;
     m_modificado = false;
-    return true;
+}
+
+QString ExtensionMemoria::grado(int fila) const
+{
+    QComboBox* lista = m_grado[fila - 1];
+    return lista->currentIndex() >= 0 ? lista->currentText() : QString();
 }
 
 void ExtensionMemoria::datosGeneralesCambiados(Calculos::OpcionTension opcion, const QString& otraTension,

@@ -43,6 +43,8 @@ public:
     void cargar(int id) override;
     void antesDeGuardar() override;
     bool guardar(Conexion& conexion, int id, QString* error) override;
+    void guardadoConfirmado(int id) override;
+    QString grado(int fila) const override;
     void datosGeneralesCambiados(Calculos::OpcionTension opcion, const QString& otraTension,
                                  const QString& potencia) override;
     bool modificado() const override { return m_modificado; }

@@ -35,7 +35,33 @@ class TstFormularioMemoria : public QObject {
     Q_OBJECT
 private slots:
     void aceptarGuardaYCarga();
+    void gradoSinViviendasNoSeGuarda();
 };
+
+void TstFormularioMemoria::gradoSinViviendasNoSeGuarda()
+{
+    Entorno e;
+    frmInstalaciones f;
+    auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+    QVERIFY(m);
+    f.activarCascadas();
+    rellenarValido(f);
+    f.optTension[0]->click();
+    // A grade chosen with the surface of the row left empty.
+    m->listaGrado(1)->setCurrentIndex(0);
+    m->setTxtMem(26, QStringLiteral("5"));
+    m->setTxtMem(27, QString());
+    e.avisos.limpiar();
+    QVERIFY(!f.Aceptar());
+    bool visto = false;
+    for (const auto& a : e.avisos.vistos)
+        visto =
+            visto || a.texto.contains(QStringLiteral("- Si selecciona un Grado de Electrificación, debe "
+                                                     "completar el Número de Viviendas, la Superficie y la "
+                                                     "Potencia Máxima."));
+    QVERIFY(visto);
+    QCOMPARE(valorSql(QStringLiteral("select count(*) from Instalaciones")).toInt(), 0);
+}
 
 void TstFormularioMemoria::aceptarGuardaYCarga()
 {
@@ -52,6 +78,7 @@ void TstFormularioMemoria::aceptarGuardaYCarga()
         QCOMPARE(m->txtMem(2), QStringLiteral("5750"));
         m->listaGrado(1)->setCurrentIndex(0);
         m->setTxtMem(26, QStringLiteral("5"));
+        m->setTxtMem(27, QStringLiteral("90"));
         m->setTxtMem(28, QStringLiteral("5750"));
         QCOMPARE(m->txtMem(40), QStringLiteral("26450"));
         QVector<Fila> filas = m->rejilla(1)->filas();

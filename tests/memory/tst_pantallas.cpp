@@ -706,7 +706,10 @@ void TstPantallas::guardarYCargarTodo()
         Transaccion t(c);
         QString err;
         QVERIFY2(m.guardar(c, 31, &err), qPrintable(err));
+        // Still unsaved until the form's transaction commits.
+        QVERIFY(m.modificado());
         QVERIFY(t.confirmar());
+        m.guardadoConfirmado(31);
         QVERIFY(!m.modificado());
     }
     Pantallas p;
