@@ -15,8 +15,8 @@ struct ComandoCli {
 };
 
 // Output helpers: UTF-8 text on standard output / standard error.
-void salida(const QString& texto);  // adds a line end
-void error(const QString& texto);   // adds a line end
+void salida(const QString& texto); // adds a line end
+void error(const QString& texto);  // adds a line end
 
 // Opens the data root (creating it when missing) for commands that use the
 // database. Prints the reason and returns false when it cannot.

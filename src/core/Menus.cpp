@@ -2,6 +2,7 @@
 
 const QVector<EntradaMenu>& arbolMenus()
 {
+    // clang-format off
     static const QVector<EntradaMenu> arbol = {
         {QStringLiteral("mnuInsta"), {}, QStringLiteral("&Instalaciones")},
         {QStringLiteral("mnuNueva"), QStringLiteral("mnuInsta"), QStringLiteral("&Nueva")},
@@ -46,5 +47,6 @@ const QVector<EntradaMenu>& arbolMenus()
         {QStringLiteral("mnuWeb"), QStringLiteral("mnuSoporte"), QStringLiteral("&Web de Industria")},
         {QStringLiteral("mnuSalir"), {}, QStringLiteral("&Salir")},
     };
+    // clang-format on
     return arbol;
 }

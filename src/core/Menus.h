@@ -7,9 +7,9 @@
 #include <QVector>
 
 struct EntradaMenu {
-    QString nombre;  // mnuNueva; empty for a separator
-    QString padre;   // empty for a top-level menu
-    QString titulo;  // "&Nueva"; "-" for a separator
+    QString nombre; // mnuNueva; empty for a separator
+    QString padre;  // empty for a top-level menu
+    QString titulo; // "&Nueva"; "-" for a separator
     bool habilitado = true;
     bool visible = true;
 };

@@ -3,8 +3,8 @@
 
 #include "data/Conectar.h"
 
-#include <QObject>
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <array>
 
@@ -14,11 +14,11 @@ namespace Module1 {
 Conexion& ConexionBD();
 Registros& RegistrosBD();
 
-extern QString RutaBD;              // data folder: data root + "/BD"
-extern int IdInstalacionActual;     // current installation, 0 for none
-extern bool DatosModificados;       // the installation form holds unsaved changes
-extern bool CargandoInstalacion;    // an installation is being loaded into the form
-extern bool RequiereMemoria;        // documented by a technical memory (true) or a project
+extern QString RutaBD;           // data folder: data root + "/BD"
+extern int IdInstalacionActual;  // current installation, 0 for none
+extern bool DatosModificados;    // the installation form holds unsaved changes
+extern bool CargandoInstalacion; // an installation is being loaded into the form
+extern bool RequiereMemoria;     // documented by a technical memory (true) or a project
 extern std::array<QString, 2> DocumentosRequeridos;
 // Admissible current (A) for each position of the standard section list.
 extern std::array<int, 17> IMASecciones;
@@ -39,8 +39,8 @@ void LiberarEstado();
 void ReiniciarValores();
 
 // Main-window captions.
-QString tituloInicio(int mayor, int menor, int revision);   // "Instalaciones BT v.3.0.4"
-QString tituloVersion(int mayor, int menor, int revision);  // "Instalaciones BT v3.0.4"
+QString tituloInicio(int mayor, int menor, int revision);  // "Instalaciones BT v.3.0.4"
+QString tituloVersion(int mayor, int menor, int revision); // "Instalaciones BT v3.0.4"
 QString tituloInicio();
 QString tituloVersion();
 QString versionTexto(); // "3.0.4"
@@ -65,9 +65,9 @@ public:
     void setVisible(const QString& menu, bool si);
 
     // Rules of the menus.
-    void alIniciar();                 // start-up states
-    void alHacerseActual();           // an installation became current
-    void alEliminar();                // the current installation was deleted
+    void alIniciar();                     // start-up states
+    void alHacerseActual();               // an installation became current
+    void alEliminar();                    // the current installation was deleted
     void aplicarDocumentos(bool memoria); // the print pairs of "&Imprimir"
 
 signals:

@@ -10,4 +10,7 @@
 QPoint posicionCentrada(const QSize& principal, const QSize& ventana);
 
 // Twips to pixels at the program's reference 96 dpi (15 twips per pixel).
-constexpr int twips(int t) { return t / 15; }
+constexpr int twips(int t)
+{
+    return t / 15;
+}

@@ -50,7 +50,10 @@ mdiBT::~mdiBT()
         abierta = nullptr;
 }
 
-mdiBT* mdiBT::instancia() { return abierta; }
+mdiBT* mdiBT::instancia()
+{
+    return abierta;
+}
 
 void mdiBT::construirMenus()
 {
@@ -136,8 +139,7 @@ QWidget* mdiBT::ventana(const QString& nombre) const
     return nullptr;
 }
 
-QWidget* mdiBT::mostrarVentana(const QString& nombre, const std::function<QWidget*()>& crear,
-                               bool centrar)
+QWidget* mdiBT::mostrarVentana(const QString& nombre, const std::function<QWidget*()>& crear, bool centrar)
 {
     for (QMdiSubWindow* s : m_area->subWindowList()) {
         if (s->widget() && s->widget()->objectName() == nombre) {

@@ -42,10 +42,7 @@ public:
                             bool centrar = true);
     // The open child window named nombre, or nullptr.
     QWidget* ventana(const QString& nombre) const;
-    template <class T> T* ventana(const QString& nombre) const
-    {
-        return qobject_cast<T*>(ventana(nombre));
-    }
+    template <class T> T* ventana(const QString& nombre) const { return qobject_cast<T*>(ventana(nombre)); }
 
     // Places a child window in the middle of the main window.
     void CentrarFormulario(QWidget* ventana);

@@ -11,8 +11,7 @@ QString leer(const QString& aplicacion, const QString& seccion, const QString& c
     return s.value(seccion + QLatin1Char('/') + clave, porDefecto).toString();
 }
 
-void guardar(const QString& aplicacion, const QString& seccion, const QString& clave,
-             const QString& valor)
+void guardar(const QString& aplicacion, const QString& seccion, const QString& clave, const QString& valor)
 {
     QSettings s(QStringLiteral("Voltrix"), aplicacion);
     s.setValue(seccion + QLatin1Char('/') + clave, valor);

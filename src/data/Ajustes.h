@@ -8,6 +8,5 @@
 namespace Ajustes {
 QString leer(const QString& aplicacion, const QString& seccion, const QString& clave,
              const QString& porDefecto = QString());
-void guardar(const QString& aplicacion, const QString& seccion, const QString& clave,
-             const QString& valor);
+void guardar(const QString& aplicacion, const QString& seccion, const QString& clave, const QString& valor);
 } // namespace Ajustes

@@ -11,7 +11,10 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-static void iniciarRecursos() { Q_INIT_RESOURCE(recursos); }
+static void iniciarRecursos()
+{
+    Q_INIT_RESOURCE(recursos);
+}
 
 namespace BaseDatos {
 
@@ -39,12 +42,18 @@ bool esFuenteDeBaseDatos(const QString& relativa)
 
 QStringList carpetas()
 {
-    return {QStringLiteral("BD"), QStringLiteral("XSD"), QStringLiteral("HTML"),
-            QStringLiteral("Circuitos"), QStringLiteral("Circuitos/Plantillas"),
+    return {QStringLiteral("BD"),
+            QStringLiteral("XSD"),
+            QStringLiteral("HTML"),
+            QStringLiteral("Circuitos"),
+            QStringLiteral("Circuitos/Plantillas"),
             QStringLiteral("Temporal")};
 }
 
-QString textoEsquema() { return leerRecurso(QStringLiteral("BD/schema.sql")); }
+QString textoEsquema()
+{
+    return leerRecurso(QStringLiteral("BD/schema.sql"));
+}
 
 QStringList sentenciasEsquema()
 {
@@ -167,8 +176,9 @@ bool crearBaseDatos(const QString& archivo, QString* error)
                 QStringList marcas;
                 for (int i = 0; i < cols.size(); ++i)
                     marcas << QStringLiteral("?");
-                const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                        .arg(tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+                const QString sql =
+                    QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                        .arg(tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
                 if (!q.prepare(sql)) {
                     ok = false;
                     motivo = q.lastError().text() + QStringLiteral(" (") + tabla + QLatin1Char(')');
@@ -269,8 +279,8 @@ bool prepararCarpetaAplicacion(QString* error)
             continue;
         dir.mkpath(QFileInfo(destino).absolutePath());
         if (QFile::copy(origen, destino))
-            QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                               QFile::ReadOther);
+            QFile::setPermissions(destino,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     const QString archivo = Rutas::archivoBaseDatos();
     if (!QFileInfo::exists(archivo))

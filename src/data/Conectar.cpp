@@ -100,7 +100,10 @@ bool Conexion::abierta() const
     return QSqlDatabase::contains(m_nombre) && QSqlDatabase::database(m_nombre, false).isOpen();
 }
 
-QSqlDatabase Conexion::db() const { return QSqlDatabase::database(m_nombre, false); }
+QSqlDatabase Conexion::db() const
+{
+    return QSqlDatabase::database(m_nombre, false);
+}
 
 // ---------------------------------------------------------------- Transaccion
 
@@ -175,8 +178,14 @@ void Registros::cerrar()
     m_cambiado.clear();
 }
 
-bool Registros::eof() const { return !m_abierto || m_actual >= m_filas.size(); }
-bool Registros::bof() const { return !m_abierto || m_actual < 0 || m_filas.isEmpty(); }
+bool Registros::eof() const
+{
+    return !m_abierto || m_actual >= m_filas.size();
+}
+bool Registros::bof() const
+{
+    return !m_abierto || m_actual < 0 || m_filas.isEmpty();
+}
 
 void Registros::MoveFirst()
 {
@@ -217,7 +226,10 @@ QVariant Registros::campo(int ordinal) const
     return m_filas.at(m_actual).value(ordinal);
 }
 
-QVariant Registros::campo(const QString& nombre) const { return campo(ordinal(nombre)); }
+QVariant Registros::campo(const QString& nombre) const
+{
+    return campo(ordinal(nombre));
+}
 
 void Registros::AddNew()
 {
@@ -296,8 +308,9 @@ bool Registros::Update()
         QStringList sel;
         for (const QString& c : std::as_const(m_columnas))
             sel << QLatin1Char('"') + c + QLatin1Char('"');
-        if (!prepararYEjecutar(r, QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?")
-                                      .arg(sel.join(QLatin1Char(',')), m_tabla),
+        if (!prepararYEjecutar(r,
+                               QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?")
+                                   .arg(sel.join(QLatin1Char(',')), m_tabla),
                                {clave}) ||
             !r.next()) {
             m_error = r.lastError().text();
@@ -320,8 +333,9 @@ bool Registros::Update()
             for (const QString& c : std::as_const(cols))
                 asign << c + QStringLiteral("=?");
             vals << m_claves.at(m_actual);
-            if (!prepararYEjecutar(q, QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid=?")
-                                          .arg(m_tabla, asign.join(QLatin1Char(','))),
+            if (!prepararYEjecutar(q,
+                                   QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid=?")
+                                       .arg(m_tabla, asign.join(QLatin1Char(','))),
                                    vals)) {
                 m_error = q.lastError().text();
                 return false;
@@ -345,14 +359,14 @@ bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& pa
     static const QRegularExpression simple(
         QStringLiteral("^\\s*select\\s+(.+?)\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)(\\s.*)?$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression complejo(
-        QStringLiteral("\\b(join|group\\s+by|union|distinct)\\b|^\\s*,"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression complejo(QStringLiteral("\\b(join|group\\s+by|union|distinct)\\b|^\\s*,"),
+                                             QRegularExpression::CaseInsensitiveOption);
     QString texto = sql;
     QString tabla;
     const auto m = simple.match(sql);
     if (m.hasMatch() && !m.captured(1).contains(complejo) && !m.captured(3).contains(complejo) &&
-        !m.captured(1).contains(QStringLiteral("(")) && !m.captured(3).trimmed().startsWith(QLatin1Char(','))) {
+        !m.captured(1).contains(QStringLiteral("(")) &&
+        !m.captured(3).trimmed().startsWith(QLatin1Char(','))) {
         tabla = m.captured(2);
         texto = QStringLiteral("SELECT rowid AS %1, %2 FROM %3%4")
                     .arg(QLatin1String(kClave), m.captured(1), tabla, m.captured(3));
@@ -397,11 +411,10 @@ bool conectar(Conexion& conexion, Registros& registros, const QString& sql, bool
         QStringLiteral("No hay conexión de red. No puede acceder  a la base de datos del Servidor");
     registros.cerrar();
     if (!conexion.abierta() || reabrir) {
-        const QString archivo =
-            conexion.archivo().isEmpty() ? Rutas::archivoBaseDatos() : conexion.archivo();
+        const QString archivo = conexion.archivo().isEmpty() ? Rutas::archivoBaseDatos() : conexion.archivo();
         if (!conexion.abrir(archivo, reabrir)) {
-            RegistrarError({-2147467259, conexion.ultimoError()}, comentario,
-                           QStringLiteral("Module1"), QStringLiteral("conectar"), 20, true);
+            RegistrarError({-2147467259, conexion.ultimoError()}, comentario, QStringLiteral("Module1"),
+                           QStringLiteral("conectar"), 20, true);
             return false;
         }
     }
@@ -417,8 +430,7 @@ bool conectar(Conexion& conexion, Registros& registros, const QString& sql, bool
 bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, QString* error)
 {
     if (!conexion.abierta()) {
-        const QString archivo =
-            conexion.archivo().isEmpty() ? Rutas::archivoBaseDatos() : conexion.archivo();
+        const QString archivo = conexion.archivo().isEmpty() ? Rutas::archivoBaseDatos() : conexion.archivo();
         if (!conexion.abrir(archivo, false)) {
             if (error)
                 *error = conexion.ultimoError();

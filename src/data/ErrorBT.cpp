@@ -45,8 +45,7 @@ QString RegistrarError(const ErrorBT& error, const QString& comentario, const QS
                        const QString& procedimiento, int linea, bool mostrar)
 {
     QString texto =
-        RegistroErrores::bloque(error, comentario, formulario, procedimiento, linea) +
-        QStringLiteral("\r\n");
+        RegistroErrores::bloque(error, comentario, formulario, procedimiento, linea) + QStringLiteral("\r\n");
     const QString ruta = Rutas::archivoErrores();
     const QFileInfo info(ruta);
     const bool nuevo = !info.exists() || info.size() > RegistroErrores::kTamanoMaximo;

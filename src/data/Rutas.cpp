@@ -24,14 +24,29 @@ QString carpetaAplicacion()
     return r;
 }
 
-QString carpetaBD() { return carpetaAplicacion() + QStringLiteral("/BD"); }
+QString carpetaBD()
+{
+    return carpetaAplicacion() + QStringLiteral("/BD");
+}
 
-QString archivoBaseDatos() { return carpetaBD() + QStringLiteral("/Voltrix.mdb"); }
+QString archivoBaseDatos()
+{
+    return carpetaBD() + QStringLiteral("/Voltrix.mdb");
+}
 
-QString subcarpeta(const QString& nombre) { return carpetaAplicacion() + QLatin1Char('/') + nombre; }
+QString subcarpeta(const QString& nombre)
+{
+    return carpetaAplicacion() + QLatin1Char('/') + nombre;
+}
 
-QString archivoErrores() { return carpetaAplicacion() + QStringLiteral("ErrorBT"); }
+QString archivoErrores()
+{
+    return carpetaAplicacion() + QStringLiteral("ErrorBT");
+}
 
-void establecerCarpetaAplicacion(const QString& ruta) { forzada = ruta; }
+void establecerCarpetaAplicacion(const QString& ruta)
+{
+    forzada = ruta;
+}
 
 } // namespace Rutas

@@ -22,8 +22,8 @@ private slots:
         QStringList arriba;
         for (QAction* a : w.menuBar()->actions())
             arriba << a->text();
-        QCOMPARE(arriba, QStringList({"&Instalaciones", "&Acciones", "&Imprimir", "&Configuración", "&Utilidades",
-                                      "&Ayuda", "S&oporte Técnico", "&Salir"}));
+        QCOMPARE(arriba, QStringList({"&Instalaciones", "&Acciones", "&Imprimir", "&Configuración",
+                                      "&Utilidades", "&Ayuda", "S&oporte Técnico", "&Salir"}));
         // Every entry of the tree exists with its caption, under its parent.
         for (const EntradaMenu& m : arbolMenus()) {
             if (m.nombre.isEmpty())
@@ -37,14 +37,16 @@ private slots:
         QVERIFY(acciones.at(3)->isSeparator());
         QCOMPARE(acciones.at(4)->text(), QStringLiteral("&Tramitación a Industria"));
         QCOMPARE(w.menu(QStringLiteral("mnudocb"))->menu()->actions().size(), 4);
-        QCOMPARE(w.menu(QStringLiteral("mnuCalc"))->text(), QStringLiteral("&Cálculo de la caida de tensión"));
+        QCOMPARE(w.menu(QStringLiteral("mnuCalc"))->text(),
+                 QStringLiteral("&Cálculo de la caida de tensión"));
 
         // Right after start-up the whole-installation and print commands are unreachable.
         QVERIFY(!w.menu(QStringLiteral("mnuacciones"))->isEnabled());
         QVERIFY(!w.menu(QStringLiteral("mnuImprimir"))->isEnabled());
         QVERIFY(!w.menu(QStringLiteral("mnudoc"))->isEnabled());
         QVERIFY(!w.menu(QStringLiteral("mnuSec"))->isVisible());
-        for (const char* n : {"mnuInsta", "mnuConf", "mnuUtili", "mnuAyuda", "mnuSoporte", "mnuSalir", "mnuNueva"})
+        for (const char* n :
+             {"mnuInsta", "mnuConf", "mnuUtili", "mnuAyuda", "mnuSoporte", "mnuSalir", "mnuNueva"})
             QVERIFY2(w.menu(QString::fromLatin1(n))->isEnabled(), n);
     }
 
@@ -101,11 +103,15 @@ private slots:
 
         // The print pairs follow the documents the installation needs.
         estado.aplicarDocumentos(true);
-        QVERIFY(w.menu(QStringLiteral("mnuMT"))->isEnabled() && w.menu(QStringLiteral("mnuCIBT"))->isEnabled());
-        QVERIFY(!w.menu(QStringLiteral("mnuCDBT"))->isEnabled() && !w.menu(QStringLiteral("mnuSoli"))->isEnabled());
+        QVERIFY(w.menu(QStringLiteral("mnuMT"))->isEnabled() &&
+                w.menu(QStringLiteral("mnuCIBT"))->isEnabled());
+        QVERIFY(!w.menu(QStringLiteral("mnuCDBT"))->isEnabled() &&
+                !w.menu(QStringLiteral("mnuSoli"))->isEnabled());
         estado.aplicarDocumentos(false);
-        QVERIFY(!w.menu(QStringLiteral("mnuMT"))->isEnabled() && !w.menu(QStringLiteral("mnuCIBT"))->isEnabled());
-        QVERIFY(w.menu(QStringLiteral("mnuCDBT"))->isEnabled() && w.menu(QStringLiteral("mnuSoli"))->isEnabled());
+        QVERIFY(!w.menu(QStringLiteral("mnuMT"))->isEnabled() &&
+                !w.menu(QStringLiteral("mnuCIBT"))->isEnabled());
+        QVERIFY(w.menu(QStringLiteral("mnuCDBT"))->isEnabled() &&
+                w.menu(QStringLiteral("mnuSoli"))->isEnabled());
     }
 
     void salirTerminaSinPreguntar()

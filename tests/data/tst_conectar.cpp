@@ -140,7 +140,8 @@ private slots:
         QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Instalaciones")).toInt(), 0);
         {
             Transaccion t(c);
-            QVERIFY(ejecutarSql(c, QStringLiteral("INSERT INTO Instalaciones (NombreTitular) VALUES ('B')"), {}));
+            QVERIFY(
+                ejecutarSql(c, QStringLiteral("INSERT INTO Instalaciones (NombreTitular) VALUES ('B')"), {}));
             {
                 Transaccion interna(c);
                 QVERIFY(interna.confirmar());

@@ -19,9 +19,9 @@ private slots:
     void primerInformeCreaArchivoConCabecera()
     {
         Entorno e(false);
-        const QString escrito = RegistrarError({-2147217865, QStringLiteral("Falta la tabla")},
-                                               QStringLiteral("..."), QStringLiteral("frmLista"),
-                                               QStringLiteral("cargar"), 30, false);
+        const QString escrito =
+            RegistrarError({-2147217865, QStringLiteral("Falta la tabla")}, QStringLiteral("..."),
+                           QStringLiteral("frmLista"), QStringLiteral("cargar"), 30, false);
         QVERIFY(e.avisos.vistos.isEmpty());
         const QString texto = QString::fromUtf8(leer());
         QCOMPARE(texto, escrito);
@@ -30,7 +30,9 @@ private slots:
 
         const QStringList l = texto.split(QStringLiteral("\r\n"));
         QCOMPARE(l.size(), 14); // heading, 12 lines, empty after the last line end
-        QCOMPARE(l[0], QStringLiteral("Errores producidos en en el Programa de Instalaciones eléctricas de Baja Tensión"));
+        QCOMPARE(l[0],
+                 QStringLiteral(
+                     "Errores producidos en en el Programa de Instalaciones eléctricas de Baja Tensión"));
         QCOMPARE(l[1], QString(70, QLatin1Char('*')));
         QCOMPARE(l[2], QStringLiteral("Se ha producido el siguiente error: "));
         QCOMPARE(l[3], QString());
@@ -96,9 +98,9 @@ private slots:
     void mostrarMuestraLoEscrito()
     {
         Entorno e(false);
-        const QString escrito = RegistrarError({7, QStringLiteral("línea 1\r\nlínea 2")},
-                                               QStringLiteral("comentario"), QStringLiteral("frm"),
-                                               QStringLiteral("proc"), 40, true);
+        const QString escrito =
+            RegistrarError({7, QStringLiteral("línea 1\r\nlínea 2")}, QStringLiteral("comentario"),
+                           QStringLiteral("frm"), QStringLiteral("proc"), 40, true);
         QCOMPARE(e.avisos.vistos.size(), 1);
         QCOMPARE(e.avisos.vistos[0].texto, escrito);
         QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("Aviso"));

@@ -16,7 +16,8 @@ Entorno::Entorno(bool iniciar)
     Rutas::establecerCarpetaAplicacion(m_dir.path() + QStringLiteral("/Voltrix"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/ajustes"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/ajustes"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_dir.path() + QStringLiteral("/ajustes"));
     establecerAvisos(&avisos);
     Module1::ReiniciarValores();
     if (iniciar) {
@@ -34,7 +35,10 @@ Entorno::~Entorno()
     Rutas::establecerCarpetaAplicacion(QString());
 }
 
-QString Entorno::raiz() const { return Rutas::carpetaAplicacion(); }
+QString Entorno::raiz() const
+{
+    return Rutas::carpetaAplicacion();
+}
 
 QString Entorno::registro() const
 {

@@ -16,9 +16,9 @@ public:
     explicit Entorno(bool iniciar = true);
     ~Entorno();
 
-    QString raiz() const;          // the data root
+    QString raiz() const; // the data root
     QString carpetaTemporal() const { return m_dir.path(); }
-    AvisosGrabados avisos;         // installed as the message interface
+    AvisosGrabados avisos; // installed as the message interface
 
     // The text of the error log ("" when there is none).
     QString registro() const;
