@@ -3,6 +3,7 @@
 // size; with VOLTRIX_CAPTURAS set to a folder the pictures are saved there
 // (memoria-1.png, memoria-2.png, memoria-3.png).
 
+#include "Capturas.h"
 #include "Entorno.h"
 
 #include "core/Module1.h"
@@ -51,14 +52,8 @@ class TstCapturasMemoria : public QObject {
 
     void guardar(QWidget* w, const QString& nombre)
     {
-        QApplication::processEvents();
-        QVERIFY2(w->width() >= w->minimumSizeHint().width() && w->height() >= w->minimumSizeHint().height(),
-                 qPrintable(nombre));
-        const QPixmap foto = w->grab();
-        QVERIFY(!foto.isNull());
-        const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
-        if (!carpeta.isEmpty())
-            QVERIFY(foto.save(QDir(carpeta).filePath(nombre)));
+        QString motivo;
+        QVERIFY2(guardarCaptura(w, nombre, &motivo), qPrintable(motivo));
     }
 
 private slots:

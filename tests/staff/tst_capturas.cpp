@@ -3,6 +3,7 @@
 // VOLTRIX_CAPTURAS set to a folder the pictures are saved there
 // (instaladores.png, instaladores-datos.png, tecnicos.png, empresa.png).
 
+#include "Capturas.h"
 #include "Entorno.h"
 #include "PruebasPersonal.h"
 #include "core/mdiBT.h"
@@ -26,14 +27,8 @@ class TestCapturas : public QObject {
 
     void guardar(QWidget* w, const QString& nombre)
     {
-        QApplication::processEvents();
-        QVERIFY2(w->width() >= w->minimumSizeHint().width() && w->height() >= w->minimumSizeHint().height(),
-                 qPrintable(nombre));
-        const QPixmap foto = w->grab();
-        QVERIFY(!foto.isNull());
-        const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
-        if (!carpeta.isEmpty())
-            QVERIFY(foto.save(QDir(carpeta).filePath(nombre)));
+        QString motivo;
+        QVERIFY2(guardarCaptura(w, nombre, &motivo), qPrintable(motivo));
     }
 
 private slots:
