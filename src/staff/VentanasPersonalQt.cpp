@@ -1,10 +1,12 @@
 #include "staff/VentanasPersonalQt.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 
 QLineEdit* nuevaCaja(int maximo, const QString& ayuda, const QString& nombre, QWidget* padre)
@@ -56,4 +58,22 @@ void cerrarVentana(QWidget* ventana)
         }
     }
     ventana->close();
+}
+
+QGroupBox* marcoOpciones(QWidget* padre, QPushButton** aceptar, QPushButton** salir)
+{
+    auto* opciones = new QGroupBox(QStringLiteral("Opciones"), padre);
+    auto* lo = new QHBoxLayout(opciones);
+    *aceptar = new QPushButton(QStringLiteral("&Aceptar"), opciones);
+    (*aceptar)->setObjectName(QStringLiteral("cmdAceptar"));
+    (*aceptar)->setToolTip(QStringLiteral("Acepta los cambios y cierra la ventana actual"));
+    *salir = new QPushButton(QStringLiteral("&Salir"), opciones);
+    (*salir)->setObjectName(QStringLiteral("cmdSalir"));
+    (*salir)->setToolTip(QStringLiteral("Cierra la ventan actual"));
+    for (QPushButton* b : {*aceptar, *salir})
+        b->setAutoDefault(false);
+    lo->addStretch(1);
+    lo->addWidget(*aceptar);
+    lo->addWidget(*salir);
+    return opciones;
 }

@@ -3,7 +3,9 @@
 
 #include <QString>
 
+class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // A text box with its maximum length, tool tip and object name.
@@ -16,3 +18,6 @@ int anchoCaracteres(const QWidget* caja, int caracteres);
 void centrarEnPantalla(QWidget* ventana);
 // Closes a window shown inside the main window (its frame with it) or on its own.
 void cerrarVentana(QWidget* ventana);
+// The "Opciones" frame of the detail dialogs with its "&Aceptar" and "&Salir"
+// buttons (object names cmdAceptar and cmdSalir), right-aligned.
+QGroupBox* marcoOpciones(QWidget* padre, QPushButton** aceptar, QPushButton** salir);

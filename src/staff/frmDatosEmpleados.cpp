@@ -90,19 +90,7 @@ frmDatosEmpleados::frmDatosEmpleados(QWidget* parent) : QDialog(parent)
     formulario->addRow(QStringLiteral("Categoría"), filaCategoria);
     formulario->addRow(QStringLiteral("Oficina territorial"), txtDatos[5]);
 
-    auto* opciones = new QGroupBox(QStringLiteral("Opciones"), this);
-    auto* lo = new QHBoxLayout(opciones);
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), opciones);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setToolTip(QStringLiteral("Acepta los cambios y cierra la ventana actual"));
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), opciones);
-    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdSalir->setToolTip(QStringLiteral("Cierra la ventan actual"));
-    for (QPushButton* b : {cmdAceptar, cmdSalir})
-        b->setAutoDefault(false);
-    lo->addStretch(1);
-    lo->addWidget(cmdAceptar);
-    lo->addWidget(cmdSalir);
+    QGroupBox* opciones = marcoOpciones(this, &cmdAceptar, &cmdSalir);
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(formulario);
