@@ -1,5 +1,6 @@
 // The database layout: column ordinals that the program reads and writes by
 // position, and the shipped reference data.
+#include "ColumnasEsperadas.h"
 #include "Entorno.h"
 #include "core/Module1.h"
 #include "data/BaseDatos.h"
@@ -39,51 +40,10 @@ private slots:
             QString columna;
         };
         QVector<Caso> casos;
-        const QStringList inst = {"idInstalacion",
-                                  "NombreTitular",
-                                  "Apellido1",
-                                  "Apellido2",
-                                  "Domicilio",
-                                  "Telefono",
-                                  "Nif",
-                                  "Localidad",
-                                  "Municipio",
-                                  "CPTitular",
-                                  "Representante",
-                                  "dni",
-                                  "Emplazamiento",
-                                  "Portal",
-                                  "Bis",
-                                  "Escalera",
-                                  "Piso",
-                                  "Puerta",
-                                  "LocalidadInstalacion",
-                                  "MunicipioInstalacion",
-                                  "CPInstalacion",
-                                  "Descripcion",
-                                  "Superficie",
-                                  "Tension",
-                                  "EmpresaSuministradora",
-                                  "SumNormal",
-                                  "SumComp",
-                                  "DescSum",
-                                  "Desc1",
-                                  "Desc2",
-                                  "Desc3",
-                                  "Desc4",
-                                  "Desc5",
-                                  "Pot1",
-                                  "Pot2",
-                                  "Pot3",
-                                  "Resistencia",
-                                  "LugarCertificado",
-                                  "NumGarajes",
-                                  "Modalidad"};
+        const QStringList inst = QStringList{"idInstalacion"} + columnasPosicionalesInstalaciones();
         for (int i = 0; i < inst.size(); ++i)
             casos.append({QStringLiteral("Instalaciones"), i, QString(inst[i])});
-        const QStringList v3 = {"PortalTit",   "CODPROVTIT", "CODPROVINS",  "CODMUNITIT",
-                                "CODLOCALTIT", "CODMUNIINS", "CODLOCALINS", "CODSUMINISTRADORA",
-                                "CodigoUso",   "IdCalle1",   "IdCalle2"};
+        const QStringList v3 = columnasVersion3Instalaciones();
         for (int i = 0; i < v3.size(); ++i)
             casos.append({QStringLiteral("Instalaciones"), 57 + i, QString(v3[i])});
 

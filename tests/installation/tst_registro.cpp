@@ -1,6 +1,7 @@
 // The installation record: box-to-column map, one save in one transaction,
 // reading back.
 
+#include "ColumnasEsperadas.h"
 #include "Entorno.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
@@ -67,52 +68,8 @@ private slots:
     {
         Entorno e;
         // Every box stored by position lands in the column the form means.
-        const QStringList nombres = {"NombreTitular",
-                                     "Apellido1",
-                                     "Apellido2",
-                                     "Domicilio",
-                                     "Telefono",
-                                     "Nif",
-                                     "Localidad",
-                                     "Municipio",
-                                     "CPTitular",
-                                     "Representante",
-                                     "dni",
-                                     "Emplazamiento",
-                                     "Portal",
-                                     "Bis",
-                                     "Escalera",
-                                     "Piso",
-                                     "Puerta",
-                                     "LocalidadInstalacion",
-                                     "MunicipioInstalacion",
-                                     "CPInstalacion",
-                                     "Descripcion",
-                                     "Superficie",
-                                     "Tension",
-                                     "EmpresaSuministradora",
-                                     "SumNormal",
-                                     "SumComp",
-                                     "DescSum",
-                                     "Desc1",
-                                     "Desc2",
-                                     "Desc3",
-                                     "Desc4",
-                                     "Desc5",
-                                     "Pot1",
-                                     "Pot2",
-                                     "Pot3",
-                                     "Resistencia",
-                                     "LugarCertificado",
-                                     "NumGarajes",
-                                     "Modalidad",
-                                     "PortalTit",
-                                     "CODPROVTIT",
-                                     "CODPROVINS",
-                                     "CODMUNITIT",
-                                     "CODLOCALTIT",
-                                     "CODMUNIINS",
-                                     "CODLOCALINS"};
+        const QStringList nombres =
+            columnasPosicionalesInstalaciones() + columnasVersion3Instalaciones().mid(0, 7);
         DatosInstalacion d;
         for (int caja = 1; caja <= 46; ++caja)
             d.cajas[caja] = QString::number(100 + caja);
