@@ -3,6 +3,7 @@
 #include "core/Avisos.h"
 #include "core/Module1.h"
 #include "core/Numeros.h"
+#include "core/Secciones.h"
 #include "data/Conectar.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
@@ -390,11 +391,7 @@ void ExtensionMemoria::comprobarGrado(int fila)
 
 void ExtensionMemoria::cargarListas()
 {
-    Registros r;
-    QStringList secciones;
-    if (conectar(Module1::ConexionBD(), r, QStringLiteral("Select Seccion from Secciones"), false))
-        for (; !r.eof(); r.MoveNext())
-            secciones << r.texto(0);
+    const QStringList secciones = Secciones::leer().value_or(QStringList());
     for (QComboBox* c : m_secciones) {
         c->clear();
         c->addItems(secciones);
