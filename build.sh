@@ -3,12 +3,13 @@
 #   ./build.sh run    install the Debian packages, build, and start the program
 #   ./build.sh test   install the Debian packages, build, and run every test (headless)
 #   ./build.sh bench  build and run the benchmarks
+#   ./build.sh deb    build the Debian package build/voltrix_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PAQUETES=(qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-translations-l10n libgif-dev libxml2-dev
           cmake ninja-build g++ poppler-utils xvfb xauth imagemagick fonts-dejavu-core
-          libbenchmark-dev)
+          libbenchmark-dev dpkg-dev desktop-file-utils)
 
 instalar() {
   local faltan=()
@@ -46,8 +47,14 @@ case "${1:-}" in
     construir -DVOLTRIX_BENCH=ON
     for b in build/bin/bench_*; do "$b"; done
     ;;
+  deb)
+    instalar
+    construir
+    (cd build && cpack -G DEB)
+    ls build/voltrix_*.deb
+    ;;
   *)
-    echo "Uso: ./build.sh run | test | bench" >&2
+    echo "Uso: ./build.sh run | test | bench | deb" >&2
     exit 2
     ;;
 esac
