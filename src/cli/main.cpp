@@ -2,6 +2,7 @@
 
 #include "core/Avisos.h"
 #include "core/Module1.h"
+#include "data/ActualizarV3.h"
 #include "data/Rutas.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,10 @@ bool prepararDatos()
         error(motivo);
         return false;
     }
+    // The version check of start-up: its outcome, when it did something.
+    const ComprobacionVersion v = ultimaComprobacionVersion();
+    if (v.estado != ComprobacionVersion::Estado::SinCambios)
+        error(v.mensaje);
     return true;
 }
 
@@ -36,6 +41,8 @@ void registrarCliBase(QVector<ComandoCli>& comandos)
                          if (!prepararDatos())
                              return 1;
                          salida(Rutas::carpetaAplicacion());
+                         if (ultimaComprobacionVersion().estado == ComprobacionVersion::Estado::Fallida)
+                             return 1;
                          return 0;
                      }});
     comandos.append({QStringLiteral("version"), QStringLiteral("version"), [](const QStringList&) {

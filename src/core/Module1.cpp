@@ -1,5 +1,6 @@
 #include "core/Module1.h"
 
+#include "data/ActualizarV3.h"
 #include "data/BaseDatos.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
@@ -68,6 +69,10 @@ bool IniciarEstado(QString* error, bool mostrar)
             *error = motivo;
         return false;
     }
+    // 35: a database still at version 2 is upgraded; start-up goes on
+    // whatever the upgrade does.
+    paso = 35;
+    ComprobarVersionV3(ConexionBD(), mostrar);
     // 40: admissible currents by section position.
     paso = 40;
     IMASecciones = kIMASecciones;

@@ -1,11 +1,13 @@
 #include "data/BaseDatos.h"
 
+#include "data/ActualizarV3.h"
 #include "data/Rutas.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -73,6 +75,16 @@ QStringList sentenciasEsquema()
     return out;
 }
 
+QString tablaDeSentencia(const QString& sentencia)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*CREATE\\s+(?:TABLE|(?:UNIQUE\\s+)?INDEX)\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?"
+                       "(?:\\w+\\s+ON\\s+)?\"?(\\w+)\"?"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(sentencia);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 QVector<QStringList> leerCsv(const QString& texto)
 {
     QVector<QStringList> filas;
@@ -122,7 +134,7 @@ QVector<QStringList> leerCsv(const QString& texto)
     return filas;
 }
 
-bool crearBaseDatos(const QString& archivo, QString* error)
+bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& tablas)
 {
     iniciarRecursos();
     auto fallar = [&](const QString& m) {
@@ -152,6 +164,8 @@ bool crearBaseDatos(const QString& archivo, QString* error)
             q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
             db.transaction();
             for (const QString& s : sentenciasEsquema()) {
+                if (!tablas.isEmpty() && !tablas.contains(tablaDeSentencia(s), Qt::CaseInsensitive))
+                    continue;
                 if (!q.exec(s)) {
                     ok = false;
                     motivo = q.lastError().text() + QStringLiteral(" (") + s.left(60) + QLatin1Char(')');
@@ -172,6 +186,8 @@ bool crearBaseDatos(const QString& archivo, QString* error)
                 if (filas.isEmpty())
                     continue;
                 const QString tabla = QFileInfo(ruta).completeBaseName();
+                if (!tablas.isEmpty() && !tablas.contains(tabla, Qt::CaseInsensitive))
+                    continue;
                 const QStringList cols = filas.first();
                 QStringList marcas;
                 for (int i = 0; i < cols.size(); ++i)
@@ -283,8 +299,11 @@ bool prepararCarpetaAplicacion(QString* error)
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     const QString archivo = Rutas::archivoBaseDatos();
-    if (!QFileInfo::exists(archivo))
-        return crearBaseDatos(archivo, error);
+    if (!QFileInfo::exists(archivo) && !crearBaseDatos(archivo, error))
+        return false;
+    // The version-3 reference file read by the schema upgrade. Not needed to
+    // work: a read-only data folder without it still starts.
+    prepararReferenciaV3(nullptr);
     return true;
 }
 

@@ -18,9 +18,10 @@ QStringList carpetas();
 bool prepararCarpetaAplicacion(QString* error);
 
 // Creates a new database file at archivo with the whole schema and the
-// shipped reference data. The file must not exist. On failure nothing is
-// left behind.
-bool crearBaseDatos(const QString& archivo, QString* error);
+// shipped reference data; when tablas is not empty, only those tables with
+// their indexes and shipped rows. The file must not exist. On failure
+// nothing is left behind.
+bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& tablas = {});
 
 // Checks that archivo is a database this program can use (it opens and holds
 // the installation tables). Returns false with a Spanish message otherwise.
@@ -29,6 +30,9 @@ bool comprobarBaseDatos(const QString& archivo, QString* error);
 // The schema text and the statements it is made of.
 QString textoEsquema();
 QStringList sentenciasEsquema();
+// The table a CREATE TABLE or CREATE INDEX statement is about (empty for any
+// other statement).
+QString tablaDeSentencia(const QString& sentencia);
 
 // A small RFC 4180 reader for the shipped CSV files (header row included).
 QVector<QStringList> leerCsv(const QString& texto);
