@@ -97,7 +97,7 @@ private slots:
         QVERIFY(e.avisos.vistos.isEmpty());
 
         QString motivo;
-        QVERIFY2(guardarCaptura(f, QStringLiteral("actualizacion-web"), &motivo), qPrintable(motivo));
+        QVERIFY2(guardarCaptura(f->parentWidget(), QStringLiteral("actualizacion-web.png"), &motivo), qPrintable(motivo));
 
         QTest::mouseClick(f->OKButton, Qt::LeftButton);
         QTRY_VERIFY(!principal.ventana(QStringLiteral("frmAviso")));
