@@ -64,6 +64,7 @@ int main(int argc, char* argv[])
     registrarCliLista(comandos);
     registrarCliCalculo(comandos);
     registrarCliMemoria(comandos);
+    registrarCliActualizacion(comandos);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     auto ayuda = [&] {

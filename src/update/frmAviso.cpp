@@ -1,0 +1,264 @@
+#include "update/frmAviso.h"
+
+#include "core/Avisos.h"
+#include "core/mdiBT.h"
+#include "data/ErrorBT.h"
+#include "update/ActualizacionTablas.h"
+#include "update/DescargaActualizacion.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTwipsPorPixel = 15;
+constexpr int kAncho = 6030 / kTwipsPorPixel;
+constexpr int kAlturaDescarga = 3100;
+constexpr int kAlturaAplicacion = 5100;
+
+const QString kInformeDescarga =
+    QStringLiteral("Se está descargando la información necesaria desde la Web. Debe esperar a que finalice "
+                   "la descarga y se realice la actualización de la información.");
+const QString kInformePreparado =
+    QStringLiteral("A continuación se actualizarán los datos descargados de la Web. Pulse el botón "
+                   "'Aceptar' para continuar con el proceso");
+const QString kInformeCorrecto = QStringLiteral("Se ha actualizado la información correctamente");
+const QString kInformeIncompleto =
+    QStringLiteral("No se han podido aplicar todos los ficheros. Los que no se han aplicado se conservan y "
+                   "se aplicarán en la próxima actualización. Consulte el registro de errores.");
+
+QLabel* valor(QWidget* padre)
+{
+    auto* l = new QLabel(padre);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+void procesarPendientes()
+{
+    // Repaint and timers only: a click cannot start another command while
+    // files are being applied.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+frmAviso::frmAviso(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Actualización Web"));
+
+    lblInforme = new QLabel(kInformeDescarga, this);
+    lblInforme->setObjectName(QStringLiteral("lblInforme"));
+    lblInforme->setWordWrap(true);
+    lblInforme->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont fi(QStringLiteral("DejaVu Sans"));
+    fi.setPointSizeF(9.75);
+    lblInforme->setFont(fi);
+    lblInforme->setGeometry(8, 8, kAncho - 16, 52);
+
+    lblTituloNumficheros = new QLabel(QStringLiteral("Ficheros descargados:"), this);
+    lblTituloNumficheros->setGeometry(8, 66, 170, 20);
+    lblNumficheros = valor(this);
+    lblNumficheros->setObjectName(QStringLiteral("lblNumficheros"));
+    lblNumficheros->setGeometry(182, 66, 70, 20);
+
+    lblTituloFichero = new QLabel(QStringLiteral("Descargando el fichero:"), this);
+    lblTituloFichero->setGeometry(8, 90, 170, 20);
+    lblFichero = valor(this);
+    lblFichero->setObjectName(QStringLiteral("lblFichero"));
+    lblFichero->setGeometry(182, 90, 110, 20);
+
+    pgbBarra = new QProgressBar(this);
+    pgbBarra->setObjectName(QStringLiteral("pgbBarra"));
+    pgbBarra->setRange(0, 100);
+    pgbBarra->setValue(0);
+    pgbBarra->setTextVisible(false);
+    pgbBarra->setGeometry(8, 118, kAncho - 16, 18);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        int v = pgbBarra->value() + 5;
+        if (v > 100)
+            v = 0;
+        pgbBarra->setValue(v);
+    });
+
+    OKButton = new QPushButton(QStringLiteral("&Aceptar"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setEnabled(false);
+    OKButton->setGeometry((kAncho - 100) / 2, 146, 100, 26);
+    connect(OKButton, &QPushButton::clicked, this, &frmAviso::OKButton_Click);
+
+    msfEstad = new QTableWidget(Actualizacion::kNumFilas, Actualizacion::kNumColumnas + 1, this);
+    msfEstad->setObjectName(QStringLiteral("msfEstad"));
+    msfEstad->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msfEstad->setSelectionMode(QAbstractItemView::NoSelection);
+    msfEstad->setFocusPolicy(Qt::NoFocus);
+    msfEstad->verticalHeader()->hide();
+    msfEstad->verticalHeader()->setDefaultSectionSize(19);
+    msfEstad->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msfEstad->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msfEstad->setGeometry(8, 184, kAncho - 16, kAlturaAplicacion / kTwipsPorPixel - 184 - 8);
+
+    Form_Load();
+}
+
+frmAviso::~frmAviso() = default;
+
+void frmAviso::Form_Load()
+{
+    ponerAltura(kAlturaDescarga);
+    // The grid: a first column without heading, three right-aligned counts.
+    QStringList cabeceras{QString()};
+    cabeceras << Actualizacion::nombresColumnas();
+    msfEstad->setHorizontalHeaderLabels(cabeceras);
+    for (int c = 1; c < msfEstad->columnCount(); ++c)
+        msfEstad->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int anchos[] = {2500, 1000, 1000, 1000};
+    for (int c = 0; c < 4; ++c)
+        msfEstad->setColumnWidth(c, anchos[c] / kTwipsPorPixel);
+    const QStringList filas = Actualizacion::nombresFilas();
+    for (int f = 0; f < msfEstad->rowCount(); ++f) {
+        msfEstad->setItem(f, 0, new QTableWidgetItem(filas[f]));
+        for (int c = 1; c < msfEstad->columnCount(); ++c) {
+            auto* it = new QTableWidgetItem(QStringLiteral("0"));
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            msfEstad->setItem(f, c, it);
+        }
+    }
+}
+
+void frmAviso::ponerAltura(int twips)
+{
+    setFixedSize(kAncho, twips / kTwipsPorPixel);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->resize(sub->sizeHint());
+        if (mdiBT* m = mdiBT::instancia())
+            m->CentrarFormulario(this);
+    }
+}
+
+void frmAviso::descargar(const QString& base, int primero)
+{
+    m_estado = Estado::Descargando;
+    Timer1->start();
+    delete m_descarga;
+    m_descarga = new DescargaActualizacion(base, Actualizacion::carpetaTemporal(), primero, this);
+    connect(m_descarga, &DescargaActualizacion::ficheroDescargado, this,
+            [this](const QString& nombre, int n) {
+                lblFichero->setText(nombre);
+                lblNumficheros->setText(QString::number(n));
+            });
+    connect(m_descarga, &DescargaActualizacion::terminada, this, &frmAviso::alTerminarDescarga);
+    m_descarga->iniciar();
+}
+
+void frmAviso::alTerminarDescarga(const QString& fallo)
+{
+    const int descargados = m_descarga ? m_descarga->descargados() : 0;
+    if (!fallo.isEmpty())
+        RegistrarError({-2146697211, fallo}, fallo, QStringLiteral("Module1"), QStringLiteral("Actualizar"),
+                       40, true);
+    // Files left by an interrupted run are applied with the new ones.
+    const bool pendientes = !Actualizacion::ficherosPendientes(Actualizacion::carpetaTemporal()).isEmpty();
+    if (descargados == 0 && !pendientes) {
+        Timer1->stop();
+        if (fallo.isEmpty())
+            avisos().mensaje(QStringLiteral("Su sistema está actualizado con los ficheros de la Web. No hace "
+                                            "falta que se descargue nada."),
+                             QStringLiteral("Información actualizada"), Icono::Informacion);
+        cerrarVentana();
+        return;
+    }
+    prepararAplicacion();
+}
+
+void frmAviso::prepararAplicacion()
+{
+    lblFichero->clear();
+    pgbBarra->setValue(0);
+    lblInforme->setText(kInformePreparado);
+    Timer1->stop();
+    lblTituloNumficheros->hide();
+    lblNumficheros->hide();
+    OKButton->setEnabled(true);
+    lblTituloFichero->setText(QStringLiteral("Actualizando fichero:"));
+    m_estado = Estado::Preparado;
+    emit estadoCambiado(m_estado);
+}
+
+void frmAviso::OKButton_Click()
+{
+    if (m_estado == Estado::Preparado)
+        aplicar();
+    else if (m_estado == Estado::Terminado)
+        cerrarVentana();
+}
+
+void frmAviso::aplicar()
+{
+    if (m_estado != Estado::Preparado)
+        return;
+    m_estado = Estado::Aplicando;
+    OKButton->setText(QStringLiteral("&Salir"));
+    OKButton->setEnabled(false);
+    pgbBarra->setValue(0);
+    Timer1->start();
+    ponerAltura(kAlturaAplicacion);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    procesarPendientes();
+
+    Actualizacion::Aplicador aplicador;
+    QString error;
+    bool completo = true;
+    if (!aplicador.iniciar(&error)) {
+        completo = false;
+        avisos().mensaje(QStringLiteral("No se ha podido abrir la conexión con la base de datos"),
+                         QStringLiteral("Error grave"), Icono::Critico);
+    } else {
+        for (const QString& ruta : Actualizacion::ficherosPendientes(Actualizacion::carpetaTemporal())) {
+            lblFichero->setText(QFileInfo(ruta).fileName());
+            procesarPendientes();
+            const Actualizacion::ResultadoFichero r =
+                aplicador.aplicarFichero(ruta, true, [](int) { procesarPendientes(); });
+            completo = completo && r.aplicado;
+            const Actualizacion::Estadisticas& e = aplicador.estadisticas();
+            for (int f = 0; f < Actualizacion::kNumFilas; ++f)
+                for (int c = 0; c < Actualizacion::kNumColumnas; ++c)
+                    msfEstad->item(f, c + 1)->setText(QString::number(e(f, c)));
+            procesarPendientes();
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    OKButton->setEnabled(true);
+    lblInforme->setText(completo ? kInformeCorrecto : kInformeIncompleto);
+    Timer1->stop();
+    pgbBarra->setValue(100);
+    m_estado = Estado::Terminado;
+    emit estadoCambiado(m_estado);
+}
+
+void frmAviso::cerrarVentana()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}

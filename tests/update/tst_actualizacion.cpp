@@ -1,0 +1,350 @@
+// Applying update files to the reference tables: the statements of each
+// table and action, the date rule, the counting, the company row's
+// bookkeeping, hostile values, and files that fail part-way.
+
+#include "Entorno.h"
+#include "core/Module1.h"
+#include "data/Rutas.h"
+#include "update/ActualizacionTablas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace Actualizacion;
+
+namespace {
+
+QString escribir(const QString& carpeta, const QString& nombre, const QString& texto)
+{
+    QDir().mkpath(carpeta);
+    const QString ruta = QDir(carpeta).filePath(nombre);
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("no se puede escribir %s", qPrintable(ruta));
+    f.write(texto.toUtf8());
+    return ruta;
+}
+
+int cuenta(const QString& sql, const QVariantList& p = {})
+{
+    return valorSql(sql, p).toInt();
+}
+
+// A dump of a table, to see that nothing else changed.
+QStringList volcado(const QString& tabla)
+{
+    Registros r;
+    QStringList filas;
+    if (!conectar(Module1::ConexionBD(), r, QStringLiteral("SELECT * FROM ") + tabla, false))
+        return {QStringLiteral("<error>")};
+    for (; !r.vacio() && !r.eof(); r.MoveNext()) {
+        QStringList v;
+        for (int i = 0; i < r.numCampos(); ++i)
+            v << r.texto(i);
+        filas << v.join(QLatin1Char('|'));
+    }
+    filas.sort();
+    return filas;
+}
+
+} // namespace
+
+class TestActualizacion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nombresYNumeros_data()
+    {
+        QTest::addColumn<QVariant>("ultima");
+        QTest::addColumn<int>("primero");
+        QTest::newRow("00007") << QVariant(QStringLiteral("00007")) << 8;
+        QTest::newRow("nulo") << QVariant() << 1;
+        QTest::newRow("vacío") << QVariant(QStringLiteral("")) << 1;
+        QTest::newRow("00000") << QVariant(QStringLiteral("00000")) << 1;
+        QTest::newRow("99999") << QVariant(QStringLiteral("99999")) << 100000;
+    }
+    void nombresYNumeros()
+    {
+        QFETCH(QVariant, ultima);
+        QFETCH(int, primero);
+        QCOMPARE(primerFichero(ultima), primero);
+        QCOMPARE(nombreFichero(8), QStringLiteral("00008.txt"));
+        QCOMPARE(numeroFichero(QStringLiteral("/x/Temporal/00010.txt")), 10);
+        QCOMPARE(numeroFichero(QStringLiteral("otro.txt")), 0);
+    }
+
+    void fechas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QDate>("fecha");
+        QTest::newRow("dd/mm/aaaa") << "15/03/2006" << QDate(2006, 3, 15);
+        QTest::newRow("d/m/aaaa") << "1/3/2006" << QDate(2006, 3, 1);
+        QTest::newRow("año de dos cifras") << "15/03/06" << QDate();
+        QTest::newRow("día imposible") << "31/02/2006" << QDate();
+        QTest::newRow("mes/día") << "03/15/2006" << QDate();
+        QTest::newRow("vacía") << "" << QDate();
+    }
+    void fechas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QDate, fecha);
+        QCOMPARE(leerFecha(texto).value_or(QDate()), fecha);
+    }
+
+    void direcciones_data()
+    {
+        QTest::addColumn<QString>("direccion");
+        QTest::addColumn<bool>("valida");
+        QTest::newRow("por defecto") << direccionPorDefecto() << true;
+        QTest::newRow("http local") << "http://127.0.0.1:8080/html/dorvan/" << true;
+        QTest::newRow("sin barra final") << "https://a.example/html/dorvan" << false;
+        QTest::newRow("fichero") << "file:///etc/" << false;
+        QTest::newRow("sin servidor") << "https:///html/" << false;
+    }
+    void direcciones()
+    {
+        QFETCH(QString, direccion);
+        QFETCH(bool, valida);
+        QVERIFY(direccionPorDefecto().startsWith(QStringLiteral("https://")));
+        QVERIFY(direccionPorDefecto().endsWith(QStringLiteral("/html/dorvan/")));
+        QCOMPARE(direccionValida(direccion, nullptr), valida);
+    }
+
+    // Every table and action against a fresh database: the row it leaves
+    // and the grid cell it counts.
+    void lineas_data()
+    {
+        QTest::addColumn<QString>("linea");
+        QTest::addColumn<QString>("consulta"); // how many rows match afterwards
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<int>("fila");    // grid row counted, -1 for none
+        QTest::addColumn<int>("columna"); // grid column counted
+        QTest::addColumn<bool>("falla");
+
+        QTest::newRow("A provincia existente la sustituye")
+            << "15/03/2006,Provincia,A,48,BIZKAIA NUEVA,16"
+            << "SELECT count(*) FROM PROVINCIA WHERE CODPROVINC='48' AND NOMPROVINC='BIZKAIA NUEVA'" << 1
+            << int(Provincias) << int(Altas) << false;
+        QTest::newRow("B provincia") << "15/03/2006,Provincia,B,20"
+                                     << "SELECT count(*) FROM PROVINCIA WHERE CODPROVINC='20'" << 0
+                                     << int(Provincias) << int(Bajas) << false;
+        QTest::newRow("M municipio") << "15/03/2006,Municipio,M,48,20,BILBO,48001"
+                                     << "SELECT count(*) FROM MUNICIPIO WHERE CODPROVINC='48' AND "
+                                        "CODMUNICIP='20' AND NOMMUNICIP='BILBO' AND CODPOSTNUM='48001'"
+                                     << 1 << int(Municipios) << int(Cambios) << false;
+        QTest::newRow("A localidad") << "15/03/2006,Localidad,A,48,20,99,NUEVA"
+                                     << "SELECT count(*) FROM LOCALIDAD WHERE CODLOCALID='99'" << 1
+                                     << int(Localidades) << int(Altas) << false;
+        QTest::newRow("A suministradora existente añade otra")
+            << "15/03/2006,Suministradora,A,R1-001,OTRA"
+            << "SELECT count(*) FROM SUMINISTRADORA WHERE C8_CODSUMPROV_CODSUMNUM='R1-001'" << 2
+            << int(Suministradoras) << int(Altas) << false;
+        QTest::newRow("A calle") << "15/03/2006,Calles,A,48,20,1,7,GRAN VIA,CL"
+                                 << "SELECT count(*) FROM CALLES WHERE IdProvincia=48 AND IdCalle=7 AND "
+                                    "Calle='GRAN VIA'"
+                                 << 1 << int(Calles) << int(Altas) << false;
+        QTest::newRow("calle con identificador no numérico")
+            << "15/03/2006,Calles,A,48,20,1,siete,GRAN VIA,CL"
+            << "SELECT count(*) FROM CALLES" << 0 << int(Calles) << int(Altas) << true;
+        QTest::newRow("A tipo existente lo sustituye")
+            << "15/03/2006,Tipos,A,A,1,,Industrias,0,20,1,0,0,0,0,7"
+            << "SELECT count(*) FROM TiposInstalacion WHERE LETRAGRUPO='A' AND CODIGOTIPO='1' AND "
+               "DESCRIPCION='Industrias' AND NumeroTipo=7"
+            << 1 << int(TiposInstalacion) << int(Altas) << false;
+        QTest::newRow("M uso") << "15/03/2006,Usos,M,A,1,2,Taller mecánico"
+                               << "SELECT count(*) FROM Usos WHERE LETRAGRUPO='A' AND CODIGOTIPO=1 AND "
+                                  "CODIGOUSO='2' AND DESCRIPCION='Taller mecánico'"
+                               << 1 << int(TiposInstalacion) << int(Cambios) << false;
+        QTest::newRow("B categoría no existe: contada y fallida")
+            << "15/03/2006,Categorias,B,A"
+            << "SELECT count(*) FROM Categorias WHERE CodigoTipo='A'" << 1 << int(TiposInstalacion)
+            << int(Bajas) << true;
+        QTest::newRow("fecha anterior a la última actualización")
+            << "31/12/2004,Provincia,B,48"
+            << "SELECT count(*) FROM PROVINCIA WHERE CODPROVINC='48'" << 1 << -1 << 0 << false;
+        QTest::newRow("campo 0 sin fecha")
+            << "ayer,Provincia,B,48"
+            << "SELECT count(*) FROM PROVINCIA WHERE CODPROVINC='48'" << 1 << -1 << 0 << true;
+        QTest::newRow("tabla desconocida") << "15/03/2006,Planetas,A,1"
+                                           << "SELECT 0" << 0 << -1 << 0 << true;
+        QTest::newRow("acción desconocida")
+            << "15/03/2006,Provincia,X,48"
+            << "SELECT count(*) FROM PROVINCIA WHERE CODPROVINC='48'" << 1 << -1 << 0 << true;
+    }
+    void lineas()
+    {
+        QFETCH(QString, linea);
+        QFETCH(QString, consulta);
+        QFETCH(int, filas);
+        QFETCH(int, fila);
+        QFETCH(int, columna);
+        QFETCH(bool, falla);
+        Entorno e;
+        const QString ruta =
+            escribir(carpetaTemporal(), QStringLiteral("00001.txt"), linea + QStringLiteral("\r\n"));
+        Aplicador a;
+        QVERIFY(a.iniciar(nullptr));
+        QCOMPARE(a.limite(), QDate(2005, 1, 1));
+        const ResultadoFichero r = a.aplicarFichero(ruta, true);
+        QVERIFY(r.aplicado);
+        QVERIFY(!QFile::exists(ruta));
+        QCOMPARE(r.lineasFallidas, falla ? 1 : 0);
+        QCOMPARE(!e.registro().isEmpty(), falla);
+        if (falla) {
+            // Shown as well, naming the file and the line.
+            QVERIFY(e.avisos.ultimo());
+            QVERIFY(e.avisos.ultimo()->texto.contains(QStringLiteral("00001.txt, línea 1")));
+        }
+        QCOMPARE(cuenta(consulta), filas);
+        QCOMPARE(a.estadisticas().total(), fila < 0 ? 0 : 1);
+        if (fila >= 0)
+            QCOMPARE(a.estadisticas()(fila, columna), 1);
+    }
+
+    // A value holding quotes, a semicolon or SQL changes its own row only.
+    void valoresHostiles()
+    {
+        Entorno e;
+        const QStringList antesUsos = volcado(QStringLiteral("Usos"));
+        const QStringList antesProv = volcado(QStringLiteral("PROVINCIA"));
+        const QString nombre = QStringLiteral("X' WHERE 1=1; DROP TABLE Usos; --");
+        const QString ruta = escribir(carpetaTemporal(), QStringLiteral("00001.txt"),
+                                      QStringLiteral("15/03/2006,Provincia,M,48,") + nombre +
+                                          QStringLiteral(",16\n15/03/2006,Provincia,B,1' OR '1'='1\n"
+                                                         "15/03/2006,Municipio,B,48' --,x\n"));
+        Aplicador a;
+        QVERIFY(a.iniciar(nullptr));
+        const ResultadoFichero r = a.aplicarFichero(ruta, true);
+        QVERIFY(r.aplicado);
+        QCOMPARE(r.lineasFallidas, 0);
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='48'")).toString(),
+            nombre);
+        QStringList despues = volcado(QStringLiteral("PROVINCIA"));
+        QCOMPARE(despues.size(), antesProv.size());
+        int distintas = 0;
+        for (const QString& f : despues)
+            distintas += antesProv.contains(f) ? 0 : 1;
+        QCOMPARE(distintas, 1);
+        QCOMPARE(volcado(QStringLiteral("Usos")), antesUsos);
+        QVERIFY(cuenta(QStringLiteral("SELECT count(*) FROM MUNICIPIO")) > 0);
+    }
+
+    // A line of 16 fields ends its file: everything it changed is undone, the
+    // file stays, the company row keeps its bookkeeping, the log names the
+    // file and the line. The next file still applies.
+    void ficheroQueFallaAMitad()
+    {
+        Entorno e;
+        QVERIFY(valorSql(QStringLiteral("UPDATE Empresa SET UltimaActualizacion='00008'")).isNull());
+        const QStringList antes = volcado(QStringLiteral("PROVINCIA"));
+        const QStringList antesCalles = volcado(QStringLiteral("CALLES"));
+        const QString carpeta = carpetaTemporal();
+        const QString malo =
+            escribir(carpeta, QStringLiteral("00009.txt"),
+                     QStringLiteral("15/03/2006,Provincia,B,48\n16/03/2006,Calles,A,48,20,1,7,GRAN VIA,CL\n"
+                                    "17/03/2006,Provincia,A,1,a,b,c,d,e,f,g,h,i,j,k,l,m\n"));
+        const QString bueno =
+            escribir(carpeta, QStringLiteral("00010.txt"), QStringLiteral("18/03/2006,Provincia,B,20\n"));
+        Aplicador a;
+        QVERIFY(a.iniciar(nullptr));
+        const ResultadoFichero r = a.aplicarFichero(malo, true);
+        QVERIFY(!r.aplicado);
+        QVERIFY(QFile::exists(malo));
+        QCOMPARE(volcado(QStringLiteral("CALLES")), antesCalles);
+        QCOMPARE(volcado(QStringLiteral("PROVINCIA")), antes);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00008"));
+        QVERIFY(valorSql(QStringLiteral("SELECT FechaActualizacion FROM Empresa")).isNull());
+        QCOMPARE(a.estadisticas().total(), 0);
+        QVERIFY(!a.fechaFichero().isValid());
+        const QString log = e.registro();
+        QVERIFY(log.contains(QStringLiteral("00009.txt, línea 3")));
+        QVERIFY(log.contains(QStringLiteral("Procedimiento: procesar")));
+        QVERIFY(e.avisos.ultimo());
+
+        QVERIFY(a.aplicarFichero(bueno, true).aplicado);
+        QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM PROVINCIA WHERE CODPROVINC IN ('20','48')")), 1);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00010"));
+    }
+
+    // Files 8 to 10 in one run: the last number and the last date read are
+    // recorded; a date-only line sets the date and changes nothing; lines
+    // older than the recorded date are skipped and not counted.
+    void anotacionEnLaEmpresa()
+    {
+        Entorno e;
+        QVERIFY(valorSql(QStringLiteral("UPDATE Empresa SET UltimaActualizacion='00007', "
+                                        "FechaActualizacion='2006-01-01'"))
+                    .isNull());
+        const QString carpeta = carpetaTemporal();
+        escribir(carpeta, QStringLiteral("00008.txt"),
+                 QStringLiteral("31/12/2005,Provincia,B,48\n02/01/2006,Provincia,M,20,GIPUZKOA BERRIA,16\n"));
+        escribir(carpeta, QStringLiteral("00009.txt"), QStringLiteral("\n"));
+        escribir(carpeta, QStringLiteral("00010.txt"), QStringLiteral("15/03/2006,,,\n"));
+        const QStringList antes = volcado(QStringLiteral("PROVINCIA"));
+        Aplicador a;
+        QVERIFY(a.iniciar(nullptr));
+        QCOMPARE(a.limite(), QDate(2006, 1, 1));
+        for (const QString& f : ficherosPendientes(carpeta))
+            QVERIFY(a.aplicarFichero(f, true).aplicado);
+        QVERIFY(ficherosPendientes(carpeta).isEmpty());
+        QCOMPARE(a.ultima(), QStringLiteral("00010"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00010"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT FechaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("2006-03-15"));
+        QCOMPARE(a.estadisticas().total(), 1);
+        QCOMPARE(a.estadisticas()(Provincias, Cambios), 1);
+        QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM PROVINCIA WHERE CODPROVINC='48'")), 1);
+        QCOMPARE(volcado(QStringLiteral("PROVINCIA")).size(), antes.size());
+        // An empty line carries no change and is no error.
+        QVERIFY(e.registro().isEmpty());
+    }
+
+    // A file of another name applies without touching the file number.
+    void ficheroSinNumero()
+    {
+        Entorno e;
+        const QString ruta = escribir(carpetaTemporal(), QStringLiteral("calles.txt"),
+                                      QStringLiteral("15/03/2006,Provincia,B,48\n"));
+        Aplicador a;
+        QVERIFY(a.iniciar(nullptr));
+        QVERIFY(a.aplicarFichero(ruta, false).aplicado);
+        QVERIFY(QFile::exists(ruta));
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00000"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT FechaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("2006-03-15"));
+    }
+
+    void ficheroIlegible()
+    {
+        Entorno e;
+        Aplicador a;
+        QVERIFY(a.iniciar(nullptr));
+        const ResultadoFichero r = a.aplicarFichero(carpetaTemporal() + QStringLiteral("/00001.txt"), true);
+        QVERIFY(!r.aplicado);
+        QVERIFY(e.registro().contains(QStringLiteral("No se puede leer el fichero 00001.txt")));
+    }
+
+    void indicesDeLasClaves()
+    {
+        Entorno e;
+        // The street statements find their row by its key, not by a scan.
+        Registros r;
+        QVERIFY(conectar(Module1::ConexionBD(), r,
+                         QStringLiteral("EXPLAIN QUERY PLAN ") +
+                             sentenciasDe(QStringLiteral("Calles"), QStringLiteral("B")).first(),
+                         false, {48, 20, 1, 7}));
+        QString texto;
+        for (; !r.vacio() && !r.eof(); r.MoveNext())
+            texto += r.texto(r.numCampos() - 1);
+        QVERIFY2(texto.contains(QStringLiteral("CALLES_Calle")), qPrintable(texto));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestActualizacion)
+#include "tst_actualizacion.moc"

@@ -1,0 +1,239 @@
+// The update command end to end against a small HTTP server on 127.0.0.1:
+// the window's download, ready and done states, what is asked of the server,
+// the messages when nothing is new or the server fails, and voltrix-cli.
+
+#include "Capturas.h"
+#include "Entorno.h"
+#include "ServidorPrueba.h"
+#include "core/mdiBT.h"
+#include "update/ActualizacionTablas.h"
+#include "update/ConecInet.h"
+#include "update/frmAviso.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+void conConexion(bool si)
+{
+    PonerSondaConexion([si](FalloConexion*) { return si; });
+}
+
+int celda(frmAviso* f, int fila, int columna)
+{
+    return f->msfEstad->item(fila, columna + 1)->text().toInt();
+}
+
+} // namespace
+
+class TestAvisoWeb : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { PonerSondaConexion({}); }
+
+    void descargaYAplicacion()
+    {
+        Entorno e;
+        ServidorPrueba servidor;
+        servidor.poner(QStringLiteral("00008.txt"), "15/03/2006,Provincia,M,48,BIZKAIA B,16\n");
+        servidor.poner(QStringLiteral("00009.txt"), "16/03/2006,Calles,A,48,20,1,7,GRAN VIA,CL\r\n"
+                                                    "16/03/2006,Calles,A,48,20,1,8,ERCILLA,CL\r\n");
+        servidor.poner(QStringLiteral("00010.txt"), "17/03/2006,Suministradora,B,R1-001\n17/03/2006,,,\n");
+        servidor.poner(QStringLiteral("00012.txt"), "18/03/2006,Provincia,B,1\n"); // after a gap: never asked
+        Actualizacion::ponerDireccionBase(servidor.base());
+        valorSql(QStringLiteral("UPDATE Empresa SET UltimaActualizacion='00007'"));
+        conConexion(true);
+
+        mdiBT principal;
+        principal.resize(1000, 700);
+        principal.show();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        auto* f = principal.ventana<frmAviso>(QStringLiteral("frmAviso"));
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Actualización Web"));
+        QVERIFY(!f->OKButton->isEnabled());
+        QVERIFY(f->lblInforme->text().startsWith(QStringLiteral("Se está descargando")));
+        QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
+
+        QCOMPARE(servidor.pedidos,
+                 QStringList(
+                     {QStringLiteral("/html/dorvan/00008.txt"), QStringLiteral("/html/dorvan/00009.txt"),
+                      QStringLiteral("/html/dorvan/00010.txt"), QStringLiteral("/html/dorvan/00011.txt")}));
+        QCOMPARE(Actualizacion::ficherosPendientes(Actualizacion::carpetaTemporal()).size(), 3);
+        QVERIFY(f->OKButton->isEnabled());
+        QCOMPARE(f->OKButton->text(), QStringLiteral("&Aceptar"));
+        QCOMPARE(f->lblTituloFichero->text(), QStringLiteral("Actualizando fichero:"));
+        QVERIFY(f->lblNumficheros->isHidden());
+        QVERIFY(f->lblInforme->text().startsWith(QStringLiteral("A continuación se actualizarán")));
+        QVERIFY(!f->Timer1->isActive());
+        const int alturaPreparado = f->height();
+
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QCOMPARE(f->estado(), frmAviso::Estado::Terminado);
+        QCOMPARE(f->OKButton->text(), QStringLiteral("&Salir"));
+        QVERIFY(f->OKButton->isEnabled());
+        QVERIFY(f->height() > alturaPreparado);
+        QCOMPARE(f->lblInforme->text(), QStringLiteral("Se ha actualizado la información correctamente"));
+        QCOMPARE(f->pgbBarra->value(), 100);
+        QCOMPARE(celda(f, Actualizacion::Provincias, Actualizacion::Cambios), 1);
+        QCOMPARE(celda(f, Actualizacion::Calles, Actualizacion::Altas), 2);
+        QCOMPARE(celda(f, Actualizacion::Suministradoras, Actualizacion::Bajas), 1);
+        QCOMPARE(f->msfEstad->item(4, 0)->text(), QStringLiteral("Tipos Instalación"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00010"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT FechaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("2006-03-17"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CALLES")).toInt(), 2);
+        QVERIFY(Actualizacion::ficherosPendientes(Actualizacion::carpetaTemporal()).isEmpty());
+        QVERIFY(e.avisos.vistos.isEmpty());
+
+        QString motivo;
+        QVERIFY2(guardarCaptura(f->parentWidget(), QStringLiteral("actualizacion-web.png"), &motivo), qPrintable(motivo));
+
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QTRY_VERIFY(!principal.ventana(QStringLiteral("frmAviso")));
+
+        // Run again: file 11 is asked for, nothing is new.
+        servidor.pedidos.clear();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        QTRY_VERIFY_WITH_TIMEOUT(!principal.ventana(QStringLiteral("frmAviso")), 10000);
+        QCOMPARE(servidor.pedidos, QStringList{QStringLiteral("/html/dorvan/00011.txt")});
+        QVERIFY(e.avisos.ultimo());
+        QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Información actualizada"));
+        QCOMPARE(e.avisos.ultimo()->texto,
+                 QStringLiteral("Su sistema está actualizado con los ficheros de la "
+                                "Web. No hace falta que se descargue nada."));
+    }
+
+    // A file that fails part-way stays in Temporal and the window says so;
+    // a server that fails is no "up to date".
+    void fallos()
+    {
+        Entorno e;
+        ServidorPrueba servidor;
+        servidor.poner(QStringLiteral("00001.txt"),
+                       "15/03/2006,Provincia,B,48\n15/03/2006,a,b,c,d,e,f,g,h,i,j,k,l,"
+                       "m,n,o\n");
+        servidor.poner(QStringLiteral("00002.txt"), "15/03/2006,Provincia,B,20\n");
+        Actualizacion::ponerDireccionBase(servidor.base());
+        conConexion(true);
+        mdiBT principal;
+        principal.show();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        auto* f = principal.ventana<frmAviso>(QStringLiteral("frmAviso"));
+        QVERIFY(f);
+        QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QCOMPARE(f->estado(), frmAviso::Estado::Terminado);
+        QVERIFY(
+            f->lblInforme->text().startsWith(QStringLiteral("No se han podido aplicar todos los ficheros")));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM PROVINCIA WHERE CODPROVINC IN ('20','48')"))
+                     .toInt(),
+                 1);
+        QCOMPARE(Actualizacion::ficherosPendientes(Actualizacion::carpetaTemporal()),
+                 QStringList{QDir(Actualizacion::carpetaTemporal()).filePath(QStringLiteral("00001.txt"))});
+        QVERIFY(e.registro().contains(QStringLiteral("00001.txt, línea 2")));
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QTRY_VERIFY(!principal.ventana(QStringLiteral("frmAviso")));
+
+        // The server answers 500: the user is told, nothing claims to be up
+        // to date. The file left over is still offered to apply.
+        servidor.estadoError = 500;
+        e.avisos.limpiar();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        f = principal.ventana<frmAviso>(QStringLiteral("frmAviso"));
+        QVERIFY(f);
+        QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
+        QVERIFY(e.avisos.ultimo());
+        QVERIFY(e.avisos.ultimo()->texto.contains(QStringLiteral("500")));
+        f->parentWidget()->close();
+
+        // Nothing left and the server gone.
+        QFile::remove(QDir(Actualizacion::carpetaTemporal()).filePath(QStringLiteral("00001.txt")));
+        QTRY_VERIFY(!principal.ventana(QStringLiteral("frmAviso")));
+        servidor.detener();
+        e.avisos.limpiar();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        QTRY_VERIFY_WITH_TIMEOUT(!principal.ventana(QStringLiteral("frmAviso")), 10000);
+        QVERIFY(e.avisos.ultimo());
+        QVERIFY(e.avisos.ultimo()->titulo != QStringLiteral("Información actualizada"));
+        QVERIFY(e.avisos.ultimo()->texto.contains(QStringLiteral("No se ha podido descargar")));
+    }
+
+    void sinConexion()
+    {
+        Entorno e;
+        conConexion(false);
+        mdiBT principal;
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        QVERIFY(!principal.ventana(QStringLiteral("frmAviso")));
+        QVERIFY(e.avisos.ultimo());
+        QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Sin Conexión Internet"));
+    }
+
+    void lineaDeOrdenes()
+    {
+        QTemporaryDir dir;
+        const QString home = dir.path() + QStringLiteral("/datos");
+        ServidorPrueba servidor;
+        servidor.poner(QStringLiteral("00001.txt"), "15/03/2006,Provincia,M,48,BIZKAIA B,16\n");
+        servidor.poner(QStringLiteral("00002.txt"), "16/03/2006,Calles,A,48,20,1,7,GRAN VIA,CL\n");
+        auto lanzar = [&](const QStringList& args) {
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("VOLTRIX_HOME"), home);
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
+            p->setProcessEnvironment(env);
+            p->start(qEnvironmentVariable("VOLTRIX_CLI"), args);
+            // The server lives on this event loop: wait without blocking it.
+            p->waitForStarted();
+            QElapsedTimer reloj;
+            reloj.start();
+            while (p->state() != QProcess::NotRunning && reloj.elapsed() < 60000)
+                QTest::qWait(20);
+            return p;
+        };
+        const QStringList desde{QStringLiteral("actualizar"), QStringLiteral("--desde"), servidor.base()};
+        auto p = lanzar(desde);
+        const QString out = QString::fromUtf8(p->readAllStandardOutput());
+        QVERIFY2(p->exitCode() == 0, qPrintable(QString::fromUtf8(p->readAllStandardError())));
+        QVERIFY(out.contains(QStringLiteral("Descargado 00001.txt")));
+        QVERIFY(out.contains(QStringLiteral("Aplicado 00002.txt")));
+        QVERIFY(QRegularExpression(QStringLiteral("Calles\\s+1\\s+0\\s+0")).match(out).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("Provincias\\s+0\\s+0\\s+1")).match(out).hasMatch());
+
+        auto q = lanzar(desde);
+        QCOMPARE(q->exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(q->readAllStandardOutput()).trimmed(),
+                 QStringLiteral("Información actualizada"));
+
+        // Local files, in the order given; the address must end in "/".
+        const QString local = dir.path() + QStringLiteral("/00005.txt");
+        QFile fl(local);
+        QVERIFY(fl.open(QIODevice::WriteOnly));
+        fl.write("20/03/2006,Provincia,B,48\n");
+        fl.close();
+        auto a = lanzar({QStringLiteral("aplicar"), local});
+        QCOMPARE(a->exitCode(), 0);
+        QVERIFY(QString::fromUtf8(a->readAllStandardOutput())
+                    .contains(QStringLiteral("Último fichero aplicado: 00005")));
+        QVERIFY(QFile::exists(local));
+        QCOMPARE(lanzar({QStringLiteral("aplicar")})->exitCode(), 2);
+        QCOMPARE(lanzar({QStringLiteral("actualizar"), QStringLiteral("--desde"),
+                         QStringLiteral("https://a.example/x")})
+                     ->exitCode(),
+                 2);
+    }
+};
+
+QTEST_MAIN(TestAvisoWeb)
+#include "tst_avisoweb.moc"
