@@ -57,6 +57,7 @@ int main(int argc, char* argv[])
     registrarCliLista(comandos);
     registrarCliCalculo(comandos);
     registrarCliMemoria(comandos);
+    registrarCliTramitacion(comandos);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     auto ayuda = [&] {
