@@ -63,8 +63,9 @@ private slots:
         const int id = Pruebas::instalacionCompleta(QStringLiteral("O'BRIEN \"Ñ\" & <€>"));
         valorSql(QStringLiteral("Update Instalaciones set Emplazamiento=? where idInstalacion=?"),
                  {QStringLiteral("PLAZA D'ESPAÑA & <1> \"B\""), id});
-        valorSql(QStringLiteral("Update Memoria set MemoriaDescriptiva=?"),
-                 {QStringLiteral("Acometida 'subterránea' de 25 mm² & CGP < 63 A \"nueva\" — coste 3.000 €")});
+        valorSql(
+            QStringLiteral("Update Memoria set MemoriaDescriptiva=?"),
+            {QStringLiteral("Acometida 'subterránea' de 25 mm² & CGP < 63 A \"nueva\" — coste 3.000 €")});
         Module1::IdInstalacionActual = id;
         Module1::RequiereMemoria = true;
 
@@ -99,7 +100,8 @@ private slots:
 
         const QString pagina = mnuTramitac();
         PonerSondaConexion({});
-        QVERIFY2(!pagina.isEmpty(), e.avisos.vistos.isEmpty() ? "" : qPrintable(e.avisos.vistos.last().texto));
+        QVERIFY2(!pagina.isEmpty(),
+                 e.avisos.vistos.isEmpty() ? "" : qPrintable(e.avisos.vistos.last().texto));
 
         // The test's copy presses the page's own button.
         QFile f(pagina);
@@ -107,9 +109,10 @@ private slots:
         QByteArray html = f.readAll();
         f.close();
         QVERIFY(html.contains("</body>"));
-        html.replace("</body>", "<script>window.addEventListener('load',function(){"
-                                "document.querySelector(\"form[name='MIFORM'] input[type='submit']\").click();"
-                                "});</script></body>");
+        html.replace("</body>",
+                     "<script>window.addEventListener('load',function(){"
+                     "document.querySelector(\"form[name='MIFORM'] input[type='submit']\").click();"
+                     "});</script></body>");
         const QString copia = QFileInfo(pagina).absolutePath() + QStringLiteral("/prueba.html");
         QFile c(copia);
         QVERIFY(c.open(QIODevice::WriteOnly));
@@ -119,12 +122,12 @@ private slots:
         QTemporaryDir perfil;
         QProcess navegador;
         navegador.setProcessChannelMode(QProcess::MergedChannels);
-        navegador.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                                   QStringLiteral("--disable-gpu"), QStringLiteral("--disable-background-networking"),
-                                   QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                                   QStringLiteral("--no-first-run"),
-                                   QStringLiteral("--user-data-dir=") + perfil.path(),
-                                   QUrl::fromLocalFile(copia).toString()});
+        navegador.start(chromium,
+                        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                         QStringLiteral("--disable-gpu"), QStringLiteral("--disable-background-networking"),
+                         QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                         QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + perfil.path(),
+                         QUrl::fromLocalFile(copia).toString()});
         QVERIFY(navegador.waitForStarted(20000));
         QTRY_VERIFY_WITH_TIMEOUT(completa, 60000);
         navegador.kill();
