@@ -54,11 +54,11 @@ QString componer(const QString& xml, const QString& direccion)
     p += QStringLiteral(
         "H6{ font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 11px; font-weight: normal; "
         "color: #333333;}</style><body style='margin: 5%;background: #EEEEEE; "
-        "background:url(..\\fondo.gif);'>"
+        "background:url(../fondo.gif);'>"
         "<center><DIV style='width: 600; position:relative; right: 5%; height: 350; border: solid 1 #000000; "
-        "background:url(..\\bg.gif) no-repeat right; text-align: left;'>");
+        "background:url(../bg.gif) no-repeat right; text-align: left;'>");
     p += QStringLiteral(
-        "<DIV style='height: 350; text-align: left; position: relative; left: 20;'><img src='..\\logo.gif'>"
+        "<DIV style='height: 350; text-align: left; position: relative; left: 20;'><img src='../logo.gif'>"
         "<DIV style='width: 200; height: 200; text-align: left; position: relative; top: 50; left: 12%;'>"
         "<h1>ENVIO DE INFORMACIÓN A INDUSTRIA</H1>");
     p += QStringLiteral("<h6>Pulse el botón indicado para enviar la información de la instalación "
