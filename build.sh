@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 PAQUETES=(qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-translations-l10n libgif-dev libxml2-dev
           cmake ninja-build g++ poppler-utils xvfb xauth imagemagick fonts-dejavu-core
-          libbenchmark-dev dpkg-dev desktop-file-utils)
+          libbenchmark-dev dpkg-dev desktop-file-utils chromium)
 
 instalar() {
   local faltan=()

@@ -28,3 +28,4 @@ void registrarCliLista(QVector<ComandoCli>& comandos);
 void registrarCliCalculo(QVector<ComandoCli>& comandos);
 void registrarCliMemoria(QVector<ComandoCli>& comandos);
 void registrarCliActualizacion(QVector<ComandoCli>& comandos);
+void registrarCliTramitacion(QVector<ComandoCli>& comandos);

@@ -65,6 +65,7 @@ int main(int argc, char* argv[])
     registrarCliCalculo(comandos);
     registrarCliMemoria(comandos);
     registrarCliActualizacion(comandos);
+    registrarCliTramitacion(comandos);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     auto ayuda = [&] {

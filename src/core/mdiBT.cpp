@@ -183,4 +183,5 @@ void registrarComandos(mdiBT& ventana)
     registrarComandosPersonal(ventana);
     registrarComandosCalculo(ventana);
     registrarComandosActualizacion(ventana);
+    registrarComandosTramitacion(ventana);
 }

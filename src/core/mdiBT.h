@@ -65,3 +65,4 @@ void registrarComandosLista(mdiBT& ventana);
 void registrarComandosPersonal(mdiBT& ventana);
 void registrarComandosCalculo(mdiBT& ventana);
 void registrarComandosActualizacion(mdiBT& ventana);
+void registrarComandosTramitacion(mdiBT& ventana);

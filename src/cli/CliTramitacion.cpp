@@ -1,0 +1,95 @@
+#include "cli/Cli.h"
+
+#include "core/Module1.h"
+#include "filing/DocumentosRequeridos.h"
+#include "filing/PaginaWeb.h"
+#include "filing/Tramitacion.h"
+#include "filing/ValidarXML.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A report of the window as lines: one message a line, no empty lines.
+QString lineas(const QString& informe)
+{
+    QStringList l =
+        QString(informe).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    l.removeAll(QString());
+    return l.join(QLatin1Char('\n'));
+}
+
+// tramitar ID: checks, builds, saves and validates the filing document and
+// writes its page. Exit 0 with the two paths; 1 when the data are refused
+// (nothing written); 2 when the schemas refuse the saved document.
+int tramitar(const QStringList& args)
+{
+    bool ok = false;
+    const int id = args.value(0).toInt(&ok);
+    if (args.size() != 1 || !ok || id <= 0) {
+        error(QStringLiteral("Uso: voltrix-cli tramitar ID"));
+        return 2;
+    }
+    if (!prepararDatos())
+        return 1;
+    Module1::IdInstalacionActual = id;
+    VerDocsV3(id, false, false);
+    const ResultadoTramitacion r = PrepararTramitacion(id, Module1::RequiereMemoria);
+    switch (r.fin) {
+    case FinTramitacion::Valida:
+        break;
+    case FinTramitacion::NoValida:
+        error(QStringLiteral("La información suministrada por el validador XML es la siguiente:\n") +
+              lineas(r.informe));
+        return 2;
+    default:
+        error(lineas(r.informe));
+        return 1;
+    }
+    if (r.direccion.isEmpty()) {
+        error(QStringLiteral(
+            "Falta la dirección de enlace a la página Web del Departamento de Industria del País "
+            "Vasco. Consulte con el servicio técnico del Dorvan."));
+        return 1;
+    }
+    const QString pagina = CreaPaginaWeb(id, r.xml, r.direccion, false);
+    if (pagina.isEmpty()) {
+        error(QStringLiteral("No se ha podido escribir la página de la tramitación."));
+        return 1;
+    }
+    salida(QDir::toNativeSeparators(r.archivo));
+    salida(QDir::toNativeSeparators(pagina));
+    return 0;
+}
+
+// validar FILE: validates a filing document against the installed schemas.
+int validar(const QStringList& args)
+{
+    if (args.size() != 1) {
+        error(QStringLiteral("Uso: voltrix-cli validar FICHERO"));
+        return 2;
+    }
+    if (!prepararDatos())
+        return 1;
+    if (!QFileInfo::exists(args.first())) {
+        error(QStringLiteral("No existe el fichero %1").arg(args.first()));
+        return 1;
+    }
+    QString texto;
+    if (ValidarXML(args.first(), &texto))
+        return 0;
+    error(texto.isEmpty()
+              ? QStringLiteral("No se ha podido validar: falta el esquema expedientes.xsd o no es "
+                               "válido (detalle en el registro de errores).")
+              : lineas(texto));
+    return 1;
+}
+
+} // namespace
+
+void registrarCliTramitacion(QVector<ComandoCli>& comandos)
+{
+    comandos.append({QStringLiteral("tramitar"), QStringLiteral("tramitar ID"), tramitar});
+    comandos.append({QStringLiteral("validar"), QStringLiteral("validar FICHERO"), validar});
+}

@@ -1,0 +1,134 @@
+#include "filing/ComprobarXML.h"
+
+#include "core/Numeros.h"
+
+namespace {
+
+const QString kSalto = QStringLiteral("\r\n");
+
+bool vacioOBlanco(const QString& t)
+{
+    return t.isEmpty() || t == QLatin1String(" ");
+}
+
+bool esLetra(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+} // namespace
+
+QString textoFaltaDescripcion()
+{
+    return QStringLiteral("No se ha creado el fichero para su tramitación porque: \r\n\r\n"
+                          "   - Ha seleccionado en algún Circuito el tipo D, E ó F y no ha escrito su "
+                          "descripción.\r\n\r\nRevise los datos");
+}
+
+bool ComprobarParaXML(const DatosTramitacion& d, QString* informe)
+{
+    QString r;
+    bool ok = true;
+    // Most checks append a line break and their message; two replace the
+    // report with their message.
+    auto poner = [&](const QString& m) {
+        r = m;
+        ok = false;
+    };
+    auto anadir = [&](const QString& m) {
+        r += kSalto + m;
+        ok = false;
+    };
+    const Fila& ins = d.instalacion;
+    const Fila& mem = d.memoria;
+
+    // 1. Without a technical memory nothing else is looked at.
+    if (!mem.existe()) {
+        poner(QStringLiteral("- Para poder Tramitar un Dorvan BT debe tener Memoria Técnica"));
+        if (informe)
+            *informe = r;
+        return false;
+    }
+    // 2-3. Demands the department's form can hold.
+    if (Numeros::Val(mem.texto(QStringLiteral("demandaofici"))) > 99999)
+        poner(QStringLiteral("- La Demanda Máxima de Oficinas (Memoria Técnica II) no puede ser superior a "
+                             "99999 para poder tramitar telemáticamente este Dorvan"));
+    if (Numeros::Val(mem.texto(QStringLiteral("demandaestab"))) > 99999)
+        anadir(QStringLiteral("- La Demanda Máxima de Establecimientos Industriales (Memoria Técnica II) no "
+                              "puede ser superior a 99999 para poder tramitar telemáticamente este Dorvan"));
+    // 4. An authorised installer with a NIF.
+    if (ins.valor(QStringLiteral("Instalador")).toInt() == 0)
+        anadir(QStringLiteral("- Para poder realizar la tramitación telemática es OBLIGATORIO que se haya "
+                              "asignado un Instalador AUTORIZADO a esta Instalación eléctrica."));
+    else if (d.instalador.texto(QStringLiteral("Nif")).isEmpty())
+        anadir(
+            QStringLiteral("- Para poder realizar la tramitación telemática es OBLIGATORIO que el Instalador "
+                           "Autorizado tenga NIF."));
+    // 5. The holder's province.
+    if (ins.texto(QStringLiteral("Territorio")).isEmpty() || ins.nulo(QStringLiteral("CODPROVTIT")))
+        anadir(QStringLiteral("- Debe rellenar la Provincia del Titular de la Instalación."));
+    // 6. The reason of the memory.
+    const QString memoPor = mem.texto(QStringLiteral("MemoPor"));
+    if (vacioOBlanco(memoPor))
+        anadir(QStringLiteral("- Debe seleccionar un Motivo de la Memoria."));
+    // 7. The holder's NIF/CIF, position by position.
+    if (ins.nulo(QStringLiteral("Nif"))) {
+        anadir(QStringLiteral("- Debe incluir el NIF/CIF del Titular de la Instalación."));
+    } else {
+        const QString n = ins.texto(QStringLiteral("Nif"));
+        const QString formato = QStringLiteral("- El NIF/CIF del Titular de la Instalación tiene un formato "
+                                               "incorrecto.");
+        if (n.size() < 9)
+            anadir(QStringLiteral("- El NIF/CIF del Titular de la Instalación tiene menos de 9 caracteres."));
+        if (!n.isEmpty()) {
+            const bool cif = esLetra(n.at(0));
+            const int hasta = cif ? 7 : 8;
+            for (int pos = 2; pos <= hasta && pos <= n.size(); ++pos)
+                if (esLetra(n.at(pos - 1)))
+                    anadir(formato);
+            if (!cif && !esLetra(n.back()))
+                anadir(formato);
+        }
+    }
+    // 8-9. The general supply line.
+    if (vacioOBlanco(mem.texto(QStringLiteral("TipoLinea"))))
+        anadir(QStringLiteral("- Debe seleccionar un Tipo de Linea General de Alimentación."));
+    if (vacioOBlanco(mem.texto(QStringLiteral("MaterialL"))))
+        anadir(QStringLiteral("- Debe seleccionar un Material de la Línea General de Alimentación."));
+    // 10. Only new installations are filed telematically.
+    if (memoPor.left(2) != QLatin1String("NU"))
+        anadir(QStringLiteral("- Solo se pueden hacer tramitaciones telemáticas de instalaciones nuevas. "
+                              "(Memoria Técnica I.- Memoria por)"));
+    // 11. The service connection, when it has been calculated.
+    if (!mem.texto(QStringLiteral("Caida1")).isEmpty()) {
+        if (mem.texto(QStringLiteral("Tipo1")).isEmpty())
+            anadir(QStringLiteral("- Debe seleccionar el Tipo de Circuito de la Acometida General."));
+        if (mem.texto(QStringLiteral("ima1")).isEmpty())
+            anadir(
+                QStringLiteral("- Debe introducir la Intensidad Máxima Admisible de la Acometida General."));
+    }
+    // 12. The general supply line must be calculated.
+    if (mem.texto(QStringLiteral("Caida2")).isEmpty()) {
+        anadir(
+            QStringLiteral("- Debe introducir los datos correspondientes a la Línea General de Alimentación. "
+                           "(Memoria Técnica III)"));
+    } else {
+        if (mem.texto(QStringLiteral("Tipo2")).isEmpty())
+            anadir(QStringLiteral("- Debe seleccionar el Tipo de Circuito de la Línea General de "
+                                  "Alimentación.(Memoria Técnica III)"));
+        if (mem.texto(QStringLiteral("ima2")).isEmpty())
+            anadir(QStringLiteral("- Debe introducir la Intensidad Máxima Admisible de la Línea General de "
+                                  "Alimentación.(Memoria Técnica III)"));
+    }
+    // 13. At least one calculated circuit.
+    bool circuito = false;
+    for (const auto& bloque : d.bloques)
+        for (const Fila& f : bloque)
+            circuito = circuito || !f.texto(QStringLiteral("C11")).isEmpty();
+    if (!circuito)
+        anadir(
+            QStringLiteral("- Debe cumplimentar al menos los datos de un Circuito. (Memoria Técnica III)"));
+    if (informe)
+        *informe = r;
+    return ok;
+}

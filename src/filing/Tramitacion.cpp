@@ -1,0 +1,113 @@
+#include "filing/Tramitacion.h"
+
+#include "core/Avisos.h"
+#include "core/Module1.h"
+#include "data/ErrorBT.h"
+#include "data/Rutas.h"
+#include "filing/ComprobarXML.h"
+#include "filing/DocumentoXML.h"
+#include "filing/PaginaWeb.h"
+#include "filing/ValidarXML.h"
+#include "update/ConecInet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+QString archivoTramitacion(int id)
+{
+    return Rutas::subcarpeta(QStringLiteral("XSD")) + QStringLiteral("/Tramitacion%1.xml").arg(id);
+}
+
+ResultadoTramitacion PrepararTramitacion(int id, bool requiereMemoria)
+{
+    ResultadoTramitacion r;
+    DatosTramitacion datos;
+    if (!CargarDatosTramitacion(Module1::ConexionBD(), id, &datos, &r.informe)) {
+        r.fin = FinTramitacion::SinDatos;
+        return r;
+    }
+    datos.requiereMemoria = requiereMemoria;
+    r.direccion = datos.direccionWeb;
+    if (!ComprobarParaXML(datos, &r.informe)) {
+        r.fin = FinTramitacion::DatosIncompletos;
+        return r;
+    }
+    const DocumentoTramitacion doc = ConstruirDocumento(datos);
+    if (doc.resultado == ResultadoDocumento::FaltaDescripcion) {
+        r.fin = FinTramitacion::FaltaDescripcion;
+        r.informe = textoFaltaDescripcion();
+        return r;
+    }
+    if (doc.resultado == ResultadoDocumento::CaracterNoValido) {
+        r.fin = FinTramitacion::CaracterNoValido;
+        r.informe = doc.motivo;
+        return r;
+    }
+    r.xml = QString::fromUtf8(doc.xml);
+    r.archivo = archivoTramitacion(id);
+    QDir().mkpath(QFileInfo(r.archivo).absolutePath());
+    QSaveFile f(r.archivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(doc.xml) != doc.xml.size() || !f.commit()) {
+        r.fin = FinTramitacion::NoGuardado;
+        r.informe = QStringLiteral("No se puede guardar el fichero %1: %2")
+                        .arg(QDir::toNativeSeparators(r.archivo), f.errorString());
+        return r;
+    }
+    r.fin = ValidarXML(r.archivo, &r.informe) ? FinTramitacion::Valida : FinTramitacion::NoValida;
+    return r;
+}
+
+QString mnuTramitac()
+{
+    const ResultadoTramitacion r =
+        PrepararTramitacion(Module1::IdInstalacionActual, Module1::RequiereMemoria);
+    Avisos& a = avisos();
+    switch (r.fin) {
+    case FinTramitacion::SinDatos:
+        RegistrarError({-2147467259, r.informe}, QStringLiteral("..."), QStringLiteral("mdiBT"),
+                       QStringLiteral("mnuTramitac_Click"), 20, false);
+        a.mensaje(r.informe, QStringLiteral("Error en datos"), Icono::Critico);
+        return {};
+    case FinTramitacion::DatosIncompletos:
+    case FinTramitacion::CaracterNoValido:
+        a.mensaje(r.informe, QStringLiteral("Error en datos"), Icono::Critico);
+        return {};
+    case FinTramitacion::FaltaDescripcion:
+        a.mensaje(r.informe, QStringLiteral("Falta información"), Icono::Critico);
+        return {};
+    case FinTramitacion::NoGuardado:
+        RegistrarError({75, r.informe}, QStringLiteral("..."), QStringLiteral("mdiBT"),
+                       QStringLiteral("mnuTramitac_Click"), 50, false);
+        a.mensaje(r.informe, QStringLiteral("Error en datos de la Instalación"), Icono::Critico);
+        return {};
+    case FinTramitacion::NoValida:
+        a.mensaje(QStringLiteral("No se ha creado el fichero XML, por lo que no puede realizar la "
+                                 "TeleTramitación.\r\nRevise la información que ha introducido en la "
+                                 "Instalación.\r\nLa información suministrada por el validador XML es la "
+                                 "siguiente:\r\n\r\n") +
+                      r.informe,
+                  QStringLiteral("Error en datos de la Instalación"), Icono::Critico);
+        return {};
+    case FinTramitacion::Valida:
+        break;
+    }
+    a.mensaje(
+        QStringLiteral("Se ha creado correctamente el fichero para la teleTramitación.\r\nA continuación se "
+                       "abrirá la página Web para comenzar la teletramitación."),
+        QCoreApplication::applicationName(), Icono::Ninguno);
+    if (!Conectado()) {
+        a.mensaje(QStringLiteral("Debe establecer la conexión con Internet antes de hacer la Tramitación "
+                                 "telemática del Dorvan."),
+                  QStringLiteral("Sin Conexión Internet"), Icono::Exclamacion);
+        return {};
+    }
+    if (r.direccion.isEmpty()) {
+        a.mensaje(
+            QStringLiteral("Falta la dirección de enlace a la página Web del Departamento de Industria del "
+                           "País Vasco. Consulte con el servicio técnico del Dorvan."),
+            QStringLiteral("Error grave"), Icono::Critico);
+        return {};
+    }
+    return CreaPaginaWeb(Module1::IdInstalacionActual, r.xml, r.direccion);
+}

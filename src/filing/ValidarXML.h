@@ -1,0 +1,14 @@
+#pragma once
+// Validation of a filing document against the department's schemas installed
+// in the data root's XSD folder (expedientes.xsd, which includes memoria.xsd).
+
+#include <QString>
+
+// True when the file parses and validates. On a failure *texto receives the
+// reason of the first problem, a line break and "Línea L - Posición P" (line
+// and column, counted from 1). An unexpected failure (a missing or broken
+// schema) is logged and gives false with an empty *texto.
+bool ValidarXML(const QString& archivo, QString* texto);
+
+// The same against a given schema file (tests, the command line).
+bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* texto);

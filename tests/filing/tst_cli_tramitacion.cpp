@@ -1,0 +1,111 @@
+// voltrix-cli tramitar ID and validar FILE on a stored installation.
+#include "Entorno.h"
+#include "PruebasTramitacion.h"
+#include "data/Rutas.h"
+#include "filing/Tramitacion.h"
+
+#include <QProcess>
+#include <QtTest>
+
+class TestCliTramitacion : public QObject {
+    Q_OBJECT
+private:
+    struct Salida {
+        int codigo = -1;
+        QStringList lineas;
+        QString error;
+    };
+    Salida ejecutar(const Entorno& e, const QStringList& args)
+    {
+        // The child reads the firm's number from its own settings store.
+        const QString xdg = e.carpetaTemporal() + QStringLiteral("/xdg");
+        QDir().mkpath(xdg + QStringLiteral("/Voltrix"));
+        QFile::remove(xdg + QStringLiteral("/Voltrix/VoltrixV3.conf"));
+        for (const char* ext : {".conf", ".ini"})
+            QFile::copy(e.carpetaTemporal() + QStringLiteral("/ajustes/Voltrix/VoltrixV3") +
+                            QLatin1String(ext),
+                        xdg + QStringLiteral("/Voltrix/VoltrixV3.conf"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VOLTRIX_HOME"), e.raiz());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), xdg);
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
+        if (!p.waitForFinished(60000))
+            qFatal("voltrix-cli no termina");
+        Salida s;
+        s.codigo = p.exitCode();
+        s.lineas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        s.error = QString::fromUtf8(p.readAllStandardError());
+        return s;
+    }
+
+private slots:
+    void tramitar_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("documento");
+        QTest::newRow("correcta") << QString() << 0 << QString() << true;
+        QTest::newRow("comprobaciones")
+            << "Update Memoria set MemoPor='', TipoLinea=''" << 1
+            << "- Debe seleccionar un Motivo de la Memoria.\n- Debe seleccionar un Tipo de Linea General de "
+               "Alimentación.\n- Solo se pueden hacer tramitaciones telemáticas de instalaciones nuevas. "
+               "(Memoria "
+               "Técnica I.- Memoria por)\n"
+            << false;
+        QTest::newRow("validación") << "Update Empleados set numCarne='123'" << 2 << "CARNET" << true;
+    }
+    void tramitar()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, codigo);
+        QFETCH(QString, error);
+        QFETCH(bool, documento);
+        Entorno e;
+        const int id = Pruebas::instalacionCompleta();
+        if (!sql.isEmpty())
+            valorSql(sql);
+        const Salida s = ejecutar(e, {QStringLiteral("tramitar"), QString::number(id)});
+        QVERIFY2(s.codigo == codigo, qPrintable(s.error));
+        const QString xml = archivoTramitacion(id);
+        const QString html =
+            Rutas::subcarpeta(QStringLiteral("HTML")) + QStringLiteral("/PaginaWeb%1.html").arg(id);
+        QCOMPARE(QFile::exists(xml), documento);
+        QCOMPARE(QFile::exists(html), codigo == 0);
+        if (codigo == 0) {
+            QCOMPARE(s.lineas, (QStringList{QDir::toNativeSeparators(xml), QDir::toNativeSeparators(html)}));
+            QVERIFY(s.error.isEmpty());
+        } else if (codigo == 1) {
+            QCOMPARE(s.error, error);
+        } else {
+            QVERIFY2(s.error.contains(error) && s.error.contains(QStringLiteral("Línea 1 - Posición")),
+                     qPrintable(s.error));
+        }
+    }
+
+    void validar()
+    {
+        Entorno e;
+        const int id = Pruebas::instalacionCompleta();
+        QCOMPARE(ejecutar(e, {QStringLiteral("tramitar"), QString::number(id)}).codigo, 0);
+        const QString xml = archivoTramitacion(id);
+        QCOMPARE(ejecutar(e, {QStringLiteral("validar"), xml}).codigo, 0);
+        QFile f(xml);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray t = f.readAll();
+        t.replace("<CP>48001</CP>", "<CP>4800A</CP>");
+        f.resize(0);
+        f.write(t);
+        f.close();
+        const Salida s = ejecutar(e, {QStringLiteral("validar"), xml});
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.error.contains(QLatin1String("CP")) && s.error.contains(QStringLiteral("Posición")),
+                 qPrintable(s.error));
+        QCOMPARE(ejecutar(e, {QStringLiteral("tramitar"), QStringLiteral("x")}).codigo, 2);
+    }
+};
+
+QTEST_MAIN(TestCliTramitacion)
+#include "tst_cli_tramitacion.moc"
