@@ -341,20 +341,21 @@ void registrarCliCalculo(QVector<ComandoCli>& comandos)
         "  --tension V       tensión (V)\n"
         "  --longitud M      longitud de la línea (m)\n"
         "  --cos X           coseno de φ, mayor que 0 y no mayor que 1\n"
-        "  --monofasica      línea monofásica (por omisión, trifásica)\n"
-        "Los números admiten la coma o el punto decimal.");
+        "  --monofasica      línea monofásica (por omisión, trifásica)\n");
+    const QString numeros = QStringLiteral("\nLos números admiten la coma o el punto decimal.");
     comandos.append({QStringLiteral("caida"),
                      QStringLiteral("caida (--potencia W | --intensidad A) --tension V --longitud M --cos X "
                                     "--seccion MM2 [--monofasica]"),
                      QStringLiteral("Calcula la caída de tensión (%) de una línea de sección dada."),
                      ordenCaida, false,
-                     comunes + QStringLiteral("\n  --seccion MM2     sección del conductor (mm²)")});
+                     comunes + QStringLiteral("  --seccion MM2     sección del conductor (mm²)") + numeros});
     comandos.append(
         {QStringLiteral("seccion"),
          QStringLiteral("seccion (--potencia W | --intensidad A) --tension V --longitud M --cos X "
                         "--caida PCT [--monofasica]"),
          QStringLiteral("Calcula la sección normalizada necesaria para una caída de tensión máxima."),
-         ordenSeccion, false, comunes + QStringLiteral("\n  --caida PCT       caída de tensión máxima (%)")});
+         ordenSeccion, false,
+         comunes + QStringLiteral("  --caida PCT       caída de tensión máxima (%)") + numeros});
     comandos.append(
         {QStringLiteral("ima"), QStringLiteral("ima (--seccion MM2 | --intensidad A) --columna C"),
          QStringLiteral("Consulta la tabla de intensidades máximas admisibles (ITC-BT-19)."), ordenIma, false,

@@ -93,10 +93,8 @@ private slots:
             for (const char* orden :
                  {"init", "version", "exportar", "importar", "nif", "listar", "copiar", "eliminar",
                   "documentos", "caida", "seccion", "ima", "circuito", "comprobar"}) {
-                static const QRegularExpression linea(QStringLiteral("\\n  (\\S+) +\\S.*"));
-                bool hay = false;
-                for (auto it = linea.globalMatch(out); it.hasNext();)
-                    hay = hay || it.next().captured(1) == QLatin1String(orden);
+                const QRegularExpression linea(QStringLiteral("\\n  %1 +\\S").arg(QLatin1String(orden)));
+                const bool hay = out.contains(linea);
                 QVERIFY2(hay, orden);
             }
             QVERIFY(out.contains(QStringLiteral("VOLTRIX_HOME")));

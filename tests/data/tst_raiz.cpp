@@ -161,6 +161,7 @@ private slots:
         QFETCH(bool, soloLaTabla);
         Entorno e;
         // Enough installations for the table to take several pages.
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Instalaciones")).toInt(), 0);
         Transaccion t(Module1::ConexionBD());
         for (int i = 0; i < 400; ++i)
             QVERIFY(ejecutarSql(

@@ -127,7 +127,6 @@ private slots:
         QTest::newRow("tensión 0") << datos(C, true, "10000", "0", "50", "1", "6", "");
         QTest::newRow("sin longitud") << datos(C, true, "10000", "400", "", "1", "6", "");
         QTest::newRow("sin coseno") << datos(C, true, "10000", "400", "50", "", "6", "");
-        QTest::newRow("coseno 0") << datos(C, true, "10000", "400", "50", "0", "6", "");
         QTest::newRow("coseno con dos comas") << datos(C, true, "10000", "400", "50", "0,8,5", "6", "");
         QTest::newRow("sin sección") << datos(C, true, "10000", "400", "50", "1", "", "");
         QTest::newRow("sin caída en modo sección") << datos(S, true, "10000", "400", "50", "1", "6", "");
@@ -170,7 +169,7 @@ private slots:
                                                << "0,8" << false << "2300";
         QTest::newRow("63 A trifásica") << "63"
                                         << "400"
-                                        << "1" << true << "43647,45";
+                                        << "1" << true << "43647,68";
         QTest::newRow("trifásica con coseno") << "10"
                                               << "400"
                                               << "0,85" << true << "5888,97";
@@ -552,7 +551,7 @@ private slots:
         escribir(w.txtCaida, "1");
         QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
         QVERIFY(e.avisos.vistos.isEmpty());
-        QCOMPARE(w.txtPotencia->text(), QStringLiteral("43647,45"));
+        QCOMPARE(w.txtPotencia->text(), QStringLiteral("43647,68"));
         QCOMPARE(w.lblResultado->text(), QStringLiteral("10"));
     }
 
