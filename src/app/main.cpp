@@ -3,6 +3,7 @@
 #include "core/AvisosQt.h"
 #include "core/Module1.h"
 #include "core/mdiBT.h"
+#include "data/Bloqueo.h"
 #include "data/Rutas.h"
 
 #include <QApplication>
@@ -28,6 +29,16 @@ int main(int argc, char* argv[])
     AvisosQt avisosQt;
     establecerAvisos(&avisosQt);
 
+    // One copy at a time on a data root: a second one says so and ends. A
+    // data root that cannot hold the lock file is read-only and is opened
+    // for reading.
+    QString enUso;
+    if (Bloqueo::tomar(&enUso) == Bloqueo::Estado::EnUso) {
+        avisos().mensaje(enUso, QStringLiteral("Instalaciones BT"), Icono::Exclamacion);
+        establecerAvisos(nullptr);
+        return 1;
+    }
+
     // Start-up: shared objects, data folder, database, constant tables.
     QString error;
     if (!Module1::IniciarEstado(&error, true))
@@ -47,5 +58,6 @@ int main(int argc, char* argv[])
     const int r = QApplication::exec();
     establecerAvisos(nullptr);
     Module1::LiberarEstado();
+    Bloqueo::soltar();
     return r;
 }

@@ -1,17 +1,31 @@
 #pragma once
 // voltrix-cli: the command-line companion. Each subsystem adds its commands
 // in a file of its own; main() dispatches on the first argument.
+//
+// Exit codes, the same for every order: 0 done, 1 failure (the data or the
+// inputs are refused, something cannot be read or written), 2 wrong usage
+// (unknown order or option, a missing option or argument, a value that is
+// not a number).
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <functional>
 
+inline constexpr int kSalidaCorrecta = 0;
+inline constexpr int kSalidaFallo = 1;
+inline constexpr int kSalidaUso = 2;
+
 struct ComandoCli {
     QString nombre;
-    QString uso; // one line of help: "exportar ID"
+    QString uso;         // one line of help: "exportar ID"
+    QString descripcion; // one line: what the order does
     // Runs with the arguments after the command's name; returns the exit code.
     std::function<int(const QStringList&)> ejecutar;
+    // The order writes to the database: it runs only while no other copy
+    // of the program works on the same data root.
+    bool escribe = false;
+    QString detalle = QString(); // further help lines (options), may be empty
 };
 
 // Output helpers: UTF-8 text on standard output / standard error.
@@ -21,6 +35,10 @@ void error(const QString& texto);  // adds a line end
 // Opens the data root (creating it when missing) for commands that use the
 // database. Prints the reason and returns false when it cannot.
 bool prepararDatos();
+
+// A file read for an order: at most maximo bytes. Prints the reason, in
+// Spanish, and returns false when it cannot be read or is larger.
+bool leerArchivo(const QString& ruta, qint64 maximo, QByteArray* contenido);
 
 void registrarCliBase(QVector<ComandoCli>& comandos);
 void registrarCliInstalacion(QVector<ComandoCli>& comandos);

@@ -122,6 +122,10 @@ int aplicar(const QStringList& args)
 
 void registrarCliActualizacion(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("actualizar"), QStringLiteral("actualizar [--desde URL]"), actualizar});
-    comandos.append({QStringLiteral("aplicar"), QStringLiteral("aplicar FICHERO..."), aplicar});
+    comandos.append({QStringLiteral("actualizar"), QStringLiteral("actualizar [--desde URL]"),
+                     QStringLiteral("Descarga y aplica las actualizaciones de las tablas de referencia."),
+                     actualizar, true});
+    comandos.append({QStringLiteral("aplicar"), QStringLiteral("aplicar FICHERO..."),
+                     QStringLiteral("Aplica archivos de actualización locales, en el orden dado."), aplicar,
+                     true});
 }

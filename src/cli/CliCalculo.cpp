@@ -11,6 +11,7 @@
 #include "memory/TablaIMA.h"
 
 #include <QHash>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -69,14 +70,15 @@ std::optional<double> numero(const QString& texto)
 }
 
 // Reads an option that must be a number; empty text stays empty (missing).
-// Returns false, after printing the reason, when the text is not a number.
+// Returns false, after printing the reason, when the text is not a number
+// (negative, or too large to be a sensible value, included).
 bool comoNumero(const Opciones& o, const QString& nombre, QString& caja)
 {
     caja = o.valor(nombre).trimmed();
     if (caja.isEmpty())
         return true;
     const std::optional<double> v = numero(caja);
-    if (!v || *v < 0) {
+    if (!v || *v < 0 || !std::isfinite(*v) || *v > CalculadoraCaida::kMaximo) {
         error(QStringLiteral("El valor de --%1 no es un número válido: %2").arg(nombre, caja));
         return false;
     }
@@ -84,31 +86,81 @@ bool comoNumero(const Opciones& o, const QString& nombre, QString& caja)
     return true;
 }
 
+// Every option of the list must be given; names the first one missing.
+bool requeridas(const Opciones& o, const QStringList& nombres)
+{
+    for (const QString& n : nombres) {
+        if (!o.tiene(n)) {
+            error(QStringLiteral("Falta la opción --%1.").arg(n));
+            return false;
+        }
+    }
+    return true;
+}
+
+// A power factor given must lie in (0, 1]. Prints the reason otherwise.
+bool cosenoAdmitido(const QString& caja)
+{
+    if (caja.isEmpty())
+        return true;
+    const std::optional<double> c = Numeros::leerDecimal(caja);
+    if (c && CalculadoraCaida::cosenoValido(*c))
+        return true;
+    error(CalculadoraCaida::mensajeCoseno());
+    return false;
+}
+
 int faltanDatos()
 {
     error(CalculadoraCaida::mensajeFaltanDatos());
-    return 1;
+    return kSalidaFallo;
 }
 
-// The inputs shared by caida and seccion.
-bool datosCalculadora(const Opciones& o, CalculadoraCaida::Datos& d)
+int resultado(const CalculadoraCaida::Resultado& r)
+{
+    switch (r.estado) {
+    case CalculadoraCaida::Resultado::Estado::Correcto:
+        salida(r.texto);
+        return kSalidaCorrecta;
+    case CalculadoraCaida::Resultado::Estado::FueraDeRango:
+    case CalculadoraCaida::Resultado::Estado::DatoNoValido:
+        error(r.mensaje);
+        return kSalidaFallo;
+    case CalculadoraCaida::Resultado::Estado::FaltanDatos:
+        break;
+    }
+    return faltanDatos();
+}
+
+// The inputs shared by caida and seccion: wrong usage (kSalidaUso) or a
+// refused value (kSalidaFallo), after printing the reason; 0 when read.
+int datosCalculadora(const Opciones& o, const QString& quinta, CalculadoraCaida::Datos& d)
 {
     d.trifasica = !o.banderas.contains(QStringLiteral("monofasica"));
+    if (o.tiene(QStringLiteral("potencia")) == o.tiene(QStringLiteral("intensidad"))) {
+        error(o.tiene(QStringLiteral("potencia"))
+                  ? QStringLiteral("Indique la potencia o la intensidad, no las dos.")
+                  : QStringLiteral("Falta la opción --potencia (o --intensidad)."));
+        return kSalidaUso;
+    }
+    if (!requeridas(o,
+                    {QStringLiteral("tension"), QStringLiteral("longitud"), QStringLiteral("cos"), quinta}))
+        return kSalidaUso;
     QString intensidad;
     if (!comoNumero(o, QStringLiteral("potencia"), d.potencia) ||
         !comoNumero(o, QStringLiteral("intensidad"), intensidad) ||
         !comoNumero(o, QStringLiteral("tension"), d.tension) ||
         !comoNumero(o, QStringLiteral("longitud"), d.longitud) ||
         !comoNumero(o, QStringLiteral("cos"), d.coseno))
-        return false;
-    if (!intensidad.isEmpty()) {
-        if (!d.potencia.isEmpty()) {
-            error(QStringLiteral("Indique la potencia o la intensidad, no las dos."));
-            return false;
-        }
-        d.potencia = CalculadoraCaida::potenciaDesdeIntensidad(intensidad, d.tension).value_or(QString());
+        return kSalidaUso;
+    if (!cosenoAdmitido(d.coseno))
+        return kSalidaFallo;
+    if (o.tiene(QStringLiteral("intensidad")) && !intensidad.isEmpty()) {
+        // The current's active power, as the calculator's current input.
+        d.potencia = CalculadoraCaida::potenciaDesdeIntensidad(intensidad, d.tension, d.coseno, d.trifasica)
+                         .value_or(QString());
     }
-    return true;
+    return kSalidaCorrecta;
 }
 
 const QStringList kOpcionesCalculadora = {"potencia", "intensidad", "tension", "longitud", "cos"};
@@ -118,17 +170,15 @@ int ordenCaida(const QStringList& args)
     const Opciones o = leerOpciones(args, kOpcionesCalculadora + QStringList{"seccion"}, {"monofasica"});
     if (!o.error.isEmpty()) {
         error(o.error);
-        return 2;
+        return kSalidaUso;
     }
     CalculadoraCaida::Datos d;
     d.modo = CalculadoraCaida::Modo::Caida;
-    if (!datosCalculadora(o, d) || !comoNumero(o, QStringLiteral("seccion"), d.seccion))
-        return 1;
-    const CalculadoraCaida::Resultado r = CalculadoraCaida::calcular(d);
-    if (r.estado != CalculadoraCaida::Resultado::Estado::Correcto)
-        return faltanDatos();
-    salida(r.texto);
-    return 0;
+    if (const int r = datosCalculadora(o, QStringLiteral("seccion"), d))
+        return r;
+    if (!comoNumero(o, QStringLiteral("seccion"), d.seccion))
+        return kSalidaUso;
+    return resultado(CalculadoraCaida::calcular(d));
 }
 
 int ordenSeccion(const QStringList& args)
@@ -136,32 +186,25 @@ int ordenSeccion(const QStringList& args)
     const Opciones o = leerOpciones(args, kOpcionesCalculadora + QStringList{"caida"}, {"monofasica"});
     if (!o.error.isEmpty()) {
         error(o.error);
-        return 2;
+        return kSalidaUso;
     }
     CalculadoraCaida::Datos d;
     d.modo = CalculadoraCaida::Modo::Seccion;
-    if (!datosCalculadora(o, d) || !comoNumero(o, QStringLiteral("caida"), d.caida))
-        return 1;
+    if (const int r = datosCalculadora(o, QStringLiteral("caida"), d))
+        return r;
+    if (!comoNumero(o, QStringLiteral("caida"), d.caida))
+        return kSalidaUso;
     // The standard sections of this installation's database.
     if (!prepararDatos())
-        return 1;
+        return kSalidaFallo;
     const std::optional<QStringList> lista = Secciones::leer();
-    if (!lista)
-        return 1;
+    if (!lista) {
+        error(QStringLiteral("No se puede leer la lista de secciones normalizadas."));
+        return kSalidaFallo;
+    }
     d.secciones = *lista;
     d.seccion = lista->value(0); // the calculator's list always keeps a choice
-    const CalculadoraCaida::Resultado r = CalculadoraCaida::calcular(d);
-    switch (r.estado) {
-    case CalculadoraCaida::Resultado::Estado::Correcto:
-        salida(r.texto);
-        return 0;
-    case CalculadoraCaida::Resultado::Estado::FueraDeRango:
-        error(r.mensaje);
-        return 1;
-    case CalculadoraCaida::Resultado::Estado::FaltanDatos:
-        break;
-    }
-    return faltanDatos();
+    return resultado(CalculadoraCaida::calcular(d));
 }
 
 int ordenIma(const QStringList& args)
@@ -169,18 +212,22 @@ int ordenIma(const QStringList& args)
     const Opciones o = leerOpciones(args, {"seccion", "intensidad", "columna"}, {});
     if (!o.error.isEmpty()) {
         error(o.error);
-        return 2;
+        return kSalidaUso;
     }
+    if (o.tiene(QStringLiteral("seccion")) == o.tiene(QStringLiteral("intensidad"))) {
+        error(o.tiene(QStringLiteral("seccion"))
+                  ? QStringLiteral("Indique --seccion (para obtener la I.M.A.) o --intensidad (para obtener "
+                                   "la sección), no las dos.")
+                  : QStringLiteral("Falta la opción --seccion (o --intensidad)."));
+        return kSalidaUso;
+    }
+    if (!requeridas(o, {QStringLiteral("columna")}))
+        return kSalidaUso;
     bool ok = false;
     const int c = o.valor(QStringLiteral("columna")).trimmed().toInt(&ok);
     if (!ok || c < 1 || c > TablaIMA::kColumnas) {
         error(TablaIMA::mensajeCeldaNoValida());
-        return 1;
-    }
-    if (o.tiene(QStringLiteral("seccion")) == o.tiene(QStringLiteral("intensidad"))) {
-        error(QStringLiteral("Indique --seccion (para obtener la I.M.A.) o --intensidad (para obtener la "
-                             "sección), no las dos."));
-        return 2;
+        return kSalidaFallo;
     }
     if (o.tiene(QStringLiteral("seccion"))) {
         // Mode "caida": the admissible current of the section.
@@ -188,30 +235,34 @@ int ordenIma(const QStringList& args)
         const int p = s ? TablaIMA::posicionSeccion(*s) : -1;
         if (p < 0) {
             error(TablaIMA::mensajeSinSeccion());
-            return 1;
+            return kSalidaFallo;
         }
         const std::optional<double> v = TablaIMA::intensidadDeSeccion(p, c);
         if (!v) {
             error(TablaIMA::mensajeNoIncluido());
-            return 1;
+            return kSalidaFallo;
         }
         salida(Numeros::texto(*v));
-        return 0;
+        return kSalidaCorrecta;
     }
     // Mode "seccion": the smallest section that carries the current.
     const std::optional<double> I = numero(o.valor(QStringLiteral("intensidad")));
-    if (!I) {
+    if (!I || !std::isfinite(*I)) {
         error(QStringLiteral("El valor de --intensidad no es un número válido: %1")
                   .arg(o.valor(QStringLiteral("intensidad"))));
-        return 1;
+        return kSalidaUso;
+    }
+    if (*I < 0) {
+        error(QStringLiteral("La intensidad no puede ser negativa."));
+        return kSalidaFallo;
     }
     const std::optional<int> p = TablaIMA::seccionParaIntensidad(*I, c);
     if (!p) {
         error(TablaIMA::mensajeFueraDeRango());
-        return 1;
+        return kSalidaFallo;
     }
     salida(TablaIMA::secciones().at(*p));
-    return 0;
+    return kSalidaCorrecta;
 }
 
 int ordenCircuito(const QStringList& args)
@@ -220,22 +271,37 @@ int ordenCircuito(const QStringList& args)
         leerOpciones(args, {"potencia", "tension", "longitud", "seccion", "tipo", "cos"}, {"trifasica"});
     if (!o.error.isEmpty()) {
         error(o.error);
-        return 2;
+        return kSalidaUso;
     }
+    if (!requeridas(o, {QStringLiteral("potencia"), QStringLiteral("tension"), QStringLiteral("longitud"),
+                        QStringLiteral("seccion"), QStringLiteral("tipo")}))
+        return kSalidaUso;
     const QString tipo = o.valor(QStringLiteral("tipo")).trimmed().toUpper();
     if (tipo != QLatin1String("ALUMBRADO") && tipo != QLatin1String("FUERZA") &&
         tipo != QLatin1String("DERIND")) {
         error(QStringLiteral("El tipo de circuito debe ser ALUMBRADO, FUERZA o DERIND."));
-        return 1;
+        return kSalidaUso;
     }
     QString potencia, tension, longitud, seccion, coseno;
     if (!comoNumero(o, QStringLiteral("potencia"), potencia) ||
         !comoNumero(o, QStringLiteral("tension"), tension) ||
         !comoNumero(o, QStringLiteral("longitud"), longitud) ||
         !comoNumero(o, QStringLiteral("seccion"), seccion) || !comoNumero(o, QStringLiteral("cos"), coseno))
-        return 1;
+        return kSalidaUso;
     if (potencia.isEmpty() || tension.isEmpty() || longitud.isEmpty() || seccion.isEmpty())
         return faltanDatos();
+    // The grid would show 0 for a zero voltage or section, and divide by a
+    // zero power factor: here they are refused.
+    if (!cosenoAdmitido(coseno))
+        return kSalidaFallo;
+    if (Numeros::leerDecimal(tension).value_or(0) <= 0) {
+        error(QStringLiteral("La tensión debe ser mayor que 0."));
+        return kSalidaFallo;
+    }
+    if (Numeros::leerDecimal(seccion).value_or(0) <= 0) {
+        error(QStringLiteral("La sección debe ser mayor que 0."));
+        return kSalidaFallo;
+    }
 
     // The grid's cells: power, voltage and length are read by their leading
     // digits (written here with a point so that decimals survive), the
@@ -252,28 +318,55 @@ int ordenCircuito(const QStringList& args)
     Calculos::FactoresPotencia f;
     f.alumbrado = f.fuerza = f.derivacion = coseno; // empty: power factor 1
     Calculos::calcularFila(celdas, f, tipo == QLatin1String("DERIND") ? tipo : QString());
-    salida(celdas[5]);
-    salida(celdas[13]);
-    return 0;
+    // The grid writes only what it can show: anything else is no result.
+    for (const int col : {5, 13}) {
+        const std::optional<double> v = Numeros::leerDecimal(celdas[col]);
+        if (!v || !std::isfinite(*v) || std::abs(*v) > CalculadoraCaida::kMaximo) {
+            error(CalculadoraCaida::mensajeNoValido());
+            return kSalidaFallo;
+        }
+    }
+    salida(QStringLiteral("Intensidad: ") + celdas[5] + QStringLiteral(" A"));
+    salida(QStringLiteral("Caída de tensión: ") + celdas[13] + QStringLiteral(" %"));
+    return kSalidaCorrecta;
 }
 
 } // namespace
 
 void registrarCliCalculo(QVector<ComandoCli>& comandos)
 {
+    const QString comunes = QStringLiteral(
+        "  --potencia W      potencia (W), o bien\n"
+        "  --intensidad A    intensidad (A): la potencia es U·I·cos φ, o √3·U·I·cos φ en trifásica\n"
+        "  --tension V       tensión (V)\n"
+        "  --longitud M      longitud de la línea (m)\n"
+        "  --cos X           coseno de φ, mayor que 0 y no mayor que 1\n"
+        "  --monofasica      línea monofásica (por omisión, trifásica)\n");
+    const QString numeros = QStringLiteral("\nLos números admiten la coma o el punto decimal.");
     comandos.append({QStringLiteral("caida"),
                      QStringLiteral("caida (--potencia W | --intensidad A) --tension V --longitud M --cos X "
                                     "--seccion MM2 [--monofasica]"),
-                     ordenCaida});
+                     QStringLiteral("Calcula la caída de tensión (%) de una línea de sección dada."),
+                     ordenCaida, false,
+                     comunes + QStringLiteral("  --seccion MM2     sección del conductor (mm²)") + numeros});
     comandos.append(
         {QStringLiteral("seccion"),
          QStringLiteral("seccion (--potencia W | --intensidad A) --tension V --longitud M --cos X "
                         "--caida PCT [--monofasica]"),
-         ordenSeccion});
-    comandos.append({QStringLiteral("ima"),
-                     QStringLiteral("ima (--seccion MM2 | --intensidad A) --columna C"), ordenIma});
-    comandos.append({QStringLiteral("circuito"),
-                     QStringLiteral("circuito --potencia W --tension V --longitud M --seccion MM2 "
-                                    "--tipo ALUMBRADO|FUERZA|DERIND [--cos X] [--trifasica]"),
-                     ordenCircuito});
+         QStringLiteral("Calcula la sección normalizada necesaria para una caída de tensión máxima."),
+         ordenSeccion, false,
+         comunes + QStringLiteral("  --caida PCT       caída de tensión máxima (%)") + numeros});
+    comandos.append(
+        {QStringLiteral("ima"), QStringLiteral("ima (--seccion MM2 | --intensidad A) --columna C"),
+         QStringLiteral("Consulta la tabla de intensidades máximas admisibles (ITC-BT-19)."), ordenIma, false,
+         QStringLiteral("  --seccion MM2     da la I.M.A. de la sección, o bien\n"
+                        "  --intensidad A    da la menor sección que la admite\n"
+                        "  --columna C       columna de la tabla (tipo de cable), de 1 a 12")});
+    comandos.append(
+        {QStringLiteral("circuito"),
+         QStringLiteral("circuito --potencia W --tension V --longitud M --seccion MM2 "
+                        "--tipo ALUMBRADO|FUERZA|DERIND [--cos X] [--trifasica]"),
+         QStringLiteral("Calcula la intensidad y la caída de tensión de un circuito del cuadro."),
+         ordenCircuito, false,
+         QStringLiteral("Sin --cos el coseno de φ es 1; --trifasica para un circuito trifásico.")});
 }

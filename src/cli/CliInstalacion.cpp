@@ -7,7 +7,6 @@
 #include "installation/IntercambioInstalacion.h"
 #include "installation/LetraNif.h"
 
-#include <QFile>
 #include <cstdio>
 
 namespace {
@@ -17,44 +16,44 @@ int exportar(const QStringList& args)
     bool ok = false;
     const int id = args.size() == 1 ? args.first().toInt(&ok) : 0;
     if (!ok || id <= 0) {
-        error(QStringLiteral("Uso: voltrix-cli exportar ID (el número de la instalación, mayor que 0)"));
-        return 2;
+        if (args.size() == 1)
+            error(QStringLiteral("El número de la instalación debe ser un entero mayor que 0: %1")
+                      .arg(args.first()));
+        return kSalidaUso;
     }
     if (!prepararDatos())
-        return 1;
+        return kSalidaFallo;
     QByteArray json;
     QString motivo;
     if (!IntercambioInstalacion::exportar(Module1::ConexionBD(), id, &json, &motivo)) {
         error(motivo);
-        return 1;
+        return kSalidaFallo;
     }
     std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
     std::fflush(stdout);
-    return 0;
+    return kSalidaCorrecta;
 }
 
 int importar(const QStringList& args)
 {
-    if (args.size() != 1) {
-        error(QStringLiteral("Uso: voltrix-cli importar ARCHIVO (un JSON escrito por exportar)"));
-        return 2;
+    if (args.size() != 1)
+        return kSalidaUso;
+    // A file larger than any installation is refused before it is read.
+    QByteArray json;
+    if (!leerArchivo(args.first(), IntercambioInstalacion::kTamanoMaximo, &json)) {
+        error(QStringLiteral("No se ha importado nada."));
+        return kSalidaFallo;
     }
-    QFile f(args.first());
-    if (!f.open(QIODevice::ReadOnly)) {
-        error(QStringLiteral("No se puede leer el archivo %1: %2").arg(args.first(), f.errorString()));
-        return 1;
-    }
-    const QByteArray json = f.readAll();
     if (!prepararDatos())
-        return 1;
+        return kSalidaFallo;
     int id = 0;
     QString motivo;
     if (!IntercambioInstalacion::importar(Module1::ConexionBD(), json, &id, &motivo)) {
         error(QStringLiteral("No se ha importado nada. ") + motivo);
-        return 1;
+        return kSalidaFallo;
     }
     salida(QString::number(id));
-    return 0;
+    return kSalidaCorrecta;
 }
 
 int nif(const QStringList& args)
@@ -64,21 +63,31 @@ int nif(const QStringList& args)
     for (const QChar c : t)
         digitos = digitos && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (!digitos) {
-        error(QStringLiteral("Uso: voltrix-cli nif NÚMERO (los dígitos del NIF, como máximo 8)"));
-        return 2;
+        if (args.size() == 1)
+            error(QStringLiteral("El número del NIF son sus dígitos, como máximo 8: %1").arg(args.first()));
+        return kSalidaUso;
     }
     const QString letra = LetraNif(t.toInt());
     if (letra.isEmpty())
-        return 1; // the message was written to standard error
+        return kSalidaFallo; // the message was written to standard error
     salida(letra);
-    return 0;
+    return kSalidaCorrecta;
 }
 
 } // namespace
 
 void registrarCliInstalacion(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("exportar"), QStringLiteral("exportar ID"), exportar});
-    comandos.append({QStringLiteral("importar"), QStringLiteral("importar ARCHIVO"), importar});
-    comandos.append({QStringLiteral("nif"), QStringLiteral("nif NÚMERO"), nif});
+    comandos.append({QStringLiteral("exportar"), QStringLiteral("exportar ID"),
+                     QStringLiteral("Escribe en la salida una instalación completa en JSON."), exportar});
+    comandos.append(
+        {QStringLiteral("importar"), QStringLiteral("importar ARCHIVO"),
+         QStringLiteral("Añade como nueva la instalación de un JSON escrito por exportar y escribe "
+                        "su número."),
+         importar, true,
+         QStringLiteral("El archivo no puede pasar de %1 MiB; las filas que el formulario no "
+                        "puede mostrar se rechazan.")
+             .arg(IntercambioInstalacion::kTamanoMaximo / (1024 * 1024))});
+    comandos.append({QStringLiteral("nif"), QStringLiteral("nif NÚMERO"),
+                     QStringLiteral("Escribe la letra de control de un NIF."), nif});
 }

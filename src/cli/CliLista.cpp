@@ -4,72 +4,107 @@
 #include "core/Lista.h"
 #include "core/ListaModelo.h"
 #include "core/Module1.h"
+#include "core/Numeros.h"
 #include "filing/DocumentosRequeridos.h"
 
 namespace {
 
 // The identifier argument: a positive whole number of an existing
-// installation. Prints the reason and returns 0 otherwise.
-int identificador(const QStringList& args, const QString& uso)
+// installation. Returns 0 with the exit code in *salida (usage or failure)
+// after printing the reason.
+int identificador(const QStringList& args, int* codigo)
 {
     bool ok = false;
     const int id = args.size() == 1 ? args.first().toInt(&ok) : 0;
     if (!ok || id <= 0) {
-        error(QStringLiteral("Uso: voltrix-cli ") + uso);
+        if (args.size() == 1)
+            error(QStringLiteral("El número de la instalación debe ser un entero mayor que 0: %1")
+                      .arg(args.first()));
+        *codigo = kSalidaUso;
         return 0;
     }
+    *codigo = kSalidaFallo;
     if (!prepararDatos())
         return 0;
-    if (!Listado::Existe(Module1::ConexionBD(), id)) {
+    QString motivo;
+    const std::optional<bool> existe = Listado::Existe(Module1::ConexionBD(), id, &motivo);
+    if (!existe) {
+        error(QStringLiteral("No se puede leer la instalación %1: %2").arg(id).arg(motivo));
+        return 0;
+    }
+    if (!*existe) {
         error(QStringLiteral("No existe la instalación %1.").arg(id));
         return 0;
     }
     return id;
 }
 
+// The expected power of the installation ("SumNormal"), 0 when it has none;
+// nullopt when it cannot be read.
+std::optional<double> potenciaPrevista(int id)
+{
+    Registros r;
+    if (!conectar(Module1::ConexionBD(), r,
+                  QStringLiteral("Select SumNormal from Instalaciones where idinstalacion=?"), false, {id}) ||
+        r.vacio())
+        return std::nullopt;
+    return Numeros::Val(r.texto(0));
+}
+
 } // namespace
 
 void registrarCliLista(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("listar"), QStringLiteral("listar"), [](const QStringList& args) {
-                         if (!args.isEmpty()) {
-                             error(QStringLiteral("Uso: voltrix-cli listar"));
-                             return 2;
-                         }
-                         if (!prepararDatos())
-                             return 1;
-                         bool ok = false;
-                         const QVector<FilaLista> filas = Listado::CargarFilas(Module1::ConexionBD(), &ok);
-                         if (!ok)
-                             return 1;
-                         for (const FilaLista& f : filas) {
-                             QStringList celdas;
-                             for (int c = 0; c < 6; ++c)
-                                 celdas << ListaModelo::celda(f, c);
-                             salida(celdas.join(QLatin1Char('\t')));
-                         }
-                         return 0;
-                     }});
+    comandos.append(
+        {QStringLiteral("listar"), QStringLiteral("listar"),
+         QStringLiteral("Escribe la lista de instalaciones, una por línea (columnas separadas por "
+                        "tabuladores)."),
+         [](const QStringList& args) {
+             if (!args.isEmpty())
+                 return kSalidaUso;
+             if (!prepararDatos())
+                 return kSalidaFallo;
+             bool ok = false;
+             const QVector<FilaLista> filas = Listado::CargarFilas(Module1::ConexionBD(), &ok);
+             if (!ok) {
+                 error(QStringLiteral("No se puede leer la lista de instalaciones."));
+                 return kSalidaFallo;
+             }
+             for (const FilaLista& f : filas) {
+                 QStringList celdas;
+                 for (int c = 0; c < 6; ++c)
+                     celdas << ListaModelo::celda(f, c);
+                 salida(celdas.join(QLatin1Char('\t')));
+             }
+             return kSalidaCorrecta;
+         }});
 
-    comandos.append({QStringLiteral("copiar"), QStringLiteral("copiar ID"), [](const QStringList& args) {
-                         const int id = identificador(args, QStringLiteral("copiar ID"));
+    comandos.append({QStringLiteral("copiar"), QStringLiteral("copiar ID"),
+                     QStringLiteral("Copia una instalación y escribe el número de la copia."),
+                     [](const QStringList& args) {
+                         int codigo = 0;
+                         const int id = identificador(args, &codigo);
                          if (!id)
-                             return 1;
+                             return codigo;
                          QString motivo;
                          const int nueva = Listado::CopiarInstalacion(Module1::ConexionBD(), id, &motivo);
                          if (!nueva) {
                              error(QStringLiteral("No se ha podido copiar la instalación: ") + motivo);
-                             return 1;
+                             return kSalidaFallo;
                          }
                          salida(QString::number(nueva));
-                         return 0;
-                     }});
+                         return kSalidaCorrecta;
+                     },
+                     true});
 
     comandos.append(
-        {QStringLiteral("eliminar"), QStringLiteral("eliminar ID"), [](const QStringList& args) {
-             const int id = identificador(args, QStringLiteral("eliminar ID"));
+        {QStringLiteral("eliminar"), QStringLiteral("eliminar ID"),
+         QStringLiteral("Elimina una instalación con todos sus datos y archivos de esquema."),
+         [](const QStringList& args) {
+             int codigo = 0;
+             const int id = identificador(args, &codigo);
              if (!id)
-                 return 1;
+                 return codigo;
              QString motivo;
              switch (Listado::EliminarInstalacion(Module1::ConexionBD(), id, &motivo)) {
              case Listado::ResultadoEliminar::Hecho:
@@ -84,21 +119,44 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
                  break;
              }
              error(QStringLiteral("No se ha podido eliminar la instalación: ") + motivo);
-             return 1;
-         }});
+             return kSalidaFallo;
+         },
+         true});
 
     comandos.append(
-        {QStringLiteral("documentos"), QStringLiteral("documentos ID"), [](const QStringList& args) {
-             const int id = identificador(args, QStringLiteral("documentos ID"));
+        {QStringLiteral("documentos"), QStringLiteral("documentos ID"),
+         QStringLiteral("Escribe los documentos que debe presentar una instalación."),
+         [](const QStringList& args) {
+             int codigo = 0;
+             const int id = identificador(args, &codigo);
              if (!id)
-                 return 1;
+                 return codigo;
+             // The decision needs the expected power: without it there is no
+             // verdict to print.
+             const std::optional<double> potencia = potenciaPrevista(id);
+             if (!potencia) {
+                 error(QStringLiteral("No se puede leer la instalación %1 de la base de datos.").arg(id));
+                 return kSalidaFallo;
+             }
+             if (*potencia <= 0) {
+                 error(QStringLiteral("La instalación %1 no tiene potencia prevista: sin ella no se pueden "
+                                      "decidir sus documentos.")
+                           .arg(id));
+                 return kSalidaFallo;
+             }
              Module1::IdInstalacionActual = id;
              VerDocsV3(id, false, false);
+             if (Module1::DocumentosRequeridos[0].isEmpty()) {
+                 error(QStringLiteral("No se han podido decidir los documentos de la instalación %1: "
+                                      "compruebe su tipo de instalación.")
+                           .arg(id));
+                 return kSalidaFallo;
+             }
              for (const QString& d : Module1::DocumentosRequeridos)
                  if (!d.isEmpty())
                      salida(d);
              salida(QStringLiteral("RequiereMemoria: ") +
                     (Module1::RequiereMemoria ? QStringLiteral("Sí") : QStringLiteral("No")));
-             return 0;
+             return kSalidaCorrecta;
          }});
 }

@@ -13,16 +13,18 @@ int comprobar(const QStringList& args)
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
     if (args.size() != 1 || !ok || id <= 0) {
-        error(QStringLiteral("Uso: voltrix-cli comprobar ID"));
-        return 2;
+        if (args.size() == 1)
+            error(QStringLiteral("El número de la instalación debe ser un entero mayor que 0: %1")
+                      .arg(args.first()));
+        return kSalidaUso;
     }
     if (!prepararDatos())
-        return 1;
+        return kSalidaFallo;
     QVector<Comprobaciones::Aviso> avisos;
     QString motivo;
     if (!Comprobaciones::comprobarInstalacion(Module1::ConexionBD(), id, &avisos, &motivo)) {
         error(motivo);
-        return 1;
+        return kSalidaFallo;
     }
     QString texto;
     for (int i = 0; i < avisos.size(); ++i) {
@@ -32,16 +34,22 @@ int comprobar(const QStringList& args)
         if (!texto.endsWith(QLatin1Char('\n')))
             texto += QLatin1Char('\n');
     }
-    if (!texto.isEmpty()) {
-        texto.chop(1); // salida() ends the last line
-        salida(texto);
-    }
-    return 0;
+    if (texto.isEmpty())
+        return kSalidaCorrecta;
+    texto.chop(1); // salida() ends the last line
+    salida(texto);
+    // Findings are a result a script must notice.
+    return kSalidaFallo;
 }
 
 } // namespace
 
 void registrarCliMemoria(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("comprobar"), QStringLiteral("comprobar ID"), comprobar});
+    comandos.append({QStringLiteral("comprobar"), QStringLiteral("comprobar ID"),
+                     QStringLiteral("Comprueba caídas de tensión, intensidades admisibles y cargas de una "
+                                    "instalación."),
+                     comprobar, false,
+                     QStringLiteral("Escribe los avisos tal como los vería el usuario; sale con 1 si hay "
+                                    "alguno, con 0 si todo es correcto.")});
 }

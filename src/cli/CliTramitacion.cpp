@@ -90,6 +90,10 @@ int validar(const QStringList& args)
 
 void registrarCliTramitacion(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("tramitar"), QStringLiteral("tramitar ID"), tramitar});
-    comandos.append({QStringLiteral("validar"), QStringLiteral("validar FICHERO"), validar});
+    comandos.append({QStringLiteral("tramitar"), QStringLiteral("tramitar ID"),
+                     QStringLiteral("Comprueba, crea y valida el documento de tramitación y su página."),
+                     tramitar});
+    comandos.append({QStringLiteral("validar"), QStringLiteral("validar FICHERO"),
+                     QStringLiteral("Valida un documento de tramitación con los esquemas instalados."),
+                     validar});
 }

@@ -3,10 +3,15 @@
 #include "core/Avisos.h"
 #include "core/Module1.h"
 #include "data/ActualizarV3.h"
+#include "data/Bloqueo.h"
 #include "data/Rutas.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <cstdio>
 
 void salida(const QString& texto)
@@ -35,21 +40,104 @@ bool prepararDatos()
     return true;
 }
 
+bool leerArchivo(const QString& ruta, qint64 maximo, QByteArray* contenido)
+{
+    const QFileInfo info(ruta);
+    if (!info.exists()) {
+        error(QStringLiteral("No existe el archivo %1.").arg(QDir::toNativeSeparators(ruta)));
+        return false;
+    }
+    if (!info.isFile()) {
+        error(QStringLiteral("%1 no es un archivo.").arg(QDir::toNativeSeparators(ruta)));
+        return false;
+    }
+    if (info.size() > maximo) {
+        error(QStringLiteral("El archivo %1 es demasiado grande (%2 bytes; como máximo %3).")
+                  .arg(QDir::toNativeSeparators(ruta))
+                  .arg(info.size())
+                  .arg(maximo));
+        return false;
+    }
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error(QStringLiteral("No se puede leer el archivo %1: compruebe que tiene permiso de lectura.")
+                  .arg(QDir::toNativeSeparators(ruta)));
+        return false;
+    }
+    // Read one byte more than allowed: a file that grew meanwhile is refused too.
+    *contenido = f.read(maximo + 1);
+    if (contenido->size() > maximo) {
+        error(QStringLiteral("El archivo %1 es demasiado grande (como máximo %2 bytes).")
+                  .arg(QDir::toNativeSeparators(ruta))
+                  .arg(maximo));
+        return false;
+    }
+    return true;
+}
+
 void registrarCliBase(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("init"), QStringLiteral("init"), [](const QStringList&) {
+    comandos.append({QStringLiteral("init"), QStringLiteral("init"),
+                     QStringLiteral("Crea la carpeta de datos (si no existe) y escribe su ruta."),
+                     [](const QStringList& args) {
+                         if (!args.isEmpty())
+                             return kSalidaUso;
                          if (!prepararDatos())
-                             return 1;
+                             return kSalidaFallo;
                          salida(Rutas::carpetaAplicacion());
                          if (ultimaComprobacionVersion().estado == ComprobacionVersion::Estado::Fallida)
-                             return 1;
-                         return 0;
-                     }});
-    comandos.append({QStringLiteral("version"), QStringLiteral("version"), [](const QStringList&) {
+                             return kSalidaFallo;
+                         return kSalidaCorrecta;
+                     },
+                     true});
+    comandos.append({QStringLiteral("version"), QStringLiteral("version"),
+                     QStringLiteral("Escribe la versión del programa."), [](const QStringList& args) {
+                         if (!args.isEmpty())
+                             return kSalidaUso;
                          salida(Module1::versionTexto());
-                         return 0;
+                         return kSalidaCorrecta;
                      }});
 }
+
+namespace {
+
+bool esAyuda(const QString& a)
+{
+    return a == QLatin1String("-h") || a == QLatin1String("--help") || a == QLatin1String("help") ||
+           a == QLatin1String("ayuda");
+}
+
+QString ayudaGeneral(const QVector<ComandoCli>& comandos)
+{
+    QString t = QStringLiteral("Uso: voltrix-cli ORDEN [ARGUMENTOS]\n"
+                               "       voltrix-cli ORDEN --help   (la ayuda de una orden)\n\nÓrdenes:");
+    int ancho = 0;
+    for (const ComandoCli& c : comandos)
+        ancho = std::max(ancho, int(c.nombre.size()));
+    for (const ComandoCli& c : comandos)
+        t += QStringLiteral("\n  ") + c.nombre.leftJustified(ancho + 2) + c.descripcion;
+    QString porDefecto = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    t +=
+        QStringLiteral("\n\nLa carpeta de datos es la indicada en la variable de entorno VOLTRIX_HOME; si no "
+                       "está definida, %1.\n"
+                       "Códigos de salida: 0 correcto, 1 fallo, 2 uso incorrecto.")
+            .arg(porDefecto.isEmpty() ? QStringLiteral("la carpeta de datos del usuario")
+                                      : QDir::toNativeSeparators(porDefecto));
+    return t;
+}
+
+QString ayudaOrden(const ComandoCli& c)
+{
+    QString t = QStringLiteral("Uso: voltrix-cli ") + c.uso + QStringLiteral("\n") + c.descripcion;
+    if (!c.detalle.isEmpty())
+        t += QStringLiteral("\n\n") + c.detalle;
+    if (c.escribe)
+        t += QStringLiteral("\n\nModifica los datos: no se ejecuta mientras otra copia del programa usa la "
+                            "misma carpeta de datos.");
+    return t;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -67,29 +155,53 @@ int main(int argc, char* argv[])
     registrarCliActualizacion(comandos);
     registrarCliTramitacion(comandos);
 
-    QStringList args = QCoreApplication::arguments().mid(1);
-    auto ayuda = [&] {
-        QString t = QStringLiteral("Uso: voltrix-cli ORDEN [ARGUMENTOS]\nÓrdenes:");
+    auto buscar = [&](const QString& nombre) -> const ComandoCli* {
         for (const ComandoCli& c : std::as_const(comandos))
-            t += QStringLiteral("\n  ") + c.uso;
-        return t;
+            if (c.nombre == nombre)
+                return &c;
+        return nullptr;
     };
+
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
-        error(ayuda());
-        return 2;
+        error(ayudaGeneral(comandos));
+        return kSalidaUso;
     }
     const QString orden = args.takeFirst();
-    if (orden == QLatin1String("--help") || orden == QLatin1String("ayuda")) {
-        salida(ayuda());
-        return 0;
+    if (esAyuda(orden)) {
+        if (args.isEmpty()) {
+            salida(ayudaGeneral(comandos));
+            return kSalidaCorrecta;
+        }
+        if (const ComandoCli* c = buscar(args.first()); c && args.size() == 1) {
+            salida(ayudaOrden(*c));
+            return kSalidaCorrecta;
+        }
+        error(QStringLiteral("Orden desconocida: %1\n\n").arg(args.join(QLatin1Char(' '))) +
+              ayudaGeneral(comandos));
+        return kSalidaUso;
     }
-    for (const ComandoCli& c : std::as_const(comandos)) {
-        if (c.nombre == orden) {
-            const int r = c.ejecutar(args);
-            Module1::LiberarEstado();
-            return r;
+    const ComandoCli* c = buscar(orden);
+    if (!c) {
+        error(QStringLiteral("Orden desconocida: %1\n\n").arg(orden) + ayudaGeneral(comandos));
+        return kSalidaUso;
+    }
+    if (args.size() == 1 && esAyuda(args.first())) {
+        salida(ayudaOrden(*c));
+        return kSalidaCorrecta;
+    }
+    if (c->escribe) {
+        QString enUso;
+        if (Bloqueo::tomar(&enUso) == Bloqueo::Estado::EnUso) {
+            error(enUso);
+            return kSalidaFallo;
         }
     }
-    error(QStringLiteral("Orden desconocida: %1\n").arg(orden) + ayuda());
-    return 2;
+    const int r = c->ejecutar(args);
+    Module1::LiberarEstado();
+    Bloqueo::soltar();
+    if (r == kSalidaUso)
+        error(QStringLiteral("Uso: voltrix-cli %1\nMás información: voltrix-cli %2 --help")
+                  .arg(c->uso, c->nombre));
+    return r;
 }

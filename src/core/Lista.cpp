@@ -107,13 +107,17 @@ QString archivoDiagrama(int id, const QString& extension)
            QStringLiteral("%1").arg(id, 8, 10, QLatin1Char('0')) + extension;
 }
 
-bool Existe(Conexion& conexion, int id)
+std::optional<bool> Existe(Conexion& conexion, int id, QString* error)
 {
     Registros r;
-    return conectar(conexion, r,
-                    QStringLiteral("Select idInstalacion from Instalaciones where idInstalacion=?"), false,
-                    {id}) &&
-           !r.vacio();
+    if (!conectar(conexion, r,
+                  QStringLiteral("Select idInstalacion from Instalaciones where idInstalacion=?"), false,
+                  {id})) {
+        if (error)
+            *error = r.ultimoError().isEmpty() ? conexion.ultimoError() : r.ultimoError();
+        return std::nullopt;
+    }
+    return !r.vacio();
 }
 
 int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* ubicacion)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <optional>
 
 class Conexion;
 
@@ -62,8 +63,9 @@ enum class ResultadoEliminar {
 // "mnuEliminar_Click" without a message, with the reason in *error.
 ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error = nullptr);
 
-// Whether installation id exists.
-bool Existe(Conexion& conexion, int id);
+// Whether installation id exists; nullopt when it cannot be read (logged;
+// the reason in *error).
+std::optional<bool> Existe(Conexion& conexion, int id, QString* error = nullptr);
 
 // The commands, with their questions and messages, the current
 // installation, the main caption and the menus.

@@ -81,9 +81,7 @@ bool IniciarEstado(QString* error, bool mostrar)
 
 bool DatosSoloLectura()
 {
-    const QFileInfo archivo(Rutas::archivoBaseDatos());
-    const QFileInfo carpeta(Rutas::carpetaBD());
-    return !archivo.isWritable() || !carpeta.isWritable();
+    return soloLectura(Rutas::archivoBaseDatos());
 }
 
 void LiberarEstado()

@@ -3,10 +3,12 @@
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 #include <QUuid>
 
 namespace {
@@ -18,6 +20,8 @@ ErrorBT errorDe(const QSqlError& e)
     bool ok = false;
     const int n = e.nativeErrorCode().toInt(&ok);
     QString d = e.text().trimmed();
+    if (ok && esDanada(n))
+        d = mensajeDanada();
     if (d.isEmpty())
         d = QStringLiteral("Error de la base de datos");
     return {ok ? n : -1, d};
@@ -34,6 +38,39 @@ bool prepararYEjecutar(QSqlQuery& q, const QString& sql, const QVariantList& par
 }
 
 } // namespace
+
+QString uriBaseDatos(const QString& archivo, bool lectura)
+{
+    // Every character of the path that a URI gives a meaning to ('#', '?',
+    // '%', blanks...) travels escaped.
+    return QUrl::fromLocalFile(archivo).toString(QUrl::FullyEncoded) +
+           (lectura ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
+}
+
+bool soloLectura(const QString& archivo)
+{
+    // The owner's write permission counts too: an administrator who can
+    // write anything still meets a database marked read-only as such.
+    const QFileInfo f(archivo);
+    const QFileInfo carpeta(f.absolutePath());
+    const auto escribible = [](const QFileInfo& i) {
+        return i.isWritable() && (i.permissions() & QFileDevice::WriteOwner);
+    };
+    return f.exists() && (!escribible(f) || !escribible(carpeta));
+}
+
+bool esDanada(int codigoNativo)
+{
+    // SQLITE_CORRUPT and SQLITE_NOTADB, with their extended codes.
+    const int primario = codigoNativo & 0xff;
+    return primario == 11 || primario == 26;
+}
+
+QString mensajeDanada()
+{
+    return QStringLiteral("La base de datos está dañada y no se puede leer. Restaure una copia de seguridad "
+                          "del archivo Voltrix.mdb.");
+}
 
 // ---------------------------------------------------------------- Conexion
 
@@ -60,22 +97,20 @@ bool Conexion::abrir(const QString& archivo, bool reabrir)
     QSqlDatabase db = QSqlDatabase::contains(m_nombre)
                           ? QSqlDatabase::database(m_nombre, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
-    db.setDatabaseName(archivo);
     // The file must exist: SQLite would otherwise create an empty database.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
-    const QString uri = QStringLiteral("file:") + archivo + QStringLiteral("?mode=rw");
-    db.setDatabaseName(uri);
+    db.setDatabaseName(uriBaseDatos(archivo, soloLectura(archivo)));
     m_archivo = archivo;
     if (!db.open()) {
-        m_error = db.lastError().text();
-        if (m_error.trimmed().isEmpty())
+        m_error = errorDe(db.lastError()).descripcion;
+        if (m_error.trimmed().isEmpty() || m_error == QLatin1String("Error de la base de datos"))
             m_error = QStringLiteral("No se puede abrir la base de datos ") + archivo;
         return false;
     }
     QSqlQuery q(db);
     // A corrupt or foreign file only fails at its first read: check it now.
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        m_error = q.lastError().text();
+        m_error = errorDe(q.lastError()).descripcion;
         q.finish();
         db.close();
         return false;
@@ -394,6 +429,17 @@ bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& pa
             m_claves.append(q.value(0).toLongLong());
         m_filas.append(fila);
     }
+    // A row that cannot be read (a damaged page) ends the loop like the last
+    // row: it must not pass for the end of the data.
+    if (q.lastError().isValid()) {
+        const ErrorBT e = errorDe(q.lastError());
+        m_error = e.descripcion;
+        m_numeroError = e.numero;
+        m_columnas.clear();
+        m_filas.clear();
+        m_claves.clear();
+        return false;
+    }
     m_con = &c;
     m_tabla = tabla;
     m_conClave = !tabla.isEmpty();
@@ -415,6 +461,7 @@ bool conectar(Conexion& conexion, Registros& registros, const QString& sql, bool
         if (!conexion.abrir(archivo, reabrir)) {
             RegistrarError({-2147467259, conexion.ultimoError()}, comentario, QStringLiteral("Module1"),
                            QStringLiteral("conectar"), 20, true);
+            registros.m_error = conexion.ultimoError(); // the caller reads the reason from the set
             return false;
         }
     }

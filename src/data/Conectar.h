@@ -10,6 +10,19 @@
 #include <QVariant>
 #include <QVector>
 
+// The address SQLite opens for a database file: a file: URI with the path
+// escaped, opening an existing file for reading and writing (or only for
+// reading when lectura is true).
+QString uriBaseDatos(const QString& archivo, bool lectura = false);
+// Whether a database file is read-only: the file or its folder cannot be
+// written, or their owner's write permission is off (which holds also for
+// the administrator). Such a database is opened read-only.
+bool soloLectura(const QString& archivo);
+// Whether a native SQLite error code says the file is damaged (or not a
+// database), and the message the user reads then.
+bool esDanada(int codigoNativo);
+QString mensajeDanada();
+
 // One database connection (ConexionBD or one a caller opens for itself).
 class Conexion {
 public:

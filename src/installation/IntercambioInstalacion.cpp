@@ -2,6 +2,7 @@
 
 #include "data/Conectar.h"
 #include "data/Rutas.h"
+#include "memory/CuadroCircuitos.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,7 +14,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVector>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace IntercambioInstalacion {
 
@@ -380,16 +383,91 @@ bool insertar(Conexion& c, const Tabla& tabla, const FilaImportada& fila, int id
     return true;
 }
 
+QVariant valorDe(const FilaImportada& fila, const QString& columna)
+{
+    for (const auto& [nombre, valor] : fila.valores)
+        if (nombre.compare(columna, Qt::CaseInsensitive) == 0)
+            return valor;
+    return {};
+}
+
+// A whole number in 1..maximo, or nullopt.
+std::optional<int> entreUnoY(const QVariant& v, int maximo)
+{
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    if (v.isNull() || !ok || n < 1 || n > maximo)
+        return std::nullopt;
+    return static_cast<int>(n);
+}
+
+// The rows the form can hold: what it cannot show would be lost by its next
+// save, so it is refused now.
+bool filasQueCaben(const QVector<FilaImportada>& pisos, const QVector<FilaImportada>& circuitos,
+                   QString* error)
+{
+    QVector<bool> usadas(4, false);
+    for (int k = 0; k < pisos.size(); ++k) {
+        const QVariant v = valorDe(pisos[k], QStringLiteral("Idfila"));
+        const std::optional<int> f = entreUnoY(v, 3);
+        if (!f) {
+            *error =
+                v.isNull()
+                    ? QStringLiteral("Pisos[%1]: la fila no dice cuál es (Idfila, de 1 a 3).").arg(k + 1)
+                    : QStringLiteral("Pisos[%1]: la fila de edificios %2 no existe en el formulario, que "
+                                     "tiene las filas 1 a 3.")
+                          .arg(k + 1)
+                          .arg(v.toString());
+            return false;
+        }
+        if (usadas[*f]) {
+            *error = QStringLiteral("Pisos[%1]: la fila de edificios %2 está repetida.").arg(k + 1).arg(*f);
+            return false;
+        }
+        usadas[*f] = true;
+    }
+    std::array<int, 4> porBloque{};
+    for (int k = 0; k < circuitos.size(); ++k) {
+        const QVariant v = valorDe(circuitos[k], QStringLiteral("Bloque"));
+        const std::optional<int> b = entreUnoY(v, 4);
+        if (!b) {
+            *error =
+                v.isNull()
+                    ? QStringLiteral("CuadroResumen[%1]: la fila no dice su bloque (Bloque, del 1 al 4).")
+                          .arg(k + 1)
+                    : QStringLiteral("CuadroResumen[%1]: el bloque %2 no existe; los bloques del cuadro "
+                                     "son del 1 al 4.")
+                          .arg(k + 1)
+                          .arg(v.toString());
+            return false;
+        }
+        if (++porBloque[*b - 1] > CuadroCircuitos::kMaxCircuitos) {
+            *error = QStringLiteral("CuadroResumen[%1]: el bloque %2 tiene más de %3 circuitos, los que el "
+                                    "formulario puede mostrar.")
+                         .arg(k + 1)
+                         .arg(*b)
+                         .arg(CuadroCircuitos::kMaxCircuitos);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
 {
+    if (json.size() > kTamanoMaximo) {
+        *error = QStringLiteral("El archivo es demasiado grande para ser una instalación (como máximo %1 "
+                                "bytes).")
+                     .arg(kTamanoMaximo);
+        return false;
+    }
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
     if (pe.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("El archivo no es un JSON válido: %1 (posición %2).")
-                     .arg(pe.errorString())
-                     .arg(pe.offset);
+        *error =
+            QStringLiteral("El archivo no es un JSON válido: hay un error en la posición %1.").arg(pe.offset);
         return false;
     }
     if (!doc.isObject()) {
@@ -452,6 +530,9 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
             filas[i].append(f);
         }
     }
+
+    if (!filasQueCaben(filas[1], filas[4], error))
+        return false;
 
     // One transaction: the installation row first, then its other rows.
     if (!c.abierta() && !c.abrir(c.archivo().isEmpty() ? Rutas::archivoBaseDatos() : c.archivo(), false)) {

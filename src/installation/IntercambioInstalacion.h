@@ -17,9 +17,16 @@ namespace IntercambioInstalacion {
 // installation does not exist or cannot be read.
 bool exportar(Conexion& c, int id, QByteArray* json, QString* error);
 
+// The largest file an import reads: an installation with every row of
+// the form filled and its diagram pictures is far below it.
+inline constexpr qint64 kTamanoMaximo = 4 * 1024 * 1024;
+
 // Stores the JSON as a new installation (its identifiers are ignored) in one
 // transaction and gives its new identifier. The whole document is checked
 // first; on any fault nothing is stored and *error says what and where.
+// Rows the installation form cannot hold are refused, naming the row: a
+// circuit of a block other than 1-4, more circuits in a block than the form
+// shows, a buildings row (Pisos.Idfila) other than 1-3 or repeated.
 bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error);
 
 } // namespace IntercambioInstalacion

@@ -20,6 +20,11 @@ std::optional<double> noCero(const QString& caja)
     return v;
 }
 
+bool razonable(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= kMaximo;
+}
+
 Resultado faltan()
 {
     Resultado r;
@@ -28,7 +33,28 @@ Resultado faltan()
     return r;
 }
 
+Resultado noValido(const QString& mensaje)
+{
+    Resultado r;
+    r.estado = Resultado::Estado::DatoNoValido;
+    r.mensaje = mensaje;
+    return r;
+}
+
+// A typed power factor outside (0, 1] (an empty or unreadable box is left
+// to the missing-data rule).
+bool cosenoFuera(const QString& caja)
+{
+    const std::optional<double> c = Numeros::leerDecimal(caja);
+    return c && !cosenoValido(*c);
+}
+
 } // namespace
+
+bool cosenoValido(double coseno)
+{
+    return std::isfinite(coseno) && coseno > 0 && coseno <= 1;
+}
 
 double caidaPorcentaje(bool trifasica, double P, double L, double S, double U, double coseno)
 {
@@ -46,6 +72,8 @@ double seccionNecesaria(bool trifasica, double P, double L, double caida, double
 
 Resultado calcular(const Datos& d)
 {
+    if (cosenoFuera(d.coseno))
+        return noValido(mensajeCoseno());
     // Every input must be there; a power factor, voltage, section or drop of
     // 0 would divide by zero and counts as missing too.
     const std::optional<double> P = noCero(d.potencia);
@@ -54,20 +82,26 @@ Resultado calcular(const Datos& d)
     const std::optional<double> cos = noCero(d.coseno);
     if (!P || !U || !L || !cos || d.seccion.trimmed().isEmpty())
         return faltan();
+    if (!razonable(*P) || !razonable(*U) || !razonable(*L) || *P < 0 || *U < 0 || *L < 0)
+        return noValido(mensajeNoValido());
 
     Resultado r;
     if (d.modo == Modo::Caida) {
         const std::optional<double> S = noCero(d.seccion);
         if (!S)
             return faltan();
-        r.texto =
-            Numeros::formatear(caidaPorcentaje(d.trifasica, *P, *L, *S, *U, *cos), QStringLiteral("#0.00"));
+        const double caida = caidaPorcentaje(d.trifasica, *P, *L, *S, *U, *cos);
+        if (!razonable(*S) || *S < 0 || !razonable(caida))
+            return noValido(mensajeNoValido());
+        r.texto = Numeros::formatear(caida, QStringLiteral("#0.00"));
         return r;
     }
     const std::optional<double> caida = noCero(d.caida);
     if (!caida)
         return faltan();
     r.seccionNecesaria = seccionNecesaria(d.trifasica, *P, *L, *caida, *U, *cos);
+    if (!razonable(*caida) || *caida < 0 || !razonable(r.seccionNecesaria))
+        return noValido(mensajeNoValido());
     if (const auto s = Secciones::primeraMayor(d.secciones, r.seccionNecesaria)) {
         r.texto = s->texto;
         return r;
@@ -78,26 +112,47 @@ Resultado calcular(const Datos& d)
     return r;
 }
 
-std::optional<QString> potenciaDesdeIntensidad(const QString& intensidad, const QString& tension)
+std::optional<QString> potenciaDesdeIntensidad(const QString& intensidad, const QString& tension,
+                                               const QString& coseno, bool trifasica)
 {
     const double I = Numeros::leerDecimal(intensidad).value_or(0.0);
     const double U = Numeros::leerDecimal(tension).value_or(0.0);
-    if (I <= 0 || U <= 0)
+    const double cos = Numeros::leerDecimal(coseno).value_or(0.0);
+    if (I <= 0 || U <= 0 || !cosenoValido(cos) || !razonable(I) || !razonable(U))
         return std::nullopt;
-    return Numeros::texto(I * U);
+    const double P = (trifasica ? std::sqrt(3.0) : 1.0) * U * I * cos;
+    if (!razonable(P))
+        return std::nullopt;
+    // Whole watts with up to two decimals, as a person would type them.
+    return Numeros::formatear(P, QStringLiteral("0.##"));
 }
 
-std::optional<QString> intensidadParaTabla(const Datos& d, bool entradaIntensidad, const QString& intensidad)
+Resultado intensidadParaTabla(const Datos& d, bool entradaIntensidad, const QString& intensidad)
 {
+    if (cosenoFuera(d.coseno))
+        return noValido(mensajeCoseno());
     const std::optional<double> P = Numeros::leerDecimal(d.potencia);
     const std::optional<double> U = noCero(d.tension);
     const std::optional<double> cos = noCero(d.coseno);
-    if (!P || !U || !cos)
-        return std::nullopt;
-    if (entradaIntensidad)
-        return intensidad;
+    if (!P || !U || !cos) {
+        Resultado r;
+        r.estado = Resultado::Estado::FaltanDatos;
+        r.mensaje = mensajeFaltanDatosTabla();
+        return r;
+    }
+    Resultado r;
+    if (entradaIntensidad) {
+        const std::optional<double> I = Numeros::leerDecimal(intensidad);
+        if (!I || *I <= 0 || !razonable(*I))
+            return noValido(mensajeNoValido());
+        r.texto = intensidad.trimmed();
+        return r;
+    }
     const double I = d.trifasica ? *P / (*U * std::sqrt(3.0) * *cos) : *P / (*U * *cos);
-    return Numeros::formatear(I, QStringLiteral("#0.00"));
+    if (*P < 0 || *U < 0 || !razonable(*P) || !razonable(I))
+        return noValido(mensajeNoValido());
+    r.texto = Numeros::formatear(I, QStringLiteral("#0.00"));
+    return r;
 }
 
 double numeroInicial(const QString& texto)
@@ -125,6 +180,22 @@ QString mensajeFaltanDatos()
 QString mensajeFaltanDatosTabla()
 {
     return QStringLiteral("Complete la Potencia, la Tensión y el Coseno de Fi antes de continuar.");
+}
+
+QString mensajeCoseno()
+{
+    return QStringLiteral("El coseno de φ debe ser mayor que 0 y no mayor que 1 (por ejemplo, 0,85).");
+}
+
+QString mensajeNoValido()
+{
+    return QStringLiteral("Los datos introducidos no dan un resultado válido. Revise que los valores sean "
+                          "los de una instalación real.");
+}
+
+QString tituloNoValido()
+{
+    return QStringLiteral("Datos no válidos");
 }
 
 QString tituloFaltanDatos()

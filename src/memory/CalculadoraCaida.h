@@ -26,15 +26,28 @@ struct Datos {
 };
 
 struct Resultado {
-    enum class Estado { Correcto, FaltanDatos, FueraDeRango };
+    enum class Estado { Correcto, FaltanDatos, FueraDeRango, DatoNoValido };
     Estado estado = Estado::Correcto;
     QString texto;               // drop (%) formatted "#0.00", or the chosen standard section
-    QString mensaje;             // for FaltanDatos and FueraDeRango
+    QString mensaje;             // for FaltanDatos, FueraDeRango and DatoNoValido
     double seccionNecesaria = 0; // section mode: the required section (mm2)
 };
 
-// "&Calcular".
+// The largest value a box may hold and a result may reach: anything beyond
+// it is refused rather than printed as a number of dozens of digits.
+inline constexpr double kMaximo = 1e9;
+
+// "&Calcular". A power factor outside (0, 1], or inputs that give no finite
+// result within kMaximo, are DatoNoValido with the reason.
 Resultado calcular(const Datos& d);
+
+// A power factor must be above 0 and at most 1.
+bool cosenoValido(double coseno);
+// "El coseno de φ debe ser mayor que 0 y no mayor que 1 (por ejemplo, 0,85)."
+QString mensajeCoseno();
+// "Los datos introducidos no dan un resultado válido..."
+QString mensajeNoValido();
+QString tituloNoValido(); // "Datos no válidos"
 
 // The drop in percent, unrounded: 100 x k x P x L / (56 x S x U x cos) / U,
 // k = 1 three-phase, 2 single-phase.
@@ -43,15 +56,19 @@ double caidaPorcentaje(bool trifasica, double P, double L, double S, double U, d
 // with e = drop x U / 100 volts.
 double seccionNecesaria(bool trifasica, double P, double L, double caida, double U, double coseno);
 
-// Current input: the power box = current x voltage, when both are above 0.
-std::optional<QString> potenciaDesdeIntensidad(const QString& intensidad, const QString& tension);
+// Current input: the power box = the current's active power, U x I x cos
+// single-phase and sqrt(3) x U x I x cos three-phase, when current and
+// voltage are above 0 and the power factor is valid; nullopt otherwise.
+std::optional<QString> potenciaDesdeIntensidad(const QString& intensidad, const QString& tension,
+                                               const QString& coseno, bool trifasica);
 
 // The required current handed to the table in section mode: the current box
 // as typed in current input, else P / (U x cos) single-phase or
-// P / (U x sqrt(3) x cos) three-phase formatted "#0.00". nullopt (with the
-// "Complete la Potencia..." message) when power, voltage or power factor are
-// missing.
-std::optional<QString> intensidadParaTabla(const Datos& d, bool entradaIntensidad, const QString& intensidad);
+// P / (U x sqrt(3) x cos) three-phase formatted "#0.00" in texto.
+// FaltanDatos (with the "Complete la Potencia..." message) when power,
+// voltage or power factor are missing; DatoNoValido for a power factor
+// outside (0, 1] or a current that is not a sensible number.
+Resultado intensidadParaTabla(const Datos& d, bool entradaIntensidad, const QString& intensidad);
 
 // The recommended value: the larger of the table value and the result, each
 // compared by the number its text begins with; the table value on a tie or

@@ -46,54 +46,71 @@ QString linea(int fila, const QString& bloque, const QString& limite)
 std::optional<Aviso> comprobarCaidas(const Datos& datos)
 {
     QString mensaje;
-    bool ok = true;
     int paso = 10;
-    const Caida caidaLinea = leerCaida(datos.caidaLinea, &ok);
-    if (ok && !caidaLinea.vacia && excede(caidaLinea.valor, 1))
+    int pasoIlegible = 0; // the step of the first drop that could not be read
+    // A drop that cannot be read is a finding of its own; the other
+    // circuits are still checked.
+    auto leer = [&](const QString& texto, const QString& cual) {
+        bool ok = true;
+        const Caida c = leerCaida(texto, &ok);
+        if (!ok) {
+            mensaje += QStringLiteral("- La caída de tensión ") + cual +
+                       QStringLiteral(" no se puede leer: \"") + texto + QStringLiteral("\".\n");
+            if (!pasoIlegible)
+                pasoIlegible = paso;
+        }
+        return c;
+    };
+    const Caida caidaLinea = leer(datos.caidaLinea, QStringLiteral("de la Línea General de Alimentación"));
+    if (!caidaLinea.vacia && excede(caidaLinea.valor, 1))
         mensaje +=
             QStringLiteral("- La caída de tensión de la Línea General de Alimentación no puede ser mayor "
                            "de 1.\n");
     struct Orden {
         int bloque;
-        QString texto;
+        QString nombre;
     };
-    const Orden orden[] = {{1, QStringLiteral(" de las Instalaciones no puede ser mayor de ")},
-                           {4, QStringLiteral(" de los Servicios Comunes no puede ser mayor de ")},
-                           {3, QStringLiteral(" de las Viviendas Tipo no puede ser mayor de ")}};
+    const Orden orden[] = {{1, QStringLiteral(" de las Instalaciones")},
+                           {4, QStringLiteral(" de los Servicios Comunes")},
+                           {3, QStringLiteral(" de las Viviendas Tipo")}};
+    const QString limiteTexto = QStringLiteral(" no puede ser mayor de ");
+    auto circuito = [](int r, const QString& nombre) {
+        return QStringLiteral("en el circuito nº ") + QString::number(r) + nombre;
+    };
     for (const Orden& o : orden) {
         paso += 10;
         const QVector<Fila>& filas = datos.bloques[o.bloque - 1];
-        for (int r = 1; ok && r <= filas.size(); ++r) {
-            const Caida c = leerCaida(filas[r - 1][CuadroCircuitos::ColCaida], &ok);
-            if (!ok || c.vacia)
+        for (int r = 1; r <= filas.size(); ++r) {
+            const Caida c = leer(filas[r - 1][CuadroCircuitos::ColCaida], circuito(r, o.nombre));
+            if (c.vacia)
                 continue;
             const bool alumbrado = filas[r - 1][CuadroCircuitos::ColTipo] == QLatin1String("ALUMBRADO");
             const int limite = (o.bloque == 3 || alumbrado) ? 3 : 5;
             if (excede(c.valor, limite))
-                mensaje += linea(r, o.texto, QString::number(limite));
+                mensaje += linea(r, o.nombre + limiteTexto, QString::number(limite));
         }
     }
     paso += 10;
     const double valorLinea = caidaLinea.vacia ? 0 : caidaLinea.valor;
     const bool lineaAlta = excede(valorLinea, 0.5);
+    const QString derivacion = QStringLiteral(" de las Derivaciones Individuales");
     const QVector<Fila>& derivaciones = datos.bloques[1];
-    for (int r = 1; ok && r <= derivaciones.size(); ++r) {
-        const Caida c = leerCaida(derivaciones[r - 1][CuadroCircuitos::ColCaida], &ok);
-        if (!ok || c.vacia)
+    for (int r = 1; r <= derivaciones.size(); ++r) {
+        const Caida c = leer(derivaciones[r - 1][CuadroCircuitos::ColCaida], circuito(r, derivacion));
+        if (c.vacia)
             continue;
         if (excede(c.valor, lineaAlta ? 0.5 : 1))
-            mensaje += linea(r, QStringLiteral(" de las Derivaciones Individuales no puede ser mayor de "),
-                             lineaAlta ? QStringLiteral("0,5") : QStringLiteral("1"));
+            mensaje +=
+                linea(r, derivacion + limiteTexto, lineaAlta ? QStringLiteral("0,5") : QStringLiteral("1"));
         if (excede(c.valor + valorLinea, 1.5))
             mensaje +=
                 QStringLiteral("- La suma de las caídas de tensión del circuito nº ") + QString::number(r) +
                 QStringLiteral(" de las Derivaciones Individuales más la LGD no puede ser mayor de 1,5.\n");
     }
-    if (!ok) {
+    if (pasoIlegible)
         RegistrarError({13, QStringLiteral("No coinciden los tipos")}, QString(),
-                       QStringLiteral("frmInstalaciones"), QStringLiteral("comprobarCaidas"), paso, false);
-        return std::nullopt;
-    }
+                       QStringLiteral("frmInstalaciones"), QStringLiteral("comprobarCaidas"), pasoIlegible,
+                       false);
     if (mensaje.isEmpty())
         return std::nullopt;
     return Aviso{mensaje, QStringLiteral("Errores en Caída de Tensión"), Icono::Critico};

@@ -27,8 +27,8 @@ struct Datos {
 using PrevisionCargas::Aviso;
 
 // The voltage-drop message, or nullopt when nothing exceeds its limit. A
-// drop that is not a number is logged ("comprobarCaidas") and ends the check
-// without a message.
+// drop that is not a number is a line of the message of its own (and is
+// logged under "comprobarCaidas"); the other circuits are still checked.
 std::optional<Aviso> comprobarCaidas(const Datos& datos);
 // The admissible-current message, or nullopt when every line passes.
 std::optional<Aviso> ComprobarIMA(const Datos& datos);

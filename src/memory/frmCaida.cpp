@@ -218,6 +218,15 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
         connect(c, &QLineEdit::textChanged, this, &frmCaida::vaciarResultado);
     connect(cmbSeccion, &QComboBox::currentIndexChanged, this, &frmCaida::vaciarResultado);
     connect(optTrifasica, &QRadioButton::toggled, this, &frmCaida::vaciarResultado);
+    // The table value and the recommended value belong to the inputs they
+    // were found for: any change empties them.
+    for (QLineEdit* c : {txtPotencia, txtIntensidad, txtTension, txtLongitud, txtCoseno, txtCaida})
+        connect(c, &QLineEdit::textChanged, this, &frmCaida::vaciarTabla);
+    connect(cmbSeccion, &QComboBox::currentIndexChanged, this, &frmCaida::vaciarTabla);
+    connect(optTrifasica, &QRadioButton::toggled, this, [this] {
+        vaciarTabla();
+        recalcularPotencia();
+    });
     connect(cmdCalcular, &QPushButton::clicked, this, &frmCaida::Calcular);
     connect(cmdTabla, &QPushButton::clicked, this, &frmCaida::abrirTabla);
     connect(cmdSalir, &QPushButton::clicked, this, &frmCaida::cerrar);
@@ -283,6 +292,8 @@ void frmCaida::cambiarEntrada()
     lblUnidadPotencia->setText(m_entradaIntensidad ? QStringLiteral("A") : QStringLiteral("W"));
     txtPotencia->setVisible(!m_entradaIntensidad);
     txtIntensidad->setVisible(m_entradaIntensidad);
+    vaciarTabla();
+    recalcularPotencia();
 }
 
 void frmCaida::vaciarResultado()
@@ -290,16 +301,37 @@ void frmCaida::vaciarResultado()
     lblResultado->clear();
 }
 
+void frmCaida::vaciarTabla()
+{
+    lblTabla->clear();
+    lblRecomendado->clear();
+}
+
 void frmCaida::recalcularPotencia()
 {
     if (!m_entradaIntensidad)
         return;
-    if (const auto p = potenciaDesdeIntensidad(txtIntensidad->text(), txtTension->text()))
-        txtPotencia->setText(*p);
+    // The current's active power; empty while it cannot be worked out, so
+    // that no power of other inputs stays behind.
+    const QString p = potenciaDesdeIntensidad(txtIntensidad->text(), txtTension->text(), txtCoseno->text(),
+                                              optTrifasica->isChecked())
+                          .value_or(QString());
+    if (txtPotencia->text() != p)
+        txtPotencia->setText(p);
 }
 
 void frmCaida::salirDeTensionOIntensidad()
 {
+    vaciarResultado();
+    recalcularPotencia();
+}
+
+void frmCaida::salirDeCoseno()
+{
+    // A power factor outside (0, 1] is said at once, not only at "&Calcular".
+    const std::optional<double> c = Numeros::leerDecimal(txtCoseno->text());
+    if (c && !cosenoValido(*c))
+        avisos().mensaje(mensajeCoseno(), tituloNoValido(), Icono::Critico);
     vaciarResultado();
     recalcularPotencia();
 }
@@ -336,6 +368,8 @@ bool frmCaida::eventFilter(QObject* objeto, QEvent* evento)
             fraRecomendados->hide();
         if (c == txtTension || c == txtIntensidad)
             salirDeTensionOIntensidad();
+        if (c == txtCoseno)
+            salirDeCoseno();
         break;
     default:
         break;
@@ -370,6 +404,9 @@ void frmCaida::Calcular()
     case Resultado::Estado::FueraDeRango:
         avisos().mensaje(r.mensaje, QStringLiteral("Instalaciones BT"), Icono::Ninguno);
         return;
+    case Resultado::Estado::DatoNoValido:
+        avisos().mensaje(r.mensaje, tituloNoValido(), Icono::Critico);
+        return;
     case Resultado::Estado::Correcto:
         break;
     }
@@ -384,12 +421,15 @@ void frmCaida::abrirTabla()
         return; // already open
     QString requerida;
     if (modo() == Modo::Seccion) {
-        const auto I = intensidadParaTabla(datos(), m_entradaIntensidad, txtIntensidad->text());
-        if (!I) {
-            avisos().mensaje(mensajeFaltanDatosTabla(), tituloFaltanDatos(), Icono::Critico);
+        const Resultado I = intensidadParaTabla(datos(), m_entradaIntensidad, txtIntensidad->text());
+        if (I.estado != Resultado::Estado::Correcto) {
+            avisos().mensaje(I.mensaje,
+                             I.estado == Resultado::Estado::FaltanDatos ? tituloFaltanDatos()
+                                                                        : tituloNoValido(),
+                             Icono::Critico);
             return;
         }
-        requerida = *I;
+        requerida = I.texto;
     }
     auto* t = new frmTabla(this);
     t->setAttribute(Qt::WA_DeleteOnClose);
@@ -414,8 +454,19 @@ void frmCaida::abrirTabla()
     t->show();
 }
 
-void frmCaida::respuestaTabla(const QString& texto)
+void frmCaida::respuestaTabla(const QString& texto, const QString& seccion)
 {
+    // In drop mode the current is that of the section chosen in the table:
+    // the calculator takes that section with it.
+    if (modo() == Modo::Caida && !seccion.isEmpty()) {
+        const std::optional<double> s = Numeros::leerDecimal(QString(seccion).replace('.', ','));
+        for (int i = 0; s && i < cmbSeccion->count(); ++i) {
+            if (Numeros::leerDecimal(cmbSeccion->itemText(i)) == s) {
+                cmbSeccion->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
     lblTabla->setText(texto);
     actualizarRecomendado();
 }

@@ -69,11 +69,13 @@ private:
     void cambiarModo();
     void cambiarEntrada();
     void salirDeTensionOIntensidad();
+    void salirDeCoseno();
     void recalcularPotencia();
     CalculadoraCaida::Datos datos() const;
     void Calcular();
     void abrirTabla();
-    void respuestaTabla(const QString& texto);
+    void respuestaTabla(const QString& texto, const QString& seccion);
+    void vaciarTabla();
     void actualizarRecomendado();
     void vaciarResultado();
 

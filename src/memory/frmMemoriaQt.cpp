@@ -7,6 +7,7 @@
 #include "data/Conectar.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
+#include "memory/CalculadoraCaida.h"
 #include "memory/Comprobaciones.h"
 #include "memory/CuadroCircuitos.h"
 #include "memory/PopupsWidget.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 using Memoria::Lista;
@@ -256,6 +258,18 @@ void ExtensionMemoria::alEntrarCaja(int n)
 
 void ExtensionMemoria::alSalirCaja(int n)
 {
+    // A power factor outside (0, 1] would give no sensible intensity or
+    // drop: it is refused here, the box emptied and given back the focus.
+    if (n >= 77 && n <= 81) {
+        const std::optional<double> c = Numeros::leerDecimal(txtMem(n));
+        if (!txtMem(n).trimmed().isEmpty() && (!c || !CalculadoraCaida::cosenoValido(*c))) {
+            QLineEdit* caja = m_txt[n];
+            caja->clear();
+            avisos().mensaje(CalculadoraCaida::mensajeCoseno(), CalculadoraCaida::tituloNoValido(),
+                             Icono::Exclamacion);
+            QTimer::singleShot(0, caja, [caja] { caja->setFocus(); });
+        }
+    }
     switch (n) {
     case 15:
     case 33:

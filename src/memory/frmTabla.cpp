@@ -111,6 +111,12 @@ frmTabla::frmTabla(QWidget* padre) : QDialog(padre)
     connect(grdTabla, &QTableWidget::currentCellChanged, this,
             [this](int fila, int columna, int, int) { resaltar(fila, columna); });
     connect(grdTabla, &QTableWidget::cellClicked, this, [this] { Calcular(); });
+    // In mode "caida" the current shown belongs to the section it was read
+    // for: another section empties it.
+    connect(cmbSeccion, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_modo == Modo::Caida)
+            lblIntensidad->clear();
+    });
     connect(cmdAceptar, &QPushButton::clicked, this, &frmTabla::aceptar);
     connect(cmdCerrar, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -192,6 +198,7 @@ void frmTabla::Calcular()
 
 void frmTabla::aceptar()
 {
-    emit respuesta(m_modo == Modo::Caida ? lblIntensidad->text() : cmbSeccion->currentText());
+    const QString seccion = cmbSeccion->currentIndex() >= 0 ? cmbSeccion->currentText() : QString();
+    emit respuesta(m_modo == Modo::Caida ? lblIntensidad->text() : seccion, seccion);
     accept();
 }

@@ -43,8 +43,9 @@ public:
     QPushButton* cmdCerrar;
 
 signals:
-    // "&Aceptar": the current box in mode "caida", the chosen section otherwise.
-    void respuesta(const QString& texto);
+    // "&Aceptar": the current box in mode "caida", the chosen section
+    // otherwise; seccion is the section the answer belongs to ("" for none).
+    void respuesta(const QString& texto, const QString& seccion);
 
 private:
     void resaltar(int fila, int columna);

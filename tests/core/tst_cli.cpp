@@ -1,4 +1,6 @@
-// The command-line companion's own orders.
+// The command-line companion's own orders, its help and exit codes.
+#include "Entorno.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,9 +13,7 @@ class TestCli : public QObject {
     static QProcess* lanzar(const QStringList& args, const QString& home)
     {
         auto* p = new QProcess;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VOLTRIX_HOME"), home);
-        p->setProcessEnvironment(env);
+        p->setProcessEnvironment(entornoCli(home, home + QStringLiteral("-ajustes")));
         p->start(qEnvironmentVariable("VOLTRIX_CLI"), args);
         p->waitForFinished(60000);
         return p;
@@ -43,7 +43,7 @@ private slots:
                     .match(QString::fromUtf8(v->readAllStandardOutput()).trimmed())
                     .hasMatch());
         std::unique_ptr<QProcess> x(lanzar({QStringLiteral("nada")}, dir.path()));
-        QVERIFY(x->exitCode() != 0);
+        QCOMPARE(x->exitCode(), 2);
         QVERIFY(QString::fromUtf8(x->readAllStandardError()).contains(QStringLiteral("Orden desconocida")));
     }
 
@@ -58,6 +58,72 @@ private slots:
         std::unique_ptr<QProcess> p(lanzar({QStringLiteral("init")}, home));
         QVERIFY(p->exitCode() != 0);
         QVERIFY(QString::fromUtf8(p->readAllStandardError()).contains(QStringLiteral("No se puede crear")));
+    }
+
+    void ayuda_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("primera"); // the first line printed
+        const QString general = QStringLiteral("Uso: voltrix-cli ORDEN [ARGUMENTOS]");
+        QTest::newRow("--help") << QStringList{"--help"} << general;
+        QTest::newRow("-h") << QStringList{"-h"} << general;
+        QTest::newRow("help") << QStringList{"help"} << general;
+        QTest::newRow("help caida") << QStringList{"help", "caida"}
+                                    << "Uso: voltrix-cli caida (--potencia W | --intensidad A) --tension V "
+                                       "--longitud M --cos X --seccion MM2 [--monofasica]";
+        QTest::newRow("importar --help")
+            << QStringList{"importar", "--help"} << "Uso: voltrix-cli importar ARCHIVO";
+        QTest::newRow("comprobar -h") << QStringList{"comprobar", "-h"} << "Uso: voltrix-cli comprobar ID";
+        QTest::newRow("listar help") << QStringList{"listar", "help"} << "Uso: voltrix-cli listar";
+    }
+    void ayuda()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, primera);
+        QTemporaryDir dir;
+        std::unique_ptr<QProcess> p(lanzar(args, dir.path() + QStringLiteral("/datos")));
+        QCOMPARE(p->exitCode(), 0);
+        const QString out = QString::fromUtf8(p->readAllStandardOutput());
+        QCOMPARE(out.section(QLatin1Char('\n'), 0, 0), primera);
+        QVERIFY(QString::fromUtf8(p->readAllStandardError()).isEmpty());
+        // Help touches no data.
+        QVERIFY(!QDir(dir.path() + QStringLiteral("/datos")).exists());
+        if (primera.contains(QLatin1String("ORDEN"))) {
+            // One line of description per order, and where the data lives.
+            for (const char* orden :
+                 {"init", "version", "exportar", "importar", "nif", "listar", "copiar", "eliminar",
+                  "documentos", "caida", "seccion", "ima", "circuito", "comprobar"}) {
+                const QRegularExpression linea(QStringLiteral("\\n  %1 +\\S").arg(QLatin1String(orden)));
+                const bool hay = out.contains(linea);
+                QVERIFY2(hay, orden);
+            }
+            QVERIFY(out.contains(QStringLiteral("VOLTRIX_HOME")));
+        } else {
+            QVERIFY(out.section(QLatin1Char('\n'), 1, 1).size() > 10); // the description
+        }
+    }
+
+    void usoIncorrectoSale2()
+    {
+        QTemporaryDir dir;
+        const QString home = dir.path() + QStringLiteral("/datos");
+        // No order: the help on standard error.
+        std::unique_ptr<QProcess> nada(lanzar({}, home));
+        QCOMPARE(nada->exitCode(), 2);
+        QVERIFY(
+            QString::fromUtf8(nada->readAllStandardError()).startsWith(QStringLiteral("Uso: voltrix-cli")));
+        for (const QStringList& a :
+             {QStringList{"version", "x"}, QStringList{"exportar"}, QStringList{"comprobar", "uno"},
+              QStringList{"help", "nada"}, QStringList{"ima", "--columna"}}) {
+            std::unique_ptr<QProcess> p(lanzar(a, home));
+            QVERIFY2(p->exitCode() == 2, qPrintable(a.join(' ')));
+            QVERIFY(QString::fromUtf8(p->readAllStandardOutput()).isEmpty());
+        }
+        std::unique_ptr<QProcess> p(lanzar({"ima", "--columna"}, home));
+        QCOMPARE(
+            QString::fromUtf8(p->readAllStandardError()),
+            QStringLiteral("Falta el valor de la opción --columna.\nUso: voltrix-cli ima (--seccion MM2 | "
+                           "--intensidad A) --columna C\nMás información: voltrix-cli ima --help\n"));
     }
 };
 

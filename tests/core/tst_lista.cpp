@@ -519,15 +519,15 @@ private slots:
         escribir(Listado::archivoDiagrama(id, QStringLiteral(".cad")), "dibujo");
         Module1::LiberarEstado(); // the other process uses the file
 
+        QString error;
         auto correr = [&](const QStringList& args, int* rc = nullptr) {
             QProcess p;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("VOLTRIX_HOME"), e.raiz());
-            p.setProcessEnvironment(env);
+            p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
             p.start(cli, args);
             p.waitForFinished(30000);
             if (rc)
                 *rc = p.exitCode();
+            error = QString::fromUtf8(p.readAllStandardError());
             return QString::fromUtf8(p.readAllStandardOutput());
         };
         int rc = -1;
@@ -552,9 +552,14 @@ private slots:
                                      "RequiereMemoria: Sí\n"));
         out = correr({QStringLiteral("documentos"), QString::number(proyecto)}, &rc);
         QCOMPARE(out, QStringLiteral("Proyecto\nOCA\nRequiereMemoria: No\n"));
-        // Without a type there is no document and no memory.
+        // Without an expected power there is no verdict: it says so and fails.
         out = correr({QStringLiteral("documentos"), QString::number(vieja)}, &rc);
-        QCOMPARE(out, QStringLiteral("RequiereMemoria: No\n"));
+        QCOMPARE(rc, 1);
+        QCOMPARE(out, QString());
+        QCOMPARE(error.trimmed(),
+                 QStringLiteral("La instalación %1 no tiene potencia prevista: sin ella no se "
+                                "pueden decidir sus documentos.")
+                     .arg(vieja));
 
         correr({QStringLiteral("eliminar"), QString::number(copia)}, &rc);
         QCOMPARE(rc, 0);
@@ -562,12 +567,14 @@ private slots:
         out = correr({QStringLiteral("listar")});
         QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
 
-        // Unknown or malformed identifiers fail with a non-zero code.
-        for (const QStringList& a : {QStringList{QStringLiteral("copiar"), QString::number(copia)},
-                                     QStringList{QStringLiteral("eliminar"), QStringLiteral("x")},
-                                     QStringList{QStringLiteral("documentos")}}) {
+        // An unknown installation is a failure (1); a malformed or missing
+        // identifier is wrong usage (2).
+        for (const auto& [a, esperado] :
+             {std::pair{QStringList{QStringLiteral("copiar"), QString::number(copia)}, 1},
+              std::pair{QStringList{QStringLiteral("eliminar"), QStringLiteral("x")}, 2},
+              std::pair{QStringList{QStringLiteral("documentos")}, 2}}) {
             correr(a, &rc);
-            QVERIFY2(rc != 0, qPrintable(a.join(QLatin1Char(' '))));
+            QVERIFY2(rc == esperado, qPrintable(a.join(QLatin1Char(' '))));
         }
         QCOMPARE(valorSql(QStringLiteral("Select count(*) from Instalaciones")).toInt(), 3);
     }

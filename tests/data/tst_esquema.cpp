@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-#include <unistd.h>
 
 namespace {
 
@@ -291,14 +290,25 @@ private slots:
 
     void carpetaDeSoloLectura()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes to read-only folders");
+        // Also as root: the database is opened read-only, so nothing is
+        // written even by a user the permissions do not stop.
         Entorno e;
+        Module1::LiberarEstado();
         QFile::setPermissions(Rutas::carpetaBD(), QFile::ReadOwner | QFile::ExeOwner);
         QFile::setPermissions(Rutas::archivoBaseDatos(), QFile::ReadOwner);
         QVERIFY(Module1::DatosSoloLectura());
+        QString error;
+        QVERIFY2(Module1::IniciarEstado(&error, false), qPrintable(error));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Tecnicos")).toInt(), 0);
+        QString motivo;
+        QVERIFY(!ejecutarSql(Module1::ConexionBD(),
+                             QStringLiteral("INSERT INTO Tecnicos (Nombre) VALUES ('X')"), {}, &motivo));
+        Module1::LiberarEstado();
         QFile::setPermissions(Rutas::carpetaBD(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(Rutas::archivoBaseDatos(), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!Module1::DatosSoloLectura());
+        QVERIFY(Module1::IniciarEstado(&error, false));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Tecnicos")).toInt(), 0);
     }
 };
 

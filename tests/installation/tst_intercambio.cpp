@@ -25,9 +25,7 @@ class TestIntercambio : public QObject {
     static Resultado cli(const Entorno& e, const QStringList& args)
     {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VOLTRIX_HOME"), e.raiz());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), e.carpetaTemporal() + QStringLiteral("/config"));
+        QProcessEnvironment env = entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes"));
         env.insert(QStringLiteral("HOME"), e.carpetaTemporal());
         p.setProcessEnvironment(env);
         p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
@@ -185,6 +183,18 @@ private slots:
                                     << "no tiene la forma aaaa-mm-dd";
         QTest::newRow("base64 malo") << QByteArray("mem:CircuitoJPG=\"***\"") << "no es Base64";
         QTest::newRow("fila de pisos no objeto") << QByteArray("pisos:5") << "Pisos[4] debe ser un objeto";
+        // Rows the form cannot hold: its next save would lose them.
+        QTest::newRow("fila de edificios 4") << QByteArray("pisos:{\"Idfila\":4}")
+                                             << "Pisos[4]: la fila de edificios 4 no existe en el formulario";
+        QTest::newRow("fila de edificios 0")
+            << QByteArray("pisos:{\"Idfila\":0}") << "Pisos[4]: la fila de edificios 0 no existe";
+        QTest::newRow("fila de edificios repetida")
+            << QByteArray("pisos:{\"Idfila\":2}") << "Pisos[4]: la fila de edificios 2 está repetida";
+        QTest::newRow("bloque 5") << QByteArray("cuadro:{\"Bloque\":5}") << "el bloque 5 no existe";
+        QTest::newRow("bloque 0") << QByteArray("cuadro:{\"Bloque\":0}") << "el bloque 0 no existe";
+        QTest::newRow("sin bloque") << QByteArray("cuadro:{\"Bloque\":null}") << "la fila no dice su bloque";
+        QTest::newRow("19 circuitos en un bloque")
+            << QByteArray("muchos:{\"Bloque\":3}") << "]: el bloque 3 tiene más de 18 circuitos";
     }
     void archivoMalFormadoNoGuardaNada()
     {
@@ -215,6 +225,11 @@ private slots:
             QJsonArray a = o["Pisos"].toArray();
             a.append(valor(resto));
             o["Pisos"] = a;
+        } else if (tipo == "cuadro" || tipo == "muchos") {
+            QJsonArray a = o["CuadroResumen"].toArray();
+            for (int k = 0; k < (tipo == "muchos" ? 19 : 1); ++k)
+                a.append(valor(resto));
+            o["CuadroResumen"] = a;
         }
         if (dosPuntos >= 0 && !cambio.startsWith('{'))
             json = QJsonDocument(o).toJson();
@@ -233,6 +248,32 @@ private slots:
         QVERIFY2(im.error.contains(mensaje), qPrintable(im.error));
         QVERIFY(im.error.startsWith(QStringLiteral("No se ha importado nada.")));
         QCOMPARE(cuentas(), antes);
+    }
+
+    void archivoDemasiadoGrandeSeRechazaSinLeerlo()
+    {
+        Entorno e;
+        QTemporaryFile archivo;
+        QVERIFY(archivo.open());
+        QVERIFY(archivo.resize(IntercambioInstalacion::kTamanoMaximo + 1));
+        archivo.close();
+        const QList<int> antes = cuentas();
+        Module1::LiberarEstado();
+        const Resultado im = cli(e, {"importar", archivo.fileName()});
+        QCOMPARE(im.codigo, 1);
+        QVERIFY2(im.error.contains(QStringLiteral("es demasiado grande")), qPrintable(im.error));
+        QVERIFY(im.error.contains(QStringLiteral("No se ha importado nada.")));
+        QCOMPARE(cuentas(), antes);
+        // The logic refuses it too, whoever hands it over.
+        int id = 0;
+        QString motivo;
+        QVERIFY(!IntercambioInstalacion::importar(
+            Module1::ConexionBD(), QByteArray(IntercambioInstalacion::kTamanoMaximo + 1, ' '), &id, &motivo));
+        QVERIFY(motivo.contains(QStringLiteral("demasiado grande")));
+        // A file that does not exist is said in Spanish.
+        const Resultado nada = cli(e, {"importar", e.carpetaTemporal() + QStringLiteral("/no-esta.json")});
+        QCOMPARE(nada.codigo, 1);
+        QVERIFY2(nada.error.startsWith(QStringLiteral("No existe el archivo")), qPrintable(nada.error));
     }
 
     // A write that fails half way through the import leaves nothing.

@@ -127,7 +127,6 @@ private slots:
         QTest::newRow("tensión 0") << datos(C, true, "10000", "0", "50", "1", "6", "");
         QTest::newRow("sin longitud") << datos(C, true, "10000", "400", "", "1", "6", "");
         QTest::newRow("sin coseno") << datos(C, true, "10000", "400", "50", "", "6", "");
-        QTest::newRow("coseno 0") << datos(C, true, "10000", "400", "50", "0", "6", "");
         QTest::newRow("coseno con dos comas") << datos(C, true, "10000", "400", "50", "0,8,5", "6", "");
         QTest::newRow("sin sección") << datos(C, true, "10000", "400", "50", "1", "", "");
         QTest::newRow("sin caída en modo sección") << datos(S, true, "10000", "400", "50", "1", "6", "");
@@ -154,28 +153,124 @@ private slots:
                                 "la sección necesaria sería de 1116,07142857143 mm²"));
     }
 
+    void potenciaDesdeIntensidad_data()
+    {
+        QTest::addColumn<QString>("intensidad");
+        QTest::addColumn<QString>("tension");
+        QTest::addColumn<QString>("coseno");
+        QTest::addColumn<bool>("trifasica");
+        QTest::addColumn<QString>("potencia"); // "" for none
+        // The current's active power: U x I x cos, times sqrt(3) three-phase.
+        QTest::newRow("monofásica") << "20"
+                                    << "230"
+                                    << "1" << false << "4600";
+        QTest::newRow("monofásica con coseno") << "12,5"
+                                               << "230"
+                                               << "0,8" << false << "2300";
+        QTest::newRow("63 A trifásica") << "63"
+                                        << "400"
+                                        << "1" << true << "43647,68";
+        QTest::newRow("trifásica con coseno") << "10"
+                                              << "400"
+                                              << "0,85" << true << "5888,97";
+        QTest::newRow("intensidad 0") << "0"
+                                      << "230"
+                                      << "1" << false << "";
+        QTest::newRow("sin tensión") << "20"
+                                     << ""
+                                     << "1" << false << "";
+        QTest::newRow("sin coseno") << "20"
+                                    << "230"
+                                    << "" << false << "";
+        QTest::newRow("coseno 1,01") << "20"
+                                     << "230"
+                                     << "1,01" << false << "";
+        QTest::newRow("no numérica") << "veinte"
+                                     << "230"
+                                     << "1" << false << "";
+        QTest::newRow("enorme") << "1" + QString(30, '0') << "230"
+                                << "1" << false << "";
+    }
     void potenciaDesdeIntensidad()
     {
-        QCOMPARE(CalculadoraCaida::potenciaDesdeIntensidad("20", "230"), std::optional<QString>("4600"));
-        QCOMPARE(CalculadoraCaida::potenciaDesdeIntensidad("12,5", "230"), std::optional<QString>("2875"));
-        QCOMPARE(CalculadoraCaida::potenciaDesdeIntensidad("0", "230"), std::nullopt);
-        QCOMPARE(CalculadoraCaida::potenciaDesdeIntensidad("20", ""), std::nullopt);
-        QCOMPARE(CalculadoraCaida::potenciaDesdeIntensidad("veinte", "230"), std::nullopt);
+        QFETCH(QString, intensidad);
+        QFETCH(QString, tension);
+        QFETCH(QString, coseno);
+        QFETCH(bool, trifasica);
+        QFETCH(QString, potencia);
+        QCOMPARE(
+            CalculadoraCaida::potenciaDesdeIntensidad(intensidad, tension, coseno, trifasica).value_or(""),
+            potencia);
+    }
+
+    void sesentaYTresAmperiosDan10()
+    {
+        // 63 A three-phase at 400 V, 20 m, 1 %: 43.647 W need 9,74 mm2, so 10
+        // (the current taken as 400 x 63 W gave 5,63 mm2 and a 6 mm2 cable).
+        for (const QString cos : {"1", "0,9"}) {
+            Datos d = datos(Modo::Seccion, true, {}, "400", "20", cos, "1", "1");
+            d.potencia = *CalculadoraCaida::potenciaDesdeIntensidad("63", "400", cos, true);
+            const Resultado r = CalculadoraCaida::calcular(d);
+            QCOMPARE(int(r.estado), int(Resultado::Estado::Correcto));
+            QCOMPARE(r.texto, QStringLiteral("10"));
+        }
+    }
+
+    void datosNoValidos_data()
+    {
+        QTest::addColumn<Datos>("d");
+        QTest::addColumn<QString>("mensaje");
+        const Modo C = Modo::Caida, S = Modo::Seccion;
+        const QString cos = CalculadoraCaida::mensajeCoseno();
+        const QString noValido = CalculadoraCaida::mensajeNoValido();
+        for (const char* c : {"0", "1,01", "5", "0,0"}) {
+            QTest::addRow("caída con coseno %s", c)
+                << datos(C, true, "10000", "400", "50", c, "6", "") << cos;
+            QTest::addRow("sección con coseno %s", c)
+                << datos(S, true, "10000", "400", "50", c, "6", "1") << cos;
+        }
+        QTest::newRow("potencia enorme")
+            << datos(C, true, "1" + QString(12, '0'), "400", "50", "1", "6", "") << noValido;
+        QTest::newRow("longitud enorme")
+            << datos(S, true, "1000", "400", "1" + QString(300, '0'), "1", "6", "1") << noValido;
+        QTest::newRow("caída sin resultado finito")
+            << datos(C, true, "900000000", "0,000001", "1000", "0,001", "1,5", "") << noValido;
+        QTest::newRow("sección sin resultado finito")
+            << datos(S, true, "900000000", "0,000001", "1000", "0,001", "6", "0,000001") << noValido;
+    }
+    void datosNoValidos()
+    {
+        QFETCH(Datos, d);
+        QFETCH(QString, mensaje);
+        const Resultado r = CalculadoraCaida::calcular(d);
+        QCOMPARE(int(r.estado), int(Resultado::Estado::DatoNoValido));
+        QCOMPARE(r.mensaje, mensaje);
+        QVERIFY(r.texto.isEmpty());
     }
 
     void intensidadParaTabla()
     {
         const Datos tri = datos(Modo::Seccion, true, "10000", "400", "50", "1", "6", "1");
-        QCOMPARE(CalculadoraCaida::intensidadParaTabla(tri, false, {}), std::optional<QString>("14,43"));
+        QCOMPARE(CalculadoraCaida::intensidadParaTabla(tri, false, {}).texto, QStringLiteral("14,43"));
         Datos mono = tri;
         mono.trifasica = false;
         mono.tension = "230";
         mono.coseno = "0,9";
-        QCOMPARE(CalculadoraCaida::intensidadParaTabla(mono, false, {}), std::optional<QString>("48,31"));
-        QCOMPARE(CalculadoraCaida::intensidadParaTabla(tri, true, "25,5"), std::optional<QString>("25,5"));
+        QCOMPARE(CalculadoraCaida::intensidadParaTabla(mono, false, {}).texto, QStringLiteral("48,31"));
+        QCOMPARE(CalculadoraCaida::intensidadParaTabla(tri, true, "25,5").texto, QStringLiteral("25,5"));
         Datos sinCoseno = tri;
         sinCoseno.coseno.clear();
-        QCOMPARE(CalculadoraCaida::intensidadParaTabla(sinCoseno, false, {}), std::nullopt);
+        const Resultado falta = CalculadoraCaida::intensidadParaTabla(sinCoseno, false, {});
+        QCOMPARE(int(falta.estado), int(Resultado::Estado::FaltanDatos));
+        QCOMPARE(falta.mensaje, CalculadoraCaida::mensajeFaltanDatosTabla());
+        Datos cos5 = tri;
+        cos5.coseno = "5";
+        QCOMPARE(CalculadoraCaida::intensidadParaTabla(cos5, false, {}).mensaje,
+                 CalculadoraCaida::mensajeCoseno());
+        Datos enorme = tri;
+        enorme.potencia = "1" + QString(200, '0');
+        QCOMPARE(int(CalculadoraCaida::intensidadParaTabla(enorme, false, {}).estado),
+                 int(Resultado::Estado::DatoNoValido));
     }
 
     void recomendado_data()
@@ -321,13 +416,16 @@ private slots:
         w.txtIntensidad->setText("20");
         escribir(w.txtTension, "230");
         perderFoco(w.txtTension);
+        QCOMPARE(w.txtPotencia->text(), QString()); // no power factor yet
+        escribir(w.txtCoseno, "1");
+        perderFoco(w.txtCoseno);
+        QCOMPARE(w.txtPotencia->text(), QStringLiteral("7967,43")); // three-phase: sqrt(3) x 230 x 20
+        w.optMonofasica->click();
         QCOMPARE(w.txtPotencia->text(), QStringLiteral("4600"));
         // Calcular recomputes it first.
         w.txtIntensidad->setText("40");
         escribir(w.txtLongitud, "20");
-        escribir(w.txtCoseno, "1");
         escribir(w.txtCaida, "3");
-        w.optMonofasica->click();
         QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
         QCOMPARE(w.txtPotencia->text(), QStringLiteral("9200"));
         // S = 2 x 9200 x 20 / (56 x 6,9 x 230) = 4,17 mm2
@@ -439,6 +537,102 @@ private slots:
         QVERIFY(!(f & Qt::WindowMaximizeButtonHint) && !(f & Qt::WindowMinimizeButtonHint));
         QTest::mouseClick(w->cmdSalir, Qt::LeftButton);
         QTRY_COMPARE(m.area()->subWindowList().size(), 0);
+        QVERIFY(e.avisos.vistos.isEmpty());
+    }
+
+    void sesentaYTresAmperiosEnLaVentana()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        QTest::mouseClick(w.cmdIntensidad, Qt::LeftButton);
+        w.txtIntensidad->setText("63");
+        rellenar(w, "", "400", "20", "1");
+        escribir(w.txtCaida, "1");
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+        QVERIFY(e.avisos.vistos.isEmpty());
+        QCOMPARE(w.txtPotencia->text(), QStringLiteral("43647,68"));
+        QCOMPARE(w.lblResultado->text(), QStringLiteral("10"));
+    }
+
+    void cosenoFueraDeRangoEnLaVentana_data()
+    {
+        QTest::addColumn<QString>("coseno");
+        QTest::newRow("0") << "0";
+        QTest::newRow("1,01") << "1,01";
+        QTest::newRow("5") << "5";
+    }
+    void cosenoFueraDeRangoEnLaVentana()
+    {
+        QFETCH(QString, coseno);
+        Entorno e;
+        frmCaida w;
+        w.show();
+        rellenar(w, "10000", "400", "50", coseno);
+        escribir(w.txtCaida, "1");
+        perderFoco(w.txtCoseno); // said on leaving the box
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton); // and again on calculating
+        QTest::mouseClick(w.cmdTabla, Qt::LeftButton);    // and before the table
+        QCOMPARE(e.avisos.vistos.size(), 3);
+        for (const auto& v : e.avisos.vistos) {
+            QCOMPARE(v.texto, CalculadoraCaida::mensajeCoseno());
+            QCOMPARE(v.titulo, QStringLiteral("Datos no válidos"));
+        }
+        QVERIFY(w.lblResultado->text().isEmpty());
+        QVERIFY(!w.tabla());
+    }
+
+    void valoresDeTablaSeVacianAlCambiarLosDatos()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        rellenar(w, "10000", "400", "50", "1");
+        escribir(w.txtCaida, "1");
+        QLineEdit* cajas[] = {w.txtPotencia, w.txtTension, w.txtLongitud, w.txtCoseno, w.txtCaida};
+        for (QLineEdit* c : cajas) {
+            QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+            QTest::mouseClick(w.cmdTabla, Qt::LeftButton);
+            frmTabla* t = w.tabla();
+            QVERIFY(t);
+            pulsarCelda(t, 2, 5);
+            QTest::mouseClick(t->cmdAceptar, Qt::LeftButton);
+            QVERIFY(!w.lblTabla->text().isEmpty() && !w.lblRecomendado->text().isEmpty());
+            QTest::keyClick(c, '1');
+            QVERIFY2(w.lblTabla->text().isEmpty() && w.lblRecomendado->text().isEmpty(),
+                     qPrintable(c->objectName()));
+            QTest::keyClick(c, Qt::Key_Backspace);
+        }
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+        QTest::mouseClick(w.cmdTabla, Qt::LeftButton);
+        pulsarCelda(w.tabla(), 2, 5);
+        QTest::mouseClick(w.tabla()->cmdAceptar, Qt::LeftButton);
+        w.optMonofasica->click();
+        QVERIFY(w.lblTabla->text().isEmpty() && w.lblRecomendado->text().isEmpty());
+        QVERIFY(e.avisos.vistos.isEmpty());
+    }
+
+    void seccionDeLaTablaVuelveConSuIntensidad()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        w.optCaida->click();
+        w.cmbSeccion->setCurrentText("6");
+        QTest::mouseClick(w.cmdTabla, Qt::LeftButton);
+        frmTabla* t = w.tabla();
+        pulsarCelda(t, 0, 2); // A1, 3 conductors PVC: 27 A at 6 mm2
+        QCOMPARE(t->lblIntensidad->text(), QStringLiteral("27"));
+        // Another section in the table: the current of the old one goes.
+        t->cmbSeccion->setCurrentText("10");
+        QVERIFY(t->lblIntensidad->text().isEmpty());
+        pulsarCelda(t, 0, 2);
+        QCOMPARE(t->lblIntensidad->text(), QStringLiteral("37"));
+        QTest::mouseClick(t->cmdAceptar, Qt::LeftButton);
+        // The calculator takes the section with its current.
+        QCOMPARE(w.cmbSeccion->currentText(), QStringLiteral("10"));
+        QCOMPARE(w.lblTabla->text(), QStringLiteral("37"));
         QVERIFY(e.avisos.vistos.isEmpty());
     }
 

@@ -37,7 +37,7 @@ class TstComprobaciones : public QObject {
 private slots:
     void caidas_data();
     void caidas();
-    void caidaNoNumericaSeRegistra();
+    void caidaNoNumericaEsUnAviso();
     void ima_data();
     void ima();
     void cargas_data();
@@ -121,12 +121,29 @@ void TstComprobaciones::caidas()
     QCOMPARE(aviso->icono, Icono::Critico);
 }
 
-void TstComprobaciones::caidaNoNumericaSeRegistra()
+void TstComprobaciones::caidaNoNumericaEsUnAviso()
 {
+    // An unreadable drop is reported on its own line and logged; the rows
+    // after it are still checked.
     Entorno e;
     Datos d;
-    d.bloques[0] = {fila("ALUMBRADO", "9"), fila("ALUMBRADO", "x")};
-    QVERIFY(!comprobarCaidas(d));
+    d.caidaLinea = QStringLiteral("1,2,3");
+    d.bloques[0] = {fila("ALUMBRADO", "9"), fila("ALUMBRADO", "x"), fila("FUERZA", "6")};
+    d.bloques[1] = {fila("", "abc"), fila("", "2")};
+    const auto aviso = comprobarCaidas(d);
+    QVERIFY(aviso);
+    QCOMPARE(aviso->texto,
+             QStringLiteral(
+                 "- La caída de tensión de la Línea General de Alimentación no se puede leer: \"1,2,3\".\n"
+                 "- La caída de tensión en el circuito nº 1 de las Instalaciones no puede ser mayor de 3.\n"
+                 "- La caída de tensión en el circuito nº 2 de las Instalaciones no se puede leer: \"x\".\n"
+                 "- La caída de tensión en el circuito nº 3 de las Instalaciones no puede ser mayor de 5.\n"
+                 "- La caída de tensión en el circuito nº 1 de las Derivaciones Individuales no se puede "
+                 "leer: \"abc\".\n"
+                 "- La caída de tensión en el circuito nº 2 de las Derivaciones Individuales no puede ser "
+                 "mayor de 1.\n"
+                 "- La suma de las caídas de tensión del circuito nº 2 de las Derivaciones Individuales "
+                 "más la LGD no puede ser mayor de 1,5.\n"));
     QVERIFY(e.registro().contains(QStringLiteral("comprobarCaidas")));
 }
 
@@ -253,9 +270,7 @@ void TstComprobaciones::cliComprobar()
     QVERIFY(!cli.isEmpty());
     auto ejecutar = [&](const QStringList& args, int* codigo) {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VOLTRIX_HOME"), e.raiz());
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
         p.start(cli, args);
         p.waitForFinished(60000);
         *codigo = p.exitCode();
@@ -263,7 +278,7 @@ void TstComprobaciones::cliComprobar()
     };
     int codigo = -1;
     const QString salida = ejecutar({QStringLiteral("comprobar"), QString::number(conFallos)}, &codigo);
-    QCOMPARE(codigo, 0);
+    QCOMPARE(codigo, 1); // findings: a script must notice them
     QCOMPARE(salida,
              QStringLiteral(
                  "- La caída de tensión de la Línea General de Alimentación no puede ser mayor de 1.\n"

@@ -55,3 +55,12 @@ QVariant valorSql(const QString& sql, const QVariantList& params)
         return {};
     return r.campo(0);
 }
+
+QProcessEnvironment entornoCli(const QString& raiz, const QString& ajustes)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VOLTRIX_HOME"), raiz);
+    // QSettings keeps the per-user store under XDG_CONFIG_HOME.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), ajustes);
+    return env;
+}

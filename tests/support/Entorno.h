@@ -30,3 +30,8 @@ private:
 // Runs a SQL statement on the shared connection and returns the first column
 // of the first row (tests only).
 QVariant valorSql(const QString& sql, const QVariantList& params = {});
+
+// The environment of a voltrix-cli run from a test: the data root and a
+// settings store of the test's own (never the user's).
+#include <QProcessEnvironment>
+QProcessEnvironment entornoCli(const QString& raiz, const QString& ajustes);
