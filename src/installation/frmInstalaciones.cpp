@@ -1050,13 +1050,18 @@ void frmInstalaciones::alCambiarCaja(int n)
 
 void frmInstalaciones::alSalirDeCaja(int n, QLineEdit* caja)
 {
-    if (reentrada)
+    // While the focus goes back to a refused box the other boxes it passes
+    // are not checked; the refused box itself is checked every time it is
+    // left.
+    if (reentrada && n != m_cajaRechazada)
         return;
     const FiltrosInstalacion::ComprobacionSalida r = FiltrosInstalacion::comprobarSalida(n, caja->text());
     if (r.texto != caja->text())
         ponerTexto(caja, r.texto);
     if (r.correcto) {
         m_rechazadas.remove(n);
+        if (n == m_cajaRechazada)
+            m_cajaRechazada = -1;
         // A holder's NIF with a wrong check letter: the user is told the
         // right one and may keep what was typed.
         if (n == 6) {
@@ -1068,6 +1073,7 @@ void frmInstalaciones::alSalirDeCaja(int n, QLineEdit* caja)
     }
     if (n != kCajaPotenciaPiso) // the grid's powers are checked with the whole form
         m_rechazadas.insert(n);
+    m_cajaRechazada = n;
     avisos().mensaje(r.mensaje, r.titulo, r.icono);
     reentrada = true;
     if (n == kCajaPotenciaPiso)

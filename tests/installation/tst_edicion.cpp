@@ -96,15 +96,17 @@ private slots:
             QTRY_COMPARE(c->selectedText(), texto);
         QTest::qWait(10);
         QCOMPARE(c->hasSelectedText(), seleccionado);
-        // The re-entry flag: while it is up no check runs.
+        // The re-entry flag: while it is up no other box is checked, but the
+        // refused box is checked again each time it is left.
         f.reentrada = true;
         f.txtDatos[2]->setFocus();
-        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos.size(), 2);
+        QTRY_VERIFY(c->hasFocus());
         // Empty boxes pass on leaving.
         c->clear();
         c->setFocus();
         f.txtDatos[1]->setFocus();
-        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos.size(), 2);
     }
 
     void letraDelNif()
