@@ -299,8 +299,25 @@ bool Seleccionar(const FilaLista& fila)
     return true;
 }
 
+namespace {
+// The current installation, when one is stored; otherwise the user is told
+// and 0 is returned (the menus keep these commands away from that case).
+int actualGuardada()
+{
+    const int id = Module1::IdInstalacionActual;
+    if (id != 0 && Existe(Module1::ConexionBD(), id))
+        return id;
+    avisos().mensaje(QStringLiteral("No hay ninguna instalación guardada seleccionada. Seleccione una "
+                                    "instalación de la lista."),
+                     QStringLiteral("Sin instalación"), Icono::Exclamacion);
+    return 0;
+}
+} // namespace
+
 void Copiar()
 {
+    if (actualGuardada() == 0)
+        return;
     const QString titulo = QStringLiteral("Confirmar acción");
     if (avisos().mensaje(QStringLiteral("Al realizar una copia se crea una nueva instalación, con los mismos "
                                         "datos que la instalación seleccionada. ¿Desea realizar la copia?"),
@@ -319,14 +336,21 @@ void Copiar()
 
 void Eliminar()
 {
+    const int id = actualGuardada();
+    if (id == 0)
+        return;
     if (avisos().mensaje(QStringLiteral("¿Está seguro de eliminar permantemente la información de la "
                                         "Instalación seleccionada?"),
                          QStringLiteral("Confirmar acción"), Icono::Critico, Botones::SiNo,
                          Respuesta::No) != Respuesta::Si)
         return;
-    const ResultadoEliminar r = EliminarInstalacion(Module1::ConexionBD(), Module1::IdInstalacionActual);
-    if (r == ResultadoEliminar::Fallo)
+    const ResultadoEliminar r = EliminarInstalacion(Module1::ConexionBD(), id);
+    if (r == ResultadoEliminar::Fallo) {
+        avisos().mensaje(QStringLiteral("No se ha podido eliminar la instalación; sus datos siguen como "
+                                        "estaban. El motivo está en el registro de errores."),
+                         QStringLiteral("Error"), Icono::Critico);
         return;
+    }
     if (r == ResultadoEliminar::Hecho)
         avisos().mensaje(QStringLiteral("Se ha borrado toda la información de la Instalación seleccionada."),
                          QStringLiteral("Acción realizada"), Icono::Informacion, Botones::Aceptar);
@@ -336,6 +360,7 @@ void Eliminar()
     EstadoPrincipal& estado = EstadoPrincipal::instancia();
     estado.alEliminar();
     estado.setTitulo(QStringLiteral("Instalaciones BT"));
+    emit estado.instalacionEliminada(id);
 }
 
 } // namespace Listado

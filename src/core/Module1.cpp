@@ -165,8 +165,14 @@ void EstadoPrincipal::alHacerseActual()
 
 void EstadoPrincipal::alEliminar()
 {
-    setHabilitado(QStringLiteral("mnuacciones"), false);
-    setHabilitado(QStringLiteral("mnuImprimir"), false);
+    alNueva();
+}
+
+void EstadoPrincipal::alNueva()
+{
+    // Nothing stored is current: no command may act on identifier 0.
+    for (const char* m : {"mnuacciones", "mnuImprimir", "mnudoc"})
+        setHabilitado(QString::fromLatin1(m), false);
 }
 
 void EstadoPrincipal::aplicarDocumentos(bool memoria)

@@ -68,11 +68,14 @@ public:
     void alIniciar();                     // start-up states
     void alHacerseActual();               // an installation became current
     void alEliminar();                    // the current installation was deleted
+    void alNueva();                       // "&Nueva": no stored installation is current
     void aplicarDocumentos(bool memoria); // the print pairs of "&Imprimir"
 
 signals:
     void tituloCambiado(const QString& titulo);
     void menuCambiado(const QString& menu);
+    // The rows of installation id were deleted.
+    void instalacionEliminada(int id);
 
 private:
     QString m_titulo;

@@ -44,6 +44,9 @@ frmLista::frmLista(QWidget* padre)
     cabecera->setHighlightSections(false);
     cabecera->setStretchLastSection(false);
 
+    // Filled first: the widths follow what is listed.
+    CargaGrid();
+
     // Column widths: the list's twips, widened where the screen font needs
     // more room for its header, a whole date or a territory's name.
     const QFontMetrics fm = m_grdLista->fontMetrics();
@@ -62,6 +65,13 @@ frmLista::frmLista(QWidget* padre)
             ancho = std::max({ancho, fm.horizontalAdvance(cabeceraTexto) + margen,
                               fm.horizontalAdvance(muestras[c]) + margen});
         }
+        // The localities are read whole: as wide as the longest one listed,
+        // within reason.
+        if (c == 3)
+            for (int r = 0; r < m_modelo->rowCount(); ++r)
+                ancho = std::max(
+                    ancho,
+                    std::min(fm.horizontalAdvance(m_modelo->index(r, c).data().toString()) + margen, 320));
         cabecera->resizeSection(c, ancho);
         total += ancho;
     }
@@ -95,8 +105,6 @@ frmLista::frmLista(QWidget* padre)
     connect(m_cmdModificar, &QPushButton::clicked, this, &frmLista::cmdModificar_Click);
     connect(m_command2, &QPushButton::clicked, this, &frmLista::cerrar);
     connect(m_grdLista, &QAbstractItemView::doubleClicked, this, &frmLista::grdLista_DblClick);
-
-    CargaGrid();
 }
 
 void frmLista::CargaGrid()

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -38,7 +39,7 @@ mdiBT::mdiBT(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this))
     conectarComando(QStringLiteral("mnuNueva"), [this] { Nueva(); });
     conectarComando(QStringLiteral("mnuModificar"), [this] { Modificar(); });
     conectarComando(QStringLiteral("mnuSalir"), [this] {
-        if (terminar)
+        if (formularioPuedeCerrar() && terminar)
             terminar();
     });
     registrarComandos(*this);
@@ -111,9 +112,26 @@ void mdiBT::ejecutarComando(const QString& nombre)
         f();
 }
 
+bool mdiBT::formularioPuedeCerrar()
+{
+    return !confirmarCierreFormulario || confirmarCierreFormulario();
+}
+
+void mdiBT::closeEvent(QCloseEvent* evento)
+{
+    if (!formularioPuedeCerrar()) {
+        evento->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(evento);
+}
+
 void mdiBT::Nueva()
 {
+    if (!formularioPuedeCerrar())
+        return;
     Module1::IdInstalacionActual = 0;
+    EstadoPrincipal::instancia().alNueva();
     RelojDeArena reloj;
     EstadoPrincipal::instancia().setTitulo(QStringLiteral("Instalaciones BT"));
     Module1::DatosModificados = false;
@@ -123,6 +141,8 @@ void mdiBT::Nueva()
 
 void mdiBT::Modificar()
 {
+    if (!formularioPuedeCerrar())
+        return;
     RelojDeArena reloj;
     Module1::DatosModificados = false;
     Module1::CargandoInstalacion = true;

@@ -34,6 +34,10 @@ public:
     std::function<void(int)> abrirFormularioModificar;
     // Ends the process ("&Salir"); replaceable for tests.
     std::function<void()> terminar;
+    // Asks the open installation form about its unsaved changes before
+    // "&Salir", closing the main window, "&Nueva" and "&Modificar"; false
+    // when the user chose to stay. Set by the installation form's module.
+    std::function<bool()> confirmarCierreFormulario;
 
     // Shows the child window named nombre, creating it with crear when it is
     // not open; an open one is brought forward. The widget is released when
@@ -47,7 +51,11 @@ public:
     // Places a child window in the middle of the main window.
     void CentrarFormulario(QWidget* ventana);
 
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
+    bool formularioPuedeCerrar();
     void construirMenus();
     void aplicarMenu(const QString& nombre);
     void Nueva();

@@ -35,11 +35,11 @@ std::array<QString, 2> Decidir(const std::optional<Regla>& regla, double potenci
     return d;
 }
 
-QString TextoLista(const std::array<QString, 2>& documentos, const QString& tituloPrincipal, bool forzada)
+QString TextoLista(const std::array<QString, 2>& documentos, const QString& direccion, bool forzada)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString t = QStringLiteral("Los documentos que tiene que presentar para la instalación seleccionada [") +
-                tituloPrincipal.mid(19) + QStringLiteral("] son los siguientes:") + crlf + crlf;
+                direccion + QStringLiteral("] son los siguientes:") + crlf + crlf;
     for (const QString& e : documentos)
         if (!e.isEmpty())
             t += QStringLiteral("\t- ") + e + crlf;
@@ -67,10 +67,11 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
     Module1::DocumentosRequeridos = {};
     Conexion& c = Module1::ConexionBD();
     Registros r;
-    if (!conectar(c, r,
-                  QStringLiteral("Select NumeroTipo, SumNormal, Tipo, NumGarajes from Instalaciones "
-                                 "where idinstalacion=?"),
-                  false, {id})) {
+    if (!conectar(
+            c, r,
+            QStringLiteral("Select NumeroTipo, SumNormal, Tipo, NumGarajes, Emplazamiento, Portal, Bis, "
+                           "Escalera, Piso, Puerta from Instalaciones where idinstalacion=?"),
+            false, {id})) {
         fallo({kErrorBD, r.ultimoError()});
         return;
     }
@@ -79,6 +80,14 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
                          QStringLiteral("Error"), Icono::Critico, Botones::Aceptar);
         return;
     }
+    // The installation's address, as the list message names it.
+    QStringList partes;
+    for (const char* campo : {"Emplazamiento", "Portal", "Bis", "Escalera", "Piso", "Puerta"}) {
+        const QString parte = r.texto(QLatin1String(campo)).trimmed();
+        if (!parte.isEmpty())
+            partes << parte;
+    }
+    const QString direccion = partes.join(QLatin1Char(' '));
     // 20: without an expected power there is nothing to decide.
     paso = 20;
     if (r.esNulo(QStringLiteral("SumNormal"))) {
@@ -128,7 +137,7 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
         return;
     }
     const bool forzada = !r.vacio() && r.campo(0).toInt() != 0;
-    const QString lista = TextoLista(documentos, EstadoPrincipal::instancia().titulo(), forzada);
+    const QString lista = TextoLista(documentos, direccion, forzada);
 
     // 60: the dialog; the answer is stored at once and counts from the next
     // evaluation on.

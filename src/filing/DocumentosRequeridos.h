@@ -40,10 +40,10 @@ struct Regla {
 // type needs a memory up to its threshold, inclusive.
 std::array<QString, 2> Decidir(const std::optional<Regla>& regla, double potencia);
 
-// The list text: the heading with the caption from its 20th character on,
-// then one line per non-empty entry; with forzada the user's choice of a
-// memory goes first.
-QString TextoLista(const std::array<QString, 2>& documentos, const QString& tituloPrincipal, bool forzada);
+// The list text: the heading naming the installation by its address (street,
+// portal, bis, staircase, floor, door), then one line per non-empty entry;
+// with forzada the user's choice of a memory goes first.
+QString TextoLista(const std::array<QString, 2>& documentos, const QString& direccion, bool forzada);
 
 // Whether the installation works with a technical memory.
 inline bool ConMemoria(const std::array<QString, 2>& documentos, bool forzada)

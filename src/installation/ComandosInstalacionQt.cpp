@@ -8,14 +8,16 @@
 #include "installation/frmInstalaciones.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 
 namespace {
 
 const QString kNombre = QStringLiteral("frmInstalaciones");
 
 // Each opening starts from a fresh form: one left open is closed first (the
-// main window has already dropped its unsaved changes).
+// main window has already asked about its unsaved changes).
 void cerrarAbierto(mdiBT& ventana)
 {
     QWidget* f = ventana.ventana(kNombre);
@@ -45,10 +47,23 @@ frmInstalaciones* mostrar(mdiBT& ventana, const std::function<frmInstalaciones*(
         false);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w ? w->parentWidget() : nullptr)) {
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        // Its natural size, made smaller on a small screen down to what
+        // Its natural size with every tab shown, so that it is the same
+        // whether the memory tabs are shown or not (a new installation or
+        // one with a project); made smaller on a small screen down to what
         // the controls need.
-        sub->setFixedSize(
-            sub->sizeHint().boundedTo(ventana.area()->size()).expandedTo(sub->minimumSizeHint()));
+        QSize natural;
+        QSize minimo;
+        if (auto* f = qobject_cast<frmInstalaciones*>(w)) {
+            const bool memoria = f->SSTab1->isTabVisible(2);
+            f->mostrarPestanasMemoria(true);
+            natural = sub->sizeHint();
+            minimo = sub->minimumSizeHint();
+            f->mostrarPestanasMemoria(memoria);
+        } else {
+            natural = sub->sizeHint();
+            minimo = sub->minimumSizeHint();
+        }
+        sub->setFixedSize(natural.boundedTo(ventana.area()->size()).expandedTo(minimo));
         sub->move(0, 0);
         sub->show();
         ventana.area()->setActiveSubWindow(sub);
@@ -70,6 +85,8 @@ void abrirNueva(mdiBT& ventana)
         f->extension()->alNueva();
     f->activarCascadas();
     Module1::DatosModificados = false;
+    // Ready for typing the holder's name.
+    f->txtDatos[1]->setFocus();
 }
 
 void abrirModificar(mdiBT& ventana, int id)
@@ -85,6 +102,7 @@ void abrirModificar(mdiBT& ventana, int id)
         return;
     VerDocsV3(Module1::IdInstalacionActual, true, true);
     Module1::DatosModificados = false;
+    f->txtDatos[1]->setFocus();
 }
 
 } // namespace
@@ -93,4 +111,8 @@ void registrarComandosInstalacion(mdiBT& ventana)
 {
     ventana.abrirFormularioNueva = [&ventana] { abrirNueva(ventana); };
     ventana.abrirFormularioModificar = [&ventana](int id) { abrirModificar(ventana, id); };
+    ventana.confirmarCierreFormulario = [&ventana] {
+        auto* f = ventana.ventana<frmInstalaciones>(kNombre);
+        return !f || f->confirmarCierre();
+    };
 }

@@ -1,6 +1,10 @@
 #include "installation/ComprobarDatos.h"
 
 #include "core/Numeros.h"
+#include "installation/LetraNif.h"
+#include "memory/CuadroCircuitos.h"
+
+#include <QRegularExpression>
 
 namespace FiltrosInstalacion {
 
@@ -27,7 +31,9 @@ bool teclaAceptada(int caja, QChar c)
     case 38:
         return esDigito(c);
     case 6:
-        return esDigito(c) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        // Lower-case letters are upper-cased by the box.
+        return esDigito(c) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
     case 33:
     case 34:
     case 35:
@@ -37,6 +43,49 @@ bool teclaAceptada(int caja, QChar c)
     default:
         return true;
     }
+}
+
+QString filtrarTexto(int caja, const QString& texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto) {
+        if (caja == 6 && c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = c.toUpper();
+        if (c.unicode() >= 32 && teclaAceptada(caja, c))
+            r += c;
+    }
+    return r;
+}
+
+QString filtrarTextoPiso(const QString& texto)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (teclaPisoAceptada(c) && c.unicode() >= 32)
+            r += c;
+    return r;
+}
+
+QString avisoLetraNif(const QString& texto)
+{
+    static const QRegularExpression nif(QStringLiteral("^([XYZ]?)(\\d{7,8})([A-Z])$"));
+    const QRegularExpressionMatch m = nif.match(texto);
+    if (!m.hasMatch())
+        return {};
+    const QString prefijo = m.captured(1);
+    const QString cifras = m.captured(2);
+    // An NIE has 7 digits after its letter, an NIF 8 digits.
+    if (prefijo.isEmpty() != (cifras.size() == 8))
+        return {};
+    const QString numero =
+        prefijo.isEmpty() ? cifras : QString::number(QStringLiteral("XYZ").indexOf(prefijo)) + cifras;
+    const QString correcta = LetraNifSinAviso(static_cast<qint32>(numero.toLongLong()));
+    if (correcta.isEmpty() || correcta == m.captured(3))
+        return {};
+    return QStringLiteral("La letra del NIF %1 no es correcta: a %2%3 le corresponde la letra %4. "
+                          "Compruebe el NIF.")
+        .arg(texto, prefijo, cifras, correcta);
 }
 
 bool teclaPisoAceptada(QChar c)
@@ -110,6 +159,10 @@ FalloPotencia comprobarPotencia(const QString& texto, QString* reescrito)
         const QString forma = Numeros::formatear(*decimal, QStringLiteral("0.##"));
         if (reescrito)
             *reescrito = forma;
+        // A value that rounds to 100 000 or more is over the limit however
+        // it is written.
+        if (Numeros::leerDecimal(forma).value_or(0) >= 100000)
+            return FalloPotencia::Entero;
         return forma.size() > 6 ? FalloPotencia::Decimales : FalloPotencia::Ninguno;
     }
     return texto.size() > 5 ? FalloPotencia::Entero : FalloPotencia::Ninguno;
@@ -316,8 +369,10 @@ ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
         for (int f = 0; f < filas.size(); ++f) {
             if (filas[f][13].isEmpty())
                 continue;
+            // Only the columns the user fills: not the computed ones nor a
+            // type the block fixes itself (hidden in block 2).
             for (int c = 1; c <= 13; ++c)
-                if (filas[f][c].isEmpty())
+                if (CuadroCircuitos::celdaEditable(b + 1, f + 1, c, filas[f][0]) && filas[f][c].isEmpty())
                     falla(QStringLiteral("- Debe introducir información en ") + cabeceraCircuito(b + 1, c) +
                           QStringLiteral(" del Circuito ") + QString::number(f + 1) +
                           QString::fromUtf8(kFinBloque[b]));

@@ -22,6 +22,17 @@ bool teclaAceptada(int caja, QChar c);
 bool teclaPisoAceptada(QChar c);
 // Maximum length of a box; 0 for no limit.
 int longitudMaxima(int caja);
+// A text as typing would have left it in box caja (pasted text): the
+// characters the box's keys refuse are dropped, the holder's NIF (box 6)
+// upper-cased.
+QString filtrarTexto(int caja, const QString& texto);
+// The same for the floating description editor of the buildings grid.
+QString filtrarTextoPiso(const QString& texto);
+// The holder's NIF (box 6): for 8 digits and a letter, or an NIE (X, Y or Z,
+// 7 digits and a letter), whose letter is not the right one, a warning that
+// names the right letter; empty otherwise (other forms, such as a CIF, are
+// not checked).
+QString avisoLetraNif(const QString& texto);
 
 // A power in kW as typed (boxes 33-36, grid column 13): with decimals its
 // "0.##" form must fit in 6 characters, without them in 5.

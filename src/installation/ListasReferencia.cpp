@@ -1,6 +1,7 @@
 #include "installation/ListasReferencia.h"
 
 #include "core/Numeros.h"
+#include "core/OrdenEspanol.h"
 #include "data/Conectar.h"
 
 namespace ListasReferencia {
@@ -24,12 +25,21 @@ Lista leer(Conexion& c, const QString& sql, const QString& texto, const QString&
     return lista;
 }
 
+// The same list in Spanish alphabetical order of its texts.
+Lista leerOrdenada(Conexion& c, const QString& sql, const QString& texto, const QString& numero,
+                   const QVariantList& params = {})
+{
+    Lista l = leer(c, sql, texto, numero, params);
+    ordenarEspanol(l, [](const ElementoLista& e) { return e.texto; });
+    return l;
+}
+
 } // namespace
 
 Lista instaladores(Conexion& c)
 {
-    return leer(c, QStringLiteral("Select idempleado,Nombre from empleados where Activo<>0 order by Nombre"),
-                QStringLiteral("Nombre"), QStringLiteral("idempleado"));
+    return leerOrdenada(c, QStringLiteral("Select idempleado,Nombre from empleados where Activo<>0"),
+                        QStringLiteral("Nombre"), QStringLiteral("idempleado"));
 }
 
 Lista familias(Conexion& c)
@@ -40,16 +50,16 @@ Lista familias(Conexion& c)
 
 Lista provincias(Conexion& c)
 {
-    return leer(c, QStringLiteral("Select CODPROVINC,NOMPROVINC from PROVINCIA ORDER BY NOMPROVINC"),
-                QStringLiteral("NOMPROVINC"), QStringLiteral("CODPROVINC"));
+    return leerOrdenada(c, QStringLiteral("Select CODPROVINC,NOMPROVINC from PROVINCIA"),
+                        QStringLiteral("NOMPROVINC"), QStringLiteral("CODPROVINC"));
 }
 
 Lista provinciasTerritorio(Conexion& c)
 {
-    return leer(c,
-                QStringLiteral("Select CODPROVINC,NOMPROVINC from PROVINCIA WHERE (CODPROVINC='1' OR "
-                               "CODPROVINC='20' OR CODPROVINC='48') ORDER BY NOMPROVINC"),
-                QStringLiteral("NOMPROVINC"), QStringLiteral("CODPROVINC"));
+    return leerOrdenada(c,
+                        QStringLiteral("Select CODPROVINC,NOMPROVINC from PROVINCIA WHERE (CODPROVINC='1' OR "
+                                       "CODPROVINC='20' OR CODPROVINC='48')"),
+                        QStringLiteral("NOMPROVINC"), QStringLiteral("CODPROVINC"));
 }
 
 Lista suministradoras(Conexion& c)
@@ -60,23 +70,25 @@ Lista suministradoras(Conexion& c)
 
 Lista municipios(Conexion& c, qint64 provincia)
 {
-    return leer(c, QStringLiteral("Select * from MUNICIPIO where CODPROVINC=?"), QStringLiteral("NOMMUNICIP"),
-                QStringLiteral("CODMUNICIP"), {QString::number(provincia)});
+    return leerOrdenada(c, QStringLiteral("Select * from MUNICIPIO where CODPROVINC=?"),
+                        QStringLiteral("NOMMUNICIP"), QStringLiteral("CODMUNICIP"),
+                        {QString::number(provincia)});
 }
 
 Lista localidades(Conexion& c, qint64 provincia, qint64 municipio)
 {
-    return leer(c, QStringLiteral("Select * from LOCALIDAD where CODPROVINC=? AND CODMUNICIP=?"),
-                QStringLiteral("NOMLOCALID"), QStringLiteral("CODLOCALID"),
-                {QString::number(provincia), QString::number(municipio)});
+    return leerOrdenada(c, QStringLiteral("Select * from LOCALIDAD where CODPROVINC=? AND CODMUNICIP=?"),
+                        QStringLiteral("NOMLOCALID"), QStringLiteral("CODLOCALID"),
+                        {QString::number(provincia), QString::number(municipio)});
 }
 
 Lista calles(Conexion& c, qint64 provincia, qint64 municipio, qint64 localidad)
 {
-    return leer(c,
-                QStringLiteral("Select * from CALLES where IdProvincia=? AND IdMunicipio=? AND "
-                               "IdLocalidad=? ORDER BY Calle"),
-                QStringLiteral("Calle"), QStringLiteral("IdCalle"), {provincia, municipio, localidad});
+    return leerOrdenada(c,
+                        QStringLiteral("Select * from CALLES where IdProvincia=? AND IdMunicipio=? AND "
+                                       "IdLocalidad=?"),
+                        QStringLiteral("Calle"), QStringLiteral("IdCalle"),
+                        {provincia, municipio, localidad});
 }
 
 Lista descripciones(Conexion& c, qint64 numeroTipo)

@@ -1,6 +1,7 @@
 #pragma once
 // The reference lists of the installation form: what each list shows and
-// the number each entry carries. Every value travels as a bound parameter.
+// the number each entry carries. Every value travels as a bound parameter;
+// lists of names are in Spanish alphabetical order.
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,7 @@ Lista provincias(Conexion& c);
 Lista provinciasTerritorio(Conexion& c);
 // Supply companies: C8_SOCNOMBRE -> idSuministradora.
 Lista suministradoras(Conexion& c);
-// Municipalities of a province, in the table's order: NOMMUNICIP -> CODMUNICIP.
+// Municipalities of a province by name: NOMMUNICIP -> CODMUNICIP.
 Lista municipios(Conexion& c, qint64 provincia);
 // Localities of a municipality: NOMLOCALID -> CODLOCALID.
 Lista localidades(Conexion& c, qint64 provincia, qint64 municipio);

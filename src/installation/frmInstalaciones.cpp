@@ -1,6 +1,7 @@
 #include "installation/frmInstalaciones.h"
 
 #include "core/Avisos.h"
+#include "core/FiltroTexto.h"
 #include "core/Module1.h"
 #include "core/Numeros.h"
 #include "core/Ventanas.h"
@@ -13,13 +14,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -174,7 +178,14 @@ frmInstalaciones::frmInstalaciones(QWidget* parent) : QWidget(parent)
 
     m_extension.reset(crearExtensionMemoria(paginasMemoria, this));
     if (m_extension)
-        m_extension->aceptar = [this] { return Aceptar(); };
+        m_extension->aceptar = [this] { return !m_rechazado && Aceptar(); };
+    // The drop-down parts of the lists and calendars: Escape that closes one
+    // is not the form's Escape.
+    for (QComboBox* c : findChildren<QComboBox*>())
+        c->view()->window()->installEventFilter(this);
+    for (QDateEdit* d : findChildren<QDateEdit*>())
+        if (d->calendarPopup() && d->calendarWidget())
+            d->calendarWidget()->window()->installEventFilter(this);
 
     AjustarFormularioDocumentos = [this](bool memoria) {
         ++m_silencio;
@@ -184,6 +195,14 @@ frmInstalaciones::frmInstalaciones(QWidget* parent) : QWidget(parent)
     };
     connect(&CambiosPersonal::instancia(), &CambiosPersonal::instaladoresCambiados, this,
             &frmInstalaciones::rellenarInstaladores);
+    // The installation this form holds was deleted: the form closes, so that
+    // its "&Aceptar" cannot bring it back under a new number.
+    connect(&EstadoPrincipal::instancia(), &EstadoPrincipal::instalacionEliminada, this, [this](int id) {
+        if (id != 0 && id == idInstalacion()) {
+            Module1::DatosModificados = false;
+            cerrar();
+        }
+    });
 }
 
 frmInstalaciones::~frmInstalaciones()
@@ -205,6 +224,11 @@ QLineEdit* frmInstalaciones::crearCaja(int n, QWidget* padre)
     c->setObjectName(QStringLiteral("txtDatos_%1").arg(n));
     if (const int m = FiltrosInstalacion::longitudMaxima(n))
         c->setMaxLength(m);
+    // Pasted text goes through the same filter as the keys (what the form
+    // writes itself, a stored value, is shown as it is).
+    c->setValidator(new FiltroTexto(
+        [this, n](const QString& t) { return m_silencio > 0 ? t : FiltrosInstalacion::filtrarTexto(n, t); },
+        c));
     c->installEventFilter(this);
     txtDatos[n] = c;
     return c;
@@ -248,7 +272,7 @@ void frmInstalaciones::construir()
     h->addWidget(Command2);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &frmInstalaciones::Salir);
+    connect(escape, &QShortcut::activated, this, &frmInstalaciones::alPulsarEscape);
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(SSTab1, 1);
@@ -606,11 +630,19 @@ QWidget* frmInstalaciones::construirCertificado()
     txtpiso = new QLineEdit(grdpisos->viewport());
     txtpiso->setObjectName(QStringLiteral("txtpiso"));
     txtpiso->setMaxLength(10);
+    txtpiso->setValidator(new FiltroTexto(
+        [this](const QString& t) { return m_silencio > 0 ? t : FiltrosInstalacion::filtrarTextoPiso(t); },
+        txtpiso));
     txtpiso->installEventFilter(this);
     txtpiso->hide();
     txtPotenciaPiso = new QLineEdit(grdpisos->viewport());
     txtPotenciaPiso->setObjectName(QStringLiteral("txtDatos_999"));
     txtPotenciaPiso->setMaxLength(FiltrosInstalacion::longitudMaxima(kCajaPotenciaPiso));
+    txtPotenciaPiso->setValidator(new FiltroTexto(
+        [this](const QString& t) {
+            return m_silencio > 0 ? t : FiltrosInstalacion::filtrarTexto(kCajaPotenciaPiso, t);
+        },
+        txtPotenciaPiso));
     txtPotenciaPiso->installEventFilter(this);
     txtPotenciaPiso->hide();
     return pagina;
@@ -788,6 +820,9 @@ void frmInstalaciones::ponerTexto(QLineEdit* caja, const QString& texto)
     if (caja->maxLength() < texto.size())
         caja->setMaxLength(texto.size());
     caja->setText(texto);
+    // A long text shows its start, not its end.
+    if (!caja->hasFocus())
+        caja->setCursorPosition(0);
 }
 
 void frmInstalaciones::desmarcar(QButtonGroup* grupo)
@@ -1015,13 +1050,30 @@ void frmInstalaciones::alCambiarCaja(int n)
 
 void frmInstalaciones::alSalirDeCaja(int n, QLineEdit* caja)
 {
-    if (reentrada)
+    // While the focus goes back to a refused box the other boxes it passes
+    // are not checked; the refused box itself is checked every time it is
+    // left.
+    if (reentrada && n != m_cajaRechazada)
         return;
     const FiltrosInstalacion::ComprobacionSalida r = FiltrosInstalacion::comprobarSalida(n, caja->text());
     if (r.texto != caja->text())
         ponerTexto(caja, r.texto);
-    if (r.correcto)
+    if (r.correcto) {
+        m_rechazadas.remove(n);
+        if (n == m_cajaRechazada)
+            m_cajaRechazada = -1;
+        // A holder's NIF with a wrong check letter: the user is told the
+        // right one and may keep what was typed.
+        if (n == 6) {
+            const QString aviso = FiltrosInstalacion::avisoLetraNif(caja->text());
+            if (!aviso.isEmpty())
+                avisos().mensaje(aviso, QStringLiteral("Letra del NIF"), Icono::Exclamacion);
+        }
         return;
+    }
+    if (n != kCajaPotenciaPiso) // the grid's powers are checked with the whole form
+        m_rechazadas.insert(n);
+    m_cajaRechazada = n;
     avisos().mensaje(r.mensaje, r.titulo, r.icono);
     reentrada = true;
     if (n == kCajaPotenciaPiso)
@@ -1055,9 +1107,27 @@ void frmInstalaciones::mostrarSelectorUso(int k)
 
 bool frmInstalaciones::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::Hide && objeto->isWidgetType() &&
+        static_cast<QWidget*>(objeto)->windowType() == Qt::Popup) {
+        m_emergenteCerrada = true;
+        QTimer::singleShot(0, this, [this] { m_emergenteCerrada = false; });
+        return QWidget::eventFilter(objeto, evento);
+    }
     switch (evento->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(evento);
+        // Pasting keeps what typing would have let in, and then the box's
+        // length applies (as it does to typing).
+        if ((cajaDe(objeto) >= 0 || objeto == txtpiso) && k->matches(QKeySequence::Paste)) {
+            auto* caja = static_cast<QLineEdit*>(objeto);
+            if (!caja->isReadOnly()) {
+                const QString pegado = QGuiApplication::clipboard()->text();
+                const int n = cajaDe(objeto);
+                caja->insert(n >= 0 ? FiltrosInstalacion::filtrarTexto(n, pegado)
+                                    : FiltrosInstalacion::filtrarTextoPiso(pegado));
+            }
+            return true;
+        }
         if (objeto == txtpiso) {
             switch (k->key()) {
             case Qt::Key_Left:
@@ -1080,10 +1150,12 @@ bool frmInstalaciones::eventFilter(QObject* objeto, QEvent* evento)
                 break;
             }
             const QString t = k->text();
-            return t.size() == 1 && !FiltrosInstalacion::teclaPisoAceptada(t.at(0));
+            return t.size() == 1 && !(k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                   !FiltrosInstalacion::teclaPisoAceptada(t.at(0));
         }
         const int n = cajaDe(objeto);
-        if (n >= 0) {
+        // Shortcuts (Ctrl+V and the like) are no typed characters.
+        if (n >= 0 && !(k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
             const QString t = k->text();
             if (t.size() == 1 && t.at(0).isPrint() && !FiltrosInstalacion::teclaAceptada(n, t.at(0)))
                 return true;
@@ -1174,7 +1246,9 @@ void frmInstalaciones::alCambiarPestana(int)
 {
     if (m_silencio > 0 || Module1::CargandoInstalacion)
         return;
-    if (Module1::DatosModificados || (m_extension && m_extension->modificado()))
+    // After a refused save the checks speak again at "&Aceptar" or on
+    // leaving, not at every change of tab.
+    if (!m_rechazado && hayCambios())
         Aceptar();
 }
 
@@ -1392,6 +1466,33 @@ bool frmInstalaciones::ComprobarDatos()
     return r.correcto;
 }
 
+bool frmInstalaciones::comprobarRechazadas()
+{
+    // A box refused on leaving cannot be saved with that value, even when the
+    // focus left it in a way that ran no check (a tab, a menu).
+    const QList<int> cajas(m_rechazadas.cbegin(), m_rechazadas.cend());
+    for (int n : cajas) {
+        QLineEdit* caja = txtDatos[n];
+        if (!caja)
+            continue;
+        const FiltrosInstalacion::ComprobacionSalida r = FiltrosInstalacion::comprobarSalida(n, caja->text());
+        if (r.correcto) {
+            m_rechazadas.remove(n);
+            continue;
+        }
+        avisos().mensaje(r.mensaje, r.titulo, r.icono);
+        for (int i = 0; i < SSTab1->count(); ++i)
+            if (SSTab1->widget(i)->isAncestorOf(caja)) {
+                ++m_silencio;
+                SSTab1->setCurrentIndex(i);
+                --m_silencio;
+            }
+        caja->setFocus();
+        return false;
+    }
+    return true;
+}
+
 bool frmInstalaciones::Guardar()
 {
     if (Module1::CargandoInstalacion)
@@ -1401,6 +1502,8 @@ bool frmInstalaciones::Guardar()
                          Botones::AceptarCancelar);
         return false;
     }
+    if (!comprobarRechazadas())
+        return false;
     if (!ComprobarDatos())
         return false;
     if (txtCUPS->text().isEmpty())
@@ -1408,6 +1511,18 @@ bool frmInstalaciones::Guardar()
     // The form saves the installation it holds, even when another one was
     // made current meanwhile.
     int id = lblIdInstal->text().toInt();
+    Registros existe;
+    if (id != 0 &&
+        conectar(Module1::ConexionBD(), existe,
+                 QStringLiteral("Select idInstalacion from Instalaciones where idInstalacion=?"), false,
+                 {id}) &&
+        existe.vacio()) {
+        avisos().mensaje(
+            QStringLiteral("Esta instalación ya no existe en la base de datos (se ha eliminado). "
+                           "No se ha guardado."),
+            QStringLiteral("Instalación eliminada"), Icono::Critico);
+        return false;
+    }
     GuardarExtra extra;
     if (m_extension)
         extra = [this](Conexion& c, int idInstalacion, QString* error) {
@@ -1432,9 +1547,12 @@ bool frmInstalaciones::Aceptar()
     if (m_extension)
         m_extension->antesDeGuardar();
     const bool guardada = Guardar();
-    // What was not saved stays marked as unsaved, so leaving asks again.
-    if (guardada)
-        Module1::DatosModificados = false;
+    // What was not saved stays marked as unsaved, so leaving asks again; the
+    // caption, the menus and the documents stay as they were.
+    m_rechazado = !guardada;
+    if (!guardada)
+        return false;
+    Module1::DatosModificados = false;
     std::array<QString, 6> ubicacion;
     for (int i = 0; i < 6; ++i)
         ubicacion[i] = txtDatos[12 + i]->text();
@@ -1442,23 +1560,78 @@ bool frmInstalaciones::Aceptar()
     estado.setTitulo(tituloTrasAceptar(Module1::tituloVersion(), ubicacion));
     estado.alHacerseActual();
     VerDocsV3(Module1::IdInstalacionActual, false, true);
-    return guardada;
+    return true;
 }
 
-void frmInstalaciones::Salir()
+bool frmInstalaciones::hayCambios() const
 {
-    if (Module1::DatosModificados || (m_extension && m_extension->modificado())) {
-        const Respuesta r = avisos().mensaje(
-            QStringLiteral(
-                "Antes de salir, es conveniente almacenar los cambios realizados. ¿Desea guardar los "
-                "datos de la instalación?"),
-            QStringLiteral("Confirme acción"), Icono::Pregunta, Botones::SiNo);
+    return Module1::DatosModificados || (m_extension && m_extension->modificado());
+}
+
+int frmInstalaciones::idInstalacion() const
+{
+    return lblIdInstal->text().toInt();
+}
+
+bool frmInstalaciones::confirmarCierre()
+{
+    if (!hayCambios())
+        return true;
+    const Respuesta r = avisos().mensaje(
+        QStringLiteral("Antes de salir, es conveniente almacenar los cambios realizados. ¿Desea guardar los "
+                       "datos de la instalación?"),
+        QStringLiteral("Confirme acción"), Icono::Pregunta, Botones::SiNoCancelar);
+    switch (r) {
+    case Respuesta::Si:
         // A save that did not happen keeps the form open with what was typed.
-        if (r == Respuesta::Si && !Aceptar())
-            return;
+        return Aceptar();
+    case Respuesta::No:
+        Module1::DatosModificados = false;
+        return true;
+    default:
+        return false;
     }
+}
+
+void frmInstalaciones::cerrar()
+{
     if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
         marco->close();
     else
         close();
+}
+
+void frmInstalaciones::Salir()
+{
+    if (confirmarCierre())
+        cerrar();
+}
+
+void frmInstalaciones::alPulsarEscape()
+{
+    // An open drop-down list (or calendar) closes, and nothing more: the list
+    // may already have closed itself on this very key.
+    if (m_emergenteCerrada)
+        return;
+    if (QWidget* emergente = QApplication::activePopupWidget()) {
+        emergente->close();
+        return;
+    }
+    // The use picker and the floating editors of the buildings grid close;
+    // what was typed is already in its cell.
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && foco == cmbTiposUsos) {
+        cmbTiposUsos->hide();
+        if (filaTipoUso >= 0 && filaTipoUso < 6)
+            txtTipoUso[filaTipoUso]->setFocus();
+        return;
+    }
+    if (foco && (foco == txtpiso || foco == txtPotenciaPiso)) {
+        reentrada = true; // closing the editor is no attempt to leave the box
+        foco->hide();
+        grdpisos->setFocus();
+        reentrada = false;
+        return;
+    }
+    Salir();
 }

@@ -10,6 +10,7 @@
 #include "installation/ListasReferencia.h"
 #include "installation/RegistroInstalacion.h"
 
+#include <QSet>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -85,6 +86,18 @@ public:
     bool Aceptar();
     // "&Salir": asks about unsaved data, then closes.
     void Salir();
+    // The leave question when the form holds unsaved changes: Sí saves
+    // (false when the save was refused), No drops the changes, Cancelar
+    // stays. True when the form may close.
+    bool confirmarCierre();
+    // Whether the form holds changes not yet saved.
+    bool hayCambios() const;
+    // The installation the form holds (0 for a new one not yet saved).
+    int idInstalacion() const;
+    // Closes the form at once, dropping what it holds.
+    void cerrar();
+    // Escape: closes an open list or floating editor, else "&Salir".
+    void alPulsarEscape();
     // The check of the whole form: shows the failures and returns false.
     bool ComprobarDatos();
     // Selects in a list the entry whose text (tipo 1) or number (tipo 2) is
@@ -133,6 +146,7 @@ private:
     void rellenarInstaladores();
     void avisarDatosGenerales();
     void marcarModificado();
+    bool comprobarRechazadas();
 
     void ponerTexto(QLineEdit* caja, const QString& texto);
     void desmarcar(QButtonGroup* grupo);
@@ -145,6 +159,10 @@ private:
     QButtonGroup* m_grupoDocumentacion = nullptr;
     int m_filaPiso = 0;
     int m_columnaPiso = -1;
-    bool m_potenciaAvisada = false; // the refused power was already reported
-    int m_silencio = 0;             // > 0 while the form fills itself: changes are not the user's
+    bool m_potenciaAvisada = false;  // the refused power was already reported
+    QSet<int> m_rechazadas;          // boxes refused on leaving and not yet corrected
+    int m_cajaRechazada = -1;        // the box last refused on leaving
+    bool m_emergenteCerrada = false; // a drop-down part closed during this event
+    bool m_rechazado = false;        // the last save was refused: changing tab does not save again
+    int m_silencio = 0;              // > 0 while the form fills itself: changes are not the user's
 };

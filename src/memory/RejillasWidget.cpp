@@ -1,6 +1,7 @@
 #include "memory/RejillasWidget.h"
 
 #include "core/Avisos.h"
+#include "core/FiltroTexto.h"
 #include "core/Ventanas.h"
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
 
 using namespace CuadroCircuitos;
 
@@ -31,6 +33,10 @@ RejillaFlotante::RejillaFlotante(int filas, int columnas, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);
     m_texto = new QLineEdit(viewport());
+    // Pasted text obeys the same rules as typed text.
+    m_texto->setValidator(new FiltroTexto(
+        [this](const QString& t) { return m_preparando || m_columna < 0 ? t : filtrar(m_columna, t); },
+        m_texto));
     m_texto->hide();
     m_texto->installEventFilter(this);
     connect(m_texto, &QLineEdit::textEdited, this, &RejillaFlotante::modificado);
@@ -82,7 +88,9 @@ void RejillaFlotante::abrirCelda(int fila, int columna)
         return;
     if (m_abierto && (m_fila != fila || m_columna != columna))
         salirCelda();
+    m_preparando = true;
     QWidget* editor = prepararEditor(fila, columna);
+    m_preparando = false;
     if (!editor)
         return;
     if (currentRow() != fila - 1 || currentColumn() != columna) {
@@ -119,6 +127,18 @@ void RejillaFlotante::salirCelda()
 
 bool RejillaFlotante::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Escape on an open editor (text or list) only closes it, keeping what
+    // it holds: the window's own Escape (leaving the form) does not run.
+    if (m_abierto && objeto == m_abierto &&
+        (evento->type() == QEvent::ShortcutOverride || evento->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        evento->accept();
+        if (evento->type() == QEvent::KeyPress) {
+            salirCelda();
+            setFocus();
+        }
+        return true;
+    }
     if (objeto == m_texto && evento->type() == QEvent::KeyPress && m_abierto == m_texto) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         std::optional<Tecla> t;
@@ -143,7 +163,12 @@ bool RejillaFlotante::eventFilter(QObject* objeto, QEvent* evento)
             break;
         }
         if (t) {
-            const std::optional<Posicion> p = destino({m_fila, m_columna}, *t);
+            std::optional<Posicion> p = destino({m_fila, m_columna}, *t);
+            // Enter and the sideways arrows go on to the next cell the user
+            // can fill, over hidden and computed columns and fixed names.
+            if (*t == Tecla::Intro || *t == Tecla::Derecha || *t == Tecla::Izquierda)
+                for (int paso = 0; p && !rellenable(p->fila, p->columna) && paso < 14 * 20; ++paso)
+                    p = destino(*p, *t);
             if (p) {
                 salirCelda();
                 m_moviendo = true;
@@ -221,6 +246,19 @@ RejillaCircuitos::RejillaCircuitos(int bloque, QWidget* parent)
         setColumnHidden(ColTipo, true);
         setColumnWidth(ColFases, ancho(1100));
     }
+    // Room for the longest text a person reads in a column.
+    {
+        const QFontMetrics fm(font());
+        const int margen = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 10;
+        const std::pair<int, const char*> muestras[] = {{ColTipo, "ALUMBRADO"},
+                                                        {ColFases, "MONOFÁSICA"},
+                                                        {ColIntensidad, "9999,999"},
+                                                        {ColCaida, "99,999"}};
+        for (const auto& [c, muestra] : muestras)
+            if (!isColumnHidden(c))
+                setColumnWidth(
+                    c, std::max(columnWidth(c), fm.horizontalAdvance(QString::fromUtf8(muestra)) + margen));
+    }
     // Wide enough for every column, with room for the vertical scroll bar.
     int total = 0;
     for (int c = 0; c < 14; ++c)
@@ -230,8 +268,10 @@ RejillaCircuitos::RejillaCircuitos(int bloque, QWidget* parent)
     m_tipo = lista(viewport(), {QStringLiteral("ALUMBRADO"), QStringLiteral("FUERZA")});
     m_fases = lista(viewport(), {QStringLiteral("TRIFÁSICA"), QStringLiteral("MONOFÁSICA")});
     m_seccion = lista(viewport(), {});
-    for (QComboBox* c : {m_tipo, m_fases, m_seccion})
+    for (QComboBox* c : {m_tipo, m_fases, m_seccion}) {
         connect(c, &QComboBox::activated, this, &RejillaFlotante::modificado);
+        c->installEventFilter(this);
+    }
     connect(m_seccion, &QComboBox::activated, this, [this](int posicion) {
         if (m_fila < 1)
             return;
@@ -363,6 +403,21 @@ QWidget* RejillaCircuitos::prepararEditor(int fila, int columna)
     return combo;
 }
 
+QString RejillaCircuitos::filtrar(int columna, const QString& texto) const
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c.unicode() >= 32 && (!soloDigitos(columna) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            r += c;
+    const int maximo = longitudMaxima(columna);
+    return maximo > 0 ? r.left(maximo) : r;
+}
+
+bool RejillaCircuitos::rellenable(int fila, int columna) const
+{
+    return !isColumnHidden(columna) && celdaEditable(m_bloque, fila, columna, celda(fila, ColNombre));
+}
+
 QRect RejillaCircuitos::rectanguloEditor(int fila, int columna) const
 {
     QRect r = RejillaFlotante::rectanguloEditor(fila, columna);
@@ -471,4 +526,19 @@ bool RejillaCargas::teclaPermitida(int columna, QChar c, int longitud) const
     if (columna == 1 || columna == 3)
         return c >= QLatin1Char('0') && c <= QLatin1Char('9') && longitud < 6;
     return longitud < 30;
+}
+
+QString RejillaCargas::filtrar(int columna, const QString& texto) const
+{
+    const bool potencia = columna == 1 || columna == 3;
+    QString r;
+    for (const QChar c : texto)
+        if (c.unicode() >= 32 && (!potencia || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            r += c;
+    return r.left(potencia ? 6 : 30);
+}
+
+bool RejillaCargas::rellenable(int, int) const
+{
+    return true;
 }

@@ -48,6 +48,12 @@ protected:
     virtual std::optional<CuadroCircuitos::Posicion> destino(CuadroCircuitos::Posicion desde,
                                                              CuadroCircuitos::Tecla tecla) = 0;
     virtual bool teclaPermitida(int columna, QChar c, int longitud) const = 0;
+    // A text as typing would have left it in the editor of a column (pasted
+    // text): refused characters dropped, cut to the column's length.
+    virtual QString filtrar(int columna, const QString& texto) const = 0;
+    // Whether a cell takes the user's input (Enter and the arrows skip the
+    // others).
+    virtual bool rellenable(int fila, int columna) const = 0;
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -63,6 +69,7 @@ protected:
     int m_fila = 0;
     int m_columna = -1;
     bool m_moviendo = false;
+    bool m_preparando = false; // the editor is being loaded with the cell's text
 };
 
 class RejillaCircuitos : public RejillaFlotante {
@@ -102,6 +109,8 @@ protected:
     std::optional<CuadroCircuitos::Posicion> destino(CuadroCircuitos::Posicion desde,
                                                      CuadroCircuitos::Tecla tecla) override;
     bool teclaPermitida(int columna, QChar c, int longitud) const override;
+    QString filtrar(int columna, const QString& texto) const override;
+    bool rellenable(int fila, int columna) const override;
 
     QRect rectanguloEditor(int fila, int columna) const override;
 
@@ -134,4 +143,6 @@ protected:
     std::optional<CuadroCircuitos::Posicion> destino(CuadroCircuitos::Posicion desde,
                                                      CuadroCircuitos::Tecla tecla) override;
     bool teclaPermitida(int columna, QChar c, int longitud) const override;
+    QString filtrar(int columna, const QString& texto) const override;
+    bool rellenable(int fila, int columna) const override;
 };

@@ -3,6 +3,7 @@
 #include "core/Avisos.h"
 #include "core/Module1.h"
 #include "core/Numeros.h"
+#include "core/OrdenEspanol.h"
 #include "core/Secciones.h"
 #include "data/Conectar.h"
 #include "data/ErrorBT.h"
@@ -96,8 +97,12 @@ QString ExtensionMemoria::txtMem(int n) const
 
 void ExtensionMemoria::setTxtMem(int n, const QString& valor)
 {
-    if (n >= 0 && n < Memoria::kCajas)
+    if (n >= 0 && n < Memoria::kCajas) {
         m_txt[n]->setText(valor);
+        // A long text shows its start, not its end.
+        if (!m_txt[n]->hasFocus())
+            m_txt[n]->setCursorPosition(0);
+    }
 }
 
 QVector<std::array<QString, 14>> ExtensionMemoria::circuitos(int bloque) const
@@ -118,8 +123,11 @@ Memoria::Cajas ExtensionMemoria::cajas() const
 void ExtensionMemoria::aplicarCajas(const Memoria::Cajas& c, std::initializer_list<int> cuales)
 {
     for (int n : cuales)
-        if (m_txt[n]->text() != c[n])
+        if (m_txt[n]->text() != c[n]) {
             m_txt[n]->setText(c[n]);
+            if (!m_txt[n]->hasFocus())
+                m_txt[n]->setCursorPosition(0);
+        }
 }
 
 Calculos::FactoresPotencia ExtensionMemoria::factores() const
@@ -423,11 +431,16 @@ void ExtensionMemoria::cargarTecnicos()
     m_cargando = true;
     m_tecnicos->clear();
     Registros r;
+    QVector<QPair<QString, int>> tecnicos;
     if (conectar(Module1::ConexionBD(), r,
                  QStringLiteral("Select idtecnico, Nombre from Tecnicos Where Activo<>0 Order By Nombre"),
                  false))
         for (; !r.eof(); r.MoveNext())
-            m_tecnicos->addItem(r.texto(1), r.campo(0).toInt());
+            tecnicos.append({r.texto(1), r.campo(0).toInt()});
+    // In the order of the staff window.
+    ordenarEspanol(tecnicos, [](const QPair<QString, int>& t) { return t.first; });
+    for (const auto& t : tecnicos)
+        m_tecnicos->addItem(t.first, t.second);
     m_tecnicos->setCurrentIndex(actual.isValid() ? m_tecnicos->findData(actual) : -1);
     m_cargando = cargando;
 }
@@ -554,7 +567,7 @@ void ExtensionMemoria::cargar(int id)
     if (Memoria::leer(conexion, id, &f, &existe) && existe) {
         for (int n = 1; n < Memoria::kCajas; ++n)
             if (f.cajas[n])
-                m_txt[n]->setText(*f.cajas[n]);
+                setTxtMem(n, *f.cajas[n]);
         if (f.descriptiva)
             m_descriptiva->setPlainText(*f.descriptiva);
         mostrarEsquema(f.tieneEsquema ? f.esquema : QByteArray());
@@ -581,7 +594,7 @@ void ExtensionMemoria::cargar(int id)
         m_secciones[1]->setCurrentIndex(m_secciones[1]->findText(txtMem(59)));
         for (int n : {64, 65})
             if (f.cajas[n])
-                m_txt[n]->setText(*f.cajas[n]);
+                setTxtMem(n, *f.cajas[n]);
         if (f.mate) {
             const int indice = m_material->findData(*f.mate);
             if (indice >= 0)

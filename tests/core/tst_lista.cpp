@@ -379,10 +379,14 @@ private slots:
         for (const QString& t : kTablas)
             QCOMPARE(valorSql(QStringLiteral("Select count(*) from %1").arg(t)).toInt(), antes[t]);
         QVERIFY(!QFileInfo(Listado::archivoDiagrama(siguiente, QStringLiteral(".cad"))).isFile());
-        // Only the question; the failure went to the log.
+        // No success; the failure went to the log (an installation that is
+        // not stored is not even tried: the user is told).
         for (const AvisosGrabados::Aviso& a : e.avisos.vistos)
             QVERIFY(!a.texto.startsWith(QStringLiteral("Se ha efectuado")));
-        QVERIFY(e.registro().contains(QStringLiteral("Procedimiento: mnucopiar_Click")));
+        if (origen != 999)
+            QVERIFY(e.registro().contains(QStringLiteral("Procedimiento: mnucopiar_Click")));
+        else
+            QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Sin instalación"));
         // The connection is usable again afterwards.
         QVERIFY(ejecutarSql(bd(), QStringLiteral("DROP TRIGGER IF EXISTS falla"), {}));
         QDir(Listado::archivoDiagrama(siguiente, QStringLiteral(".cad"))).removeRecursively();
@@ -448,7 +452,7 @@ private slots:
         const EstadoPrincipal& estado = EstadoPrincipal::instancia();
         QVERIFY(!estado.habilitado(QStringLiteral("mnuacciones")));
         QVERIFY(!estado.habilitado(QStringLiteral("mnuImprimir")));
-        QVERIFY(estado.habilitado(QStringLiteral("mnudoc")));
+        QVERIFY(!estado.habilitado(QStringLiteral("mnudoc")));
         QCOMPARE(estado.titulo(), QStringLiteral("Instalaciones BT"));
     }
 
@@ -482,7 +486,8 @@ private slots:
         QCOMPARE(Module1::IdInstalacionActual, id);
         QVERIFY(EstadoPrincipal::instancia().habilitado(QStringLiteral("mnuacciones")));
         QCOMPARE(EstadoPrincipal::instancia().titulo(), titulo);
-        QCOMPARE(e.avisos.vistos.size(), 1); // the question only
+        QCOMPARE(e.avisos.vistos.size(), 2); // the question, then the failure
+        QCOMPARE(e.avisos.ultimo()->icono, Icono::Critico);
         const QString log = e.registro();
         QVERIFY(log.contains(QStringLiteral("Procedimiento: mnuEliminar_Click")));
         QVERIFY(log.contains(QStringLiteral("tabla bloqueada")));

@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(Module1::IdInstalacionActual, 0);
         QCOMPARE(w.windowTitle(), QStringLiteral("Instalaciones BT"));
         QVERIFY(!w.menu(QStringLiteral("mnuacciones"))->isEnabled());
-        QVERIFY(w.menu(QStringLiteral("mnudoc"))->isEnabled());
+        QVERIFY(!w.menu(QStringLiteral("mnudoc"))->isEnabled());
         QCOMPARE(valorSql(QStringLiteral("Select count(*) from Instalaciones")).toInt(), 1);
     }
 };

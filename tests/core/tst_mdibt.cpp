@@ -71,7 +71,8 @@ private slots:
         QVERIFY(w.menu(QStringLiteral("mnuImprimir"))->isEnabled());
         QVERIFY(w.menu(QStringLiteral("mnudoc"))->isEnabled());
 
-        // "&Nueva" clears the current installation but leaves the menus enabled.
+        // "&Nueva" clears the current installation and withdraws the commands
+        // that act on it: nothing stored is current until the first save.
         bool abierto = false;
         w.abrirFormularioNueva = [&] { abierto = true; };
         Module1::DatosModificados = true;
@@ -80,7 +81,9 @@ private slots:
         QCOMPARE(Module1::IdInstalacionActual, 0);
         QVERIFY(!Module1::DatosModificados);
         QCOMPARE(w.windowTitle(), QStringLiteral("Instalaciones BT"));
-        QVERIFY(w.menu(QStringLiteral("mnuacciones"))->isEnabled());
+        for (const char* m : {"mnuacciones", "mnuImprimir", "mnudoc"})
+            QVERIFY2(!w.menu(QString::fromLatin1(m))->isEnabled(), m);
+        estado.alHacerseActual();
 
         // "&Modificar" loads with the loading flag set, and clears it after.
         bool cargando = false;
@@ -95,11 +98,11 @@ private slots:
         QVERIFY(cargando);
         QVERIFY(!Module1::CargandoInstalacion);
 
-        // Deleting withdraws the actions and prints; the documents command stays.
+        // Deleting withdraws the actions, the prints and the documents.
         estado.alEliminar();
         QVERIFY(!w.menu(QStringLiteral("mnuacciones"))->isEnabled());
         QVERIFY(!w.menu(QStringLiteral("mnuImprimir"))->isEnabled());
-        QVERIFY(w.menu(QStringLiteral("mnudoc"))->isEnabled());
+        QVERIFY(!w.menu(QStringLiteral("mnudoc"))->isEnabled());
 
         // The print pairs follow the documents the installation needs.
         estado.aplicarDocumentos(true);
@@ -114,16 +117,40 @@ private slots:
                 w.menu(QStringLiteral("mnuSoli"))->isEnabled());
     }
 
-    void salirTerminaSinPreguntar()
+    // "&Salir", closing the window, "&Nueva" and "&Modificar" ask the open
+    // form first; when it says stay, nothing happens.
+    void salirPreguntaAlFormulario()
     {
         Entorno e;
         mdiBT w;
-        Module1::DatosModificados = true;
         int terminado = 0;
         w.terminar = [&] { ++terminado; };
+        w.confirmarCierreFormulario = nullptr; // no form open
         w.menu(QStringLiteral("mnuSalir"))->trigger();
         QCOMPARE(terminado, 1);
         QVERIFY(e.avisos.vistos.isEmpty());
+
+        int preguntas = 0;
+        w.confirmarCierreFormulario = [&] {
+            ++preguntas;
+            return false;
+        };
+        int abiertos = 0;
+        w.abrirFormularioNueva = [&] { ++abiertos; };
+        w.abrirFormularioModificar = [&](int) { ++abiertos; };
+        Module1::IdInstalacionActual = 4;
+        w.menu(QStringLiteral("mnuSalir"))->trigger();
+        w.ejecutarComando(QStringLiteral("mnuNueva"));
+        w.ejecutarComando(QStringLiteral("mnuModificar"));
+        w.show();
+        QVERIFY(!w.close());
+        QCOMPARE(preguntas, 4);
+        QCOMPARE(terminado, 1);
+        QCOMPARE(abiertos, 0);
+        QCOMPARE(Module1::IdInstalacionActual, 4);
+        QVERIFY(w.isVisible());
+        w.confirmarCierreFormulario = [] { return true; };
+        QVERIFY(w.close());
     }
 
     void cadaVentanaUnaSolaVez()

@@ -171,7 +171,7 @@ private slots:
         const AvisosGrabados::Aviso& a = e.avisos.vistos.first();
         QCOMPARE(a.texto,
                  QStringLiteral("Los documentos que tiene que presentar para la instalación seleccionada "
-                                "[ MAYOR 3] son los siguientes:\r\n\r\n\t- Memoria Técnica de Diseño\r\n"
+                                "[MAYOR] son los siguientes:\r\n\r\n\t- Memoria Técnica de Diseño\r\n"
                                 "\t- Certificado de Instalación (Dorvan)\r\n"));
         QCOMPARE(a.titulo, QStringLiteral("Documentación preceptiva"));
         QCOMPARE(a.icono, Icono::Informacion);
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(e.avisos.vistos[0].texto,
                  kPreg + QStringLiteral(
                              "\r\n\r\nLos documentos que tiene que presentar para la instalación "
-                             "seleccionada [TEATRO] son los siguientes:\r\n\r\n\t- Proyecto\r\n\t- OCA\r\n"));
+                             "seleccionada [MAYOR] son los siguientes:\r\n\r\n\t- Proyecto\r\n\t- OCA\r\n"));
         QCOMPARE(e.avisos.vistos[0].botones, Botones::SiNo);
         QCOMPARE(e.avisos.vistos[0].icono, Icono::Informacion);
         QVERIFY(forzada(id));

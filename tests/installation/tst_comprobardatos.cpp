@@ -67,8 +67,8 @@ private slots:
         for (int caja : {5, 9, 11, 20, 22, 23, 25, 26, 38})
             QTest::addRow("cifras %d", caja) << caja << "0123456789\b"
                                              << "aA,.- ";
-        QTest::newRow("nif 6") << 6 << "0189AZ\b"
-                               << "az,.- ñÑ";
+        QTest::newRow("nif 6") << 6 << "0189AZaz\b"
+                               << ",.- ñÑ";
         for (int caja : {33, 34, 35, 36, kCajaPotenciaPiso})
             QTest::addRow("potencia %d", caja) << caja << "0129,\b"
                                                << "a.- ";
@@ -125,10 +125,80 @@ private slots:
         QTest::newRow("potencia decimales buena") << 34 << "12,345" << true << "12,35"
                                                   << ""
                                                   << "Valor incorrecto" << true;
+        QTest::newRow("potencia que redondea a 100000")
+            << 33 << "99999,999" << false << "100000" << mayor << "Valor incorrecto" << true;
         QTest::newRow("potencia 99999") << 36 << "99999" << true << "99999"
                                         << ""
                                         << "Valor incorrecto" << true;
     }
+    // Pasted text keeps what typing would have let in.
+    void textoPegado_data()
+    {
+        QTest::addColumn<int>("caja");
+        QTest::addColumn<QString>("pegado");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("potencia") << 25 << "-25abc"
+                                  << "25";
+        QTest::newRow("teléfono con guiones") << 5 << "944-12 34 56"
+                                              << "944123456";
+        QTest::newRow("nif en minúsculas") << 6 << "b-48.123.456"
+                                           << "B48123456";
+        QTest::newRow("potencia con coma") << 33 << "12,5 kW"
+                                           << "12,5";
+        QTest::newRow("salto de línea") << 1 << "Ana\tO'Brien\n"
+                                        << "AnaO'Brien";
+        QTest::newRow("libre") << 21 << "Taller nº 2"
+                               << "Taller nº 2";
+    }
+    void textoPegado()
+    {
+        QFETCH(int, caja);
+        QFETCH(QString, pegado);
+        QFETCH(QString, queda);
+        QCOMPARE(filtrarTexto(caja, pegado), queda);
+        QCOMPARE(filtrarTextoPiso(QStringLiteral("1ª planta, 2º")), QStringLiteral("1 planta, 2"));
+    }
+
+    // The holder's NIF with a wrong check letter names the right one.
+    void letraDelNifDelTitular_data()
+    {
+        QTest::addColumn<QString>("nif");
+        QTest::addColumn<QString>("correcta"); // empty: no warning
+        QTest::newRow("nif bien") << "12345678Z"
+                                  << "";
+        QTest::newRow("nif mal") << "12345678A"
+                                 << "Z";
+        QTest::newRow("nif con cero delante") << "00000023B"
+                                              << "T";
+        QTest::newRow("nie X bien") << "X1234567L"
+                                    << "";
+        QTest::newRow("nie X mal") << "X1234567A"
+                                   << "L";
+        QTest::newRow("nie Y mal") << "Y1234567A"
+                                   << "X";
+        QTest::newRow("nie Z mal") << "Z1234567A"
+                                   << "R";
+        QTest::newRow("cif") << "B48123456"
+                             << "";
+        QTest::newRow("sin letra") << "12345678"
+                                   << "";
+        QTest::newRow("nie de 8 cifras") << "X12345678A"
+                                         << "";
+    }
+    void letraDelNifDelTitular()
+    {
+        QFETCH(QString, nif);
+        QFETCH(QString, correcta);
+        const QString aviso = avisoLetraNif(nif);
+        if (correcta.isEmpty()) {
+            QCOMPARE(aviso, QString());
+            return;
+        }
+        QVERIFY2(aviso.contains(QStringLiteral("le corresponde la letra ") + correcta + QLatin1Char('.')),
+                 qPrintable(aviso));
+        QVERIFY(aviso.contains(nif));
+    }
+
     void salidaDeCaja()
     {
         QFETCH(int, caja);
@@ -210,6 +280,12 @@ private slots:
                            "2- Debe introducir información en Longitud  del Circuito 2 de Viviendas Tipo."}
             << false;
         QTest::newRow("uso escrito a mano basta") << 8 << QStringList{} << false;
+        QTest::newRow("derivación sin tipo ni intensidad") << 9 << QStringList{} << false;
+        QTest::newRow("derivación sin potencia")
+            << 10
+            << QStringList{"1- Debe introducir información en Potenc.  del Circuito 1 de Derivaciones "
+                           "Individuales."}
+            << false;
     }
     void fallosSueltos()
     {
@@ -258,6 +334,19 @@ private slots:
             d.uso = false;
             d.cajas[21] = QStringLiteral("Taller de O'Brien");
             break;
+        case 9:
+        case 10: {
+            // A branch-line row: its type column is hidden and never filled;
+            // the intensity is computed.
+            std::array<QString, 14> fila;
+            fila.fill(QStringLiteral("1"));
+            fila[1].clear();
+            fila[5].clear();
+            if (caso == 10)
+                fila[3].clear();
+            d.circuitos[1] = {fila};
+            break;
+        }
         }
         const ResultadoComprobacion r = ComprobarDatos(d);
         QCOMPARE(r.correcto, lineas.isEmpty());

@@ -6,11 +6,17 @@
 #include "AyudaFormulario.h"
 #include "Entorno.h"
 #include "core/Module1.h"
+#include "core/OrdenEspanol.h"
 #include "core/mdiBT.h"
 #include "data/Conectar.h"
 #include "filing/DocumentosRequeridos.h"
 #include "installation/ExtensionFormulario.h"
+#include "memory/frmMemoriaQt.h"
 #include "staff/CambiosPersonal.h"
+#include "staff/Personal.h"
+
+#include <QClipboard>
+#include <QRegularExpression>
 
 #include <QLabel>
 #include <QMdiArea>
@@ -23,6 +29,14 @@
 
 class TestEdicion : public QObject {
     Q_OBJECT
+
+    static QStringList textosDe(const QComboBox* c)
+    {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    }
 
     static void activar(QWidget* w)
     {
@@ -82,15 +96,17 @@ private slots:
             QTRY_COMPARE(c->selectedText(), texto);
         QTest::qWait(10);
         QCOMPARE(c->hasSelectedText(), seleccionado);
-        // The re-entry flag: while it is up no check runs.
+        // The re-entry flag: while it is up no other box is checked, but the
+        // refused box is checked again each time it is left.
         f.reentrada = true;
         f.txtDatos[2]->setFocus();
-        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos.size(), 2);
+        QTRY_VERIFY(c->hasFocus());
         // Empty boxes pass on leaving.
         c->clear();
         c->setFocus();
         f.txtDatos[1]->setFocus();
-        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos.size(), 2);
     }
 
     void letraDelNif()
@@ -290,11 +306,22 @@ private slots:
         QCOMPARE(e.avisos.ultimo()->texto, mensajeDatosMinimos());
         QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 0);
 
+        // After a refusal changing tab does not accept again: the checks
+        // speak at "&Aceptar" (or on leaving).
         e.avisos.limpiar();
         rellenarValido(f);
         f.SSTab1->setCurrentIndex(0);
+        f.SSTab1->setCurrentIndex(1);
         QVERIFY(e.avisos.vistos.isEmpty());
+        QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 0);
+        QVERIFY(Module1::DatosModificados);
+        QVERIFY(f.Aceptar());
         QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 1);
+        // Once saved, a change is saved again by changing tab.
+        escribir(f.txtDatos[2], "Goñi");
+        f.SSTab1->setCurrentIndex(0);
+        QVERIFY(e.avisos.vistos.isEmpty());
+        QCOMPARE(valorSql("select Apellido1 from Instalaciones").toString(), QStringLiteral("GOÑI"));
         QVERIFY(!Module1::DatosModificados);
         // Nothing changed: no save.
         f.SSTab1->setCurrentIndex(1);
@@ -316,11 +343,19 @@ private slots:
                  QStringLiteral(
                      "Antes de salir, es conveniente almacenar los cambios realizados. ¿Desea guardar los "
                      "datos de la instalación?"));
-        QCOMPARE(e.avisos.vistos.first().botones, Botones::SiNo);
+        QCOMPARE(e.avisos.vistos.first().botones, Botones::SiNoCancelar);
         QCOMPARE(e.avisos.vistos.first().titulo, QStringLiteral("Confirme acción"));
         QCOMPARE(e.avisos.vistos.value(1).texto, mensajeDatosMinimos());
         QTest::qWait(0);
         QVERIFY(vivo && vivo->isVisible());
+        // "Cancelar" stays with what was typed.
+        e.avisos.limpiar();
+        e.avisos.respuestas = {Respuesta::Cancelar};
+        f->Salir();
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QTest::qWait(0);
+        QVERIFY(vivo && vivo->isVisible());
+        QCOMPARE(f->txtDatos[1]->text(), QStringLiteral("Ana"));
         // "No" closes without saving.
         e.avisos.limpiar();
         e.avisos.respuestas = {Respuesta::No};
@@ -328,6 +363,268 @@ private slots:
         QCOMPARE(e.avisos.vistos.size(), 1);
         QTRY_VERIFY(!vivo);
         QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 0);
+    }
+
+    // Pasting goes through the filters of typing, in the boxes and in the
+    // floating editors of the grids.
+    void pegar_data()
+    {
+        QTest::addColumn<QString>("donde");
+        QTest::addColumn<QString>("pegado");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("potencia prevista") << "caja25"
+                                           << "-25abc"
+                                           << "25";
+        QTest::newRow("teléfono") << "caja5"
+                                  << "944 12-34-56"
+                                  << "944123456";
+        QTest::newRow("nif del titular") << "caja6"
+                                         << "b48123456"
+                                         << "B48123456";
+        QTest::newRow("potencia de la rejilla de pisos") << "piso13"
+                                                         << "-12,5kW"
+                                                         << "12,5";
+        QTest::newRow("descripción de la rejilla de pisos") << "piso0"
+                                                            << "1ª planta"
+                                                            << "1 planta";
+        QTest::newRow("potencia de un circuito") << "circuito3"
+                                                 << "-25abc"
+                                                 << "25";
+        QTest::newRow("nombre de un circuito") << "circuito0"
+                                               << "Alumbrado de la escalera"
+                                               << "Alumbrado de la";
+        QTest::newRow("potencia de las cargas") << "cargas1"
+                                                << "1.500 W"
+                                                << "1500";
+    }
+    void pegar()
+    {
+        QFETCH(QString, donde);
+        QFETCH(QString, pegado);
+        QFETCH(QString, queda);
+        Entorno e;
+        frmInstalaciones f;
+        f.mostrarPestanasMemoria(true);
+        activar(&f);
+        auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+        QVERIFY(m);
+        QLineEdit* caja = nullptr;
+        std::function<QString()> celda;
+        const int n = donde.mid(donde.indexOf(QRegularExpression("\\d"))).toInt();
+        if (donde.startsWith("caja")) {
+            caja = f.txtDatos[n];
+            celda = [caja] { return caja->text(); };
+        } else if (donde.startsWith("piso")) {
+            f.SSTab1->setCurrentIndex(1);
+            f.abrirCeldaPiso(1, n);
+            caja = n == 13 ? f.txtPotenciaPiso : f.txtpiso;
+            celda = [&f, n] { return f.grdpisos->item(1, n)->text(); };
+        } else if (donde.startsWith("circuito")) {
+            f.SSTab1->setCurrentIndex(4);
+            m->rejilla(1)->abrirCelda(3, n);
+            caja = m->rejilla(1)->editorTexto();
+            celda = [m, n] {
+                m->rejilla(1)->salirCelda();
+                return m->rejilla(1)->celda(3, n);
+            };
+        } else {
+            f.SSTab1->setCurrentIndex(3);
+            m->rejillaCargas()->abrirCelda(1, n);
+            caja = m->rejillaCargas()->editorTexto();
+            celda = [m, n] {
+                m->rejillaCargas()->salirCelda();
+                return m->rejillaCargas()->celda(1, n);
+            };
+        }
+        QVERIFY(caja);
+        caja->setFocus();
+        QApplication::clipboard()->setText(pegado);
+        QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(caja->text(), queda);
+        QCOMPARE(celda(), queda);
+    }
+
+    // A box refused on leaving is checked again when it is left again, and
+    // the installation cannot be saved with it.
+    void cajaRechazadaSeCompruebaOtraVez()
+    {
+        Entorno e;
+        frmInstalaciones f;
+        activar(&f);
+        f.activarCascadas();
+        rellenarValido(f);
+        const QString tel = "El teléfono debe tener nueve dígitos. Corrija el error antes de seguir";
+        f.txtDatos[5]->setFocus();
+        f.txtDatos[5]->clear();
+        escribir(f.txtDatos[5], "9440000");
+        e.avisos.limpiar();
+        f.txtDatos[1]->setFocus();
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QTRY_VERIFY(f.txtDatos[5]->hasFocus());
+        f.txtDatos[1]->setFocus();
+        QCOMPARE(e.avisos.vistos.size(), 2);
+        QCOMPARE(e.avisos.ultimo()->texto, tel);
+        // Leaving it in a way that checks nothing (another tab) does not let
+        // it be saved.
+        f.SSTab1->setCurrentIndex(1);
+        e.avisos.limpiar();
+        QVERIFY(!f.Aceptar());
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.ultimo()->texto, tel);
+        QCOMPARE(f.SSTab1->currentIndex(), 0);
+        QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 0);
+        // Corrected, it saves.
+        f.txtDatos[5]->setText("944000000");
+        QVERIFY(f.Aceptar());
+    }
+
+    // The holder's NIF: lower case is upper-cased; a wrong check letter is
+    // reported with the right one on leaving, and the user may keep it.
+    void nifDelTitular()
+    {
+        Entorno e;
+        frmInstalaciones f;
+        activar(&f);
+        f.txtDatos[6]->setFocus();
+        escribir(f.txtDatos[6], "12345678a");
+        QCOMPARE(f.txtDatos[6]->text(), QStringLiteral("12345678A"));
+        f.txtDatos[1]->setFocus();
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QVERIFY(e.avisos.ultimo()->texto.contains("le corresponde la letra Z"));
+        QCOMPARE(e.avisos.ultimo()->icono, Icono::Exclamacion);
+        QTest::qWait(10);
+        QVERIFY(f.txtDatos[1]->hasFocus());
+        QCOMPARE(f.txtDatos[6]->text(), QStringLiteral("12345678A"));
+        // The right letter: nothing to say.
+        e.avisos.limpiar();
+        f.txtDatos[6]->setFocus();
+        f.txtDatos[6]->setText("X1234567L");
+        f.txtDatos[1]->setFocus();
+        QVERIFY(e.avisos.vistos.isEmpty());
+    }
+
+    // Every list of names a person reads is in Spanish alphabetical order.
+    void ordenAlfabetico_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QStringList>("antes"); // each entry before the next
+        QTest::newRow("provincias") << "provincias" << QStringList{"ARABA/ÁLAVA", "ÁVILA", "BADAJOZ"};
+        QTest::newRow("provincias C") << "provincias" << QStringList{"CÁCERES", "CÁDIZ", "CUENCA"};
+        QTest::newRow("municipios") << "municipios" << QStringList{};
+        QTest::newRow("localidades") << "localidades" << QStringList{};
+        QTest::newRow("instaladores")
+            << "instaladores" << QStringList{"ana", "Nuria", "Ñandú", "Oihane", "Óscar"};
+        QTest::newRow("técnicos de la memoria")
+            << "tecnicos" << QStringList{"ana", "Nuria", "Ñandú", "Oihane", "Óscar"};
+        QTest::newRow("técnicos del personal")
+            << "personal" << QStringList{"ana", "Nuria", "Ñandú", "Oihane", "Óscar"};
+    }
+    void ordenAlfabetico()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QStringList, antes);
+        Entorno e;
+        Conexion& c = Module1::ConexionBD();
+        for (const char* tabla : {"Empleados", "Tecnicos"})
+            for (const char* nombre : {"Zuriñe", "Óscar", "Oihane", "Ñandú", "ana", "Nuria"})
+                QVERIFY(ejecutarSql(c,
+                                    QStringLiteral("insert into %1 (Nombre, Activo) values (?, -1)")
+                                        .arg(QLatin1String(tabla)),
+                                    {QString::fromUtf8(nombre)}));
+        frmInstalaciones f;
+        f.activarCascadas();
+        QStringList vistos;
+        if (lista == "provincias") {
+            vistos = textosDe(f.cmbTerrit);
+        } else if (lista == "municipios") {
+            QVERIFY(elegir(f.cmbTerrit2, "ARABA/ÁLAVA"));
+            vistos = textosDe(f.cmbMunicipio2);
+        } else if (lista == "localidades") {
+            QVERIFY(elegir(f.cmbTerrit2, "GIPUZKOA"));
+            int mas = 0;
+            for (int i = 0; i < f.cmbMunicipio2->count(); ++i) {
+                f.cmbMunicipio2->setCurrentIndex(i);
+                if (f.cmbLocal2->count() > mas) {
+                    mas = f.cmbLocal2->count();
+                    vistos = textosDe(f.cmbLocal2);
+                }
+            }
+        } else if (lista == "instaladores") {
+            vistos = textosDe(f.cmbInstalador);
+        } else if (lista == "tecnicos") {
+            auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+            vistos = textosDe(m->listaTecnicos());
+        } else {
+            QVector<Personal::Entrada> l;
+            QVERIFY(Personal::cargarLista(Personal::Tipo::Tecnicos, l));
+            for (const auto& x : l)
+                vistos << x.nombre;
+        }
+        QVERIFY(vistos.size() > 2);
+        const QCollator orden = colacionEspanola();
+        for (int i = 1; i < vistos.size(); ++i)
+            QVERIFY2(orden.compare(vistos[i - 1], vistos[i]) <= 0,
+                     qPrintable(vistos[i - 1] + " / " + vistos[i]));
+        for (int i = 1; i < antes.size(); ++i)
+            QVERIFY2(vistos.indexOf(antes[i - 1]) >= 0 &&
+                         vistos.indexOf(antes[i - 1]) < vistos.indexOf(antes[i]),
+                     qPrintable(antes[i - 1] + " / " + antes[i]));
+    }
+
+    // Enter in a circuit grid goes to the next cell the user can fill.
+    void intro_data()
+    {
+        QTest::addColumn<int>("bloque");
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<int>("columna");
+        QTest::addColumn<int>("filaSiguiente");
+        QTest::addColumn<int>("columnaSiguiente");
+        QTest::newRow("sobre la intensidad") << 1 << 3 << 4 << 3 << 6;
+        QTest::newRow("derivación: nombre fijo y tipo oculto") << 2 << 1 << 12 << 2 << 2;
+        QTest::newRow("derivación: sobre el tipo oculto") << 2 << 3 << 0 << 3 << 2;
+        QTest::newRow("servicios: tipo fijo") << 4 << 5 << 0 << 5 << 2;
+        QTest::newRow("viviendas: fin de fila") << 3 << 1 << 12 << 2 << 0;
+    }
+    void intro()
+    {
+        QFETCH(int, bloque);
+        QFETCH(int, fila);
+        QFETCH(int, columna);
+        QFETCH(int, filaSiguiente);
+        QFETCH(int, columnaSiguiente);
+        Entorno e;
+        frmInstalaciones f;
+        f.mostrarPestanasMemoria(true);
+        activar(&f);
+        auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+        f.SSTab1->setCurrentIndex(4);
+        m->bloques()->setCurrentIndex(bloque - 1);
+        RejillaCircuitos* g = m->rejilla(bloque);
+        g->abrirCelda(fila, columna);
+        QCOMPARE(g->columnaEditada(), columna);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(g->filaEditada(), filaSiguiente);
+        QCOMPARE(g->columnaEditada(), columnaSiguiente);
+    }
+
+    // The form has the same size from "&Nueva" and from "&Modificar".
+    void mismoTamano()
+    {
+        Entorno e;
+        mdiBT principal;
+        principal.resize(1900, 1200);
+        principal.show();
+        principal.ejecutarComando("mnuNueva");
+        auto* f = principal.ventana<frmInstalaciones>("frmInstalaciones");
+        const QSize nueva = f->parentWidget()->size();
+        rellenarValido(*f);
+        QVERIFY(f->Aceptar());
+        QPointer<frmInstalaciones> anterior(f);
+        principal.ejecutarComando("mnuModificar");
+        auto* g = principal.ventana<frmInstalaciones>("frmInstalaciones");
+        QVERIFY(g && !anterior);
+        QVERIFY(g->SSTab1->isTabVisible(2));
+        QCOMPARE(g->parentWidget()->size(), nueva);
     }
 
     void instaladoresCambiados()

@@ -187,7 +187,7 @@ private slots:
         escribir(f->txtDatos[5], "944-123456");
         QCOMPARE(f->txtDatos[5]->text(), QStringLiteral("944123456"));
         escribir(f->txtDatos[6], "b48123456");
-        QCOMPARE(f->txtDatos[6]->text(), QStringLiteral("48123456"));
+        QCOMPARE(f->txtDatos[6]->text(), QStringLiteral("B48123456"));
         escribir(f->txtDatos[10], "Iñaki Etxeberría");
         escribir(f->txtDatos[11], "12345678");
         QCOMPARE(f->lblLetraNif11->text(), QStringLiteral("Z"));

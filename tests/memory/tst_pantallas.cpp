@@ -408,7 +408,10 @@ void TstPantallas::teclasDeCircuitos()
     QCOMPARE(g->celda(1, ColPotencia), QStringLiteral("10000"));
     QTest::keyClicks(ed, QStringLiteral("400"));
     QTest::keyClick(ed, Qt::Key_Right);
-    QCOMPARE(g->filaEditada(), 0); // column 5 is computed: no editor
+    // Column 5 is computed: the editing goes on to column 6.
+    QCOMPARE(g->filaEditada(), 1);
+    QCOMPARE(g->columnaEditada(), static_cast<int>(ColConductores));
+    g->salirCelda();
     QCOMPARE(g->celda(1, ColIntensidad), QStringLiteral("16,038"));
     QVERIFY(g->celda(1, ColCaida).isEmpty());
     // Choosing a section fills the admissible current and computes the drop.
@@ -421,7 +424,10 @@ void TstPantallas::teclasDeCircuitos()
     QTest::keyClick(ed, Qt::Key_Right); // block 1: from column 12 to the next row
     QCOMPARE(g->celda(1, ColSeccion), QStringLiteral("2,5"));
     QVERIFY(!g->celda(1, ColCaida).isEmpty());
-    QCOMPARE(g->filaEditada(), 0); // row 2's name is fixed: no editor
+    // Row 2's name is fixed: the editing goes on to its type.
+    QCOMPARE(g->filaEditada(), 2);
+    QCOMPARE(g->columnaEditada(), static_cast<int>(ColTipo));
+    g->salirCelda();
     g->abrirCelda(3, ColLongitud);
     QTest::keyClick(ed, Qt::Key_Return);
     QCOMPARE(g->filaEditada(), 4);
@@ -443,7 +449,10 @@ void TstPantallas::teclasDeCircuitos()
     p.m->bloques()->setCurrentIndex(2);
     v->abrirCelda(1, ColLongitud);
     QTest::keyClick(v->editorTexto(), Qt::Key_Right);
-    QCOMPARE(v->filaEditada(), 0);
+    // Column 13 is computed: the editing goes on to the next row.
+    QCOMPARE(v->filaEditada(), 2);
+    QCOMPARE(v->columnaEditada(), static_cast<int>(ColNombre));
+    v->salirCelda();
     // Block 2: the intensity always uses the branch-line factor.
     RejillaCircuitos* d = p.m->rejilla(2);
     p.m->bloques()->setCurrentIndex(1);
