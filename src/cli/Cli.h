@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
+
+class QCoreApplication;
 
 struct ComandoCli {
     QString nombre;
@@ -27,3 +30,8 @@ void registrarCliInstalacion(QVector<ComandoCli>& comandos);
 void registrarCliLista(QVector<ComandoCli>& comandos);
 void registrarCliCalculo(QVector<ComandoCli>& comandos);
 void registrarCliMemoria(QVector<ComandoCli>& comandos);
+void registrarCliImprimir(QVector<ComandoCli>& comandos);
+
+// The application object of the command line: a GUI one (drawing offscreen)
+// for the orders that lay out documents, a core one for the rest.
+std::unique_ptr<QCoreApplication> crearAplicacionCli(int& argc, char** argv);

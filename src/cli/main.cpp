@@ -46,7 +46,7 @@ void registrarCliBase(QVector<ComandoCli>& comandos)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    const auto app = crearAplicacionCli(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Voltrix"));
     QCoreApplication::setApplicationName(QStringLiteral("Voltrix"));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -57,6 +57,7 @@ int main(int argc, char* argv[])
     registrarCliLista(comandos);
     registrarCliCalculo(comandos);
     registrarCliMemoria(comandos);
+    registrarCliImprimir(comandos);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     auto ayuda = [&] {
