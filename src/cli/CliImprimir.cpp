@@ -62,6 +62,6 @@ std::unique_ptr<QCoreApplication> crearAplicacionCli(int& argc, char** argv)
 
 void registrarCliImprimir(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("imprimir"), QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID --pdf ARCHIVO"),
-                     imprimir});
+    comandos.append({QStringLiteral("imprimir"),
+                     QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID --pdf ARCHIVO"), imprimir});
 }

@@ -53,9 +53,13 @@ QString fechaLarga(const QVariant& v)
         d = QDate::fromString(v.toString().left(10), Qt::ISODate);
     if (!d.isValid())
         return {};
-    static const char* const meses[] = {"enero", "febrero", "marzo",     "abril",   "mayo",      "junio",
-                                        "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
-    return QStringLiteral("%1 de %2 de %3").arg(d.day()).arg(QLatin1String(meses[d.month() - 1])).arg(d.year());
+    static const char* const meses[] = {"enero",      "febrero", "marzo",     "abril",
+                                        "mayo",       "junio",   "julio",     "agosto",
+                                        "septiembre", "octubre", "noviembre", "diciembre"};
+    return QStringLiteral("%1 de %2 de %3")
+        .arg(d.day())
+        .arg(QLatin1String(meses[d.month() - 1]))
+        .arg(d.year());
 }
 
 bool verdadero(const QVariant& v)
@@ -150,7 +154,9 @@ QString buscar(Conexion& c, const QString& sql, const QVariantList& params)
 void derivados(Conexion& c, Contexto* d, const Registros& inst, bool hay)
 {
     auto& k = d->campos;
-    const auto I = [&](const char* col) { return texto(*d, QStringLiteral("Instalaciones.") + QLatin1String(col)); };
+    const auto I = [&](const char* col) {
+        return texto(*d, QStringLiteral("Instalaciones.") + QLatin1String(col));
+    };
     k.insert(QStringLiteral("Titular"), unir({I("NombreTitular"), I("Apellido1"), I("Apellido2")}));
     k.insert(QStringLiteral("DomicilioTitular"),
              unir({I("Domicilio"), I("PortalTit")}, QStringLiteral(", ")));
@@ -175,8 +181,9 @@ void derivados(Conexion& c, Contexto* d, const Registros& inst, bool hay)
     k.insert(QStringLiteral("Marca.TensionOtra"), tOtra ? kMarcaSi : kMarcaNo);
     k.insert(QStringLiteral("TensionTexto"), t400   ? QStringLiteral("400/230 V")
                                              : t230 ? QStringLiteral("230 V")
-                                             : tOtra && !I("Tension").isEmpty() ? I("Tension") + QStringLiteral(" V")
-                                                                                : QString());
+                                             : tOtra && !I("Tension").isEmpty()
+                                                 ? I("Tension") + QStringLiteral(" V")
+                                                 : QString());
     if (!hay)
         return;
     const QVariant numeroTipo = inst.campo(QStringLiteral("numerotipo"));
@@ -184,9 +191,11 @@ void derivados(Conexion& c, Contexto* d, const Registros& inst, bool hay)
     const QVariant uso = inst.campo(QStringLiteral("CodigoUso"));
     k.insert(QStringLiteral("Familia"),
              buscar(c, QStringLiteral("Select Tipo from Categorias where NumeroTipo=?"), {numeroTipo}));
-    k.insert(QStringLiteral("TipoInstalacion"),
-             buscar(c, QStringLiteral("Select DESCRIPCION from TiposInstalacion where NumeroTipo=? AND CodigoTipo=?"),
-                    {numeroTipo, subtipo.toString()}));
+    k.insert(
+        QStringLiteral("TipoInstalacion"),
+        buscar(c,
+               QStringLiteral("Select DESCRIPCION from TiposInstalacion where NumeroTipo=? AND CodigoTipo=?"),
+               {numeroTipo, subtipo.toString()}));
     k.insert(QStringLiteral("UsoInstalacion"),
              buscar(c,
                     QStringLiteral("Select DESCRIPCION from Usos where NumeroTipo=? AND CODIGOTIPO=? AND "
@@ -197,7 +206,8 @@ void derivados(Conexion& c, Contexto* d, const Registros& inst, bool hay)
     const QString larga = fechaLarga(fecha);
     k.insert(QStringLiteral("FechaLarga"), larga);
     k.insert(QStringLiteral("LugarFecha"),
-             larga.isEmpty() ? lugarEntrega : unir({lugarEntrega, QStringLiteral("a ") + larga}, QStringLiteral(", ")));
+             larga.isEmpty() ? lugarEntrega
+                             : unir({lugarEntrega, QStringLiteral("a ") + larga}, QStringLiteral(", ")));
 }
 
 // The circuit rows as printed pages: page p holds rows 6(p-1)+1 .. 6p of
@@ -283,7 +293,8 @@ QString archivoPlantilla(const QString& plantilla)
 
 QString textoSinMemoria()
 {
-    return QStringLiteral("Esta instalación no tiene creada Memoria Técnica, por lo que no se puede imprimir.");
+    return QStringLiteral(
+        "Esta instalación no tiene creada Memoria Técnica, por lo que no se puede imprimir.");
 }
 
 QString tituloSinMemoria()
@@ -298,7 +309,8 @@ EleccionMemoria ElegirPlantillaMemoria(Conexion& c, int idInstalacion)
     // 1. The diagram picture.
     if (!conectar(c, r, QStringLiteral("Select CircuitoJPG from Memoria where idinstalacion=?"), true,
                   {idInstalacion})) {
-        e.error = QStringLiteral("No se puede leer la Memoria Técnica de la instalación %1.").arg(idInstalacion);
+        e.error =
+            QStringLiteral("No se puede leer la Memoria Técnica de la instalación %1.").arg(idInstalacion);
         return e;
     }
     if (r.vacio()) {
@@ -307,9 +319,12 @@ EleccionMemoria ElegirPlantillaMemoria(Conexion& c, int idInstalacion)
     }
     const bool conEsquema = !r.esNulo(0);
     // 2. The highest page of the circuit table.
-    if (!conectar(c, r, QStringLiteral("Select Pagina from cuadroresumen where idInstalacion=?  Order by Pagina Desc"),
-                  true, {idInstalacion})) {
-        e.error = QStringLiteral("No se puede leer el cuadro de circuitos de la instalación %1.").arg(idInstalacion);
+    if (!conectar(
+            c, r,
+            QStringLiteral("Select Pagina from cuadroresumen where idInstalacion=?  Order by Pagina Desc"),
+            true, {idInstalacion})) {
+        e.error = QStringLiteral("No se puede leer el cuadro de circuitos de la instalación %1.")
+                      .arg(idInstalacion);
         return e;
     }
     if (r.vacio()) {
@@ -345,8 +360,8 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     const bool blanco = id == 0;
     Registros inst;
     if (!leerFila(c, QStringLiteral("Instalaciones"), QStringLiteral("Instalaciones"),
-                  blanco ? QString() : QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"), {id}, d,
-                  &inst, error))
+                  blanco ? QString() : QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"),
+                  {id}, d, &inst, error))
         return false;
     if (!blanco && inst.vacio()) {
         *error = QStringLiteral("No existe la instalación %1.").arg(id);
@@ -354,8 +369,8 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     }
     Registros mem;
     if (!leerFila(c, QStringLiteral("Memoria"), QStringLiteral("Memoria"),
-                  blanco ? QString() : QStringLiteral("Select * from Memoria where idinstalacion=?"), {id}, d, &mem,
-                  error))
+                  blanco ? QString() : QStringLiteral("Select * from Memoria where idinstalacion=?"), {id}, d,
+                  &mem, error))
         return false;
     const bool hayMemoria = !blanco && !mem.vacio();
     if (hayMemoria && !mem.esNulo(QStringLiteral("CircuitoJPG")))
@@ -368,18 +383,19 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     if (!leerFila(c, QStringLiteral("Empresa"), QStringLiteral("Empresa"),
                   blanco ? QString() : QStringLiteral("Select * from Empresa"), {}, d, &emp, error))
         return false;
-    d->campos.insert(QStringLiteral("EmpresaInstaladora"),
-                     unir({texto(*d, QStringLiteral("Empresa.Nombre")), texto(*d, QStringLiteral("Empresa.Apellido1")),
-                           texto(*d, QStringLiteral("Empresa.Apellido2"))}));
+    d->campos.insert(
+        QStringLiteral("EmpresaInstaladora"),
+        unir({texto(*d, QStringLiteral("Empresa.Nombre")), texto(*d, QStringLiteral("Empresa.Apellido1")),
+              texto(*d, QStringLiteral("Empresa.Apellido2"))}));
     Registros ins;
     if (!leerFila(c, QStringLiteral("Empleados"), QStringLiteral("Instalador"),
                   blanco ? QString() : QStringLiteral("Select * from Empleados where idempleado=?"),
                   {inst.vacio() ? QVariant() : inst.campo(QStringLiteral("Instalador"))}, d, &ins, error))
         return false;
     if (!blanco && !ins.vacio())
-        d->campos.insert(QStringLiteral("Instalador.Categoria"), verdadero(ins.campo(QStringLiteral("CatBasica")))
-                                                                     ? QStringLiteral("Básica")
-                                                                     : QStringLiteral("Especialista"));
+        d->campos.insert(QStringLiteral("Instalador.Categoria"),
+                         verdadero(ins.campo(QStringLiteral("CatBasica"))) ? QStringLiteral("Básica")
+                                                                           : QStringLiteral("Especialista"));
     Registros tec;
     if (!leerFila(c, QStringLiteral("Tecnicos"), QStringLiteral("Tecnico"),
                   hayMemoria ? QStringLiteral("Select * from Tecnicos where idtecnico=?") : QString(),
@@ -391,14 +407,16 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
         d->campos.insert(QStringLiteral("AutorMemoria"),
                          porTecnico ? texto(*d, QStringLiteral("Tecnico.Nombre"))
                                     : texto(*d, QStringLiteral("Instalador.Nombre")));
-        d->campos.insert(QStringLiteral("FechaMemoriaLarga"), fechaLarga(mem.campo(QStringLiteral("FechaMemoria"))));
+        d->campos.insert(QStringLiteral("FechaMemoriaLarga"),
+                         fechaLarga(mem.campo(QStringLiteral("FechaMemoria"))));
     }
 
     // Buildings rows and the complete-building supplies of the certificate.
     QVector<Contexto> pisos(3);
     if (!blanco) {
         Registros p;
-        if (!conectar(c, p, QStringLiteral("Select * from pisos where idinstalacion=? Order by Idfila"), true, {id})) {
+        if (!conectar(c, p, QStringLiteral("Select * from pisos where idinstalacion=? Order by Idfila"), true,
+                      {id})) {
             *error = QStringLiteral("No se pueden leer los edificios de la instalación %1.").arg(id);
             return false;
         }
@@ -410,9 +428,10 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
             pisos[i].campos.insert(QStringLiteral("Potencia"), p.texto(15));
             pisos[i].campos.insert(QStringLiteral("TipoUso"), p.texto(QStringLiteral("TipoUso")));
             const QString t = p.texto(QStringLiteral("Tension"));
-            pisos[i].campos.insert(QStringLiteral("Tension"), t == QLatin1String("1")   ? QStringLiteral("400/230")
-                                                              : t == QLatin1String("2") ? QStringLiteral("230")
-                                                                                        : QString());
+            pisos[i].campos.insert(QStringLiteral("Tension"),
+                                   t == QLatin1String("1")   ? QStringLiteral("400/230")
+                                   : t == QLatin1String("2") ? QStringLiteral("230")
+                                                             : QString());
         }
     }
     d->listas.insert(QStringLiteral("pisos"), pisos);
@@ -428,9 +447,10 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
             edificio[i].campos.insert(QStringLiteral("Descripcion"), desc[i]);
             edificio[i].campos.insert(QStringLiteral("Potencia"), I(QStringLiteral("Pot") + n));
             const QString t = I(QStringLiteral("tension") + n);
-            edificio[i].campos.insert(QStringLiteral("Tension"), t == QLatin1String("1")   ? QStringLiteral("400/230")
-                                                                 : t == QLatin1String("2") ? QStringLiteral("230")
-                                                                                           : QString());
+            edificio[i].campos.insert(QStringLiteral("Tension"),
+                                      t == QLatin1String("1")   ? QStringLiteral("400/230")
+                                      : t == QLatin1String("2") ? QStringLiteral("230")
+                                                                : QString());
         }
     }
     d->listas.insert(QStringLiteral("edificio"), edificio);
@@ -459,9 +479,10 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     QVector<QVector<QHash<QString, QString>>> bloques(4);
     if (!blanco) {
         Registros r;
-        if (!conectar(c, r,
-                      QStringLiteral("select * from cuadroresumen where idinstalacion=? Order by Bloque, idNumero"),
-                      true, {id})) {
+        if (!conectar(
+                c, r,
+                QStringLiteral("select * from cuadroresumen where idinstalacion=? Order by Bloque, idNumero"),
+                true, {id})) {
             *error = QStringLiteral("No se puede leer el cuadro de circuitos de la instalación %1.").arg(id);
             return false;
         }
@@ -483,7 +504,8 @@ bool Informe::preparar(Conexion& c, const QString& plantilla, int idInstalacion,
 {
     QFile f(archivoPlantilla(plantilla));
     if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("No se encuentra la plantilla del documento: %1").arg(QFileInfo(f).filePath());
+        *error =
+            QStringLiteral("No se encuentra la plantilla del documento: %1").arg(QFileInfo(f).filePath());
         return false;
     }
     const QString texto = QString::fromUtf8(f.readAll());
@@ -537,6 +559,8 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
 
     QFont fuente(QStringLiteral("DejaVu Sans"));
     fuente.setPointSizeF(9);
+    // No ligatures: text copied from the PDF reads as typed ("fi", not one glyph).
+    fuente.setStyleStrategy(QFont::PreferNoShaping);
     QFont fuentePie = fuente;
     fuentePie.setPointSizeF(7.5);
     const QFontMetricsF mPie(fuentePie, d);

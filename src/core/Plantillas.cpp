@@ -106,7 +106,8 @@ struct Motor {
                     return false;
                 }
             } else if (tipo == QLatin1Char('/')) {
-                *error = QStringLiteral("La sección \"%1\" de la plantilla se cierra sin abrirse.").arg(nombre);
+                *error =
+                    QStringLiteral("La sección \"%1\" de la plantilla se cierra sin abrirse.").arg(nombre);
                 return false;
             } else if (tipo == QLatin1Char('>')) {
                 if (!incluir(nombre, pila, out))

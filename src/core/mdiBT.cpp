@@ -182,4 +182,5 @@ void registrarComandos(mdiBT& ventana)
     registrarComandosLista(ventana);
     registrarComandosPersonal(ventana);
     registrarComandosCalculo(ventana);
+    registrarComandosImpresion(ventana);
 }

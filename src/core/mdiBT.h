@@ -64,3 +64,4 @@ void registrarComandosInstalacion(mdiBT& ventana);
 void registrarComandosLista(mdiBT& ventana);
 void registrarComandosPersonal(mdiBT& ventana);
 void registrarComandosCalculo(mdiBT& ventana);
+void registrarComandosImpresion(mdiBT& ventana);
