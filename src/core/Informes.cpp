@@ -407,8 +407,12 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
         d->campos.insert(QStringLiteral("AutorMemoria"),
                          porTecnico ? texto(*d, QStringLiteral("Tecnico.Nombre"))
                                     : texto(*d, QStringLiteral("Instalador.Nombre")));
-        d->campos.insert(QStringLiteral("FechaMemoriaLarga"),
-                         fechaLarga(mem.campo(QStringLiteral("FechaMemoria"))));
+        const QString larga = fechaLarga(mem.campo(QStringLiteral("FechaMemoria")));
+        d->campos.insert(QStringLiteral("FechaMemoriaLarga"), larga);
+        d->campos.insert(QStringLiteral("LugarFechaMemoria"),
+                         unir({texto(*d, QStringLiteral("Instalaciones.LugarCertificado")),
+                               larga.isEmpty() ? QString() : QStringLiteral("a ") + larga},
+                              QStringLiteral(", ")));
     }
 
     // Buildings rows and the complete-building supplies of the certificate.
@@ -546,7 +550,7 @@ bool Informe::prepararTexto(const QString& textoPlantilla, const Contexto& datos
 
 int Informe::pintar(QPagedPaintDevice* d, QString* error) const
 {
-    const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(14, 12, 14, 10),
+    const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(14, 10, 14, 8),
                              QPageLayout::Millimeter);
     d->setPageLayout(pagina);
     QPainter p;
@@ -580,7 +584,7 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
     // Pictures fit the page: at most its width and two thirds of its height
     // (lengths of the document are in its pixel unit, scaled to the device).
     const qreal escala = qreal(d->logicalDpiX()) / qt_defaultDpiX();
-    const qreal maxAncho = ancho / escala;
+    const qreal maxAncho = ancho * 0.95 / escala; // inside its box
     const qreal maxAlto = alto * 2 / 3 / escala;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
