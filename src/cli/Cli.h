@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
+
+class QCoreApplication;
 
 inline constexpr int kSalidaCorrecta = 0;
 inline constexpr int kSalidaFallo = 1;
@@ -47,3 +50,8 @@ void registrarCliCalculo(QVector<ComandoCli>& comandos);
 void registrarCliMemoria(QVector<ComandoCli>& comandos);
 void registrarCliActualizacion(QVector<ComandoCli>& comandos);
 void registrarCliTramitacion(QVector<ComandoCli>& comandos);
+void registrarCliImprimir(QVector<ComandoCli>& comandos);
+
+// The application object of the command line: a GUI one (drawing offscreen)
+// for the orders that lay out documents, a core one for the rest.
+std::unique_ptr<QCoreApplication> crearAplicacionCli(int& argc, char** argv);

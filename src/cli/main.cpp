@@ -141,7 +141,7 @@ QString ayudaOrden(const ComandoCli& c)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    const auto app = crearAplicacionCli(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Voltrix"));
     QCoreApplication::setApplicationName(QStringLiteral("Voltrix"));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -154,6 +154,7 @@ int main(int argc, char* argv[])
     registrarCliMemoria(comandos);
     registrarCliActualizacion(comandos);
     registrarCliTramitacion(comandos);
+    registrarCliImprimir(comandos);
 
     auto buscar = [&](const QString& nombre) -> const ComandoCli* {
         for (const ComandoCli& c : std::as_const(comandos))

@@ -204,4 +204,5 @@ void registrarComandos(mdiBT& ventana)
     registrarComandosCalculo(ventana);
     registrarComandosActualizacion(ventana);
     registrarComandosTramitacion(ventana);
+    registrarComandosImpresion(ventana);
 }

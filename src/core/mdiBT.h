@@ -74,3 +74,4 @@ void registrarComandosPersonal(mdiBT& ventana);
 void registrarComandosCalculo(mdiBT& ventana);
 void registrarComandosActualizacion(mdiBT& ventana);
 void registrarComandosTramitacion(mdiBT& ventana);
+void registrarComandosImpresion(mdiBT& ventana);

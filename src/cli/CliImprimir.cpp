@@ -1,0 +1,69 @@
+#include "cli/Cli.h"
+
+#include "core/Informes.h"
+#include "core/Module1.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstring>
+
+namespace {
+
+// imprimir DOCUMENTO ID --pdf FILE: the pages the print preview shows, into
+// a PDF file. ID 0 is the blank form.
+int imprimir(const QStringList& args)
+{
+    const QString uso = QStringLiteral("Uso: voltrix-cli imprimir CIBT|MT|CDBT|SPSBT ID --pdf ARCHIVO");
+    bool ok = false;
+    const int id = args.value(1).toInt(&ok);
+    const auto documento = Informes::documentoPorNombre(args.value(0));
+    if (args.size() != 4 || !documento || !ok || id < 0 || args.value(2) != QLatin1String("--pdf") ||
+        args.value(3).isEmpty()) {
+        error(uso);
+        return 2;
+    }
+    if (!prepararDatos())
+        return 1;
+    const Informes::EleccionMemoria e = Informes::plantillaDe(Module1::ConexionBD(), *documento, id);
+    if (e.resultado == Informes::EleccionMemoria::SinMemoriaTecnica) {
+        error(Informes::tituloSinMemoria() + QStringLiteral(": ") + Informes::textoSinMemoria());
+        return 1;
+    }
+    if (e.resultado != Informes::EleccionMemoria::Elegida) {
+        error(e.error);
+        return 1;
+    }
+    Informes::Informe informe;
+    QString motivo;
+    const QString archivo = QFileInfo(args.value(3)).absoluteFilePath();
+    if (!informe.preparar(Module1::ConexionBD(), e.plantilla, id, &motivo) ||
+        !informe.escribirPdf(archivo, &motivo)) {
+        error(motivo);
+        return 1;
+    }
+    salida(QStringLiteral("Plantilla: %1").arg(e.plantilla));
+    salida(QStringLiteral("Archivo: %1").arg(archivo));
+    return 0;
+}
+
+} // namespace
+
+std::unique_ptr<QCoreApplication> crearAplicacionCli(int& argc, char** argv)
+{
+    // Laying out a document needs fonts, hence a GUI application; without a
+    // display it draws offscreen.
+    if (argc > 1 && std::strcmp(argv[1], "imprimir") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+void registrarCliImprimir(QVector<ComandoCli>& comandos)
+{
+    comandos.append({QStringLiteral("imprimir"),
+                     QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID --pdf ARCHIVO"),
+                     QStringLiteral("Escribe en PDF un documento de la instalación (ID 0: el impreso en blanco)."),
+                     imprimir});
+}

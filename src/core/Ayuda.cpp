@@ -1,0 +1,189 @@
+#include "core/Ayuda.h"
+
+#include "core/Module1.h"
+#include "data/Ajustes.h"
+#include "data/Rutas.h"
+#include "installation/IntercambioInstalacion.h"
+#include "memory/TablaIMA.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace Ayuda {
+
+namespace {
+
+Abridor& abridor()
+{
+    static Abridor a;
+    return a;
+}
+
+QString numero(double v)
+{
+    return QLocale(QLocale::Spanish, QLocale::Spain).toString(v, 'g', 6);
+}
+
+} // namespace
+
+QString archivoInstrucciones()
+{
+    return Module1::RutaBD + QStringLiteral("/instrucciones.html");
+}
+
+QString archivoTeleTramitacion()
+{
+    return Module1::RutaBD + QStringLiteral("/TeleTramitacion.html");
+}
+
+QString htmlTablaIntensidades()
+{
+    QString h = QStringLiteral(
+        "<!DOCTYPE html>\n<html lang=\"es\"><head><meta charset=\"utf-8\">"
+        "<title>Tabla de Intensidades Máximas Admisibles</title>"
+        "<style>body{font-family:'DejaVu Sans',sans-serif;font-size:10pt}"
+        "table{border-collapse:collapse}td,th{border:1px solid #000;padding:2px 5px;text-align:right}"
+        "th{background:#e0e0e0}td.m{text-align:left}</style></head><body>"
+        "<h1>Intensidades máximas admisibles (A)</h1>"
+        "<p>Conductores de cobre, temperatura ambiente de 40 °C al aire y 25 °C enterrados "
+        "(ITC-BT-19, tabla 1). Cada columna es un tipo de cable: número de conductores cargados "
+        "(3x o 2x) y aislamiento (PVC o XLPE).</p>");
+    // The installation methods and, per row, the cable types of its columns.
+    h += QStringLiteral("<h2>Métodos de instalación</h2><table><tr><th>Método</th>");
+    for (int c = 1; c <= TablaIMA::kColumnas; ++c)
+        h += QStringLiteral("<th>%1</th>").arg(c);
+    h += QStringLiteral("</tr>");
+    for (int f = 0; f < TablaIMA::kFilasGrid; ++f) {
+        h += QStringLiteral("<tr><td class=\"m\">%1</td>").arg(TablaIMA::metodo(f).toHtmlEscaped());
+        for (int c = 1; c < TablaIMA::kColumnasGrid; ++c) {
+            QString t = TablaIMA::textoCelda(f, c).toHtmlEscaped();
+            t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            h += QStringLiteral("<td>%1</td>").arg(t);
+        }
+        h += QStringLiteral("</tr>");
+    }
+    h += QStringLiteral(
+        "</table><h2>Intensidad (A) por sección y columna</h2><table><tr><th>Sección (mm²)</th>");
+    for (int c = 1; c <= TablaIMA::kColumnas; ++c)
+        h += QStringLiteral("<th>%1</th>").arg(c);
+    h += QStringLiteral("</tr>");
+    const QStringList& secciones = TablaIMA::secciones();
+    for (int p = 0; p < secciones.size(); ++p) {
+        QString fila;
+        bool alguno = false;
+        for (int c = 1; c <= TablaIMA::kColumnas; ++c) {
+            const double v = TablaIMA::valor(p, c);
+            alguno = alguno || v > 0;
+            fila += QStringLiteral("<td>%1</td>").arg(v > 0 ? numero(v) : QStringLiteral("–"));
+        }
+        if (alguno)
+            h += QStringLiteral("<tr><td class=\"m\">%1</td>%2</tr>").arg(secciones[p].toHtmlEscaped(), fila);
+    }
+    h += QStringLiteral("</table></body></html>\n");
+    return h;
+}
+
+bool escribirTablaIntensidades(QString* ruta, QString* error)
+{
+    const QString archivo = Rutas::carpetaAplicacion() + QStringLiteral("/TablaIntensidades.htm");
+    QSaveFile f(archivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(htmlTablaIntensidades().toUtf8()) < 0 || !f.commit()) {
+        *error = QStringLiteral("No se puede escribir el archivo %1.").arg(archivo);
+        return false;
+    }
+    *ruta = archivo;
+    return true;
+}
+
+bool instalarDemo(Conexion& c, int* id, QString* error)
+{
+    QFile f(Module1::RutaBD + QStringLiteral("/DemoDorvan.json"));
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("No se encuentra la instalación de demostración: %1").arg(f.fileName());
+        return false;
+    }
+    return IntercambioInstalacion::importar(c, f.readAll(), id, error);
+}
+
+QString claveDireccion(Direccion d)
+{
+    switch (d) {
+    case Direccion::Requisitos:
+        return QStringLiteral("Requisitos");
+    case Direccion::TiposLocales:
+        return QStringLiteral("TiposLocales");
+    case Direccion::WebIndustria:
+        return QStringLiteral("WebIndustria");
+    case Direccion::ActualizacionPrograma:
+        return QStringLiteral("ActualizacionPrograma");
+    }
+    return {};
+}
+
+QString direccionPorDefecto(Direccion d)
+{
+    switch (d) {
+    case Direccion::Requisitos:
+        return QStringLiteral("https://www.euskadi.eus/contenidos/informacion/baja_tension/es_def/adjuntos/"
+                              "instrucciones_tecnicas.pdf");
+    case Direccion::TiposLocales:
+        return QStringLiteral("https://www.euskadi.eus/contenidos/informacion/baja_tension/es_def/adjuntos/"
+                              "Tiposdelocales_c.pdf");
+    case Direccion::WebIndustria:
+        return QStringLiteral("https://www.euskadi.eus/informacion/instalaciones-electricas-de-baja-tension/"
+                              "web01-a2indus/es/");
+    case Direccion::ActualizacionPrograma:
+        return QStringLiteral("https://voltrix.example/actualizaciones/");
+    }
+    return {};
+}
+
+QUrl direccion(Direccion d)
+{
+    const QString v =
+        Ajustes::leer(QStringLiteral("VoltrixV3"), QStringLiteral("Direcciones"), claveDireccion(d));
+    return QUrl(v.trimmed().isEmpty() ? direccionPorDefecto(d) : v.trimmed());
+}
+
+QString avisoSinConexion(Direccion d)
+{
+    switch (d) {
+    case Direccion::Requisitos:
+        return QStringLiteral(
+            "Debe establecer la conexión con Internet para acceder a la lista de requisitos por "
+            "tipo de instalación.");
+    case Direccion::TiposLocales:
+        return QStringLiteral("Debe establecer la conexión con Internet para acceder a la lista de tipos de "
+                              "instalación.");
+    case Direccion::WebIndustria:
+        return QStringLiteral(
+            "Debe establecer la conexión con Internet para acceder a la Web de Dorvanes de Baja "
+            "Tensión.");
+    case Direccion::ActualizacionPrograma:
+        return {};
+    }
+    return {};
+}
+
+QString tituloSinConexion()
+{
+    return QStringLiteral("Sin Conexión Internet");
+}
+
+Abridor ponerAbridor(Abridor a)
+{
+    Abridor anterior = abridor();
+    abridor() = std::move(a);
+    return anterior;
+}
+
+bool abrirEnEscritorio(const QUrl& url)
+{
+    if (abridor())
+        return abridor()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace Ayuda

@@ -1,0 +1,30 @@
+#pragma once
+// The print commands' window side: the print preview (printer or PDF from
+// the same window) and the hooks that tests use in place of modal dialogs.
+
+#include "core/Informes.h"
+
+#include <functional>
+
+class QPrinter;
+
+namespace Impresion {
+
+// Shows the document in the print preview. Tests install their own viewer
+// (which may paint the pages into a PDF); the previous one is returned.
+using Visor = std::function<void(const Informes::Informe&)>;
+Visor ponerVisor(Visor visor);
+void mostrar(const Informes::Informe& informe);
+
+// Prints (or previews) document d of installation id, as the menu commands
+// do: the memory-template choice with its "No hay Memoria Técnica" message,
+// the busy pointer, and errors logged under "mdiBT" / procedimiento (shown
+// when mostrarErrores). Returns true when the document reached the preview.
+bool imprimirDocumento(Informes::Documento d, int id, const QString& procedimiento, bool mostrarErrores);
+
+// The printer dialog of the help window; tests replace it.
+using DialogoImpresora = std::function<bool(QPrinter*)>;
+DialogoImpresora ponerDialogoImpresora(DialogoImpresora dialogo);
+bool elegirImpresora(QPrinter* impresora);
+
+} // namespace Impresion

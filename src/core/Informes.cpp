@@ -1,0 +1,654 @@
+#include "core/Informes.h"
+
+#include "core/Module1.h"
+#include "data/Conectar.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+
+#include <algorithm>
+
+// The pixel unit of text documents (lengths in HTML are scaled from it to
+// the device's resolution when the document is laid out for a device).
+Q_GUI_EXPORT int qt_defaultDpiX();
+
+namespace Informes {
+
+namespace {
+
+constexpr int kFilasPorPagina = 6; // circuits of one block on one printed page
+constexpr int kPaginasCuadro = 3;
+constexpr int kFilasCargas = 9;
+const QString kMarcaSi = QStringLiteral("☒");
+const QString kMarcaNo = QStringLiteral("☐");
+const QString kRecursoEsquema = QStringLiteral("esquema");
+
+QString fechaCorta(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    QDate d = v.toDate();
+    if (!d.isValid())
+        d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
+}
+
+QString fechaLarga(const QVariant& v)
+{
+    QDate d = v.toDate();
+    if (!d.isValid())
+        d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    if (!d.isValid())
+        return {};
+    static const char* const meses[] = {"enero",      "febrero", "marzo",     "abril",
+                                        "mayo",       "junio",   "julio",     "agosto",
+                                        "septiembre", "octubre", "noviembre", "diciembre"};
+    return QStringLiteral("%1 de %2 de %3")
+        .arg(d.day())
+        .arg(QLatin1String(meses[d.month() - 1]))
+        .arg(d.year());
+}
+
+bool verdadero(const QVariant& v)
+{
+    return !v.isNull() && v.toInt() != 0;
+}
+
+QString unir(const QStringList& partes, const QString& sep = QStringLiteral(" "))
+{
+    QStringList l;
+    for (const QString& p : partes)
+        if (!p.trimmed().isEmpty())
+            l << p.trimmed();
+    return l.join(sep);
+}
+
+// Declared kind of each column of a table (from the schema).
+struct Columnas {
+    QStringList booleanas;
+    QStringList fechas;
+};
+
+bool columnasDe(Conexion& c, const QString& tabla, Columnas* out, QString* error)
+{
+    Registros r;
+    // The table name is one of this file's constants, never outside input.
+    if (!conectar(c, r, QStringLiteral("PRAGMA table_info(%1)").arg(tabla), false)) {
+        *error = QStringLiteral("No se pueden leer las columnas de la tabla %1.").arg(tabla);
+        return false;
+    }
+    for (; !r.eof(); r.MoveNext()) {
+        const QString tipo = r.texto(QStringLiteral("type")).toUpper();
+        if (tipo.contains(QLatin1String("BOOL")))
+            out->booleanas << r.texto(QStringLiteral("name"));
+        else if (tipo.contains(QLatin1String("DATE")))
+            out->fechas << r.texto(QStringLiteral("name"));
+    }
+    return true;
+}
+
+// Puts the first row of the query into datos as prefijo + "." + column, with
+// the Booleans also as marks "Marca." + prefijo + "." + column and the dates
+// as dd/mm/yyyy. Without a row the marks still appear (empty boxes).
+bool leerFila(Conexion& c, const QString& tabla, const QString& prefijo, const QString& sql,
+              const QVariantList& params, Contexto* datos, Registros* fila, QString* error)
+{
+    Columnas cols;
+    if (!columnasDe(c, tabla, &cols, error))
+        return false;
+    for (const QString& b : std::as_const(cols.booleanas))
+        datos->campos.insert(QStringLiteral("Marca.%1.%2").arg(prefijo, b), kMarcaNo);
+    if (sql.isEmpty())
+        return true;
+    if (!conectar(c, *fila, sql, true, params)) {
+        *error = QStringLiteral("No se pueden leer los datos de la tabla %1.").arg(tabla);
+        return false;
+    }
+    if (fila->vacio())
+        return true;
+    for (int i = 0; i < fila->numCampos(); ++i) {
+        const QString nombre = fila->nombreCampo(i);
+        const QVariant v = fila->campo(i);
+        const QString clave = prefijo + QLatin1Char('.') + nombre;
+        if (cols.booleanas.contains(nombre, Qt::CaseInsensitive)) {
+            datos->campos.insert(QStringLiteral("Marca.") + clave, verdadero(v) ? kMarcaSi : kMarcaNo);
+            datos->campos.insert(clave, verdadero(v) ? QStringLiteral("Sí") : QStringLiteral("No"));
+        } else if (cols.fechas.contains(nombre, Qt::CaseInsensitive)) {
+            datos->campos.insert(clave, fechaCorta(v));
+        } else if (v.typeId() == QMetaType::QByteArray) {
+            continue; // pictures travel apart
+        } else {
+            datos->campos.insert(clave, v.isNull() ? QString() : v.toString());
+        }
+    }
+    return true;
+}
+
+QString texto(const Contexto& d, const QString& clave)
+{
+    return d.campos.value(clave);
+}
+
+// Looks up one text (a description from a reference table); empty when none.
+QString buscar(Conexion& c, const QString& sql, const QVariantList& params)
+{
+    Registros r;
+    if (!conectar(c, r, sql, false, params) || r.vacio())
+        return {};
+    return r.texto(0);
+}
+
+void derivados(Conexion& c, Contexto* d, const Registros& inst, bool hay)
+{
+    auto& k = d->campos;
+    const auto I = [&](const char* col) {
+        return texto(*d, QStringLiteral("Instalaciones.") + QLatin1String(col));
+    };
+    k.insert(QStringLiteral("Titular"), unir({I("NombreTitular"), I("Apellido1"), I("Apellido2")}));
+    k.insert(QStringLiteral("DomicilioTitular"),
+             unir({I("Domicilio"), I("PortalTit")}, QStringLiteral(", ")));
+    QStringList lugar{I("Emplazamiento")};
+    if (!I("Portal").isEmpty())
+        lugar << QStringLiteral("nº ") + unir({I("Portal"), I("Bis")});
+    if (!I("Escalera").isEmpty())
+        lugar << QStringLiteral("esc. ") + I("Escalera");
+    if (!I("Piso").isEmpty())
+        lugar << QStringLiteral("piso ") + I("Piso");
+    if (!I("Puerta").isEmpty())
+        lugar << QStringLiteral("puerta ") + I("Puerta");
+    k.insert(QStringLiteral("Emplazamiento"), unir(lugar, QStringLiteral(", ")));
+    const QString dni = I("dni");
+    k.insert(QStringLiteral("NifRepresentante"), dni);
+
+    const bool t400 = hay && verdadero(inst.campo(QStringLiteral("Tension400")));
+    const bool t230 = hay && verdadero(inst.campo(QStringLiteral("Tension230")));
+    const bool tOtra = hay && verdadero(inst.campo(QStringLiteral("TensionOtra")));
+    k.insert(QStringLiteral("Marca.Tension400"), t400 ? kMarcaSi : kMarcaNo);
+    k.insert(QStringLiteral("Marca.Tension230"), t230 ? kMarcaSi : kMarcaNo);
+    k.insert(QStringLiteral("Marca.TensionOtra"), tOtra ? kMarcaSi : kMarcaNo);
+    k.insert(QStringLiteral("TensionTexto"), t400   ? QStringLiteral("400/230 V")
+                                             : t230 ? QStringLiteral("230 V")
+                                             : tOtra && !I("Tension").isEmpty()
+                                                 ? I("Tension") + QStringLiteral(" V")
+                                                 : QString());
+    if (!hay)
+        return;
+    const QVariant numeroTipo = inst.campo(QStringLiteral("numerotipo"));
+    const QVariant subtipo = inst.campo(QStringLiteral("NumeroSubTipo"));
+    const QVariant uso = inst.campo(QStringLiteral("CodigoUso"));
+    k.insert(QStringLiteral("Familia"),
+             buscar(c, QStringLiteral("Select Tipo from Categorias where NumeroTipo=?"), {numeroTipo}));
+    k.insert(
+        QStringLiteral("TipoInstalacion"),
+        buscar(c,
+               QStringLiteral("Select DESCRIPCION from TiposInstalacion where NumeroTipo=? AND CodigoTipo=?"),
+               {numeroTipo, subtipo.toString()}));
+    k.insert(QStringLiteral("UsoInstalacion"),
+             buscar(c,
+                    QStringLiteral("Select DESCRIPCION from Usos where NumeroTipo=? AND CODIGOTIPO=? AND "
+                                   "CODIGOUSO=?"),
+                    {numeroTipo, subtipo, uso.toString()}));
+    const QVariant fecha = inst.campo(QStringLiteral("Fecha"));
+    const QString lugarEntrega = I("LugarCertificado");
+    const QString larga = fechaLarga(fecha);
+    k.insert(QStringLiteral("FechaLarga"), larga);
+    k.insert(QStringLiteral("LugarFecha"),
+             larga.isEmpty() ? lugarEntrega
+                             : unir({lugarEntrega, QStringLiteral("a ") + larga}, QStringLiteral(", ")));
+}
+
+// The circuit rows as printed pages: page p holds rows 6(p-1)+1 .. 6p of
+// each block; every page has its six rows per block (empty ones included).
+void circuitos(const QVector<QVector<QHash<QString, QString>>>& bloques, Contexto* d)
+{
+    static const QStringList columnas = {
+        QStringLiteral("Descripcion"), QStringLiteral("AlumFuer"), QStringLiteral("MonTri"),
+        QStringLiteral("c1"),          QStringLiteral("c2"),       QStringLiteral("c3"),
+        QStringLiteral("c4"),          QStringLiteral("c5"),       QStringLiteral("c6"),
+        QStringLiteral("c7"),          QStringLiteral("c8"),       QStringLiteral("c9"),
+        QStringLiteral("c10"),         QStringLiteral("C11"),      QStringLiteral("C12")};
+    for (int p = 1; p <= kPaginasCuadro; ++p) {
+        Contexto pagina;
+        pagina.campos.insert(QStringLiteral("NumPagina"), QString::number(p));
+        for (int b = 1; b <= 4; ++b) {
+            QVector<Contexto> filas;
+            for (int r = 0; r < kFilasPorPagina; ++r) {
+                const int i = (p - 1) * kFilasPorPagina + r;
+                Contexto f;
+                f.campos.insert(QStringLiteral("Fila"), QString::number(i + 1));
+                if (i < bloques[b - 1].size())
+                    for (const QString& col : columnas)
+                        f.campos.insert(col, bloques[b - 1][i].value(col));
+                filas.append(f);
+            }
+            pagina.listas.insert(QStringLiteral("bloque%1").arg(b), filas);
+        }
+        d->listas.insert(QStringLiteral("pagina%1").arg(p), {pagina});
+    }
+}
+
+} // namespace
+
+std::optional<Documento> documentoPorNombre(const QString& nombre)
+{
+    const QString n = nombre.trimmed().toUpper();
+    if (n == QLatin1String("CIBT"))
+        return Documento::CIBT;
+    if (n == QLatin1String("MT"))
+        return Documento::MT;
+    if (n == QLatin1String("CDBT"))
+        return Documento::CDBT;
+    if (n == QLatin1String("SPSBT"))
+        return Documento::SPSBT;
+    return std::nullopt;
+}
+
+QString nombreDocumento(Documento d)
+{
+    switch (d) {
+    case Documento::CIBT:
+        return QStringLiteral("CIBT");
+    case Documento::MT:
+        return QStringLiteral("MT");
+    case Documento::CDBT:
+        return QStringLiteral("CDBT");
+    case Documento::SPSBT:
+        return QStringLiteral("SPSBT");
+    }
+    return {};
+}
+
+QString tituloDocumento(Documento d)
+{
+    switch (d) {
+    case Documento::CIBT:
+        return QStringLiteral("Certificado de Instalación Eléctrica de Baja Tensión");
+    case Documento::MT:
+        return QStringLiteral("Memoria Técnica de Diseño");
+    case Documento::CDBT:
+        return QStringLiteral("Certificado de Dirección de Obra");
+    case Documento::SPSBT:
+        return QStringLiteral("Solicitud de Puesta en Servicio");
+    }
+    return {};
+}
+
+QString archivoPlantilla(const QString& plantilla)
+{
+    return Module1::RutaBD + QLatin1Char('/') + plantilla + QStringLiteral(".html");
+}
+
+QString textoSinMemoria()
+{
+    return QStringLiteral(
+        "Esta instalación no tiene creada Memoria Técnica, por lo que no se puede imprimir.");
+}
+
+QString tituloSinMemoria()
+{
+    return QStringLiteral("No hay Memoria Técnica");
+}
+
+EleccionMemoria ElegirPlantillaMemoria(Conexion& c, int idInstalacion)
+{
+    EleccionMemoria e;
+    Registros r;
+    // 1. The diagram picture.
+    if (!conectar(c, r, QStringLiteral("Select CircuitoJPG from Memoria where idinstalacion=?"), true,
+                  {idInstalacion})) {
+        e.error =
+            QStringLiteral("No se puede leer la Memoria Técnica de la instalación %1.").arg(idInstalacion);
+        return e;
+    }
+    if (r.vacio()) {
+        e.error = QStringLiteral("La instalación %1 no tiene fila de Memoria Técnica.").arg(idInstalacion);
+        return e;
+    }
+    const bool conEsquema = !r.esNulo(0);
+    // 2. The highest page of the circuit table.
+    if (!conectar(
+            c, r,
+            QStringLiteral("Select Pagina from cuadroresumen where idInstalacion=?  Order by Pagina Desc"),
+            true, {idInstalacion})) {
+        e.error = QStringLiteral("No se puede leer el cuadro de circuitos de la instalación %1.")
+                      .arg(idInstalacion);
+        return e;
+    }
+    if (r.vacio()) {
+        e.resultado = EleccionMemoria::SinMemoriaTecnica;
+        return e;
+    }
+    // 3. One, two or three pages of circuits.
+    const int pagina = std::clamp(r.campo(0).toInt(), 1, kPaginasCuadro);
+    e.plantilla = pagina == 1 ? QStringLiteral("MT") : QStringLiteral("MT%1").arg(pagina);
+    if (conEsquema)
+        e.plantilla += QLatin1Char('C');
+    e.resultado = EleccionMemoria::Elegida;
+    return e;
+}
+
+EleccionMemoria plantillaDe(Conexion& c, Documento d, int idInstalacion)
+{
+    if (d == Documento::MT && idInstalacion != 0)
+        return ElegirPlantillaMemoria(c, idInstalacion);
+    EleccionMemoria e;
+    e.resultado = EleccionMemoria::Elegida;
+    e.plantilla = nombreDocumento(d);
+    return e;
+}
+
+bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QString* error)
+{
+    QString e;
+    if (!error)
+        error = &e;
+    *d = Contexto();
+    imagen->clear();
+    const bool blanco = id == 0;
+    Registros inst;
+    if (!leerFila(c, QStringLiteral("Instalaciones"), QStringLiteral("Instalaciones"),
+                  blanco ? QString() : QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"),
+                  {id}, d, &inst, error))
+        return false;
+    if (!blanco && inst.vacio()) {
+        *error = QStringLiteral("No existe la instalación %1.").arg(id);
+        return false;
+    }
+    Registros mem;
+    if (!leerFila(c, QStringLiteral("Memoria"), QStringLiteral("Memoria"),
+                  blanco ? QString() : QStringLiteral("Select * from Memoria where idinstalacion=?"), {id}, d,
+                  &mem, error))
+        return false;
+    const bool hayMemoria = !blanco && !mem.vacio();
+    if (hayMemoria && !mem.esNulo(QStringLiteral("CircuitoJPG")))
+        *imagen = mem.campo(QStringLiteral("CircuitoJPG")).toByteArray();
+    if (!imagen->isEmpty())
+        d->campos.insert(QStringLiteral("Esquema"), kRecursoEsquema);
+
+    // The firm (single row); the installer; the qualified technician.
+    Registros emp;
+    if (!leerFila(c, QStringLiteral("Empresa"), QStringLiteral("Empresa"),
+                  blanco ? QString() : QStringLiteral("Select * from Empresa"), {}, d, &emp, error))
+        return false;
+    d->campos.insert(
+        QStringLiteral("EmpresaInstaladora"),
+        unir({texto(*d, QStringLiteral("Empresa.Nombre")), texto(*d, QStringLiteral("Empresa.Apellido1")),
+              texto(*d, QStringLiteral("Empresa.Apellido2"))}));
+    Registros ins;
+    if (!leerFila(c, QStringLiteral("Empleados"), QStringLiteral("Instalador"),
+                  blanco ? QString() : QStringLiteral("Select * from Empleados where idempleado=?"),
+                  {inst.vacio() ? QVariant() : inst.campo(QStringLiteral("Instalador"))}, d, &ins, error))
+        return false;
+    if (!blanco && !ins.vacio())
+        d->campos.insert(QStringLiteral("Instalador.Categoria"),
+                         verdadero(ins.campo(QStringLiteral("CatBasica"))) ? QStringLiteral("Básica")
+                                                                           : QStringLiteral("Especialista"));
+    Registros tec;
+    if (!leerFila(c, QStringLiteral("Tecnicos"), QStringLiteral("Tecnico"),
+                  hayMemoria ? QStringLiteral("Select * from Tecnicos where idtecnico=?") : QString(),
+                  {hayMemoria ? mem.campo(QStringLiteral("Tecnico")) : QVariant()}, d, &tec, error))
+        return false;
+    derivados(c, d, inst, !blanco);
+    if (hayMemoria) {
+        const bool porTecnico = verdadero(mem.campo(QStringLiteral("RealTecnico")));
+        d->campos.insert(QStringLiteral("AutorMemoria"),
+                         porTecnico ? texto(*d, QStringLiteral("Tecnico.Nombre"))
+                                    : texto(*d, QStringLiteral("Instalador.Nombre")));
+        const QString larga = fechaLarga(mem.campo(QStringLiteral("FechaMemoria")));
+        d->campos.insert(QStringLiteral("FechaMemoriaLarga"), larga);
+        d->campos.insert(QStringLiteral("LugarFechaMemoria"),
+                         unir({texto(*d, QStringLiteral("Instalaciones.LugarCertificado")),
+                               larga.isEmpty() ? QString() : QStringLiteral("a ") + larga},
+                              QStringLiteral(", ")));
+    }
+
+    // Buildings rows and the complete-building supplies of the certificate.
+    QVector<Contexto> pisos(3);
+    if (!blanco) {
+        Registros p;
+        if (!conectar(c, p, QStringLiteral("Select * from pisos where idinstalacion=? Order by Idfila"), true,
+                      {id})) {
+            *error = QStringLiteral("No se pueden leer los edificios de la instalación %1.").arg(id);
+            return false;
+        }
+        for (int i = 0; i < 3 && !p.eof(); ++i, p.MoveNext()) {
+            QString desc;
+            for (int o = 2; o <= 14; ++o)
+                desc += p.texto(o);
+            pisos[i].campos.insert(QStringLiteral("Descripcion"), desc.trimmed());
+            pisos[i].campos.insert(QStringLiteral("Potencia"), p.texto(15));
+            pisos[i].campos.insert(QStringLiteral("TipoUso"), p.texto(QStringLiteral("TipoUso")));
+            const QString t = p.texto(QStringLiteral("Tension"));
+            pisos[i].campos.insert(QStringLiteral("Tension"),
+                                   t == QLatin1String("1")   ? QStringLiteral("400/230")
+                                   : t == QLatin1String("2") ? QStringLiteral("230")
+                                                             : QString());
+        }
+    }
+    d->listas.insert(QStringLiteral("pisos"), pisos);
+    QVector<Contexto> edificio(3);
+    if (!blanco) {
+        const auto I = [&](const QString& col) { return texto(*d, QStringLiteral("Instalaciones.") + col); };
+        const QStringList desc = {unir({I(QStringLiteral("Desc1"))}),
+                                  unir({I(QStringLiteral("Desc2")), I(QStringLiteral("Desc4"))}),
+                                  unir({I(QStringLiteral("Desc3")), I(QStringLiteral("Desc5"))})};
+        for (int i = 0; i < 3; ++i) {
+            const QString n = QString::number(i + 1);
+            edificio[i].campos.insert(QStringLiteral("TipoUso"), I(QStringLiteral("TipoUso") + n));
+            edificio[i].campos.insert(QStringLiteral("Descripcion"), desc[i]);
+            edificio[i].campos.insert(QStringLiteral("Potencia"), I(QStringLiteral("Pot") + n));
+            const QString t = I(QStringLiteral("tension") + n);
+            edificio[i].campos.insert(QStringLiteral("Tension"),
+                                      t == QLatin1String("1")   ? QStringLiteral("400/230")
+                                      : t == QLatin1String("2") ? QStringLiteral("230")
+                                                                : QString());
+        }
+    }
+    d->listas.insert(QStringLiteral("edificio"), edificio);
+
+    // Loads list of the memory.
+    QVector<Contexto> cargas(kFilasCargas);
+    if (hayMemoria) {
+        Registros r;
+        if (!conectar(c, r, QStringLiteral("Select * from cargas where idinstalacion=?"), true, {id})) {
+            *error = QStringLiteral("No se pueden leer las cargas de la instalación %1.").arg(id);
+            return false;
+        }
+        if (!r.vacio()) {
+            for (int f = 0; f < kFilasCargas; ++f) {
+                cargas[f].campos.insert(QStringLiteral("Alumbrado"), r.texto(4 * f + 1));
+                cargas[f].campos.insert(QStringLiteral("PotenciaAlumbrado"), r.texto(4 * f + 2));
+                cargas[f].campos.insert(QStringLiteral("Fuerza"), r.texto(4 * f + 3));
+                cargas[f].campos.insert(QStringLiteral("PotenciaFuerza"), r.texto(4 * f + 4));
+            }
+            d->campos.insert(QStringLiteral("Cargas.Total"), r.texto(QStringLiteral("Total")));
+        }
+    }
+    d->listas.insert(QStringLiteral("cargas"), cargas);
+
+    // Circuit table.
+    QVector<QVector<QHash<QString, QString>>> bloques(4);
+    if (!blanco) {
+        Registros r;
+        if (!conectar(
+                c, r,
+                QStringLiteral("select * from cuadroresumen where idinstalacion=? Order by Bloque, idNumero"),
+                true, {id})) {
+            *error = QStringLiteral("No se puede leer el cuadro de circuitos de la instalación %1.").arg(id);
+            return false;
+        }
+        for (; !r.eof(); r.MoveNext()) {
+            const int b = r.campo(QStringLiteral("Bloque")).toInt();
+            if (b < 1 || b > 4)
+                continue;
+            QHash<QString, QString> fila;
+            for (int i = 4; i < r.numCampos(); ++i)
+                fila.insert(r.nombreCampo(i), r.texto(i));
+            bloques[b - 1].append(fila);
+        }
+    }
+    circuitos(bloques, d);
+    return true;
+}
+
+bool Informe::preparar(Conexion& c, const QString& plantilla, int idInstalacion, QString* error)
+{
+    QFile f(archivoPlantilla(plantilla));
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error =
+            QStringLiteral("No se encuentra la plantilla del documento: %1").arg(QFileInfo(f).filePath());
+        return false;
+    }
+    const QString texto = QString::fromUtf8(f.readAll());
+    Contexto datos;
+    QByteArray imagen;
+    if (!datosInstalacion(c, idInstalacion, &datos, &imagen, error))
+        return false;
+    if (!prepararTexto(texto, datos, imagen, error))
+        return false;
+    m_plantilla = plantilla;
+    return true;
+}
+
+bool Informe::prepararTexto(const QString& textoPlantilla, const Contexto& datos, const QByteArray& imagen,
+                            QString* error)
+{
+    const QString carpeta = Module1::RutaBD;
+    const auto parcial = [carpeta](const QString& nombre, QString* t) {
+        QFile f(carpeta + QLatin1Char('/') + nombre);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        *t = QString::fromUtf8(f.readAll());
+        return true;
+    };
+    QString html;
+    if (!Plantillas::rellenar(textoPlantilla, datos, parcial, &html, error))
+        return false;
+    m_html = html;
+    m_imagen = imagen;
+    // The title is the template's <title>, shown at the foot of every page.
+    const int a = html.indexOf(QLatin1String("<title>"), 0, Qt::CaseInsensitive);
+    const int b = html.indexOf(QLatin1String("</title>"), 0, Qt::CaseInsensitive);
+    QTextDocument t;
+    t.setHtml(a >= 0 && b > a ? html.mid(a + 7, b - a - 7) : QString());
+    m_titulo = t.toPlainText().trimmed();
+    return true;
+}
+
+int Informe::pintar(QPagedPaintDevice* d, QString* error) const
+{
+    const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(14, 10, 14, 8),
+                             QPageLayout::Millimeter);
+    d->setPageLayout(pagina);
+    QPainter p;
+    if (!p.begin(d)) {
+        *error = QStringLiteral("No se puede comenzar a imprimir el documento.");
+        return 0;
+    }
+    const QRectF area = d->pageLayout().paintRectPixels(d->logicalDpiX());
+    const qreal ancho = area.width();
+
+    QFont fuente(QStringLiteral("DejaVu Sans"));
+    fuente.setPointSizeF(9);
+    // No ligatures: text copied from the PDF reads as typed ("fi", not one glyph).
+    fuente.setStyleStrategy(QFont::PreferNoShaping);
+    QFont fuentePie = fuente;
+    fuentePie.setPointSizeF(7.5);
+    const QFontMetricsF mPie(fuentePie, d);
+    const qreal alturaPie = mPie.lineSpacing() * 2.2;
+    const qreal alto = area.height() - alturaPie;
+
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(d);
+    doc.setDefaultFont(fuente);
+    doc.setDocumentMargin(0);
+    QImage esquema;
+    if (!m_imagen.isEmpty() && esquema.loadFromData(m_imagen))
+        doc.addResource(QTextDocument::ImageResource, QUrl(kRecursoEsquema), esquema);
+    doc.setHtml(m_html);
+    doc.setPageSize(QSizeF(ancho, alto));
+
+    // Pictures fit the page: at most its width and two thirds of its height
+    // (lengths of the document are in its pixel unit, scaled to the device).
+    const qreal escala = qreal(d->logicalDpiX()) / qt_defaultDpiX();
+    const qreal maxAncho = ancho * 0.95 / escala; // inside its box
+    const qreal maxAlto = alto * 2 / 3 / escala;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (!fr.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat f = fr.charFormat().toImageFormat();
+            const QImage img = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+            if (img.isNull())
+                continue;
+            qreal w = f.width() > 0 ? f.width() : img.width();
+            qreal h = f.height() > 0 ? f.height() : w * img.height() / std::max(1, img.width());
+            const qreal k = std::min({1.0, maxAncho / w, maxAlto / h});
+            f.setWidth(w * k);
+            f.setHeight(h * k);
+            QTextCursor cur(&doc);
+            cur.setPosition(fr.position());
+            cur.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
+            cur.setCharFormat(f);
+        }
+    }
+    doc.setPageSize(QSizeF(ancho, alto));
+
+    const int paginas = doc.pageCount();
+    for (int i = 0; i < paginas; ++i) {
+        if (i > 0 && !d->newPage()) {
+            *error = QStringLiteral("No se puede añadir la página %1 del documento.").arg(i + 1);
+            p.end();
+            return 0;
+        }
+        p.save();
+        p.translate(0, -i * alto);
+        doc.drawContents(&p, QRectF(0, i * alto, ancho, alto));
+        p.restore();
+        // Foot: a rule, the document on the left, the page on the right.
+        p.save();
+        p.setFont(fuentePie);
+        p.setPen(QPen(Qt::black, std::max(1.0, d->logicalDpiX() / 200.0)));
+        const qreal y = area.height() - alturaPie + mPie.lineSpacing() * 0.6;
+        p.drawLine(QPointF(0, y), QPointF(ancho, y));
+        const QRectF linea(0, y + mPie.lineSpacing() * 0.3, ancho, mPie.lineSpacing() * 1.2);
+        p.drawText(linea, Qt::AlignLeft | Qt::AlignVCenter, m_titulo);
+        p.drawText(linea, Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas));
+        p.restore();
+    }
+    p.end();
+    return paginas;
+}
+
+bool Informe::escribirPdf(const QString& archivo, QString* error) const
+{
+    QPdfWriter w(archivo);
+    w.setResolution(300);
+    w.setTitle(m_titulo);
+    w.setCreator(QStringLiteral("Instalaciones BT"));
+    if (pintar(&w, error) == 0)
+        return false;
+    // QPdfWriter reports no write errors: check the file.
+    if (QFileInfo(archivo).size() <= 0) {
+        *error = QStringLiteral("No se ha podido escribir el archivo %1.").arg(archivo);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Informes

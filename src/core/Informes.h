@@ -1,0 +1,82 @@
+#pragma once
+// The official documents of an installation: which template prints which
+// document, the values a template is filled with, and the report engine that
+// lays a filled template out on A4 pages. The engine paints through one
+// routine on any paged device: a QPdfWriter here (the command line, the
+// tests) or the printer of the print preview (the windows).
+
+#include "core/Plantillas.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <optional>
+
+class Conexion;
+class QPagedPaintDevice;
+
+namespace Informes {
+
+enum class Documento { CIBT, MT, CDBT, SPSBT };
+
+// "CIBT", "MT", "CDBT", "SPSBT" (as the command line names them).
+std::optional<Documento> documentoPorNombre(const QString& nombre);
+QString nombreDocumento(Documento d);
+// The document's title as printed ("Certificado de Instalación ...").
+QString tituloDocumento(Documento d);
+
+// The template file of a template name ("MT2C" -> RutaBD + "/MT2C.html").
+QString archivoPlantilla(const QString& plantilla);
+
+// The memory-template choice of an installation.
+struct EleccionMemoria {
+    enum Resultado { Elegida, SinMemoriaTecnica, Fallo } resultado = Fallo;
+    QString plantilla; // "MT", "MT2", "MT3", "MTC", "MT2C", "MT3C"
+    QString error;     // for Fallo
+};
+// 1. the installation's Memoria row gives whether the diagram picture exists
+//    (no row is a failure); 2. the highest page of its circuit rows (none:
+//    SinMemoriaTecnica); 3. page 1-3 picks MT/MT2/MT3, with "C" when there is
+//    a picture.
+EleccionMemoria ElegirPlantillaMemoria(Conexion& c, int idInstalacion);
+// The template name for a document: MT chooses as above (the blank memory
+// is "MT"); the others have one template each.
+EleccionMemoria plantillaDe(Conexion& c, Documento d, int idInstalacion);
+
+// The message of an installation without circuit rows.
+QString textoSinMemoria();  // "Esta instalación no tiene creada Memoria Técnica, ..."
+QString tituloSinMemoria(); // "No hay Memoria Técnica"
+
+// The values of installation id for the templates; id 0 gives the blank
+// form (every field empty, every box and table row there to fill by hand).
+// imagen receives the stored diagram picture (empty when none).
+bool datosInstalacion(Conexion& c, int idInstalacion, Contexto* datos, QByteArray* imagen, QString* error);
+
+// One document ready to print.
+class Informe {
+public:
+    // Reads the template (RutaBD) and fills it for the installation.
+    bool preparar(Conexion& c, const QString& plantilla, int idInstalacion, QString* error);
+    // Fills the template text directly (tests, benchmarks).
+    bool prepararTexto(const QString& textoPlantilla, const Contexto& datos, const QByteArray& imagen,
+                       QString* error);
+
+    QString plantilla() const { return m_plantilla; }
+    QString html() const { return m_html; }
+    QString titulo() const { return m_titulo; }
+
+    // Lays the document out on A4 pages of the device and paints every page
+    // with its "Página N de M". The device must not be painting yet.
+    // Returns the number of pages (0 with *error on failure).
+    int pintar(QPagedPaintDevice* dispositivo, QString* error) const;
+    // The same pages into a PDF file.
+    bool escribirPdf(const QString& archivo, QString* error) const;
+
+private:
+    QString m_plantilla;
+    QString m_html;
+    QString m_titulo;
+    QByteArray m_imagen;
+};
+
+} // namespace Informes
