@@ -305,8 +305,17 @@ namespace {
 int actualGuardada()
 {
     const int id = Module1::IdInstalacionActual;
-    if (id != 0 && Existe(Module1::ConexionBD(), id))
-        return id;
+    if (id != 0) {
+        QString motivo;
+        const std::optional<bool> existe = Existe(Module1::ConexionBD(), id, &motivo);
+        if (existe.value_or(false))
+            return id;
+        if (!existe) {
+            // Unreadable is not the same as absent: say so.
+            avisos().mensaje(motivo, QStringLiteral("Error"), Icono::Critico);
+            return 0;
+        }
+    }
     avisos().mensaje(QStringLiteral("No hay ninguna instalación guardada seleccionada. Seleccione una "
                                     "instalación de la lista."),
                      QStringLiteral("Sin instalación"), Icono::Exclamacion);

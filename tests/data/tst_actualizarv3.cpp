@@ -98,6 +98,9 @@ void crearBaseV2(const QString& archivo, Variante v)
             if (nuevasTablas.contains(tabla))
                 continue;
             if (!s.startsWith(QLatin1String("CREATE TABLE"))) {
+                // The old TiposInstalacion had no index of its own.
+                if (tabla == QLatin1String("TiposInstalacion"))
+                    continue;
                 ejecutar(db, s);
                 continue;
             }
