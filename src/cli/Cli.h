@@ -27,3 +27,4 @@ void registrarCliInstalacion(QVector<ComandoCli>& comandos);
 void registrarCliLista(QVector<ComandoCli>& comandos);
 void registrarCliCalculo(QVector<ComandoCli>& comandos);
 void registrarCliMemoria(QVector<ComandoCli>& comandos);
+void registrarCliEsquema(QVector<ComandoCli>& comandos);

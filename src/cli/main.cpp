@@ -4,7 +4,7 @@
 #include "core/Module1.h"
 #include "data/Rutas.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <cstdio>
 
@@ -46,7 +46,10 @@ void registrarCliBase(QVector<ComandoCli>& comandos)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Pictures need the GUI library's fonts, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Voltrix"));
     QCoreApplication::setApplicationName(QStringLiteral("Voltrix"));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -57,6 +60,7 @@ int main(int argc, char* argv[])
     registrarCliLista(comandos);
     registrarCliCalculo(comandos);
     registrarCliMemoria(comandos);
+    registrarCliEsquema(comandos);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     auto ayuda = [&] {

@@ -8,6 +8,7 @@
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 #include "memory/Comprobaciones.h"
+#include "diagram/ComandosEsquemaQt.h"
 #include "memory/CuadroCircuitos.h"
 #include "memory/PopupsWidget.h"
 #include "memory/RejillasWidget.h"
@@ -705,8 +706,8 @@ void ExtensionMemoria::editarEsquema()
             QStringLiteral("Fallo en el fichero *.cad"), Icono::Critico);
         return;
     }
-    avisos().mensaje(QStringLiteral("El diseñador de esquemas todavía no está disponible."),
-                     QStringLiteral("Esquema"), Icono::Informacion);
+    if (const auto imagen = Esquema::abrirDisenador(m_imagen->window(), m_id, true))
+        mostrarEsquema(*imagen);
 }
 
 void ExtensionMemoria::eliminarEsquema()
