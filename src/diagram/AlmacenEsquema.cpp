@@ -70,18 +70,17 @@ bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& original, bo
         !escribir(archivoEsquema(id, QStringLiteral(".gif")), g.gif, error))
         return false;
 
-    Transaccion t(conexion);
-    QString motivo;
+    // The first query opens the connection when nothing has used it yet.
     Registros r;
-    bool ok = t.iniciada() &&
-              ejecutarSql(conexion,
-                          QStringLiteral("INSERT INTO Memoria (idInstalacion) SELECT ? WHERE NOT EXISTS "
-                                         "(SELECT 1 FROM Memoria WHERE idInstalacion=?)"),
-                          {id, id}, &motivo) &&
-              conectar(conexion, r,
-                       QStringLiteral("Select CircuitoJPG,Recuadro, CircuitoGif from Memoria where idInstalacion=?"),
-                       false, {id}) &&
-              !r.vacio();
+    QString motivo;
+    const QString sql =
+        QStringLiteral("Select CircuitoJPG,Recuadro, CircuitoGif from Memoria where idInstalacion=?");
+    bool ok = conectar(conexion, r, sql, false, {id});
+    Transaccion t(conexion);
+    ok = ok && t.iniciada();
+    if (ok && r.vacio())
+        ok = ejecutarSql(conexion, QStringLiteral("INSERT INTO Memoria (idInstalacion) VALUES (?)"), {id}, &motivo) &&
+             conectar(conexion, r, sql, false, {id}) && !r.vacio();
     if (ok) {
         r.establecer(QStringLiteral("CircuitoJPG"), QVariant());
         r.establecer(QStringLiteral("CircuitoGif"), QVariant());

@@ -154,7 +154,7 @@ private slots:
         Entorno e;
         valorSql(QStringLiteral("INSERT INTO Memoria (idInstalacion, Recuadro) VALUES (4, 1)"));
         // "Circuitos" is a file: nothing can be written there.
-        QDir(e.raiz()).rmdir("Circuitos");
+        QVERIFY(QDir(e.raiz() + "/Circuitos").removeRecursively());
         QFile bloqueo(e.raiz() + "/Circuitos");
         QVERIFY(bloqueo.open(QIODevice::WriteOnly));
         bloqueo.close();

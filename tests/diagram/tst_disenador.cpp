@@ -82,7 +82,8 @@ private slots:
         bool hecho = false;
         alAbrir(
             [&](frmesquema* d) {
-                d->accion("Toolbar1_1")->trigger(); // horizontal coil
+                d->accion("mnuAjustarRejilla")->trigger(); // clicks land on the grid
+                d->accion("Toolbar1_1")->trigger();        // horizontal coil
                 clic(d, {40, 50});
                 clic(d, {100, 62});
                 d->accion("Toolbar2_1")->trigger(); // straight connector
@@ -96,7 +97,7 @@ private slots:
             &hecho);
         m->botonCrear()->click();
         QVERIFY(hecho);
-        QCOMPARE(formas, 2 * 5 + 1);
+        QCOMPARE(formas, 2 * 6 + 1);
         const auto* salir = e.avisos.ultimo();
         QVERIFY(salir);
         QCOMPARE(salir->titulo, QStringLiteral("Salir"));
@@ -113,24 +114,25 @@ private slots:
                 const Dibujo& dib = d->editor().dibujo();
                 QCOMPARE(dib.ShapeCount(), formas);
                 QCOMPARE(dib.ShapeName(1), QStringLiteral("BobinaH"));
-                QCOMPARE(dib.ShapeName(6), QStringLiteral("BobinaH"));
+                QCOMPARE(dib.ShapeName(7), QStringLiteral("BobinaH"));
                 // The connector is straight and the second coil sits on it.
-                QCOMPARE(dib.ShapeType(11), int(TipoLinea));
-                QCOMPARE(dib.PointY(11, 0), 47.5);
-                QCOMPARE(dib.PointY(11, 1), 47.5);
-                QCOMPARE(dib.ConnectionPoint(7, 1), QPointF(95, 47.5));
+                QCOMPARE(dib.ShapeType(13), int(TipoLinea));
+                QCOMPARE(dib.PointY(13, 0), 47.5);
+                QCOMPARE(dib.PointY(13, 1), 47.5);
+                QCOMPARE(dib.ConnectionPoint(8, 1), QPointF(95, 47.5));
                 // Select the second coil, nudge it, undo, redo, delete, undo.
+                d->accion("mnuAjustarRejilla")->trigger();
                 clic(d, {102, 47.5});
-                QCOMPARE(dib.SelectedShapes(), QVector<int>{6});
+                QCOMPARE(dib.SelectedShapes(), QVector<int>{7});
                 QTest::keyClick(d, Qt::Key_Right);
-                QCOMPARE(dib.PointX(7, 0), 96.0);
-                QCOMPARE(dib.PointX(11, 1), 96.0); // the attached end followed
+                QCOMPARE(dib.PointX(8, 0), 100.0); // a grid step
+                QCOMPARE(dib.PointX(13, 1), 100.0); // the attached end followed
                 QTest::keyClick(d, Qt::Key_Z, Qt::ControlModifier);
-                QCOMPARE(dib.PointX(7, 0), 95.0);
+                QCOMPARE(dib.PointX(8, 0), 95.0);
                 QTest::keyClick(d, Qt::Key_Y, Qt::ControlModifier);
-                QCOMPARE(dib.PointX(7, 0), 96.0);
+                QCOMPARE(dib.PointX(8, 0), 100.0); // a grid step
                 QTest::keyClick(d, Qt::Key_Delete);
-                QCOMPARE(dib.ShapeCount(), formas - 5);
+                QCOMPARE(dib.ShapeCount(), formas - 6);
                 d->accion("mnuPatras")->trigger();
                 QCOMPARE(dib.ShapeCount(), formas);
                 // Refused: a horizontal coil to a vertical one.
@@ -141,7 +143,7 @@ private slots:
                 clic(d, {50, 47.5});
                 clic(d, {147.5, 95});
                 QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Acción denegada"));
-                QCOMPARE(dib.ShapeCount(), formas + 5);
+                QCOMPARE(dib.ShapeCount(), formas + 6);
                 // The title block, then leave without saving.
                 d->accion("Toolbar2_13")->trigger();
                 QVERIFY(d->recuadroPulsado());
