@@ -28,7 +28,8 @@ QString enUnaLinea(QString t)
 // installation as a picture, as a list of shapes or as its drawing file.
 int esquema(const QStringList& args)
 {
-    const QString uso = QStringLiteral("Uso: voltrix-cli esquema ID (--png FICHERO | --formas | --cad FICHERO)");
+    const QString uso =
+        QStringLiteral("Uso: voltrix-cli esquema ID (--png FICHERO | --formas | --cad FICHERO)");
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
     const QString opcion = args.value(1);
@@ -71,14 +72,10 @@ int esquema(const QStringList& args)
     }
     QStringList lineas;
     for (int n = 1; n <= d.ShapeCount(); ++n)
-        lineas << QStringList{QString::number(n),
-                              QString::number(d.ShapeType(n)),
-                              enUnaLinea(d.ShapeName(n)),
-                              numero(d.PointX(n, 0)),
-                              numero(d.PointY(n, 0)),
-                              numero(d.PointX(n, 1)),
-                              numero(d.PointY(n, 1)),
-                              enUnaLinea(d.forma(n).texto)}
+        lineas << QStringList{QString::number(n),         QString::number(d.ShapeType(n)),
+                              enUnaLinea(d.ShapeName(n)), numero(d.PointX(n, 0)),
+                              numero(d.PointY(n, 0)),     numero(d.PointX(n, 1)),
+                              numero(d.PointY(n, 1)),     enUnaLinea(d.forma(n).texto)}
                       .join(QLatin1Char('\t'));
     if (!lineas.isEmpty())
         salida(lineas.join(QLatin1Char('\n')));
@@ -89,6 +86,6 @@ int esquema(const QStringList& args)
 
 void registrarCliEsquema(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("esquema"), QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO)"),
-                     esquema});
+    comandos.append({QStringLiteral("esquema"),
+                     QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO)"), esquema});
 }

@@ -60,7 +60,8 @@ bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& original, bo
     d.DeselectAllShapes();
     if (!QDir().mkpath(carpetaCircuitos())) {
         if (error)
-            *error = QStringLiteral("No se puede crear la carpeta ") + QDir::toNativeSeparators(carpetaCircuitos());
+            *error = QStringLiteral("No se puede crear la carpeta ") +
+                     QDir::toNativeSeparators(carpetaCircuitos());
         return false;
     }
     const QImage img = imagen(d, kAnchoImagen, kAltoImagen);
@@ -79,14 +80,17 @@ bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& original, bo
     Transaccion t(conexion);
     ok = ok && t.iniciada();
     if (ok && r.vacio())
-        ok = ejecutarSql(conexion, QStringLiteral("INSERT INTO Memoria (idInstalacion) VALUES (?)"), {id}, &motivo) &&
+        ok = ejecutarSql(conexion, QStringLiteral("INSERT INTO Memoria (idInstalacion) VALUES (?)"), {id},
+                         &motivo) &&
              conectar(conexion, r, sql, false, {id}) && !r.vacio();
     if (ok) {
         r.establecer(QStringLiteral("CircuitoJPG"), QVariant());
         r.establecer(QStringLiteral("CircuitoGif"), QVariant());
         r.establecer(QStringLiteral("Recuadro"), recuadro ? 1 : 0);
-        ok = Foto::PutImageInField(r, QStringLiteral("CircuitoJPG"), archivoEsquema(id, QStringLiteral(".bmp"))) &&
-             Foto::PutImageInField(r, QStringLiteral("CircuitoGif"), archivoEsquema(id, QStringLiteral(".gif"))) &&
+        ok = Foto::PutImageInField(r, QStringLiteral("CircuitoJPG"),
+                                   archivoEsquema(id, QStringLiteral(".bmp"))) &&
+             Foto::PutImageInField(r, QStringLiteral("CircuitoGif"),
+                                   archivoEsquema(id, QStringLiteral(".gif"))) &&
              r.Update();
         if (!ok && motivo.isEmpty())
             motivo = r.ultimoError();
@@ -116,7 +120,8 @@ bool leerEsquema(int id, Dibujo* d, QString* error)
 int leerRecuadro(Conexion& conexion, int id)
 {
     Registros r;
-    if (!conectar(conexion, r, QStringLiteral("Select Recuadro from Memoria Where idInstalacion=?"), false, {id}) ||
+    if (!conectar(conexion, r, QStringLiteral("Select Recuadro from Memoria Where idInstalacion=?"), false,
+                  {id}) ||
         r.vacio())
         return 0;
     return r.campo(0).toInt();

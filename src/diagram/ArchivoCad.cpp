@@ -41,7 +41,7 @@ QString desescapar(const QString& t)
     for (int i = 0; i < t.size(); ++i) {
         if (t[i] == QLatin1Char('\\') && i + 1 < t.size()) {
             const QChar c = t[++i];
-            r += c == QLatin1Char('t') ? QChar(u'\t')
+            r += c == QLatin1Char('t')   ? QChar(u'\t')
                  : c == QLatin1Char('n') ? QChar(u'\n')
                  : c == QLatin1Char('r') ? QChar(u'\r')
                                          : c;
@@ -64,15 +64,16 @@ QByteArray textoCad(const Dibujo& d)
     QStringList l;
     l << QString::fromLatin1(kCabecera) + QLatin1Char('\t') + QString::number(kVersionCad);
     const QRectF v = d.vista();
-    l << QStringList{QStringLiteral("VISTA"), num(v.left()), num(v.top()), num(v.right()), num(v.bottom())}.join(
-        QLatin1Char('\t'));
+    l << QStringList{QStringLiteral("VISTA"), num(v.left()), num(v.top()), num(v.right()), num(v.bottom())}
+             .join(QLatin1Char('\t'));
     for (const Capa& c : d.capas())
         l << QStringList{QStringLiteral("CAPA"), QString::number(c.numero), QString::number(c.estado),
                          escapar(c.nombre)}
                  .join(QLatin1Char('\t'));
     for (int i = 0; i < d.fuentes().size(); ++i)
-        l << QStringList{QStringLiteral("FUENTE"), QString::number(i + 1), escapar(d.fuentes()[i].descripcion)}.join(
-            QLatin1Char('\t'));
+        l << QStringList{QStringLiteral("FUENTE"), QString::number(i + 1),
+                         escapar(d.fuentes()[i].descripcion)}
+                 .join(QLatin1Char('\t'));
     for (int n = 1; n <= d.ShapeCount(); ++n) {
         const Forma& f = d.forma(n);
         if (Dibujo::esMarcador(f))
@@ -113,7 +114,8 @@ bool leerCad(const QByteArray& texto, Dibujo* destino, QString* error)
     int numLinea = 0;
     auto fallo = [&](const QString& motivo) {
         if (error)
-            *error = QStringLiteral("El fichero de esquema no es válido (línea %1): %2").arg(numLinea).arg(motivo);
+            *error =
+                QStringLiteral("El fichero de esquema no es válido (línea %1): %2").arg(numLinea).arg(motivo);
         return false;
     };
     Dibujo d;

@@ -15,7 +15,8 @@ std::optional<QByteArray> abrirDisenador(QWidget* padre, int id, bool editar)
     frmesquema f(id, padre);
     if (editar) {
         QDir().mkpath(carpetaCircuitos());
-        if (!f.abrirEsquema(archivoEsquema(id, QStringLiteral(".cad")), leerRecuadro(Module1::ConexionBD(), id)))
+        if (!f.abrirEsquema(archivoEsquema(id, QStringLiteral(".cad")),
+                            leerRecuadro(Module1::ConexionBD(), id)))
             return std::nullopt;
     }
     f.exec();

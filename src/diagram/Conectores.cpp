@@ -144,7 +144,8 @@ QRectF caja(const Dibujo& d, int n)
         const QPointF c(d.PointX(n, 0), d.PointY(n, 0));
         return QRectF(c.x() - 1, c.y() - 1, 2, 2);
     }
-    return QRectF(QPointF(d.PointX(n, 0), d.PointY(n, 0)), QPointF(d.PointX(n, 1), d.PointY(n, 1))).normalized();
+    return QRectF(QPointF(d.PointX(n, 0), d.PointY(n, 0)), QPointF(d.PointX(n, 1), d.PointY(n, 1)))
+        .normalized();
 }
 
 int sinNodo(const Dibujo& d, int n)
@@ -172,7 +173,8 @@ ResultadoConector conectorRecto(Dibujo& d, int origen, int kOrigen, int destino,
     if (puntoD && d.GroupOf(destino) < 0) {
         // A dot can only be the origin of a connection: nothing is drawn.
         r.titulo = QStringLiteral("Conexión incorrecta");
-        r.aviso = QStringLiteral("Para usar un Punto de Conexión, debe ser el ORIGEN de la conexión, no el final.");
+        r.aviso =
+            QStringLiteral("Para usar un Punto de Conexión, debe ser el ORIGEN de la conexión, no el final.");
         return r;
     }
     // optimizePath: the straight line at the origin's wire height (or x).
@@ -229,7 +231,8 @@ int conectorAngulo(Dibujo& d, int origen, int kOrigen, const QVector<QPointF>& v
         const double o = desplazamientoCable(nombre);
         const QPointF g(d.PointX(D, 0), d.PointY(D, 0));
         // The last segment runs along the destination's wire.
-        QPointF fin = ultimaLetra(nombre) == QLatin1Char('H') ? QPointF(g.x(), g.y() + o) : QPointF(g.x() + o, g.y());
+        QPointF fin =
+            ultimaLetra(nombre) == QLatin1Char('H') ? QPointF(g.x(), g.y() + o) : QPointF(g.x() + o, g.y());
         if (kDestino >= 0 && d.tienePunto(destino, kDestino))
             fin = d.ConnectionPoint(destino, kDestino);
         if (!p.isEmpty()) {
@@ -307,8 +310,8 @@ bool leerDatosRecuadro(Conexion& conexion, int id, DatosRecuadro* datos, QString
     auto t = [&r](const char* c) { return r.texto(QString::fromLatin1(c)); };
     datos->direccion = t("Emplazamiento") + QLatin1Char(' ') + t("Portal") + QLatin1Char(' ') + t("Bis") +
                        QLatin1Char(' ') + t("Escalera") + QLatin1Char(' ') + t("Piso") + QLatin1Char(' ') +
-                       t("Puerta") + QStringLiteral(" - ") + t("LocalidadInstalacion") + QStringLiteral(" (") +
-                       t("MunicipioInstalacion") + QLatin1Char(')');
+                       t("Puerta") + QStringLiteral(" - ") + t("LocalidadInstalacion") +
+                       QStringLiteral(" (") + t("MunicipioInstalacion") + QLatin1Char(')');
     const QVariant fecha = r.campo(QStringLiteral("Fecha"));
     QDate f = fecha.toDate();
     if (!f.isValid())

@@ -29,8 +29,8 @@ int EscaparCable(Dibujo& d, const QVector<int>& seleccion);
 // The straight connector from connection point kOrigen of origen to kDestino
 // of destino (frames or dots).
 struct ResultadoConector {
-    int linea = 0;       // the line drawn, 0 when none
-    QString titulo;      // a warning to show, when not empty
+    int linea = 0;  // the line drawn, 0 when none
+    QString titulo; // a warning to show, when not empty
     QString aviso;
 };
 ResultadoConector conectorRecto(Dibujo& d, int origen, int kOrigen, int destino, int kDestino);

@@ -33,9 +33,9 @@ bool operator==(const Forma& a, const Forma& b)
            a.colorLinea == b.colorLinea && a.colorRelleno == b.colorRelleno &&
            a.estiloLinea == b.estiloLinea && a.relleno == b.relleno && a.nombre == b.nombre &&
            a.texto == b.texto && a.fuente == b.fuente && a.giro == b.giro && a.tamano == b.tamano &&
-           a.conexiones == b.conexiones && a.centrado == b.centrado && a.extremos[0].forma == b.extremos[0].forma &&
-           a.extremos[0].punto == b.extremos[0].punto && a.extremos[1].forma == b.extremos[1].forma &&
-           a.extremos[1].punto == b.extremos[1].punto;
+           a.conexiones == b.conexiones && a.centrado == b.centrado &&
+           a.extremos[0].forma == b.extremos[0].forma && a.extremos[0].punto == b.extremos[0].punto &&
+           a.extremos[1].forma == b.extremos[1].forma && a.extremos[1].punto == b.extremos[1].punto;
 }
 
 Dibujo::Dibujo() : m_vista(0, 0, 200, 200)
@@ -547,8 +547,9 @@ void Dibujo::DeleteLayer(int n)
     for (int i = ShapeCount(); i >= 1; --i)
         if (existe(i) && forma(i).capa == n && forma(i).grupo < 0)
             DeleteShape(i);
-    m_capas.erase(std::remove_if(m_capas.begin(), m_capas.end(), [n](const Capa& c) { return c.numero == n; }),
-                  m_capas.end());
+    m_capas.erase(
+        std::remove_if(m_capas.begin(), m_capas.end(), [n](const Capa& c) { return c.numero == n; }),
+        m_capas.end());
 }
 
 void Dibujo::CopyLayer(int desde, int hasta)

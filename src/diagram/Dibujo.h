@@ -54,12 +54,12 @@ struct Forma {
     QColor colorRelleno = Qt::white;
     int estiloLinea = kEstiloContinuo;
     bool relleno = false;
-    QString nombre; // ShapeName
-    QString texto;  // ShapeText
-    int fuente = 0; // TextFont: a font number of the surface, 0 default
-    double giro = 0; // degrees, texts only (about point 0)
-    double tamano = 0; // dot size (diameter), 0 for anything else
-    bool centrado = false; // texts: centred on point 0 (else starting there)
+    QString nombre;         // ShapeName
+    QString texto;          // ShapeText
+    int fuente = 0;         // TextFont: a font number of the surface, 0 default
+    double giro = 0;        // degrees, texts only (about point 0)
+    double tamano = 0;      // dot size (diameter), 0 for anything else
+    bool centrado = false;  // texts: centred on point 0 (else starting there)
     quint16 conexiones = 0; // bit k: connection point k offered
     Enlace extremos[2];     // line / polyline ends attached to shapes
 };
@@ -71,7 +71,7 @@ struct Capa {
 };
 
 // World height of a text per unit of a font description's size.
-inline constexpr double kAlturaPorTamano = 0.8;
+inline constexpr double kAlturaPorTamano = 0.6;
 
 struct Fuente {
     QString descripcion; // "Arial, 4, N"
@@ -91,8 +91,8 @@ public:
     int AddDot(double x, double y, double tamano, int capa = kCapaDibujo);
 
     // ---- editing
-    void DeleteShape(int n); // a group takes its members with it
-    void ClearDrawing();     // every shape of every layer
+    void DeleteShape(int n);                         // a group takes its members with it
+    void ClearDrawing();                             // every shape of every layer
     void SetPoint(int n, int i, double x, double y); // i == PointCount appends
     void SetPointX(int n, int i, double v);
     void SetPointY(int n, int i, double v);

@@ -24,7 +24,8 @@ bool leerArchivo(const QString& archivo, QByteArray* bytes, bool porTrozos)
 {
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) {
-        fallo(QStringLiteral("No se puede abrir el fichero ") + archivo + QStringLiteral(": ") + f.errorString());
+        fallo(QStringLiteral("No se puede abrir el fichero ") + archivo + QStringLiteral(": ") +
+              f.errorString());
         return false;
     }
     const qint64 largo = f.size();

@@ -82,14 +82,14 @@ void pintar(QPainter& p, const Dibujo& d, const QRectF& mundo, const QRectF& des
             if (f.texto.isEmpty())
                 break;
             const Fuente fu = d.fuente(f.fuente);
-            // Text is drawn in device units so the font size is exact.
-            const QPointF a = t.map(f.puntos.value(0));
+            // Text is laid out in device units (an exact pixel size) at its
+            // anchor, whatever transform the painter already carries.
             QFont letra(QStringLiteral("DejaVu Sans"));
             letra.setPixelSize(std::max(1, static_cast<int>(std::lround(fu.altura * escala))));
             letra.setBold(fu.negrita);
             letra.setItalic(fu.cursiva);
-            p.setWorldTransform(base);
-            p.translate(a);
+            p.translate(f.puntos.value(0));
+            p.scale(1 / escala, 1 / escala);
             p.rotate(f.giro);
             p.setFont(letra);
             p.setPen(f.colorLinea);

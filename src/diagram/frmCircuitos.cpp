@@ -41,7 +41,8 @@ frmCircuitos::frmCircuitos(int id, QWidget* parent) : QDialog(parent), m_id(id)
     cmdSiguiente = new QPushButton(QStringLiteral("Siguiente>>"), this);
     cmdSiguiente->setToolTip(QStringLiteral("Muestra el siguiente circuito."));
     cmdSeleccionar = new QPushButton(QStringLiteral("Seleccionar"), this);
-    cmdSeleccionar->setToolTip(QStringLiteral("Asigna el circuito seleccionado a la Instalación Eléctrica actual."));
+    cmdSeleccionar->setToolTip(
+        QStringLiteral("Asigna el circuito seleccionado a la Instalación Eléctrica actual."));
     lblInfo = new QLabel(this);
     QFont negrita = lblInfo->font();
     negrita.setBold(true);

@@ -210,7 +210,8 @@ QPointF VistaEsquema::ajustar(QPointF p) const
 {
     if (modoRejilla != 1 || pasoRejilla <= 0)
         return p;
-    return QPointF(std::round(p.x() / pasoRejilla) * pasoRejilla, std::round(p.y() / pasoRejilla) * pasoRejilla);
+    return QPointF(std::round(p.x() / pasoRejilla) * pasoRejilla,
+                   std::round(p.y() / pasoRejilla) * pasoRejilla);
 }
 
 void VistaEsquema::drawBackground(QPainter* p, const QRectF& r)
@@ -262,7 +263,8 @@ void VistaEsquema::drawForeground(QPainter* p, const QRectF&)
     p->setBrush(Qt::NoBrush);
     p->setPen(QPen(QColor(0, 0, 255), 0, Qt::DashLine));
     if (m_d->FaseConexion == 2 && !m_d->ModoAngulo)
-        p->drawLine(m_d->m_origen.posicion, m_d->m_bajoCursor.forma > 0 ? m_d->m_bajoCursor.posicion : m_actual);
+        p->drawLine(m_d->m_origen.posicion,
+                    m_d->m_bajoCursor.forma > 0 ? m_d->m_bajoCursor.posicion : m_actual);
     if (m_d->ModoAngulo && !m_d->m_vertices.isEmpty()) {
         QVector<QPointF> v = m_d->m_vertices;
         v.append(m_actual);
@@ -484,23 +486,25 @@ void frmesquema::construirMenus()
     item(esq, QStringLiteral("&Guardar"), QStringLiteral("mnuGuardarEsquema"), [this] { Guardar(); });
     item(esq, QStringLiteral("&Imprimir"), QStringLiteral("mnuImprimir"), [this] { Imprimir(); });
     QMenu* plant = esq->addMenu(QStringLiteral("&Plantillas"));
-    item(plant, QStringLiteral("&Abrir Plantilla"), QStringLiteral("mnuAbrirEsquema"), [this] { AbrirPlantilla(); });
+    item(plant, QStringLiteral("&Abrir Plantilla"), QStringLiteral("mnuAbrirEsquema"),
+         [this] { AbrirPlantilla(); });
     item(plant, QStringLiteral("&Guardar como Plantilla"), QStringLiteral("mnuGuardar"),
          [this] { GuardarComoPlantilla(); });
     item(esq, QStringLiteral("&Salir"), QStringLiteral("mnuSalir"), [this] { Salir(); });
 
-    static const char* captions[] = {"&Bobina", "&Contador", "Caja de &Fusibles", "&Reloj",
-                                     "C&onmutador", "&Diferencial", "&Interruptor", "&Magnetotérmico"};
+    static const char* captions[] = {"&Bobina",     "&Contador",    "Caja de &Fusibles", "&Reloj",
+                                     "C&onmutador", "&Diferencial", "&Interruptor",      "&Magnetotérmico"};
     for (int v = 0; v < 2; ++v) {
         QMenu* m = barra->addMenu(v == 0 ? QStringLiteral("Elementos &Horizontales")
                                          : QStringLiteral("Elementos &Verticales"));
         for (int i = 0; i < 8; ++i) {
             const int indice = 2 * i + 1 + v;
-            item(m, QString::fromUtf8(captions[i]), QStringLiteral("mnuElemento%1").arg(indice), [this, indice] {
-                cancelarHerramienta();
-                Modo = QStringLiteral("Elemento");
-                ElementoActual = indice;
-            });
+            item(m, QString::fromUtf8(captions[i]), QStringLiteral("mnuElemento%1").arg(indice),
+                 [this, indice] {
+                     cancelarHerramienta();
+                     Modo = QStringLiteral("Elemento");
+                     ElementoActual = indice;
+                 });
         }
     }
     QMenu* con = barra->addMenu(QStringLiteral("&Conexiones"));
@@ -518,9 +522,9 @@ void frmesquema::construirMenus()
     });
 
     QMenu* zm = barra->addMenu(QStringLiteral("&Zoom"));
-    const QList<QPair<QString, double>> niveles = {{QStringLiteral("50%"), -0.5},  {QStringLiteral("75%"), -0.25},
-                                                   {QStringLiteral("&Vista Normal"), 0}, {QStringLiteral("125%"), 0.25},
-                                                   {QStringLiteral("150%"), 0.5},  {QStringLiteral("200%"), 0.8}};
+    const QList<QPair<QString, double>> niveles = {
+        {QStringLiteral("50%"), -0.5},  {QStringLiteral("75%"), -0.25}, {QStringLiteral("&Vista Normal"), 0},
+        {QStringLiteral("125%"), 0.25}, {QStringLiteral("150%"), 0.5},  {QStringLiteral("200%"), 0.8}};
     for (const auto& [texto, f] : niveles) {
         QAction* a = zm->addAction(texto);
         a->setCheckable(true);
@@ -629,7 +633,8 @@ void frmesquema::zoom(double f, QAction* item)
         a->setChecked(false);
     item->setChecked(true);
     Dibujo& d = m_editor.dibujo();
-    d.SetWorldWindow(m_vistaInicial.left(), m_vistaInicial.top(), m_vistaInicial.right(), m_vistaInicial.bottom());
+    d.SetWorldWindow(m_vistaInicial.left(), m_vistaInicial.top(), m_vistaInicial.right(),
+                     m_vistaInicial.bottom());
     if (f != 0)
         d.ZoomBy(f);
     FlpCAD1->ajustarVista();
@@ -651,10 +656,11 @@ void frmesquema::construirBarras()
 {
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setIconSize(QSize(32, 32));
+    Toolbar1->setIconSize(QSize(26, 26));
     Toolbar1->setFixedHeight(static_cast<int>(660 * kTwip));
     for (int i = 1; i <= 19; ++i) {
-        QAction* a = Toolbar1->addAction(i <= kNumElementos ? iconoSimbolo(i) : iconoTexto(QStringLiteral("?"), Qt::blue),
+        QAction* a = Toolbar1->addAction(i <= kNumElementos ? iconoSimbolo(i)
+                                                            : iconoTexto(QStringLiteral("?"), Qt::blue),
                                          i <= kNumElementos ? tituloElemento(i) : QStringLiteral("Ayuda"));
         a->setToolTip(a->text());
         a->setCheckable(true);
@@ -713,8 +719,8 @@ void frmesquema::construirAyuda()
     cerrar->setObjectName(QStringLiteral("lbl_Cerrar"));
     l->addWidget(cerrar);
     auto texto = [&](const QString& titulo, const QString& cuerpo) {
-        auto* t = new QLabel(QStringLiteral("<b>") + titulo + QStringLiteral("</b> ") + cuerpo.toHtmlEscaped(),
-                             fra_Ayuda);
+        auto* t = new QLabel(
+            QStringLiteral("<b>") + titulo + QStringLiteral("</b> ") + cuerpo.toHtmlEscaped(), fra_Ayuda);
         t->setWordWrap(true);
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setPointSizeF(8.25);
@@ -722,17 +728,19 @@ void frmesquema::construirAyuda()
         l->addWidget(t);
     };
     texto(QStringLiteral("Ajustar a rejilla:"),
-          QStringLiteral("si se desea ajustar el cursor a un punto de la rejilla, basta con hacer clic con el botón "
-                         "derecho en el área de diseño y el cursor se posicionará en el punto de la rejilla que el "
-                         "programa detecte como el más cercano al punto sobre el que se ha hecho clic."));
+          QStringLiteral(
+              "si se desea ajustar el cursor a un punto de la rejilla, basta con hacer clic con el botón "
+              "derecho en el área de diseño y el cursor se posicionará en el punto de la rejilla que el "
+              "programa detecte como el más cercano al punto sobre el que se ha hecho clic."));
     texto(QStringLiteral("Copiar elementos:"),
-          QStringLiteral("primero seleccione el elemento que desea copiar (haciendo clic en él o empleando la "
-                         "herramienta de selección simple). A continuación pulse la tecla Control (<Ctrl>). Verá "
-                         "que el cursor cambia de apariencia. Manteniendo esta tecla pulsada, hay que hacer clic en "
-                         "el elemento y, mateniendo el botón izquierdo del ratón presionado, se arrastrará el "
-                         "elemento hasta la posición deseada. Se podrá observar como, desde el elemento origen, se "
-                         "crea un nuevo elemento igual a él. Para finalizar la operación, basta con dejar de pulsar "
-                         "el botón izquierdo del ratón."));
+          QStringLiteral(
+              "primero seleccione el elemento que desea copiar (haciendo clic en él o empleando la "
+              "herramienta de selección simple). A continuación pulse la tecla Control (<Ctrl>). Verá "
+              "que el cursor cambia de apariencia. Manteniendo esta tecla pulsada, hay que hacer clic en "
+              "el elemento y, mateniendo el botón izquierdo del ratón presionado, se arrastrará el "
+              "elemento hasta la posición deseada. Se podrá observar como, desde el elemento origen, se "
+              "crea un nuevo elemento igual a él. Para finalizar la operación, basta con dejar de pulsar "
+              "el botón izquierdo del ratón."));
     l->addStretch();
     fra_Ayuda->hide();
     connect(qApp, &QApplication::focusChanged, this, [] {});
@@ -822,7 +830,8 @@ void frmesquema::toolbar2(int indice)
                 ok = indice == 14 ? SeparacionHorizontal(dib, sel) : SeparacionVertical(dib, sel);
             });
             if (!ok)
-                registrar(indice == 14 ? QStringLiteral("SeparacionHorizontal") : QStringLiteral("SeparacionVertical"),
+                registrar(indice == 14 ? QStringLiteral("SeparacionHorizontal")
+                                       : QStringLiteral("SeparacionVertical"),
                           QStringLiteral("División por cero"), false);
         }
         break;
@@ -945,9 +954,8 @@ void frmesquema::alHacerClic(QPointF p)
             return;
         }
         ResultadoConector r;
-        cambiar(QStringLiteral("Conector recto"), [&r, o, dest](Dibujo& d) {
-            r = conectorRecto(d, o.forma, o.punto, dest.forma, dest.punto);
-        });
+        cambiar(QStringLiteral("Conector recto"),
+                [&r, o, dest](Dibujo& d) { r = conectorRecto(d, o.forma, o.punto, dest.forma, dest.punto); });
         if (!r.aviso.isEmpty())
             avisos().mensaje(r.aviso, r.titulo, Icono::Exclamacion);
     }
@@ -965,9 +973,8 @@ void frmesquema::terminarAngulo()
     m_vertices.clear();
     FlpCAD1->viewport()->unsetCursor();
     if (dest.forma > 0 || v.size() >= 1)
-        cambiar(QStringLiteral("Conector en ángulo"), [o, dest, v](Dibujo& d) {
-            conectorAngulo(d, o.forma, o.punto, v, dest.forma, dest.punto);
-        });
+        cambiar(QStringLiteral("Conector en ángulo"),
+                [o, dest, v](Dibujo& d) { conectorAngulo(d, o.forma, o.punto, v, dest.forma, dest.punto); });
     FlpCAD1->setMouseMode(0);
     actualizar();
 }
@@ -1000,7 +1007,8 @@ void frmesquema::alHacerDobleClic(QPointF p)
     const int n = ShapeSeleccionado;
     if (n <= 0 || n != d.ShapeCount() || d.ShapeType(n) == TipoTexto)
         return;
-    const std::optional<QString> t = avisos().entrada(QStringLiteral("Texto:"), QStringLiteral("Insertar Texto"));
+    const std::optional<QString> t =
+        avisos().entrada(QStringLiteral("Texto:"), QStringLiteral("Insertar Texto"));
     if (!t || t->isEmpty())
         return;
     const int fuente = m_fuentes[FuenteActual];
@@ -1122,7 +1130,8 @@ bool frmesquema::abrirEsquema(const QString& archivo, int recuadro)
     }
     // The designer's fonts and view stay those of start-up.
     d.setFuentes(m_editor.dibujo().fuentes());
-    d.SetWorldWindow(m_vistaInicial.left(), m_vistaInicial.top(), m_vistaInicial.right(), m_vistaInicial.bottom());
+    d.SetWorldWindow(m_vistaInicial.left(), m_vistaInicial.top(), m_vistaInicial.right(),
+                     m_vistaInicial.bottom());
     m_editor.reemplazar(d);
     if (m_recuadro)
         m_recuadro->setChecked(recuadro == 1);
@@ -1138,7 +1147,8 @@ bool frmesquema::Guardar()
     cancelarHerramienta();
     QString error;
     Guardado g;
-    if (!GuardarEnInstalacion(Module1::ConexionBD(), m_id, m_editor.dibujo(), recuadroPulsado(), &error, &g)) {
+    if (!GuardarEnInstalacion(Module1::ConexionBD(), m_id, m_editor.dibujo(), recuadroPulsado(), &error,
+                              &g)) {
         registrar(QStringLiteral("mnuGuardarEsquema_Click"), error, true);
         return false;
     }
@@ -1207,14 +1217,16 @@ void frmesquema::Imprimir()
     if (dlg.exec() != QDialog::Accepted)
         return;
     if (!PrintDrawing(m_editor.dibujo(), impresora))
-        registrar(QStringLiteral("mnuImprimir_Click"), QStringLiteral("No se ha podido imprimir el esquema."), true);
+        registrar(QStringLiteral("mnuImprimir_Click"), QStringLiteral("No se ha podido imprimir el esquema."),
+                  true);
 }
 
 void frmesquema::Salir()
 {
     const Respuesta r = avisos().mensaje(
-        QStringLiteral("Antes de cerrar el diseñador de esquemas es conveniente guardar los cambios si no lo ha "
-                       "hecho antes.\n\n¿Desea guardar los cambios?"),
+        QStringLiteral(
+            "Antes de cerrar el diseñador de esquemas es conveniente guardar los cambios si no lo ha "
+            "hecho antes.\n\n¿Desea guardar los cambios?"),
         QStringLiteral("Salir"), Icono::Pregunta, Botones::SiNo);
     if (r == Respuesta::Si && !Guardar())
         return; // the error was shown; the drawing stays open

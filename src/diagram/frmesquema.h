@@ -29,7 +29,7 @@ public:
     // MouseMode: 0 select, -1 multiple, -2 pan, -3 zoom, 3 line, 5 polyline.
     void setMouseMode(int modo);
     int mouseMode() const { return m_modo; }
-    void ajustarVista(); // shows the drawing's world window
+    void ajustarVista();              // shows the drawing's world window
     QPointF ajustar(QPointF p) const; // snapped to the grid when asked
 
     bool rejillaVisible = true;

@@ -136,7 +136,8 @@ private slots:
         QCOMPARE(archivosBajo(e.raiz() + "/Circuitos").size(), 3);
         QFile bmp(e.raiz() + "/Circuitos/00000012.bmp");
         QVERIFY(bmp.open(QIODevice::ReadOnly));
-        QCOMPARE(valorSql("select CircuitoJPG from Memoria where idInstalacion=12").toByteArray(), bmp.readAll());
+        QCOMPARE(valorSql("select CircuitoJPG from Memoria where idInstalacion=12").toByteArray(),
+                 bmp.readAll());
         QCOMPARE(valorSql("select CircuitoGIF from Memoria where idInstalacion=12").toByteArray(), g.gif);
         QCOMPARE(valorSql("select Recuadro from Memoria where idInstalacion=12").toInt(), 1);
         QCOMPARE(leerRecuadro(Module1::ConexionBD(), 12), 1);
@@ -170,10 +171,11 @@ private slots:
         Entorno e;
         valorSql("INSERT INTO Empleados (Nombre, numCarne) VALUES ('JON O''NEIL', 'C-77')");
         const int emp = valorSql("select max(idempleado) from Empleados").toInt();
-        valorSql("INSERT INTO Instalaciones (idInstalacion, Emplazamiento, Portal, Bis, Escalera, Piso, Puerta, "
-                 "LocalidadInstalacion, MunicipioInstalacion, Fecha, Instalador) VALUES "
-                 "(3, 'C/ MAYOR', '5', '', 'A', '2', 'IZDA', 'BILBAO', 'BILBAO', '2026-02-01', ?)",
-                 {emp});
+        valorSql(
+            "INSERT INTO Instalaciones (idInstalacion, Emplazamiento, Portal, Bis, Escalera, Piso, Puerta, "
+            "LocalidadInstalacion, MunicipioInstalacion, Fecha, Instalador) VALUES "
+            "(3, 'C/ MAYOR', '5', '', 'A', '2', 'IZDA', 'BILBAO', 'BILBAO', '2026-02-01', ?)",
+            {emp});
         DatosRecuadro datos;
         QString error;
         QVERIFY(leerDatosRecuadro(Module1::ConexionBD(), 3, &datos, &error));

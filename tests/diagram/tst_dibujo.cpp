@@ -59,8 +59,9 @@ Dibujo dibujoCompleto()
     d.forma(e).colorRelleno = QColor(12, 34, 56);
     d.forma(e).relleno = true;
     d.forma(e).nombre = QStringLiteral("Mi elipse");
-    ActivarRecuadro(d, {QStringLiteral("C/ MAYOR 1"), QStringLiteral("01-02-2026"), QStringLiteral("ANE"),
-                        QStringLiteral("123")},
+    ActivarRecuadro(d,
+                    {QStringLiteral("C/ MAYOR 1"), QStringLiteral("01-02-2026"), QStringLiteral("ANE"),
+                     QStringLiteral("123")},
                     f4);
     const int capa = d.AddLayer(QStringLiteral("patras"));
     d.SetLayerState(capa, kEstadoOculto);
@@ -407,8 +408,9 @@ private slots:
         const int s = ElementoEnCoordenadas(d, 1, 50, 50);
         const int texto = Texto(d, 5, 5, 0);
         d.ZoomBy(0.25); // the block frames the view visible at that moment
-        const int g = ActivarRecuadro(d, {QStringLiteral("C/ MAYOR"), QStringLiteral("01-02-2026"),
-                                          QStringLiteral("ANE"), QStringLiteral("12")},
+        const int g = ActivarRecuadro(d,
+                                      {QStringLiteral("C/ MAYOR"), QStringLiteral("01-02-2026"),
+                                       QStringLiteral("ANE"), QStringLiteral("12")},
                                       0);
         QCOMPARE(d.ShapeName(g), QStringLiteral("Recuadro"));
         QCOMPARE(QRectF(QPointF(d.PointX(g, 0), d.PointY(g, 0)), QPointF(d.PointX(g, 1), d.PointY(g, 1))),
@@ -481,8 +483,9 @@ private slots:
         QTest::newRow("versión futura") << QByteArray("VOLTRIX-CAD\t9\nFIN\n") << "versión 9";
         QTest::newRow("cortado") << textoCad(dibujoCompleto()).left(900) << "";
         QTest::newRow("grupo inexistente")
-            << QByteArray("VOLTRIX-CAD\t1\nFORMA\t1\t3\t1\t7\t#ff000000\t#ffffffff\t1\t0\t0\t0\t0\t0\t0\t0 -1\t0 "
-                          "-1\t0 0;1 1\t\t\nFIN\n")
+            << QByteArray(
+                   "VOLTRIX-CAD\t1\nFORMA\t1\t3\t1\t7\t#ff000000\t#ffffffff\t1\t0\t0\t0\t0\t0\t0\t0 -1\t0 "
+                   "-1\t0 0;1 1\t\t\nFIN\n")
             << "grupo";
     }
 
@@ -512,7 +515,8 @@ private slots:
         QCOMPARE(gif.size(), QSize(787, 439));
         // The same picture: the GIF palette keeps the frequent colours exactly.
         int distintos = 0, oscuros = 0;
-        const QImage a = bmp.convertToFormat(QImage::Format_RGB32), b = gif.convertToFormat(QImage::Format_RGB32);
+        const QImage a = bmp.convertToFormat(QImage::Format_RGB32),
+                     b = gif.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) {
                 distintos += a.pixel(x, y) != b.pixel(x, y);

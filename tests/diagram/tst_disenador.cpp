@@ -125,7 +125,7 @@ private slots:
                 clic(d, {102, 47.5});
                 QCOMPARE(dib.SelectedShapes(), QVector<int>{7});
                 QTest::keyClick(d, Qt::Key_Right);
-                QCOMPARE(dib.PointX(8, 0), 100.0); // a grid step
+                QCOMPARE(dib.PointX(8, 0), 100.0);  // a grid step
                 QCOMPARE(dib.PointX(13, 1), 100.0); // the attached end followed
                 QTest::keyClick(d, Qt::Key_Z, Qt::ControlModifier);
                 QCOMPARE(dib.PointX(8, 0), 95.0);
@@ -218,7 +218,8 @@ private slots:
         v.cmdSeleccionar->click();
         QFile f(e.raiz() + "/Circuitos/00000002.png");
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(valorSql("select CircuitoJPG from Memoria where idInstalacion=5").toByteArray(), f.readAll());
+        QCOMPARE(valorSql("select CircuitoJPG from Memoria where idInstalacion=5").toByteArray(),
+                 f.readAll());
     }
 
     void captura()
@@ -227,12 +228,15 @@ private slots:
         valorSql("INSERT INTO Empleados (Nombre, numCarne) VALUES ('JON ETXEBERRIA', '48-1234')");
         valorSql("INSERT INTO Instalaciones (idInstalacion, Emplazamiento, Portal, Piso, Puerta, "
                  "LocalidadInstalacion, MunicipioInstalacion, Fecha, Instalador) VALUES (12, 'C/ LARRAGANA', "
-                 "'14', '2', 'IZDA', 'VITORIA', 'VITORIA-GASTEIZ', '2026-03-02', (SELECT max(idempleado) FROM Empleados))");
+                 "'14', '2', 'IZDA', 'VITORIA', 'VITORIA-GASTEIZ', '2026-03-02', (SELECT max(idempleado) "
+                 "FROM Empleados))");
         frmesquema d(12);
         d.show();
         const int f = 4; // "Arial, 4, N"
         d.editor().ejecutar("esquema", [f](Dibujo& dib) {
-            auto texto = [&](double x, double y, const QString& t) { dib.forma(Texto(dib, x, y, f)).texto = t; };
+            auto texto = [&](double x, double y, const QString& t) {
+                dib.forma(Texto(dib, x, y, f)).texto = t;
+            };
             const int contador = ElementoEnCoordenadas(dib, 3, 5, 40);
             const int fusibles = ElementoEnCoordenadas(dib, 5, 30, 40);
             const int general = ElementoEnCoordenadas(dib, 13, 55, 40);
