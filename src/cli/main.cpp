@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <cstdio>
+#include <memory>
 
 void salida(const QString& texto)
 {
@@ -46,10 +47,12 @@ void registrarCliBase(QVector<ComandoCli>& comandos)
 
 int main(int argc, char* argv[])
 {
-    // Pictures need the GUI library's fonts, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Diagram pictures need the GUI library's fonts (never a display).
+    const bool conImagenes = argc > 1 && qstrcmp(argv[1], "esquema") == 0;
+    if (conImagenes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app(conImagenes ? new QGuiApplication(argc, argv)
+                                                            : new QCoreApplication(argc, argv));
     QCoreApplication::setOrganizationName(QStringLiteral("Voltrix"));
     QCoreApplication::setApplicationName(QStringLiteral("Voltrix"));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));

@@ -7,6 +7,7 @@
 #include "core/Module1.h"
 #include "core/Ventanas.h"
 #include "data/Conectar.h"
+#include "diagram/frmesquema.h"
 #include "memory/frmMemoriaQt.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QTimer>
 #include <QtTest>
 
 using namespace CuadroCircuitos;
@@ -782,8 +784,17 @@ void TstPantallas::esquema()
     p.pestana(3);
     QVERIFY(p.m->botonCrear()->isEnabled());
     QVERIFY(!p.m->botonEditar()->isEnabled());
+    // "&Crear" opens the designer; leaving it without saving stores nothing.
+    a.respuestas = {Respuesta::No};
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Esquema::frmesquema*>(w); d && d->isVisible())
+                d->Salir();
+    });
     p.m->botonCrear()->click();
     QCOMPARE(a.vistos.size(), 1);
+    QCOMPARE(a.vistos[0].titulo, QStringLiteral("Salir"));
+    QVERIFY(p.m->botonCrear()->isEnabled());
     p.m->cargar(9);
     QVERIFY(!p.m->botonCrear()->isEnabled());
     QVERIFY(p.m->botonEliminar()->isEnabled());
