@@ -51,7 +51,8 @@ void registrarCliMemoria(QVector<ComandoCli>& comandos);
 void registrarCliActualizacion(QVector<ComandoCli>& comandos);
 void registrarCliTramitacion(QVector<ComandoCli>& comandos);
 void registrarCliImprimir(QVector<ComandoCli>& comandos);
+void registrarCliEsquema(QVector<ComandoCli>& comandos);
 
 // The application object of the command line: a GUI one (drawing offscreen)
-// for the orders that lay out documents, a core one for the rest.
+// for the orders that lay out documents or draw diagrams, a core one for the rest.
 std::unique_ptr<QCoreApplication> crearAplicacionCli(int& argc, char** argv);

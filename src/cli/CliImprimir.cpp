@@ -48,18 +48,6 @@ int imprimir(const QStringList& args)
 
 } // namespace
 
-std::unique_ptr<QCoreApplication> crearAplicacionCli(int& argc, char** argv)
-{
-    // Laying out a document needs fonts, hence a GUI application; without a
-    // display it draws offscreen.
-    if (argc > 1 && std::strcmp(argv[1], "imprimir") == 0) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
-
 void registrarCliImprimir(QVector<ComandoCli>& comandos)
 {
     comandos.append({QStringLiteral("imprimir"),

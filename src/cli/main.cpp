@@ -10,9 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 void salida(const QString& texto)
 {
@@ -99,6 +102,18 @@ void registrarCliBase(QVector<ComandoCli>& comandos)
                      }});
 }
 
+std::unique_ptr<QCoreApplication> crearAplicacionCli(int& argc, char** argv)
+{
+    // Laying out documents and drawing diagram pictures needs fonts, hence a
+    // GUI application; without a display it draws offscreen.
+    if (argc > 1 && (std::strcmp(argv[1], "imprimir") == 0 || std::strcmp(argv[1], "esquema") == 0)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 namespace {
 
 bool esAyuda(const QString& a)
@@ -155,6 +170,7 @@ int main(int argc, char* argv[])
     registrarCliActualizacion(comandos);
     registrarCliTramitacion(comandos);
     registrarCliImprimir(comandos);
+    registrarCliEsquema(comandos);
 
     auto buscar = [&](const QString& nombre) -> const ComandoCli* {
         for (const ComandoCli& c : std::as_const(comandos))

@@ -275,7 +275,7 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
     // 80-90: the diagram files, once the rows are gone for good.
     ResultadoEliminar resultado = ResultadoEliminar::Hecho;
     paso = 80;
-    for (const char* ext : {".cad", ".bmp"}) {
+    for (const char* ext : {".cad", ".bmp", ".gif"}) {
         const QString archivo = archivoDiagrama(id, QString::fromLatin1(ext));
         if (QFile::exists(archivo) && !QFile::remove(archivo)) {
             registrar(QStringLiteral("No se puede borrar el archivo ") + QDir::toNativeSeparators(archivo),

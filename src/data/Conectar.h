@@ -92,6 +92,8 @@ public:
     void MoveFirst();
     void MoveNext();
     int RecordCount() const { return static_cast<int>(m_filas.size()); }
+    // Position of the current row, from 1 (meaningful only on a row).
+    int AbsolutePosition() const { return m_actual + 1; }
 
     int numCampos() const { return static_cast<int>(m_columnas.size()); }
     QString nombreCampo(int ordinal) const;

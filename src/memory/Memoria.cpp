@@ -215,11 +215,16 @@ QString archivoEsquema(int id)
 
 bool eliminarEsquema(Conexion& conexion, int id, QString* error)
 {
-    const QString archivo = archivoEsquema(id);
-    if (QFile::exists(archivo) && !QFile::remove(archivo)) {
-        if (error)
-            *error = QStringLiteral("No se puede borrar el fichero ") + QDir::toNativeSeparators(archivo);
-        return false;
+    // The drawing and its two pictures go together.
+    QString base = archivoEsquema(id);
+    base.chop(4);
+    for (const char* ext : {".cad", ".bmp", ".gif"}) {
+        const QString archivo = base + QLatin1String(ext);
+        if (QFile::exists(archivo) && !QFile::remove(archivo)) {
+            if (error)
+                *error = QStringLiteral("No se puede borrar el fichero ") + QDir::toNativeSeparators(archivo);
+            return false;
+        }
     }
     return ejecutarSql(conexion, QStringLiteral("UPDATE Memoria SET CircuitoJPG=NULL WHERE idInstalacion=?"),
                        {id}, error);

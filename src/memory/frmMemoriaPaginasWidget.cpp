@@ -6,6 +6,7 @@
 #include "core/Avisos.h"
 #include "core/Module1.h"
 #include "core/Ventanas.h"
+#include "diagram/ComandosEsquemaQt.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -641,9 +642,9 @@ void ExtensionMemoria::construirEsquema(QWidget* pagina)
     botones->addWidget(m_editar);
     botones->addWidget(m_eliminar);
     raiz->addLayout(botones);
-    connect(m_crear, &QPushButton::clicked, this, [] {
-        avisos().mensaje(QStringLiteral("El diseñador de esquemas todavía no está disponible."),
-                         QStringLiteral("Esquema"), Icono::Informacion);
+    connect(m_crear, &QPushButton::clicked, this, [this, pagina] {
+        if (const auto imagen = Esquema::abrirDisenador(pagina, m_id, false))
+            mostrarEsquema(*imagen);
     });
     connect(m_editar, &QPushButton::clicked, this, &ExtensionMemoria::editarEsquema);
     connect(m_eliminar, &QPushButton::clicked, this, &ExtensionMemoria::eliminarEsquema);

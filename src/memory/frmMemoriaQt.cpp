@@ -10,6 +10,7 @@
 #include "data/Rutas.h"
 #include "memory/CalculadoraCaida.h"
 #include "memory/Comprobaciones.h"
+#include "diagram/ComandosEsquemaQt.h"
 #include "memory/CuadroCircuitos.h"
 #include "memory/PopupsWidget.h"
 #include "memory/RejillasWidget.h"
@@ -732,8 +733,8 @@ void ExtensionMemoria::editarEsquema()
             QStringLiteral("Fallo en el fichero *.cad"), Icono::Critico);
         return;
     }
-    avisos().mensaje(QStringLiteral("El diseñador de esquemas todavía no está disponible."),
-                     QStringLiteral("Esquema"), Icono::Informacion);
+    if (const auto imagen = Esquema::abrirDisenador(m_imagen->window(), m_id, true))
+        mostrarEsquema(*imagen);
 }
 
 void ExtensionMemoria::eliminarEsquema()

@@ -7,6 +7,7 @@
 #include "core/Module1.h"
 #include "core/Ventanas.h"
 #include "data/Conectar.h"
+#include "diagram/frmesquema.h"
 #include "memory/frmMemoriaQt.h"
 
 #include <QApplication>
@@ -26,7 +27,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 using namespace CuadroCircuitos;
 using Memoria::Lista;
@@ -791,8 +794,28 @@ void TstPantallas::esquema()
     p.pestana(3);
     QVERIFY(p.m->botonCrear()->isEnabled());
     QVERIFY(!p.m->botonEditar()->isEnabled());
+    // "&Crear" opens the designer; leaving it without saving stores nothing.
+    a.respuestas = {Respuesta::No};
+    // The designer's modal loop may start after the first timer: look again
+    // until it shows, so the test never blocks.
+    std::function<void(int)> salir = [&salir](int intentos) {
+        QTimer::singleShot(20, [&salir, intentos] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<Esquema::frmesquema*>(w); d && d->isVisible()) {
+                    d->Salir();
+                    if (d->isVisible())
+                        d->done(QDialog::Rejected);
+                    return;
+                }
+            if (intentos > 0)
+                salir(intentos - 1);
+        });
+    };
+    salir(250);
     p.m->botonCrear()->click();
     QCOMPARE(a.vistos.size(), 1);
+    QCOMPARE(a.vistos[0].titulo, QStringLiteral("Salir"));
+    QVERIFY(p.m->botonCrear()->isEnabled());
     p.m->cargar(9);
     QVERIFY(!p.m->botonCrear()->isEnabled());
     QVERIFY(p.m->botonEliminar()->isEnabled());

@@ -1,0 +1,92 @@
+#include "cli/Cli.h"
+
+#include "core/Lista.h"
+#include "core/Module1.h"
+#include "core/Numeros.h"
+#include "diagram/AlmacenEsquema.h"
+#include "diagram/ArchivoCad.h"
+#include "diagram/PintarDibujo.h"
+
+#include <QFile>
+
+namespace {
+
+QString numero(double v)
+{
+    return Numeros::texto(v);
+}
+
+QString enUnaLinea(QString t)
+{
+    t.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t.remove(QLatin1Char('\r'));
+    return t;
+}
+
+// esquema ID --png FILE | --formas | --cad FILE: the stored diagram of an
+// installation as a picture, as a list of shapes or as its drawing file.
+int esquema(const QStringList& args)
+{
+    const QString uso =
+        QStringLiteral("Uso: voltrix-cli esquema ID (--png FICHERO | --formas | --cad FICHERO)");
+    bool ok = false;
+    const int id = args.value(0).toInt(&ok);
+    const QString opcion = args.value(1);
+    const bool conFichero = opcion == QLatin1String("--png") || opcion == QLatin1String("--cad");
+    if (!ok || id <= 0 || (args.size() != (conFichero ? 3 : 2)) ||
+        (!conFichero && opcion != QLatin1String("--formas"))) {
+        error(uso);
+        return 2;
+    }
+    if (!prepararDatos())
+        return 1;
+    if (!Listado::Existe(Module1::ConexionBD(), id)) {
+        error(QStringLiteral("No existe la instalación %1.").arg(id));
+        return 1;
+    }
+    const QString ruta = Esquema::archivoEsquema(id, QStringLiteral(".cad"));
+    if (!QFile::exists(ruta)) {
+        error(QStringLiteral("La instalación %1 no tiene esquema.").arg(id));
+        return 1;
+    }
+    Esquema::Dibujo d;
+    QString motivo;
+    if (!Esquema::LoadDrawing(ruta, &d, &motivo)) {
+        error(motivo);
+        return 1;
+    }
+    if (opcion == QLatin1String("--png")) {
+        if (!Esquema::exportarPng(d, args[2], Esquema::kAnchoImagen, Esquema::kAltoImagen, &motivo)) {
+            error(motivo);
+            return 1;
+        }
+        return 0;
+    }
+    if (opcion == QLatin1String("--cad")) {
+        if (!Esquema::SaveDrawing(d, args[2], &motivo)) {
+            error(motivo);
+            return 1;
+        }
+        return 0;
+    }
+    QStringList lineas;
+    for (int n = 1; n <= d.ShapeCount(); ++n)
+        lineas << QStringList{QString::number(n),         QString::number(d.ShapeType(n)),
+                              enUnaLinea(d.ShapeName(n)), numero(d.PointX(n, 0)),
+                              numero(d.PointY(n, 0)),     numero(d.PointX(n, 1)),
+                              numero(d.PointY(n, 1)),     enUnaLinea(d.forma(n).texto)}
+                      .join(QLatin1Char('\t'));
+    if (!lineas.isEmpty())
+        salida(lineas.join(QLatin1Char('\n')));
+    return 0;
+}
+
+} // namespace
+
+void registrarCliEsquema(QVector<ComandoCli>& comandos)
+{
+    comandos.append({QStringLiteral("esquema"),
+                     QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO)"),
+                     QStringLiteral("Da el esquema unifilar guardado: imagen, formas o archivo .cad."), esquema});
+}
