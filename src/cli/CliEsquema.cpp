@@ -41,7 +41,13 @@ int esquema(const QStringList& args)
     }
     if (!prepararDatos())
         return 1;
-    if (!Listado::Existe(Module1::ConexionBD(), id)) {
+    QString porQue;
+    const std::optional<bool> existe = Listado::Existe(Module1::ConexionBD(), id, &porQue);
+    if (!existe) {
+        error(porQue);
+        return 1;
+    }
+    if (!*existe) {
         error(QStringLiteral("No existe la instalación %1.").arg(id));
         return 1;
     }
@@ -86,7 +92,7 @@ int esquema(const QStringList& args)
 
 void registrarCliEsquema(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("esquema"),
-                     QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO)"),
-                     QStringLiteral("Da el esquema unifilar guardado: imagen, formas o archivo .cad."), esquema});
+    comandos.append(
+        {QStringLiteral("esquema"), QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO)"),
+         QStringLiteral("Da el esquema unifilar guardado: imagen, formas o archivo .cad."), esquema});
 }

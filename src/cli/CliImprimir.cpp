@@ -50,8 +50,8 @@ int imprimir(const QStringList& args)
 
 void registrarCliImprimir(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("imprimir"),
-                     QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID --pdf ARCHIVO"),
-                     QStringLiteral("Escribe en PDF un documento de la instalación (ID 0: el impreso en blanco)."),
-                     imprimir});
+    comandos.append(
+        {QStringLiteral("imprimir"), QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID --pdf ARCHIVO"),
+         QStringLiteral("Escribe en PDF un documento de la instalación (ID 0: el impreso en blanco)."),
+         imprimir});
 }

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFont>
 #include <QHash>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPagedPaintDevice>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
