@@ -57,8 +57,8 @@ int generar(int id)
 // installation as a picture, as a list of shapes or as its drawing file.
 int esquema(const QStringList& args)
 {
-    const QString uso = QStringLiteral(
-        "Uso: voltrix-cli esquema ID (--png FICHERO | --formas | --cad FICHERO | --generar)");
+    const QString uso =
+        QStringLiteral("Uso: voltrix-cli esquema ID (--png FICHERO | --formas | --cad FICHERO | --generar)");
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
     const QString opcion = args.value(1);
@@ -118,5 +118,6 @@ int esquema(const QStringList& args)
 void registrarCliEsquema(QVector<ComandoCli>& comandos)
 {
     comandos.append({QStringLiteral("esquema"),
-                     QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO | --generar)"), esquema});
+                     QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO | --generar)"),
+                     esquema});
 }

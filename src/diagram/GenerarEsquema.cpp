@@ -18,20 +18,20 @@ namespace Esquema {
 namespace {
 
 // ---- the grid of the diagram, in world units (y grows downwards)
-constexpr double kProporcion = 439.0 / 787.0; // height / width of the stored picture
-constexpr double kMargen = 3;                 // inside the title block's inner frame
-constexpr double kBandaRecuadro = 21;         // the title block's band at the foot
-constexpr double kLineaGeneral = 10;          // the supply wire
-constexpr double kBarra = 20;                 // the busbar of the first row
-constexpr double kMontante = 10;              // x of the riser that feeds further rows
-constexpr double kPrimerGrupo = 17;           // x of the first residual-current device
-constexpr double kSimbolo = 15;               // length of a symbol along its wire
-constexpr double kTramo = 3;                  // wire between a bar and a symbol
-constexpr double kSubbarra = kTramo + kSimbolo + 3; // busbar to the bar under the device
+constexpr double kProporcion = 439.0 / 787.0;                 // height / width of the stored picture
+constexpr double kMargen = 3;                                 // inside the title block's inner frame
+constexpr double kBandaRecuadro = 21;                         // the title block's band at the foot
+constexpr double kLineaGeneral = 10;                          // the supply wire
+constexpr double kBarra = 20;                                 // the busbar of the first row
+constexpr double kMontante = 10;                              // x of the riser that feeds further rows
+constexpr double kPrimerGrupo = 17;                           // x of the first residual-current device
+constexpr double kSimbolo = 15;                               // length of a symbol along its wire
+constexpr double kTramo = 3;                                  // wire between a bar and a symbol
+constexpr double kSubbarra = kTramo + kSimbolo + 3;           // busbar to the bar under the device
 constexpr double kTextos = kSubbarra + kTramo + kSimbolo + 4; // busbar to the circuit texts
 constexpr double kPasoMaximo = 12, kPasoMinimo = 9;           // between breakers of a group
 constexpr double kHuecoMaximo = 6, kHuecoMinimo = 2;          // between groups
-constexpr double kColaColumna = 8; // a breaker column: frame, texts and rating
+constexpr double kColaColumna = 8;                            // a breaker column: frame, texts and rating
 
 constexpr const char* kFuenteTextos = "Arial, 4, N";
 constexpr const char* kFuenteRecuadro = "Arial, 5, N";
@@ -280,10 +280,11 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
         return false;
     }
     if (!r.vacio())
-        datos->titular = QStringList{r.texto(QStringLiteral("NombreTitular")), r.texto(QStringLiteral("Apellido1")),
-                                     r.texto(QStringLiteral("Apellido2"))}
-                             .join(QLatin1Char(' '))
-                             .simplified();
+        datos->titular =
+            QStringList{r.texto(QStringLiteral("NombreTitular")), r.texto(QStringLiteral("Apellido1")),
+                        r.texto(QStringLiteral("Apellido2"))}
+                .join(QLatin1Char(' '))
+                .simplified();
     return leerDatosRecuadro(conexion, id, &datos->recuadro, error);
 }
 
@@ -314,8 +315,8 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
             grupos.append(g);
         }
         for (const CircuitoEsquema& c : circuitos)
-            textoMasLargo = std::max({textoMasLargo, largo(c.nombre, h),
-                                      largo(textoConductores(c.conductores, c.seccion), h)});
+            textoMasLargo = std::max(
+                {textoMasLargo, largo(c.nombre, h), largo(textoConductores(c.conductores, c.seccion), h)});
     }
     const double altoFila = kTextos + textoMasLargo + 4;
     auto altoNecesario = [&](int filas) {
@@ -333,24 +334,27 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
         inicios = repartir(grupos, filas, justas);
         double maximo = 0;
         for (int k = 0; k < inicios.size(); ++k)
-            maximo = std::max(maximo, anchoFila(grupos, inicios[k],
-                                                k + 1 < inicios.size() ? inicios[k + 1] : grupos.size(), justas));
+            maximo =
+                std::max(maximo, anchoFila(grupos, inicios[k],
+                                           k + 1 < inicios.size() ? inicios[k + 1] : grupos.size(), justas));
         if (maximo <= ancho || filas >= std::max<int>(1, grupos.size())) {
             ancho = std::max(ancho, maximo);
             break;
         }
     }
     res.filas = static_cast<int>(inicios.size());
-    // The spacing: as generous as the widest row allows.
+    // The spacing: as generous as the widest row allows, up to a third more
+    // than the usual one when the picture has room to spare.
     Medidas m = justas;
-    for (int paso = 0; paso <= 10; ++paso) {
-        const double t = 1 - paso / 10.0;
+    for (int paso = 0; paso <= 25; ++paso) {
+        const double t = 2.5 - paso / 10.0;
         const Medidas prueba{kPasoMinimo + t * (kPasoMaximo - kPasoMinimo),
                              kHuecoMinimo + t * (kHuecoMaximo - kHuecoMinimo)};
         bool cabe = true;
         for (int k = 0; k < inicios.size(); ++k)
-            cabe = cabe && anchoFila(grupos, inicios[k], k + 1 < inicios.size() ? inicios[k + 1] : grupos.size(),
-                                     prueba) <= ancho;
+            cabe =
+                cabe && anchoFila(grupos, inicios[k], k + 1 < inicios.size() ? inicios[k + 1] : grupos.size(),
+                                  prueba) <= (t > 1 ? 0.85 : 1) * ancho;
         if (cabe) {
             m = prueba;
             break;
@@ -454,8 +458,8 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
                 dib.linea(cx + 2.5, ya + kSimbolo, cx + 2.5, ya + kSimbolo + 2.5);
                 const double yt = yb + kTextos;
                 cd.textoNombre = dib.textoVertical(cx + 2.5 - h / 2 - 0.2, yt, circ.nombre);
-                cd.textoCables =
-                    dib.textoVertical(cx + 2.5 + h / 2 + 0.2, yt, textoConductores(circ.conductores, circ.seccion));
+                cd.textoCables = dib.textoVertical(cx + 2.5 + h / 2 + 0.2, yt,
+                                                   textoConductores(circ.conductores, circ.seccion));
                 res.circuitos.append(cd);
             }
             if (i + 1 < hasta)

@@ -58,10 +58,10 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
 
 // What was drawn, for the designer's messages and for checking.
 struct CircuitoDibujado {
-    int bloque = 0;      // 1-4
-    int fila = 0;        // position among the block's circuits, from 0
-    int interruptor = 0; // the breaker's group
-    int diferencial = 0; // the group of the residual-current device above it
+    int bloque = 0;                                     // 1-4
+    int fila = 0;                                       // position among the block's circuits, from 0
+    int interruptor = 0;                                // the breaker's group
+    int diferencial = 0;                                // the group of the residual-current device above it
     int textoPia = 0, textoNombre = 0, textoCables = 0; // 0 when there was nothing to write
 };
 struct EsquemaGenerado {

@@ -687,7 +687,8 @@ void frmesquema::construirBarras()
         a->setObjectName(QStringLiteral("Toolbar1_%1").arg(i));
         connect(a, &QAction::triggered, this, [this, i] { toolbar1(i); });
     }
-    QAction* generar = Toolbar1->addAction(iconoGenerar(), QStringLiteral("Generar desde el cuadro de circuitos"));
+    QAction* generar =
+        Toolbar1->addAction(iconoGenerar(), QStringLiteral("Generar desde el cuadro de circuitos"));
     generar->setToolTip(generar->text());
     generar->setObjectName(QStringLiteral("Toolbar1_Generar"));
     connect(generar, &QAction::triggered, this, [this] { generarDesdeCuadro(); });
@@ -879,10 +880,11 @@ void frmesquema::generarDesdeCuadro()
         return;
     }
     if (datos.numCircuitos() == 0) {
-        avisos().mensaje(QStringLiteral("El cuadro de circuitos de la instalación no tiene ningún circuito.\n\n"
-                                        "Rellene la Memoria Técnica III y guarde la instalación antes de "
-                                        "generar el esquema."),
-                         titulo, Icono::Exclamacion);
+        avisos().mensaje(
+            QStringLiteral("El cuadro de circuitos de la instalación no tiene ningún circuito.\n\n"
+                           "Rellene la Memoria Técnica III y guarde la instalación antes de "
+                           "generar el esquema."),
+            titulo, Icono::Exclamacion);
         return;
     }
     bool conFormas = false;

@@ -24,8 +24,8 @@ using namespace Esquema;
 
 namespace {
 
-const char* const kNombres[] = {"ALUMBRADO", "TOMAS USO GENERAL", "COCINA Y HORNO", "LAVADORA",
-                                "BAÑO Y COCINA", "CALEFACCIÓN", "SECADORA", "AIRE ACONDICIONADO"};
+const char* const kNombres[] = {"ALUMBRADO",     "TOMAS USO GENERAL", "COCINA Y HORNO", "LAVADORA",
+                                "BAÑO Y COCINA", "CALEFACCIÓN",       "SECADORA",       "AIRE ACONDICIONADO"};
 
 // n circuits: up to 18 in the dwelling block, the rest in common services.
 DatosEsquema datosCon(int n)
@@ -41,8 +41,9 @@ DatosEsquema datosCon(int n)
     d.recuadro = {"C/ MAYOR 3 2 B - BILBAO (BILBAO)", "13-12-2026", "JON AGIRRE", "48-1234"};
     for (int i = 0; i < n; ++i) {
         const int bloque = n > 18 && i >= n / 2 ? 3 : 2;
-        d.bloques[bloque].append({QString::fromUtf8(kNombres[i % 8]) + (i >= 8 ? QString::number(i) : QString()),
-                                  QString::number(i % 2 ? 16 : 10), "2+T", i % 2 ? "2,5" : "1,5"});
+        d.bloques[bloque].append(
+            {QString::fromUtf8(kNombres[i % 8]) + (i >= 8 ? QString::number(i) : QString()),
+             QString::number(i % 2 ? 16 : 10), "2+T", i % 2 ? "2,5" : "1,5"});
     }
     return d;
 }
@@ -156,12 +157,24 @@ private slots:
         QTest::addColumn<QString>("conductores");
         QTest::addColumn<QString>("seccion");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("con tierra") << "2+T" << "2,5" << "2x2,5+T mm²";
-        QTest::newRow("ya con x") << "2x+T" << "1,5" << "2x1,5+T mm²";
-        QTest::newRow("solo número") << "4" << "6" << "4x6 mm²";
-        QTest::newRow("sin número") << "RZ1-K" << "10" << "RZ1-K 10 mm²";
-        QTest::newRow("sin conductores") << "" << "2,5" << "2,5 mm²";
-        QTest::newRow("sin sección") << "3+T" << "" << "3+T";
+        QTest::newRow("con tierra") << "2+T"
+                                    << "2,5"
+                                    << "2x2,5+T mm²";
+        QTest::newRow("ya con x") << "2x+T"
+                                  << "1,5"
+                                  << "2x1,5+T mm²";
+        QTest::newRow("solo número") << "4"
+                                     << "6"
+                                     << "4x6 mm²";
+        QTest::newRow("sin número") << "RZ1-K"
+                                    << "10"
+                                    << "RZ1-K 10 mm²";
+        QTest::newRow("sin conductores") << ""
+                                         << "2,5"
+                                         << "2,5 mm²";
+        QTest::newRow("sin sección") << "3+T"
+                                     << ""
+                                     << "3+T";
     }
     void conductores()
     {
@@ -219,8 +232,9 @@ private slots:
     void disenador()
     {
         Entorno e;
-        valorSql("INSERT INTO Instalaciones (idInstalacion, Emplazamiento, NombreTitular) VALUES (12, 'C/ MAYOR', "
-                 "'MIREN')");
+        valorSql(
+            "INSERT INTO Instalaciones (idInstalacion, Emplazamiento, NombreTitular) VALUES (12, 'C/ MAYOR', "
+            "'MIREN')");
         valorSql("INSERT INTO Memoria (idInstalacion, IGA, id, Sensibilidad) VALUES (12, '25', '40', '30')");
         CuadroCircuitos::Bloques bloques;
         for (int i = 0; i < 6; ++i) {
@@ -233,7 +247,8 @@ private slots:
         }
         bloques[3] = CuadroCircuitos::filasIniciales(4); // names only: no circuits
         QString error;
-        QVERIFY2(CuadroCircuitos::GuardaResumen(Module1::ConexionBD(), 12, bloques, &error), qPrintable(error));
+        QVERIFY2(CuadroCircuitos::GuardaResumen(Module1::ConexionBD(), 12, bloques, &error),
+                 qPrintable(error));
 
         frmesquema f(12);
         QVERIFY(f.accion("mnuGenerar"));
@@ -254,7 +269,7 @@ private slots:
         f.accion("mnuGenerar")->trigger();
         QCOMPARE(e.avisos.vistos.size(), 1);
         QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Generar desde el cuadro de circuitos"));
-        QCOMPARE(e.avisos.ultimo()->porDefecto, std::optional<Respuesta>(Respuesta::No));
+        QVERIFY(e.avisos.ultimo()->porDefecto == Respuesta::No);
         QVERIFY(f.editor().dibujo() == generado);
         f.deshacer();
         QCOMPARE(f.editor().dibujo().ShapeCount(), 0);
@@ -336,12 +351,10 @@ private slots:
     void imagenes()
     {
         DatosEsquema vivienda = datosCon(0);
-        const QList<QStringList> circuitos = {{"C1 ALUMBRADO", "10", "2+T", "1,5"},
-                                              {"C2 TOMAS USO GRAL", "16", "2+T", "2,5"},
-                                              {"C3 COCINA Y HORNO", "25", "2+T", "6"},
-                                              {"C4 LAVADORA", "20", "2+T", "4"},
-                                              {"C5 BAÑO Y COCINA", "16", "2+T", "2,5"},
-                                              {"C10 SECADORA", "16", "2+T", "2,5"}};
+        const QList<QStringList> circuitos = {
+            {"C1 ALUMBRADO", "10", "2+T", "1,5"},     {"C2 TOMAS USO GRAL", "16", "2+T", "2,5"},
+            {"C3 COCINA Y HORNO", "25", "2+T", "6"},  {"C4 LAVADORA", "20", "2+T", "4"},
+            {"C5 BAÑO Y COCINA", "16", "2+T", "2,5"}, {"C10 SECADORA", "16", "2+T", "2,5"}};
         for (const QStringList& c : circuitos)
             vivienda.bloques[2].append({c[0], c[1], c[2], c[3]});
         DatosEsquema comunes = datosCon(0);
@@ -349,16 +362,20 @@ private slots:
         comunes.iga = "63";
         comunes.diferencial = "40";
         comunes.sensibilidad = "30";
-        const QList<QStringList> servicios = {
-            {"PORTAL", "10", "2+T", "1,5"},    {"ESCALERAS", "10", "2+T", "1,5"},
-            {"GARAJE", "10", "2+T", "1,5"},    {"ASCENSOR", "16", "4+T", "6"},
-            {"TELECOMUNICACIONES", "16", "2+T", "2,5"}, {"ALUMBRADO EMERG.", "10", "2+T", "1,5"},
-            {"GRUPO DE PRESIÓN", "16", "4+T", "4"},     {"PUERTA GARAJE", "16", "2+T", "2,5"}};
+        const QList<QStringList> servicios = {{"PORTAL", "10", "2+T", "1,5"},
+                                              {"ESCALERAS", "10", "2+T", "1,5"},
+                                              {"GARAJE", "10", "2+T", "1,5"},
+                                              {"ASCENSOR", "16", "4+T", "6"},
+                                              {"TELECOMUNICACIONES", "16", "2+T", "2,5"},
+                                              {"ALUMBRADO EMERG.", "10", "2+T", "1,5"},
+                                              {"GRUPO DE PRESIÓN", "16", "4+T", "4"},
+                                              {"PUERTA GARAJE", "16", "2+T", "2,5"}};
         for (const QStringList& c : servicios)
             comunes.bloques[3].append({c[0], c[1], c[2], c[3]});
         const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
-        for (const auto& [nombre, datos] :
-             {std::pair{QStringLiteral("esquema-vivienda"), vivienda}, {QStringLiteral("esquema-servicios"), comunes}}) {
+        const QList<std::pair<QString, DatosEsquema>> casos = {
+            {QStringLiteral("esquema-vivienda"), vivienda}, {QStringLiteral("esquema-servicios"), comunes}};
+        for (const auto& [nombre, datos] : casos) {
             Dibujo d;
             const EsquemaGenerado g = GenerarEsquema(d, datos);
             comprobar(d, datos, g);
