@@ -5,6 +5,7 @@
 #include "core/Numeros.h"
 #include "diagram/AlmacenEsquema.h"
 #include "diagram/ArchivoCad.h"
+#include "diagram/GenerarEsquema.h"
 #include "diagram/PintarDibujo.h"
 
 #include <QFile>
@@ -24,18 +25,46 @@ QString enUnaLinea(QString t)
     return t;
 }
 
+// esquema ID --generar: the diagram drawn from the circuit table, stored as
+// the designer's "&Guardar" stores it (drawing, both pictures, title block).
+int generar(int id)
+{
+    Esquema::DatosEsquema datos;
+    QString motivo;
+    if (!Esquema::leerDatosEsquema(Module1::ConexionBD(), id, &datos, &motivo)) {
+        error(motivo);
+        return 1;
+    }
+    if (datos.numCircuitos() == 0) {
+        error(QStringLiteral("La instalación %1 no tiene circuitos en el cuadro de circuitos.").arg(id));
+        return 1;
+    }
+    Esquema::Dibujo d;
+    const Esquema::EsquemaGenerado g = Esquema::GenerarEsquema(d, datos);
+    if (!Esquema::GuardarEnInstalacion(Module1::ConexionBD(), id, d, datos.conRecuadro, &motivo)) {
+        error(motivo);
+        return 1;
+    }
+    salida(QStringLiteral("Esquema de la instalación %1: %2 circuitos, %3 diferenciales, %4 fila(s).")
+               .arg(id)
+               .arg(g.circuitos.size())
+               .arg(g.diferenciales.size())
+               .arg(g.filas));
+    return 0;
+}
+
 // esquema ID --png FILE | --formas | --cad FILE: the stored diagram of an
 // installation as a picture, as a list of shapes or as its drawing file.
 int esquema(const QStringList& args)
 {
     const QString uso =
-        QStringLiteral("Uso: voltrix-cli esquema ID (--png FICHERO | --formas | --cad FICHERO)");
+        QStringLiteral("Uso: voltrix-cli esquema ID (--png FICHERO | --formas | --cad FICHERO | --generar)");
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
     const QString opcion = args.value(1);
     const bool conFichero = opcion == QLatin1String("--png") || opcion == QLatin1String("--cad");
     if (!ok || id <= 0 || (args.size() != (conFichero ? 3 : 2)) ||
-        (!conFichero && opcion != QLatin1String("--formas"))) {
+        (!conFichero && opcion != QLatin1String("--formas") && opcion != QLatin1String("--generar"))) {
         error(uso);
         return 2;
     }
@@ -51,6 +80,8 @@ int esquema(const QStringList& args)
         error(QStringLiteral("No existe la instalación %1.").arg(id));
         return 1;
     }
+    if (opcion == QLatin1String("--generar"))
+        return generar(id);
     const QString ruta = Esquema::archivoEsquema(id, QStringLiteral(".cad"));
     if (!QFile::exists(ruta)) {
         error(QStringLiteral("La instalación %1 no tiene esquema.").arg(id));
@@ -92,7 +123,9 @@ int esquema(const QStringList& args)
 
 void registrarCliEsquema(QVector<ComandoCli>& comandos)
 {
-    comandos.append(
-        {QStringLiteral("esquema"), QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO)"),
-         QStringLiteral("Da el esquema unifilar guardado: imagen, formas o archivo .cad."), esquema});
+    comandos.append({QStringLiteral("esquema"),
+                     QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO | --generar)"),
+                     QStringLiteral("Da el esquema unifilar guardado (imagen, formas o archivo .cad) o lo "
+                                    "dibuja desde el cuadro de circuitos."),
+                     esquema});
 }

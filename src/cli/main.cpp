@@ -13,9 +13,12 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void salida(const QString& texto)
 {
@@ -109,6 +112,13 @@ std::unique_ptr<QCoreApplication> crearAplicacionCli(int& argc, char** argv)
     if (argc > 1 && (std::strcmp(argv[1], "imprimir") == 0 || std::strcmp(argv[1], "esquema") == 0)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Without a session (cron, ssh, CI) Qt warns on standard error that
+        // it has no runtime folder; give it the one it would choose anyway.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            const QByteArray carpeta = QDir::tempPath().toUtf8() + "/runtime-" + QByteArray::number(getuid());
+            if (::mkdir(carpeta.constData(), 0700) == 0 || errno == EEXIST)
+                qputenv("XDG_RUNTIME_DIR", carpeta);
+        }
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);

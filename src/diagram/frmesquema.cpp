@@ -7,6 +7,7 @@
 #include "diagram/ArchivoCad.h"
 #include "diagram/Conectores.h"
 #include "diagram/Elementos.h"
+#include "diagram/GenerarEsquema.h"
 #include "diagram/PintarDibujo.h"
 
 #include <QAction>
@@ -87,6 +88,23 @@ QIcon iconoTexto(const QString& t, const QColor& c = Qt::black)
 }
 
 // Small pictures for the tools of the left toolbar.
+// A busbar with three breakers hanging from it.
+QIcon iconoGenerar()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::darkBlue, 2));
+    p.drawLine(4, 6, 28, 6);
+    for (int x : {7, 16, 25}) {
+        p.drawLine(x, 6, x, 13);
+        p.drawLine(x, 13, x - 4, 20);
+        p.drawLine(x, 21, x, 28);
+    }
+    return QIcon(pm);
+}
+
 QIcon iconoHerramienta(int indice)
 {
     QImage img(32, 32, QImage::Format_ARGB32);
@@ -485,6 +503,8 @@ void frmesquema::construirMenus()
     QMenu* esq = barra->addMenu(QStringLiteral("&Esquemas"));
     item(esq, QStringLiteral("&Guardar"), QStringLiteral("mnuGuardarEsquema"), [this] { Guardar(); });
     item(esq, QStringLiteral("&Imprimir"), QStringLiteral("mnuImprimir"), [this] { Imprimir(); });
+    item(esq, QStringLiteral("Generar desde el cuadro de circuitos"), QStringLiteral("mnuGenerar"),
+         [this] { generarDesdeCuadro(); });
     QMenu* plant = esq->addMenu(QStringLiteral("&Plantillas"));
     item(plant, QStringLiteral("&Abrir Plantilla"), QStringLiteral("mnuAbrirEsquema"),
          [this] { AbrirPlantilla(); });
@@ -667,6 +687,11 @@ void frmesquema::construirBarras()
         a->setObjectName(QStringLiteral("Toolbar1_%1").arg(i));
         connect(a, &QAction::triggered, this, [this, i] { toolbar1(i); });
     }
+    QAction* generar =
+        Toolbar1->addAction(iconoGenerar(), QStringLiteral("Generar desde el cuadro de circuitos"));
+    generar->setToolTip(generar->text());
+    generar->setObjectName(QStringLiteral("Toolbar1_Generar"));
+    connect(generar, &QAction::triggered, this, [this] { generarDesdeCuadro(); });
     static const char* tips[] = {"Conector Recto",
                                  "Conector en ángulo",
                                  "Punto de Conexión",
@@ -842,6 +867,38 @@ void frmesquema::toolbar2(int indice)
         break;
     }
     actualizar();
+}
+
+void frmesquema::generarDesdeCuadro()
+{
+    cancelarHerramienta();
+    const QString titulo = QStringLiteral("Generar desde el cuadro de circuitos");
+    DatosEsquema datos;
+    QString error;
+    if (!leerDatosEsquema(Module1::ConexionBD(), m_id, &datos, &error)) {
+        registrar(QStringLiteral("generarDesdeCuadro"), error, true);
+        return;
+    }
+    if (datos.numCircuitos() == 0) {
+        avisos().mensaje(
+            QStringLiteral("El cuadro de circuitos de la instalación no tiene ningún circuito.\n\n"
+                           "Rellene la Memoria Técnica III y guarde la instalación antes de "
+                           "generar el esquema."),
+            titulo, Icono::Exclamacion);
+        return;
+    }
+    bool conFormas = false;
+    for (int n = 1; n <= m_editor.dibujo().ShapeCount() && !conFormas; ++n)
+        conFormas = !Dibujo::esMarcador(m_editor.dibujo().forma(n));
+    if (conFormas &&
+        avisos().mensaje(QStringLiteral("El dibujo actual tiene elementos. ¿Desea sustituirlos por el "
+                                        "esquema generado desde el cuadro de circuitos?"),
+                         titulo, Icono::Pregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si)
+        return;
+    cambiar(QStringLiteral("Generar esquema"), [datos](Dibujo& d) { GenerarEsquema(d, datos); });
+    if (m_recuadro)
+        m_recuadro->setChecked(tieneRecuadro(m_editor.dibujo()));
+    FlpCAD1->ajustarVista();
 }
 
 void frmesquema::ponerRecuadro(bool pulsado)

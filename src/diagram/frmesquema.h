@@ -94,6 +94,9 @@ public:
     void deshacer();
     void rehacer();
     void cancelarHerramienta(); // Escape
+    // "Generar desde el cuadro de circuitos": the diagram drawn from the
+    // stored circuit table, as one undoable step (asks before replacing shapes).
+    void generarDesdeCuadro();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -1,0 +1,393 @@
+// The single-line diagram drawn from the circuit table: one breaker per
+// circuit under its residual-current device, nothing overlapping, everything
+// inside the stored picture, a .cad round trip; the designer's command and
+// voltrix-cli esquema ID --generar; pictures for the documentation.
+
+#include "Entorno.h"
+
+#include "core/Module1.h"
+#include "data/Conectar.h"
+#include "diagram/AlmacenEsquema.h"
+#include "diagram/ArchivoCad.h"
+#include "diagram/GenerarEsquema.h"
+#include "diagram/PintarDibujo.h"
+#include "diagram/frmesquema.h"
+#include "memory/CuadroCircuitos.h"
+
+#include <QAction>
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+#include <cmath>
+
+using namespace Esquema;
+
+namespace {
+
+const char* const kNombres[] = {"ALUMBRADO",     "TOMAS USO GENERAL", "COCINA Y HORNO", "LAVADORA",
+                                "BAÑO Y COCINA", "CALEFACCIÓN",       "SECADORA",       "AIRE ACONDICIONADO"};
+
+// n circuits: up to 18 in the dwelling block, the rest in common services.
+DatosEsquema datosCon(int n)
+{
+    DatosEsquema d;
+    d.cgpCartucho = "63";
+    d.iga = "40";
+    d.diferencial = "40";
+    d.sensibilidad = "30";
+    d.tipoTierra = "PI -PICAS";
+    d.lineaTierra = "16";
+    d.titular = "MIREN ETXEBERRIA";
+    d.recuadro = {"C/ MAYOR 3 2 B - BILBAO (BILBAO)", "13-12-2026", "JON AGIRRE", "48-1234"};
+    for (int i = 0; i < n; ++i) {
+        const int bloque = n > 18 && i >= n / 2 ? 3 : 2;
+        d.bloques[bloque].append(
+            {QString::fromUtf8(kNombres[i % 8]) + (i >= 8 ? QString::number(i) : QString()),
+             QString::number(i % 2 ? 16 : 10), "2+T", i % 2 ? "2,5" : "1,5"});
+    }
+    return d;
+}
+
+bool dentro(const QRectF& caja, const QRectF& marco)
+{
+    return caja.left() >= marco.left() - 1e-9 && caja.top() >= marco.top() - 1e-9 &&
+           caja.right() <= marco.right() + 1e-9 && caja.bottom() <= marco.bottom() + 1e-9;
+}
+
+bool solapan(const QRectF& a, const QRectF& b)
+{
+    return a.adjusted(0.05, 0.05, -0.05, -0.05).intersects(b.adjusted(0.05, 0.05, -0.05, -0.05));
+}
+
+// Every check a generated drawing must pass.
+void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado& g)
+{
+    const int n = datos.numCircuitos();
+    QCOMPARE(g.circuitos.size(), n);
+    // Exactly one breaker per circuit (the general switch is the horizontal one).
+    int breakers = 0;
+    QVector<int> simbolos;
+    for (int s = 1; s <= d.ShapeCount(); ++s) {
+        if (d.ShapeType(s) != TipoGrupo || d.GroupOf(s) > 0)
+            continue;
+        if (d.ShapeName(s) == "MagnetoV")
+            ++breakers;
+        if (d.ShapeName(s) != "Recuadro")
+            simbolos << s;
+    }
+    QCOMPARE(breakers, n);
+    int esperados = 0;
+    for (const auto& b : datos.bloques)
+        esperados += (static_cast<int>(b.size()) + kMaxPorDiferencial - 1) / kMaxPorDiferencial;
+    QCOMPARE(g.diferenciales.size(), esperados);
+
+    QHash<int, int> porDiferencial;
+    for (const CircuitoDibujado& c : g.circuitos) {
+        const CircuitoEsquema& e = datos.bloques[c.bloque - 1][c.fila];
+        QCOMPARE(d.ShapeName(c.interruptor), QStringLiteral("MagnetoV"));
+        QCOMPARE(d.forma(c.textoPia).texto, e.pia + " A");
+        QCOMPARE(d.forma(c.textoNombre).texto, e.nombre);
+        QCOMPARE(d.forma(c.textoCables).texto, textoConductores(e.conductores, e.seccion));
+        // The rating beside its breaker, the texts below it.
+        const QRectF b = d.extension(c.interruptor);
+        QVERIFY(cajaTextoPintado(d, c.textoPia).left() >= b.right());
+        QVERIFY(cajaTextoPintado(d, c.textoPia).center().y() > b.top());
+        QVERIFY(cajaTextoPintado(d, c.textoPia).center().y() < b.bottom());
+        QVERIFY(cajaTextoPintado(d, c.textoNombre).top() > b.bottom());
+        QVERIFY(std::abs(cajaTextoPintado(d, c.textoNombre).center().x() - b.center().x()) < 3);
+        // Under its residual-current device: below it, not left of it, and
+        // left of the next device of the row.
+        const QRectF r = d.extension(c.diferencial);
+        QVERIFY(b.top() > r.bottom());
+        QVERIFY(b.top() < r.bottom() + 10);
+        QVERIFY(b.left() >= r.left() + 3);
+        for (int otro : g.diferenciales) {
+            const QRectF o = d.extension(otro);
+            if (otro != c.diferencial && std::abs(o.top() - r.top()) < 1e-6 && o.left() > r.left())
+                QVERIFY(b.right() < o.left());
+        }
+        ++porDiferencial[c.diferencial];
+        for (const CircuitoDibujado& o : g.circuitos)
+            if (o.diferencial == c.diferencial)
+                QCOMPARE(o.bloque, c.bloque);
+    }
+    for (int v : std::as_const(porDiferencial))
+        QVERIFY(v >= 1 && v <= kMaxPorDiferencial);
+
+    // Nothing overlaps: symbols with symbols, texts with symbols and texts.
+    QVector<QRectF> cajas;
+    for (int s : simbolos)
+        cajas << d.extension(s);
+    for (int s = 1; s <= d.ShapeCount(); ++s)
+        if (d.ShapeType(s) == TipoTexto && d.GroupOf(s) < 0 && !d.forma(s).texto.isEmpty() &&
+            d.ShapeName(s).isEmpty())
+            cajas << cajaTextoPintado(d, s);
+    for (int i = 0; i < cajas.size(); ++i)
+        for (int j = i + 1; j < cajas.size(); ++j)
+            QVERIFY2(!solapan(cajas[i], cajas[j]), qPrintable(QStringLiteral("%1 y %2").arg(i).arg(j)));
+
+    // Everything inside the window the title block frames, which has the
+    // proportions of the stored picture, and so inside the picture.
+    const QRectF v = d.vista();
+    QVERIFY(std::abs(v.height() / v.width() - 439.0 / 787.0) < 1e-9);
+    QVERIFY(v.width() >= kAnchoMinimo);
+    QCOMPARE(d.extension(g.recuadro), v);
+    for (int s = 1; s <= d.ShapeCount(); ++s) {
+        const QRectF e = d.ShapeType(s) == TipoTexto ? cajaTextoPintado(d, s) : d.extension(s);
+        QVERIFY2(dentro(e, v), qPrintable(QString::number(s)));
+    }
+    const QTransform t = transformacion(areaImagen(d), QRectF(0, 0, kAnchoImagen, kAltoImagen));
+    QVERIFY(dentro(t.mapRect(v), QRectF(0, 0, kAnchoImagen, kAltoImagen)));
+
+    // The .cad round trip keeps every shape.
+    Dibujo leido;
+    QString error;
+    QVERIFY2(leerCad(textoCad(d), &leido, &error), qPrintable(error));
+    QVERIFY(leido == d);
+}
+
+} // namespace
+
+class TestGenerar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void conductores_data()
+    {
+        QTest::addColumn<QString>("conductores");
+        QTest::addColumn<QString>("seccion");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("con tierra") << "2+T"
+                                    << "2,5"
+                                    << "2x2,5+T mm²";
+        QTest::newRow("ya con x") << "2x+T"
+                                  << "1,5"
+                                  << "2x1,5+T mm²";
+        QTest::newRow("solo número") << "4"
+                                     << "6"
+                                     << "4x6 mm²";
+        QTest::newRow("sin número") << "RZ1-K"
+                                    << "10"
+                                    << "RZ1-K 10 mm²";
+        QTest::newRow("sin conductores") << ""
+                                         << "2,5"
+                                         << "2,5 mm²";
+        QTest::newRow("sin sección") << "3+T"
+                                     << ""
+                                     << "3+T";
+    }
+    void conductores()
+    {
+        QFETCH(QString, conductores);
+        QFETCH(QString, seccion);
+        QFETCH(QString, texto);
+        QCOMPARE(textoConductores(conductores, seccion), texto);
+    }
+
+    void generar_data()
+    {
+        QTest::addColumn<int>("circuitos");
+        QTest::addColumn<int>("filas");
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("4") << 4 << 1;
+        QTest::newRow("12") << 12 << 1;
+        QTest::newRow("24") << 24 << 2;
+    }
+    void generar()
+    {
+        QFETCH(int, circuitos);
+        QFETCH(int, filas);
+        const DatosEsquema datos = datosCon(circuitos);
+        Dibujo d;
+        const EsquemaGenerado g = GenerarEsquema(d, datos);
+        comprobar(d, datos, g);
+        QCOMPARE(g.filas, filas);
+        QVERIFY(g.fusibles > 0 && g.contador > 0 && g.iga > 0 && g.tierra > 0);
+    }
+
+    // Without fuses, title block or holder; long names; every block used.
+    void casosLimite()
+    {
+        DatosEsquema datos = datosCon(0);
+        datos.cgpBase.clear();
+        datos.cgpCartucho.clear();
+        datos.titular.clear();
+        datos.conRecuadro = false;
+        for (int b = 0; b < 4; ++b)
+            for (int i = 0; i < 18; ++i)
+                datos.bloques[b].append({QStringLiteral("CIRCUITO LARGO%1").arg(i), "16", "2+T", "2,5"});
+        Dibujo d;
+        const EsquemaGenerado g = GenerarEsquema(d, datos);
+        QCOMPARE(g.fusibles, 0);
+        QCOMPARE(g.recuadro, 0);
+        QVERIFY(!tieneRecuadro(d));
+        QVERIFY(g.filas > 2);
+        // comprobar() wants the title block; check the rest by hand.
+        QCOMPARE(g.circuitos.size(), 72);
+        QVERIFY(dentro(d.extensionTotal(), d.vista()));
+    }
+
+    // The designer: an empty drawing is drawn at once; one with shapes asks
+    // first; the result is undone in one step and saved as usual.
+    void disenador()
+    {
+        Entorno e;
+        valorSql(
+            "INSERT INTO Instalaciones (idInstalacion, Emplazamiento, NombreTitular) VALUES (12, 'C/ MAYOR', "
+            "'MIREN')");
+        valorSql("INSERT INTO Memoria (idInstalacion, IGA, id, Sensibilidad) VALUES (12, '25', '40', '30')");
+        CuadroCircuitos::Bloques bloques;
+        for (int i = 0; i < 6; ++i) {
+            CuadroCircuitos::Fila f;
+            f[CuadroCircuitos::ColNombre] = QStringLiteral("C%1").arg(i + 1);
+            f[CuadroCircuitos::ColConductores] = "2+T";
+            f[CuadroCircuitos::ColSeccion] = "2,5";
+            f[CuadroCircuitos::ColPIA] = "16";
+            bloques[2].append(f);
+        }
+        bloques[3] = CuadroCircuitos::filasIniciales(4); // names only: no circuits
+        QString error;
+        QVERIFY2(CuadroCircuitos::GuardaResumen(Module1::ConexionBD(), 12, bloques, &error),
+                 qPrintable(error));
+
+        frmesquema f(12);
+        QVERIFY(f.accion("mnuGenerar"));
+        QVERIFY(f.accion("Toolbar1_Generar"));
+        f.accion("Toolbar1_Generar")->trigger();
+        QVERIFY(e.avisos.vistos.isEmpty());
+        const Dibujo generado = f.editor().dibujo();
+        QCOMPARE(generado.vista().width(), kAnchoMinimo);
+        int breakers = 0;
+        for (int s = 1; s <= generado.ShapeCount(); ++s)
+            breakers += generado.ShapeName(s) == "MagnetoV";
+        QCOMPARE(breakers, 6);
+        QVERIFY(f.recuadroPulsado());
+        QVERIFY(f.accion("mnuPatras")->isEnabled());
+
+        // On a drawing with shapes: "No" keeps it, "Sí" replaces it.
+        e.avisos.respuestas = {Respuesta::No};
+        f.accion("mnuGenerar")->trigger();
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Generar desde el cuadro de circuitos"));
+        QVERIFY(e.avisos.ultimo()->porDefecto == Respuesta::No);
+        QVERIFY(f.editor().dibujo() == generado);
+        f.deshacer();
+        QCOMPARE(f.editor().dibujo().ShapeCount(), 0);
+        f.rehacer();
+        QVERIFY(f.editor().dibujo() == generado);
+
+        QVERIFY(f.Guardar());
+        Dibujo leido;
+        QVERIFY2(leerEsquema(12, &leido, &error), qPrintable(error));
+        QCOMPARE(leido.ShapeCount(), generado.ShapeCount());
+        QCOMPARE(leerRecuadro(Module1::ConexionBD(), 12), 1);
+
+        // An installation without circuits: told, nothing drawn.
+        valorSql("INSERT INTO Instalaciones (idInstalacion, Emplazamiento) VALUES (13, 'X')");
+        frmesquema vacio(13);
+        e.avisos.limpiar();
+        vacio.generarDesdeCuadro();
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QVERIFY(e.avisos.ultimo()->texto.contains("no tiene ningún circuito"));
+        QCOMPARE(vacio.editor().dibujo().ShapeCount(), 0);
+    }
+
+    // voltrix-cli esquema ID --generar stores what the designer stores.
+    void lineaDeOrdenes()
+    {
+        Entorno e;
+        valorSql("INSERT INTO Instalaciones (idInstalacion, Emplazamiento) VALUES (7, 'C/ MAYOR')");
+        valorSql("INSERT INTO Instalaciones (idInstalacion, Emplazamiento) VALUES (8, 'C/ MENOR')");
+        valorSql("INSERT INTO Memoria (idInstalacion, IGA, InCartucho) VALUES (7, '25', '63')");
+        CuadroCircuitos::Bloques bloques;
+        for (int i = 0; i < 4; ++i) {
+            CuadroCircuitos::Fila f;
+            f[CuadroCircuitos::ColNombre] = QStringLiteral("C%1").arg(i + 1);
+            f[CuadroCircuitos::ColPotencia] = "2300";
+            f[CuadroCircuitos::ColPIA] = "10";
+            bloques[0].append(f);
+        }
+        QString error;
+        QVERIFY(CuadroCircuitos::GuardaResumen(Module1::ConexionBD(), 7, bloques, &error));
+        Module1::ConexionBD().cerrar();
+        auto cli = [&](const QStringList& args, QString* salida = nullptr, QString* err = nullptr) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("VOLTRIX_HOME", e.raiz());
+            p.setProcessEnvironment(env);
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), QStringList{"esquema"} + args);
+            p.waitForFinished(30000);
+            if (salida)
+                *salida = QString::fromUtf8(p.readAllStandardOutput());
+            if (err)
+                *err = QString::fromUtf8(p.readAllStandardError());
+            return p.exitCode();
+        };
+        QString salida, err;
+        QCOMPARE(cli({"7", "--generar"}, &salida, &err), 0);
+        QVERIFY2(salida.contains("4 circuitos, 1 diferenciales"), qPrintable(salida + err));
+        for (const char* ext : {".cad", ".bmp", ".gif"})
+            QVERIFY(QFile::exists(archivoEsquema(7, ext)));
+        QCOMPARE(valorSql("SELECT Recuadro FROM Memoria WHERE idInstalacion = 7").toInt(), 1);
+        QVERIFY(!valorSql("SELECT CircuitoGIF FROM Memoria WHERE idInstalacion = 7").toByteArray().isEmpty());
+        QVERIFY(!valorSql("SELECT CircuitoJPG FROM Memoria WHERE idInstalacion = 7").toByteArray().isEmpty());
+        Dibujo leido;
+        QVERIFY(leerEsquema(7, &leido, &error));
+        int breakers = 0;
+        for (int s = 1; s <= leido.ShapeCount(); ++s)
+            breakers += leido.ShapeName(s) == "MagnetoV";
+        QCOMPARE(breakers, 4);
+        QVERIFY(tieneRecuadro(leido));
+        Module1::ConexionBD().cerrar();
+        QCOMPARE(cli({"8", "--generar"}, nullptr, &err), 1);
+        QVERIFY(err.contains("no tiene circuitos"));
+        QVERIFY(!QFile::exists(archivoEsquema(8, ".cad")));
+        QCOMPARE(cli({"99", "--generar"}, nullptr, &err), 1);
+        QCOMPARE(cli({"7", "--generar", "x"}), 2);
+    }
+
+    // The pictures of the documentation: a dwelling of six circuits and a
+    // building's common services, saved in $VOLTRIX_CAPTURAS when set.
+    void imagenes()
+    {
+        DatosEsquema vivienda = datosCon(0);
+        const QList<QStringList> circuitos = {
+            {"C1 ALUMBRADO", "10", "2+T", "1,5"},     {"C2 TOMAS USO GRAL", "16", "2+T", "2,5"},
+            {"C3 COCINA Y HORNO", "25", "2+T", "6"},  {"C4 LAVADORA", "20", "2+T", "4"},
+            {"C5 BAÑO Y COCINA", "16", "2+T", "2,5"}, {"C10 SECADORA", "16", "2+T", "2,5"}};
+        for (const QStringList& c : circuitos)
+            vivienda.bloques[2].append({c[0], c[1], c[2], c[3]});
+        DatosEsquema comunes = datosCon(0);
+        comunes.titular = "COMUNIDAD DE PROPIETARIOS C/ MAYOR 3";
+        comunes.iga = "63";
+        comunes.diferencial = "40";
+        comunes.sensibilidad = "30";
+        const QList<QStringList> servicios = {{"PORTAL", "10", "2+T", "1,5"},
+                                              {"ESCALERAS", "10", "2+T", "1,5"},
+                                              {"GARAJE", "10", "2+T", "1,5"},
+                                              {"ASCENSOR", "16", "4+T", "6"},
+                                              {"TELECOMUNICACIONES", "16", "2+T", "2,5"},
+                                              {"ALUMBRADO EMERG.", "10", "2+T", "1,5"},
+                                              {"GRUPO DE PRESIÓN", "16", "4+T", "4"},
+                                              {"PUERTA GARAJE", "16", "2+T", "2,5"}};
+        for (const QStringList& c : servicios)
+            comunes.bloques[3].append({c[0], c[1], c[2], c[3]});
+        const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
+        const QList<std::pair<QString, DatosEsquema>> casos = {
+            {QStringLiteral("esquema-vivienda"), vivienda}, {QStringLiteral("esquema-servicios"), comunes}};
+        for (const auto& [nombre, datos] : casos) {
+            Dibujo d;
+            const EsquemaGenerado g = GenerarEsquema(d, datos);
+            comprobar(d, datos, g);
+            if (carpeta.isEmpty())
+                continue;
+            QString error;
+            QVERIFY(exportarPng(d, carpeta + "/" + nombre + ".png", kAnchoImagen, kAltoImagen, &error));
+            QVERIFY(exportarPng(d, carpeta + "/" + nombre + "-grande.png", 3 * kAnchoImagen, 3 * kAltoImagen,
+                                &error));
+        }
+    }
+};
+
+QTEST_MAIN(TestGenerar)
+#include "tst_generar.moc"
