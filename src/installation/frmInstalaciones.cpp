@@ -1080,6 +1080,9 @@ void frmInstalaciones::alSalirDeCaja(int n, QLineEdit* caja)
         m_potenciaAvisada = true;
     if (n == kCajaPotenciaPiso)
         caja->show();
+    // Back to the form after the message: without a window manager that
+    // hands the activation back, keys typed next would reach no window.
+    caja->activateWindow();
     caja->setFocus();
     // The box clears its selection when it finishes losing the focus:
     // select once that is over.
