@@ -32,21 +32,6 @@ QString archivoEsquema(int id, const QString& extension)
     return carpetaCircuitos() + QLatin1Char('/') + nombreBase(id) + extension;
 }
 
-namespace {
-
-bool escribir(const QString& ruta, const QByteArray& bytes, QString* error)
-{
-    QSaveFile f(ruta);
-    if (bytes.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error)
-            *error = QStringLiteral("No se puede escribir el fichero ") + QDir::toNativeSeparators(ruta);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& original, bool recuadro, QString* error,
                           Guardado* guardado)
 {

@@ -223,18 +223,10 @@ QString textoConductores(const QString& conductores, const QString& seccion)
 
 QString tituloBloqueEsquema(int bloque)
 {
-    switch (bloque) {
-    case 1:
-        return QStringLiteral("Instalaciones");
-    case 2:
-        return QStringLiteral("Derivaciones Individuales");
-    case 3:
-        return QStringLiteral("Vivienda");
-    case 4:
-        return QStringLiteral("Servicios Comunes");
-    default:
+    // The tab says "Viviendas Tipo"; on a dwelling's diagram it is one dwelling.
+    if (bloque < 1 || bloque > 4)
         return {};
-    }
+    return bloque == 3 ? QStringLiteral("Vivienda") : CuadroCircuitos::tituloBloque(bloque);
 }
 
 bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* error)

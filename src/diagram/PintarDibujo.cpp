@@ -133,6 +133,8 @@ int escribirBuffer(GifFileType* gif, const GifByteType* datos, int n)
     return n;
 }
 
+} // namespace
+
 bool escribir(const QString& ruta, const QByteArray& bytes, QString* error)
 {
     QSaveFile f(ruta);
@@ -143,8 +145,6 @@ bool escribir(const QString& ruta, const QByteArray& bytes, QString* error)
     }
     return true;
 }
-
-} // namespace
 
 QByteArray codificarGif(const QImage& origen)
 {

@@ -35,6 +35,8 @@ QByteArray codificarGif(const QImage& imagen);
 bool ExportBitmap(const Dibujo& d, const QString& ruta, int ancho, int alto, QString* error);
 bool ExportGif(const Dibujo& d, const QString& ruta, int ancho, int alto, QString* error);
 bool exportarPng(const Dibujo& d, const QString& ruta, int ancho, int alto, QString* error);
+// Writes a picture's bytes whole or not at all; refuses empty bytes.
+bool escribir(const QString& ruta, const QByteArray& bytes, QString* error);
 // Bytes of the pictures, for storage without files.
 QByteArray bytesBmp(const QImage& imagen);
 
