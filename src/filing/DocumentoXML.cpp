@@ -182,6 +182,10 @@ private:
     }
 
     void titular(N padre);
+    // PROVINCIA, MUNICIPIO and LOCALIDAD, each with its code and name, from
+    // the installation's columns of one address (holder's or installation's).
+    void territorio(N padre, const char* codProvincia, const char* provincia, const char* codMunicipio,
+                    const char* municipio, const char* codLocalidad, const char* localidad);
     void instalador(N padre);
     void tension(N padre);
     void tipo(N padre);
@@ -197,6 +201,21 @@ private:
     void escribirCircuito(N padre);
 };
 
+void Constructor::territorio(N padre, const char* codProvincia, const char* provincia,
+                             const char* codMunicipio, const char* municipio, const char* codLocalidad,
+                             const char* localidad)
+{
+    N n = el(padre, "PROVINCIA");
+    el(n, "CODIGO", codigo(t(ins, codProvincia), "00"));
+    el(n, "NOMBRE", p(ins, provincia, 25));
+    n = el(padre, "MUNICIPIO");
+    el(n, "CODIGO", codigo(t(ins, codMunicipio), "0000"));
+    el(n, "NOMBRE", p(ins, municipio, 40));
+    n = el(padre, "LOCALIDAD");
+    el(n, "CODIGO", codigo(t(ins, codLocalidad), "000"));
+    el(n, "NOMBRE", p(ins, localidad, 40));
+}
+
 void Constructor::titular(N padre)
 {
     N t0 = el(padre, "TITULAR");
@@ -204,16 +223,8 @@ void Constructor::titular(N padre)
         t(ins, "NombreTitular") + kBlanco + t(ins, "Apellido1") + kBlanco + t(ins, "Apellido2");
     el(t0, "NOMBRE", nombre.left(30));
     el(t0, "NIF", t(ins, "Nif"));
-    N n = el(t0, "PROVINCIA");
-    el(n, "CODIGO", codigo(t(ins, "CODPROVTIT"), "00"));
-    el(n, "NOMBRE", p(ins, "Territorio", 25));
-    n = el(t0, "MUNICIPIO");
-    el(n, "CODIGO", codigo(t(ins, "CODMUNITIT"), "0000"));
-    el(n, "NOMBRE", p(ins, "Municipio", 40));
-    n = el(t0, "LOCALIDAD");
-    el(n, "CODIGO", codigo(t(ins, "CODLOCALTIT"), "000"));
-    el(n, "NOMBRE", p(ins, "Localidad", 40));
-    n = el(t0, "CALLE");
+    territorio(t0, "CODPROVTIT", "Territorio", "CODMUNITIT", "Municipio", "CODLOCALTIT", "Localidad");
+    N n = el(t0, "CALLE");
     el(n, "CODIGO", t(ins, "IdCalle1"));
     el(n, "NOMBRE", blanco(p(ins, "Domicilio", 30)));
     el(t0, "PORTAL", p(ins, "PortalTit", 4));
@@ -332,16 +343,9 @@ void Constructor::certificado(N padre)
     instalador(c);
 
     N i = el(c, "INSTALACION");
-    N n = el(i, "PROVINCIA");
-    el(n, "CODIGO", codigo(t(ins, "CODPROVINS"), "00"));
-    el(n, "NOMBRE", p(ins, "TerritorioInstalacion", 25));
-    n = el(i, "MUNICIPIO");
-    el(n, "CODIGO", codigo(t(ins, "CODMUNIINS"), "0000"));
-    el(n, "NOMBRE", p(ins, "MunicipioInstalacion", 40));
-    n = el(i, "LOCALIDAD");
-    el(n, "CODIGO", codigo(t(ins, "CODLOCALINS"), "000"));
-    el(n, "NOMBRE", p(ins, "LocalidadInstalacion", 40));
-    n = el(i, "CALLE");
+    territorio(i, "CODPROVINS", "TerritorioInstalacion", "CODMUNIINS", "MunicipioInstalacion", "CODLOCALINS",
+               "LocalidadInstalacion");
+    N n = el(i, "CALLE");
     el(n, "CODIGO", ins.nulo(QStringLiteral("IdCalle2")) ? QStringLiteral("9999") : t(ins, "IdCalle2"));
     el(n, "NOMBRE", blanco(p(ins, "Emplazamiento", 30)));
     el(i, "PORTAL", blanco(p(ins, "Portal", 4)));

@@ -348,10 +348,8 @@ private slots:
         QFETCH(QString, errores);
         QTemporaryDir dir;
         const QString home = dir.path() + QStringLiteral("/v");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VOLTRIX_HOME"), home);
+        QProcessEnvironment env = entornoCli(home, dir.path());
         env.insert(QStringLiteral("HOME"), dir.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
         const auto correr = [&](const QStringList& a) {
             auto* p = new QProcess;
             p->setProcessEnvironment(env);

@@ -565,10 +565,8 @@ private slots:
         marcarVersiones(kVersionV2, QString());
         auto lanzar = [&](const QStringList& args) {
             auto p = std::make_unique<QProcess>();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("VOLTRIX_HOME"), Rutas::carpetaAplicacion());
-            env.insert(QStringLiteral("XDG_CONFIG_HOME"), e.carpetaTemporal() + QStringLiteral("/ajustes"));
-            p->setProcessEnvironment(env);
+            p->setProcessEnvironment(
+                entornoCli(Rutas::carpetaAplicacion(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
             p->start(qEnvironmentVariable("VOLTRIX_CLI"), args);
             p->waitForFinished(60000);
             return p;

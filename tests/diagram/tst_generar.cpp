@@ -312,9 +312,7 @@ private slots:
         Module1::ConexionBD().cerrar();
         auto cli = [&](const QStringList& args, QString* salida = nullptr, QString* err = nullptr) {
             QProcess p;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("VOLTRIX_HOME", e.raiz());
-            p.setProcessEnvironment(env);
+            p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + "/ajustes"));
             p.start(qEnvironmentVariable("VOLTRIX_CLI"), QStringList{"esquema"} + args);
             p.waitForFinished(30000);
             if (salida)

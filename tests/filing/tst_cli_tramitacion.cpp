@@ -26,10 +26,7 @@ private:
                             QLatin1String(ext),
                         xdg + QStringLiteral("/Voltrix/VoltrixV3.conf"));
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VOLTRIX_HOME"), e.raiz());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), xdg);
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(entornoCli(e.raiz(), xdg));
         p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
         if (!p.waitForFinished(60000))
             qFatal("voltrix-cli no termina");

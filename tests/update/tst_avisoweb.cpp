@@ -97,7 +97,8 @@ private slots:
         QVERIFY(e.avisos.vistos.isEmpty());
 
         QString motivo;
-        QVERIFY2(guardarCaptura(f->parentWidget(), QStringLiteral("actualizacion-web.png"), &motivo), qPrintable(motivo));
+        QVERIFY2(guardarCaptura(f->parentWidget(), QStringLiteral("actualizacion-web.png"), &motivo),
+                 qPrintable(motivo));
 
         QTest::mouseClick(f->OKButton, Qt::LeftButton);
         QTRY_VERIFY(!principal.ventana(QStringLiteral("frmAviso")));
@@ -189,10 +190,7 @@ private slots:
         servidor.poner(QStringLiteral("00002.txt"), "16/03/2006,Calles,A,48,20,1,7,GRAN VIA,CL\n");
         auto lanzar = [&](const QStringList& args) {
             auto p = std::make_unique<QProcess>();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("VOLTRIX_HOME"), home);
-            env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
-            p->setProcessEnvironment(env);
+            p->setProcessEnvironment(entornoCli(home, dir.path() + QStringLiteral("/config")));
             p->start(qEnvironmentVariable("VOLTRIX_CLI"), args);
             // The server lives on this event loop: wait without blocking it.
             p->waitForStarted();
