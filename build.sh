@@ -7,8 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PAQUETES=(qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-translations-l10n libgif-dev libxml2-dev
-          cmake ninja-build g++ poppler-utils xvfb xauth imagemagick fonts-dejavu-core
+# postgresql and libqt6sql6-psql: the tests run the shared suites on a private server of their
+# own too (tests/support/pg_prueba.sh); a cluster the package may start is never used.
+PAQUETES=(qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql postgresql qt6-svg-dev qt6-translations-l10n
+          libgif-dev libxml2-dev cmake ninja-build g++ poppler-utils xvfb xauth imagemagick fonts-dejavu-core
           libbenchmark-dev dpkg-dev desktop-file-utils chromium)
 
 instalar() {
