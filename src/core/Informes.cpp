@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "data/Dialecto.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
@@ -84,18 +85,17 @@ struct Columnas {
 
 bool columnasDe(Conexion& c, const QString& tabla, Columnas* out, QString* error)
 {
-    Registros r;
-    // The table name is one of this file's constants, never outside input.
-    if (!conectar(c, r, QStringLiteral("PRAGMA table_info(%1)").arg(tabla), false)) {
+    const auto cols = Dialecto::columnas(c, tabla);
+    if (!cols) {
         *error = QStringLiteral("No se pueden leer las columnas de la tabla %1.").arg(tabla);
         return false;
     }
-    for (; !r.eof(); r.MoveNext()) {
-        const QString tipo = r.texto(QStringLiteral("type")).toUpper();
+    for (const Dialecto::Columna& col : *cols) {
+        const QString tipo = col.tipo.toUpper();
         if (tipo.contains(QLatin1String("BOOL")))
-            out->booleanas << r.texto(QStringLiteral("name"));
+            out->booleanas << col.nombre;
         else if (tipo.contains(QLatin1String("DATE")))
-            out->fechas << r.texto(QStringLiteral("name"));
+            out->fechas << col.nombre;
     }
     return true;
 }

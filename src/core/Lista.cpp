@@ -23,8 +23,7 @@ bool abrirConexion(Conexion& c, QString* motivo)
 {
     if (c.abierta())
         return true;
-    const QString archivo = c.archivo().isEmpty() ? Rutas::archivoBaseDatos() : c.archivo();
-    if (c.abrir(archivo, false))
+    if (c.abrirActual(false))
         return true;
     *motivo = c.ultimoError();
     return false;

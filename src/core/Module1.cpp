@@ -61,8 +61,11 @@ bool IniciarEstado(QString* error, bool mostrar)
     RutaBD = Rutas::carpetaBD();
     // 30: the data root and its database.
     paso = 30;
-    if (!BaseDatos::prepararCarpetaAplicacion(&motivo) ||
-        !BaseDatos::comprobarBaseDatos(Rutas::archivoBaseDatos(), &motivo)) {
+    // The database: the data root's file, or a PostgreSQL server's.
+    const std::optional<DestinoBD> destino = DestinoBDs::actual(&motivo);
+    if (!destino || !BaseDatos::prepararCarpetaAplicacion(&motivo) ||
+        !(destino->motor == Motor::SQLite ? BaseDatos::comprobarBaseDatos(Rutas::archivoBaseDatos(), &motivo)
+                                          : BaseDatos::prepararServidor(ConexionBD(), &motivo))) {
         RegistrarError({-2147467259, motivo}, QStringLiteral("..."), QStringLiteral("Module1"),
                        QStringLiteral("Main"), paso, mostrar);
         if (error)
@@ -81,6 +84,9 @@ bool IniciarEstado(QString* error, bool mostrar)
 
 bool DatosSoloLectura()
 {
+    const std::optional<DestinoBD> d = DestinoBDs::actual();
+    if (d && d->motor == Motor::PostgreSQL)
+        return false; // the server's rights speak at the first write
     return soloLectura(Rutas::archivoBaseDatos());
 }
 

@@ -28,7 +28,7 @@ std::optional<QStringList> leer()
 bool guardar(const QStringList& lista, QString* error)
 {
     Conexion& c = Module1::ConexionBD();
-    if (!c.abierta() && !c.abrir(Rutas::archivoBaseDatos(), false)) {
+    if (!c.abierta() && !c.abrirActual(false)) {
         if (error)
             *error = c.ultimoError();
         return false;

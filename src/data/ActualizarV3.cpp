@@ -475,7 +475,9 @@ ComprobacionVersion ComprobarVersionV3(Conexion& conexion, bool mostrar)
     ComprobacionVersion r;
     const QString v2 = Ajustes::leer(kAplicacionV2, kSeccionVersion, kClaveVersion);
     const QString v3 = Ajustes::leer(kAplicacionV3, kSeccionVersion, kClaveVersion);
-    if (v2 != kVersionV2 || v3.startsWith(QLatin1Char('3'))) {
+    const std::optional<DestinoBD> destino = DestinoBDs::actual();
+    if (v2 != kVersionV2 || v3.startsWith(QLatin1Char('3')) || (destino && destino->motor != Motor::SQLite)) {
+        // A server database is created at the current version.
         r.mensaje = QStringLiteral("La base de datos no necesita actualización.");
     } else if (ActualizarV3(conexion, mostrar)) {
         Ajustes::guardar(kAplicacionV3, kSeccionVersion, kClaveVersion, kVersionV3);

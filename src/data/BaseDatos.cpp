@@ -1,6 +1,8 @@
 #include "data/BaseDatos.h"
 
 #include "data/ActualizarV3.h"
+#include "data/Conectar.h"
+#include "data/Dialecto.h"
 #include "data/Rutas.h"
 
 #include <QDir>
@@ -134,6 +136,60 @@ QVector<QStringList> leerCsv(const QString& texto)
     return filas;
 }
 
+bool rellenarBaseDatos(QSqlDatabase& db, Motor motor, const QStringList& tablas, QString* motivo)
+{
+    iniciarRecursos();
+    QSqlQuery q(db);
+    for (const QString& s : sentenciasEsquema()) {
+        if (!tablas.isEmpty() && !tablas.contains(tablaDeSentencia(s), Qt::CaseInsensitive))
+            continue;
+        if (!q.exec(Dialecto::sentenciaEsquema(motor, s))) {
+            *motivo = Dialecto::error(motor, q.lastError()).descripcion + QStringLiteral(" (") + s.left(60) +
+                      QLatin1Char(')');
+            return false;
+        }
+    }
+    QDirIterator it(kRaiz + QStringLiteral("/BD/datos"), {QStringLiteral("*.csv")});
+    QStringList archivos;
+    while (it.hasNext())
+        archivos << it.next();
+    archivos.sort();
+    for (const QString& ruta : std::as_const(archivos)) {
+        QFile f(ruta);
+        f.open(QIODevice::ReadOnly);
+        const QVector<QStringList> filas = leerCsv(QString::fromUtf8(f.readAll()));
+        if (filas.isEmpty())
+            continue;
+        const QString tabla = QFileInfo(ruta).completeBaseName();
+        if (!tablas.isEmpty() && !tablas.contains(tabla, Qt::CaseInsensitive))
+            continue;
+        const QStringList cols = filas.first();
+        QStringList marcas;
+        for (int i = 0; i < cols.size(); ++i)
+            marcas << QStringLiteral("?");
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+        if (!q.prepare(sql)) {
+            *motivo = Dialecto::error(motor, q.lastError()).descripcion + QStringLiteral(" (") + tabla +
+                      QLatin1Char(')');
+            return false;
+        }
+        for (int r = 1; r < filas.size(); ++r) {
+            for (int c = 0; c < cols.size(); ++c) {
+                const QString v = filas.at(r).value(c);
+                q.bindValue(c, v.isEmpty() ? QVariant() : QVariant(v));
+            }
+            if (!q.exec()) {
+                *motivo = Dialecto::error(motor, q.lastError()).descripcion + QStringLiteral(" (") + tabla +
+                          QLatin1Char(')');
+                return false;
+            }
+        }
+    }
+    q.finish();
+    return true;
+}
+
 bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& tablas)
 {
     iniciarRecursos();
@@ -162,60 +218,13 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
             // complete, so it needs no journal while it is built.
             q.exec(QStringLiteral("PRAGMA journal_mode=OFF"));
             q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+            q.finish();
             db.transaction();
-            for (const QString& s : sentenciasEsquema()) {
-                if (!tablas.isEmpty() && !tablas.contains(tablaDeSentencia(s), Qt::CaseInsensitive))
-                    continue;
-                if (!q.exec(s)) {
-                    ok = false;
-                    motivo = q.lastError().text() + QStringLiteral(" (") + s.left(60) + QLatin1Char(')');
-                    break;
-                }
-            }
-            QDirIterator it(kRaiz + QStringLiteral("/BD/datos"), {QStringLiteral("*.csv")});
-            QStringList archivos;
-            while (it.hasNext())
-                archivos << it.next();
-            archivos.sort();
-            for (const QString& ruta : std::as_const(archivos)) {
-                if (!ok)
-                    break;
-                QFile f(ruta);
-                f.open(QIODevice::ReadOnly);
-                const QVector<QStringList> filas = leerCsv(QString::fromUtf8(f.readAll()));
-                if (filas.isEmpty())
-                    continue;
-                const QString tabla = QFileInfo(ruta).completeBaseName();
-                if (!tablas.isEmpty() && !tablas.contains(tabla, Qt::CaseInsensitive))
-                    continue;
-                const QStringList cols = filas.first();
-                QStringList marcas;
-                for (int i = 0; i < cols.size(); ++i)
-                    marcas << QStringLiteral("?");
-                const QString sql =
-                    QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                        .arg(tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
-                if (!q.prepare(sql)) {
-                    ok = false;
-                    motivo = q.lastError().text() + QStringLiteral(" (") + tabla + QLatin1Char(')');
-                    break;
-                }
-                for (int r = 1; r < filas.size() && ok; ++r) {
-                    for (int c = 0; c < cols.size(); ++c) {
-                        const QString v = filas.at(r).value(c);
-                        q.bindValue(c, v.isEmpty() ? QVariant() : QVariant(v));
-                    }
-                    if (!q.exec()) {
-                        ok = false;
-                        motivo = q.lastError().text() + QStringLiteral(" (") + tabla + QLatin1Char(')');
-                    }
-                }
-            }
+            ok = rellenarBaseDatos(db, Motor::SQLite, tablas, &motivo);
             if (ok)
                 ok = db.commit();
             else
                 db.rollback();
-            q.finish();
             db.close();
         }
     }
@@ -228,6 +237,66 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
         QFile::remove(temporal);
         return fallar(QStringLiteral("No se ha podido crear la base de datos %1: %2").arg(archivo, motivo));
     }
+    return true;
+}
+
+bool prepararServidor(Conexion& c, QString* error)
+{
+    auto fallar = [&](const QString& m) {
+        if (error)
+            *error = m;
+        return false;
+    };
+    if (!c.abierta() && !c.abrirActual(false))
+        return fallar(c.ultimoError());
+    if (c.motor() == Motor::SQLite)
+        return comprobarBaseDatos(c.archivo(), error);
+    const QString quien = DestinoBDs::describir(c.destino());
+    QString motivo;
+    const auto hay = [&]() -> std::optional<int> {
+        int n = 0;
+        for (const char* t : {"Instalaciones", "Memoria", "Empresa"}) {
+            const auto e = Dialecto::existeTabla(c, QString::fromLatin1(t), &motivo);
+            if (!e)
+                return std::nullopt;
+            n += *e ? 1 : 0;
+        }
+        return n;
+    };
+    auto n = hay();
+    if (!n)
+        return fallar(QStringLiteral("No se puede leer %1: %2").arg(quien, motivo));
+    if (*n == 3)
+        return true;
+    // An empty database gets the schema and the shipped data, once: two
+    // desks starting together wait for each other on a lock of the server,
+    // and the second finds the work done.
+    Transaccion t(c);
+    if (!t.iniciada())
+        return fallar(QStringLiteral("No se puede preparar %1: %2")
+                          .arg(quien, Dialecto::error(c.motor(), c.db().lastError()).descripcion));
+    QSqlQuery q(c.db());
+    if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(7452019)")))
+        return fallar(QStringLiteral("No se puede preparar %1: %2")
+                          .arg(quien, Dialecto::error(c.motor(), q.lastError()).descripcion));
+    q.finish();
+    const auto otra = Dialecto::vacia(c, &motivo);
+    if (!otra)
+        return fallar(QStringLiteral("No se puede leer %1: %2").arg(quien, motivo));
+    if (!*otra) {
+        n = hay();
+        if (n && *n == 3)
+            return true;
+        return fallar(QStringLiteral("%1 no está vacía y no es una base de datos de Instalaciones BT. Elija "
+                                     "una base de datos vacía o una ya preparada por el programa.")
+                          .arg(quien.left(1).toUpper() + quien.mid(1)));
+    }
+    QSqlDatabase db = c.db();
+    if (!rellenarBaseDatos(db, c.motor(), {}, &motivo))
+        return fallar(QStringLiteral("No se ha podido preparar %1: %2").arg(quien, motivo));
+    if (!t.confirmar())
+        return fallar(QStringLiteral("No se ha podido preparar %1: %2")
+                          .arg(quien, Dialecto::error(c.motor(), c.db().lastError()).descripcion));
     return true;
 }
 
@@ -298,8 +367,11 @@ bool prepararCarpetaAplicacion(QString* error)
             QFile::setPermissions(destino,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
+    // The data root's database file, when it is the program's database.
+    const std::optional<DestinoBD> destino = DestinoBDs::actual();
     const QString archivo = Rutas::archivoBaseDatos();
-    if (!QFileInfo::exists(archivo) && !crearBaseDatos(archivo, error))
+    if (destino && destino->motor == Motor::SQLite && !QFileInfo::exists(archivo) &&
+        !crearBaseDatos(archivo, error))
         return false;
     // The version-3 reference file read by the schema upgrade. Not needed to
     // work: a read-only data folder without it still starts.

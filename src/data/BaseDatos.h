@@ -2,9 +2,14 @@
 // Creating the data root: the folders the program uses, the database with its
 // schema and shipped reference data, and the installed resource files.
 
+#include "data/DestinoBD.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+class Conexion;
+class QSqlDatabase;
 
 namespace BaseDatos {
 
@@ -22,6 +27,16 @@ bool prepararCarpetaAplicacion(QString* error);
 // their indexes and shipped rows. The file must not exist. On failure
 // nothing is left behind.
 bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& tablas = {});
+
+// Makes sure the PostgreSQL database of the connection (opened on the
+// current destination when closed) holds the program's tables: an empty
+// database gets the schema and the shipped reference data in one
+// transaction. A database holding other tables is refused.
+bool prepararServidor(Conexion& c, QString* error);
+
+// Creates the schema (every table, or only tablas) and the shipped rows on
+// an open database of the engine, inside the caller's transaction.
+bool rellenarBaseDatos(QSqlDatabase& db, Motor motor, const QStringList& tablas, QString* motivo);
 
 // Checks that archivo is a database this program can use (it opens and holds
 // the installation tables). Returns false with a Spanish message otherwise.

@@ -1,5 +1,6 @@
 #include "data/Conectar.h"
 
+#include "data/Dialecto.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
@@ -15,26 +16,29 @@ namespace {
 
 const char* const kClave = "voltrix_rowid";
 
-ErrorBT errorDe(const QSqlError& e)
+ErrorBT errorDe(Motor motor, const QSqlError& e)
 {
-    bool ok = false;
-    const int n = e.nativeErrorCode().toInt(&ok);
-    QString d = e.text().trimmed();
-    if (ok && esDanada(n))
-        d = mensajeDanada();
-    if (d.isEmpty())
-        d = QStringLiteral("Error de la base de datos");
-    return {ok ? n : -1, d};
+    return Dialecto::error(motor, e);
 }
 
-bool prepararYEjecutar(QSqlQuery& q, const QString& sql, const QVariantList& params)
+bool prepararYEjecutar(QSqlQuery& q, Motor motor, const QString& sql, const QVariantList& params)
 {
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
+    if (!q.prepare(Dialecto::sql(motor, sql)))
         return false;
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     return q.exec();
+}
+
+// A value as the program reads it on either engine: dates as ISO text, as
+// SQLite keeps them.
+QVariant leido(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.isNull() ? QVariant(QMetaType(QMetaType::QString))
+                          : QVariant(v.toDate().toString(Qt::ISODate));
+    return v;
 }
 
 } // namespace
@@ -88,21 +92,76 @@ Conexion::~Conexion()
 
 bool Conexion::abrir(const QString& archivo, bool reabrir)
 {
+    DestinoBD d;
+    d.archivo = archivo;
+    return abrirDestino(d, reabrir);
+}
+
+bool Conexion::abrirActual(bool reabrir)
+{
+    if (m_elegido)
+        return abrirDestino(m_destino, reabrir);
+    QString error;
+    const std::optional<DestinoBD> d = DestinoBDs::actual(&error);
+    if (!d) {
+        m_error = error;
+        return false;
+    }
+    if (!abrirDestino(*d, reabrir))
+        return false;
+    m_elegido = false; // follows the program's choice the next time too
+    return true;
+}
+
+bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
+{
     m_error.clear();
     if (abierta()) {
-        if (m_transacciones > 0 || (!reabrir && archivo == m_archivo))
+        if (m_transacciones > 0 || (!reabrir && destino == m_destino))
             return true;
         cerrar();
     }
-    QSqlDatabase db = QSqlDatabase::contains(m_nombre)
-                          ? QSqlDatabase::database(m_nombre, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
+    const QString driver =
+        destino.motor == Motor::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+    if (QSqlDatabase::contains(m_nombre) && QSqlDatabase::database(m_nombre, false).driverName() != driver)
+        QSqlDatabase::removeDatabase(m_nombre);
+    QSqlDatabase db = QSqlDatabase::contains(m_nombre) ? QSqlDatabase::database(m_nombre, false)
+                                                       : QSqlDatabase::addDatabase(driver, m_nombre);
+    m_destino = destino;
+    m_elegido = true;
+    if (destino.motor == Motor::PostgreSQL) {
+        if (!db.isValid()) {
+            m_error = QStringLiteral("No se puede conectar con %1: %2")
+                          .arg(DestinoBDs::describir(destino), Dialecto::errorConexion(db.lastError()));
+            return false;
+        }
+        db.setHostName(destino.servidor);
+        db.setPort(destino.puerto > 0 ? destino.puerto : -1);
+        db.setDatabaseName(destino.base);
+        db.setUserName(destino.usuario);
+        db.setPassword(destino.clave);
+        // A server that does not answer is reported within seconds, not
+        // after the operating system's own time-out.
+        QString opciones = destino.opciones;
+        if (!opciones.contains(QLatin1String("connect_timeout=")))
+            opciones +=
+                (opciones.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("connect_timeout=10");
+        db.setConnectOptions(opciones);
+        if (!db.open()) {
+            m_error = QStringLiteral("No se puede conectar con %1: %2")
+                          .arg(DestinoBDs::describir(destino), Dialecto::errorConexion(db.lastError()));
+            return false;
+        }
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SET client_min_messages = warning"));
+        return true;
+    }
+    const QString& archivo = destino.archivo;
     // The file must exist: SQLite would otherwise create an empty database.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     db.setDatabaseName(uriBaseDatos(archivo, soloLectura(archivo)));
-    m_archivo = archivo;
     if (!db.open()) {
-        m_error = errorDe(db.lastError()).descripcion;
+        m_error = errorDe(Motor::SQLite, db.lastError()).descripcion;
         if (m_error.trimmed().isEmpty() || m_error == QLatin1String("Error de la base de datos"))
             m_error = QStringLiteral("No se puede abrir la base de datos ") + archivo;
         return false;
@@ -110,7 +169,7 @@ bool Conexion::abrir(const QString& archivo, bool reabrir)
     QSqlQuery q(db);
     // A corrupt or foreign file only fails at its first read: check it now.
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        m_error = errorDe(q.lastError()).descripcion;
+        m_error = errorDe(Motor::SQLite, q.lastError()).descripcion;
         q.finish();
         db.close();
         return false;
@@ -332,28 +391,35 @@ bool Registros::Update()
             sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                       .arg(m_tabla, cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
         }
-        if (!prepararYEjecutar(q, sql, vals)) {
-            m_error = q.lastError().text();
+        const Motor motor = m_con->motor();
+        if (motor == Motor::PostgreSQL)
+            sql += QStringLiteral(" RETURNING ") + Dialecto::kFila;
+        if (!prepararYEjecutar(q, motor, sql, vals)) {
+            m_error = errorDe(motor, q.lastError()).descripcion;
             return false;
         }
-        const qint64 clave = q.lastInsertId().toLongLong();
+        qint64 clave = -1;
+        if (motor == Motor::PostgreSQL)
+            clave = q.next() ? q.value(0).toLongLong() : -1;
+        else
+            clave = q.lastInsertId().toLongLong();
         q.finish();
         // Read the stored row back so defaults and the auto-number show.
         QSqlQuery r(m_con->db());
         QStringList sel;
         for (const QString& c : std::as_const(m_columnas))
             sel << QLatin1Char('"') + c + QLatin1Char('"');
-        if (!prepararYEjecutar(r,
+        if (!prepararYEjecutar(r, motor,
                                QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?")
                                    .arg(sel.join(QLatin1Char(',')), m_tabla),
                                {clave}) ||
             !r.next()) {
-            m_error = r.lastError().text();
+            m_error = errorDe(motor, r.lastError()).descripcion;
             return false;
         }
         QVector<QVariant> fila(m_columnas.size());
         for (int i = 0; i < m_columnas.size(); ++i)
-            fila[i] = r.value(i);
+            fila[i] = leido(r.value(i));
         m_filas.append(fila);
         m_claves.append(clave);
         m_actual = static_cast<int>(m_filas.size()) - 1;
@@ -368,11 +434,11 @@ bool Registros::Update()
             for (const QString& c : std::as_const(cols))
                 asign << c + QStringLiteral("=?");
             vals << m_claves.at(m_actual);
-            if (!prepararYEjecutar(q,
+            if (!prepararYEjecutar(q, m_con->motor(),
                                    QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid=?")
                                        .arg(m_tabla, asign.join(QLatin1Char(','))),
                                    vals)) {
-                m_error = q.lastError().text();
+                m_error = errorDe(m_con->motor(), q.lastError()).descripcion;
                 return false;
             }
             for (int i = 0; i < m_cambiado.size(); ++i)
@@ -407,8 +473,8 @@ bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& pa
                     .arg(QLatin1String(kClave), m.captured(1), tabla, m.captured(3));
     }
     QSqlQuery q(c.db());
-    if (!prepararYEjecutar(q, texto, params)) {
-        const ErrorBT e = errorDe(q.lastError());
+    if (!prepararYEjecutar(q, c.motor(), texto, params)) {
+        const ErrorBT e = errorDe(c.motor(), q.lastError());
         m_error = e.descripcion;
         m_numeroError = e.numero;
         m_columnas.clear();
@@ -419,12 +485,20 @@ bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& pa
     }
     const QSqlRecord rec = q.record();
     const int desde = tabla.isEmpty() ? 0 : 1;
-    for (int i = desde; i < rec.count(); ++i)
-        m_columnas << rec.fieldName(i);
+    // The server's own row key (PostgreSQL's "rowid" column, which a "*"
+    // brings along) is not one of the table's columns.
+    QVector<int> origen;
+    const bool pg = c.motor() == Motor::PostgreSQL;
+    for (int i = desde; i < rec.count(); ++i) {
+        if (pg && rec.fieldName(i) == Dialecto::kFila)
+            continue;
+        m_columnas << (pg ? Dialecto::nombreColumna(tabla, rec.fieldName(i)) : rec.fieldName(i));
+        origen << i;
+    }
     while (q.next()) {
         QVector<QVariant> fila(m_columnas.size());
         for (int i = 0; i < m_columnas.size(); ++i)
-            fila[i] = q.value(i + desde);
+            fila[i] = leido(q.value(origen.at(i)));
         if (desde)
             m_claves.append(q.value(0).toLongLong());
         m_filas.append(fila);
@@ -432,7 +506,7 @@ bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& pa
     // A row that cannot be read (a damaged page) ends the loop like the last
     // row: it must not pass for the end of the data.
     if (q.lastError().isValid()) {
-        const ErrorBT e = errorDe(q.lastError());
+        const ErrorBT e = errorDe(c.motor(), q.lastError());
         m_error = e.descripcion;
         m_numeroError = e.numero;
         m_columnas.clear();
@@ -457,8 +531,7 @@ bool conectar(Conexion& conexion, Registros& registros, const QString& sql, bool
         QStringLiteral("No hay conexión de red. No puede acceder  a la base de datos del Servidor");
     registros.cerrar();
     if (!conexion.abierta() || reabrir) {
-        const QString archivo = conexion.archivo().isEmpty() ? Rutas::archivoBaseDatos() : conexion.archivo();
-        if (!conexion.abrir(archivo, reabrir)) {
+        if (!conexion.abrirActual(reabrir)) {
             RegistrarError({-2147467259, conexion.ultimoError()}, comentario, QStringLiteral("Module1"),
                            QStringLiteral("conectar"), 20, true);
             registros.m_error = conexion.ultimoError(); // the caller reads the reason from the set
@@ -477,17 +550,17 @@ bool conectar(Conexion& conexion, Registros& registros, const QString& sql, bool
 bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, QString* error)
 {
     if (!conexion.abierta()) {
-        const QString archivo = conexion.archivo().isEmpty() ? Rutas::archivoBaseDatos() : conexion.archivo();
-        if (!conexion.abrir(archivo, false)) {
+        if (!conexion.abrirActual(false)) {
             if (error)
                 *error = conexion.ultimoError();
             return false;
         }
     }
     QSqlQuery q(conexion.db());
-    if (!prepararYEjecutar(q, sql, parametros)) {
+    if (!prepararYEjecutar(q, conexion.motor(), sql, parametros)) {
         if (error)
-            *error = conexion.abierta() ? q.lastError().text() : conexion.ultimoError();
+            *error = conexion.abierta() ? errorDe(conexion.motor(), q.lastError()).descripcion
+                                        : conexion.ultimoError();
         return false;
     }
     return true;

@@ -4,6 +4,8 @@
 // add-new and update. Values always travel as bound parameters ("?" in the SQL
 // text), never spliced into it.
 
+#include "data/DestinoBD.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -34,11 +36,18 @@ public:
     // Opens the database file (closing it first when reabrir is true and no
     // transaction is in progress). Returns false with ultimoError() set.
     bool abrir(const QString& archivo, bool reabrir);
+    // Opens a database of either engine.
+    bool abrirDestino(const DestinoBD& destino, bool reabrir);
+    // Opens the database this connection was last opened on, or else the
+    // program's current one (VOLTRIX_DB, the settings, the data root's file).
+    bool abrirActual(bool reabrir);
     void cerrar();
     bool abierta() const;
     QSqlDatabase db() const;
     QString nombre() const { return m_nombre; }
-    QString archivo() const { return m_archivo; }
+    QString archivo() const { return m_destino.archivo; }
+    Motor motor() const { return m_destino.motor; }
+    const DestinoBD& destino() const { return m_destino; }
     QString ultimoError() const { return m_error; }
 
     bool enTransaccion() const { return m_transacciones > 0; }
@@ -46,7 +55,8 @@ public:
 private:
     friend class Transaccion;
     QString m_nombre;
-    QString m_archivo;
+    DestinoBD m_destino;
+    bool m_elegido = false; // opened on a destination of its own
     QString m_error;
     int m_transacciones = 0;
     bool m_fallida = false;

@@ -1,6 +1,7 @@
 #include "installation/IntercambioInstalacion.h"
 
 #include "data/Conectar.h"
+#include "data/Dialecto.h"
 #include "data/Rutas.h"
 #include "memory/CuadroCircuitos.h"
 
@@ -88,23 +89,21 @@ Clase claseDe(const QString& tipoDeclarado)
 // The columns of a table as the database has them, in order.
 bool columnas(Conexion& c, const Tabla& tabla, QVector<Columna>* cols, QString* error)
 {
-    Registros r;
-    // The table name comes from the fixed list above, never from the input.
-    if (!conectar(c, r, QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabla.nombre), false) || r.vacio()) {
+    const auto leidas = Dialecto::columnas(c, tabla.nombre);
+    if (!leidas) {
         *error = QStringLiteral("No se pueden leer las columnas de la tabla %1.").arg(tabla.nombre);
         return false;
     }
     cols->clear();
-    while (!r.eof()) {
+    for (const Dialecto::Columna& l : *leidas) {
         Columna col;
-        col.nombre = r.texto(QStringLiteral("name"));
-        col.clase = claseDe(r.texto(QStringLiteral("type")));
-        col.obligatoria = r.campo(QStringLiteral("notnull")).toInt() != 0;
+        col.nombre = l.nombre;
+        col.clase = claseDe(l.tipo);
+        col.obligatoria = l.noNula;
         for (const QString& id : tabla.identificadores)
             if (id.compare(col.nombre, Qt::CaseInsensitive) == 0)
                 col.identificador = true;
         cols->append(col);
-        r.MoveNext();
     }
     return true;
 }
@@ -362,7 +361,7 @@ bool insertar(Conexion& c, const Tabla& tabla, const FilaImportada& fila, int id
               QString* error)
 {
     Registros r;
-    if (!conectar(c, r, QStringLiteral("Select * from %1 Where 0").arg(tabla.nombre), false)) {
+    if (!conectar(c, r, QStringLiteral("Select * from %1 Where 0=1").arg(tabla.nombre), false)) {
         *error = r.ultimoError();
         return false;
     }
@@ -535,7 +534,7 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         return false;
 
     // One transaction: the installation row first, then its other rows.
-    if (!c.abierta() && !c.abrir(c.archivo().isEmpty() ? Rutas::archivoBaseDatos() : c.archivo(), false)) {
+    if (!c.abierta() && !c.abrirActual(false)) {
         *error = c.ultimoError();
         return false;
     }

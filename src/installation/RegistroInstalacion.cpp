@@ -190,7 +190,7 @@ bool escribirInstalacion(Conexion& c, const DatosInstalacion& d, int* id, ErrorG
         nueva = r.vacio();
     }
     if (nueva) {
-        if (!conectar(c, r, QStringLiteral("Select * from Instalaciones Where 0"), false))
+        if (!conectar(c, r, QStringLiteral("Select * from Instalaciones Where 0=1"), false))
             return fallo(r.ultimoError());
         r.AddNew();
     }
@@ -284,7 +284,7 @@ bool escribirInstalacion(Conexion& c, const DatosInstalacion& d, int* id, ErrorG
     if (!ejecutarSql(c, QStringLiteral("delete from Pisos where idinstalacion=?"), {nuevoId}, &motivo))
         return fallo(motivo);
     Registros p;
-    if (!conectar(c, p, QStringLiteral("Select * from pisos Where 0"), false))
+    if (!conectar(c, p, QStringLiteral("Select * from pisos Where 0=1"), false))
         return fallo(p.ultimoError());
     for (int i = 1; i <= 3; ++i) {
         e.vale = i;
@@ -307,7 +307,7 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
 {
     ErrorGuardar e;
     e.paso = 10;
-    if (!c.abierta() && !c.abrir(c.archivo().isEmpty() ? Rutas::archivoBaseDatos() : c.archivo(), false)) {
+    if (!c.abierta() && !c.abrirActual(false)) {
         e.error = {-2147467259, c.ultimoError()};
         if (error)
             *error = e;

@@ -1,6 +1,7 @@
 #include "memory/Memoria.h"
 
 #include "data/Conectar.h"
+#include "data/Dialecto.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
@@ -100,12 +101,12 @@ bool GuardarMemoria(Conexion& conexion, int id, const Cajas& cajas, const Extras
         return false;
     };
     if (!ejecutarSql(conexion,
-                     QStringLiteral("INSERT INTO Memoria (idInstalacion) SELECT ? WHERE NOT EXISTS "
+                     QStringLiteral("INSERT INTO Memoria (idInstalacion) SELECT CAST(? AS INTEGER) WHERE NOT EXISTS "
                                     "(SELECT 1 FROM Memoria WHERE idInstalacion=?)"),
                      {id, id}, &motivo))
         return fallo(motivo);
-    const QSqlRecord registro = conexion.db().record(QStringLiteral("Memoria"));
-    if (registro.count() < 100)
+    const auto registro = Dialecto::columnas(conexion, QStringLiteral("Memoria"));
+    if (!registro || registro->size() < 100)
         return fallo(QStringLiteral("La tabla Memoria no tiene las columnas esperadas."));
     QStringList asignaciones;
     QVariantList valores;
@@ -114,7 +115,7 @@ bool GuardarMemoria(Conexion& conexion, int id, const Cajas& cajas, const Extras
         valores << valor;
     };
     for (int n = 1; n < kCajas; ++n)
-        poner(registro.fieldName(columnaDeCaja(n)), cajas[n].toUpper());
+        poner(registro->at(columnaDeCaja(n)).nombre, cajas[n].toUpper());
     poner(QStringLiteral("FechaMemoria"),
           extras.fecha.isValid() ? QVariant(extras.fecha.toString(Qt::ISODate)) : QVariant());
     if (extras.tecnico)

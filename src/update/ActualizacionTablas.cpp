@@ -448,7 +448,7 @@ struct Aplicador::Sentencias {
 };
 
 Aplicador::Aplicador(const QString& archivoBD)
-    : m_archivo(archivoBD.isEmpty() ? Rutas::archivoBaseDatos() : archivoBD)
+    : m_archivo(archivoBD)
 {
 }
 
@@ -464,7 +464,7 @@ bool Aplicador::iniciar(QString* error)
             *error = QStringLiteral("No se ha podido abrir la conexión con la base de datos: ") + motivo;
         return false;
     };
-    if (!m_con.abrir(m_archivo, true))
+    if (!(m_archivo.isEmpty() ? m_con.abrirActual(true) : m_con.abrir(m_archivo, true)))
         return fallo(m_con.ultimoError(), 10);
     QSqlQuery q(m_con.db());
     if (!q.exec(QStringLiteral("SELECT FechaActualizacion FROM Empresa")))
@@ -567,7 +567,7 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
     if (!lineas.isEmpty() && lineas.last().isEmpty())
         lineas.removeLast(); // the end of the last line
 
-    if (!m_con.abierta() && !m_con.abrir(m_archivo, false))
+    if (!m_con.abierta() && !(m_archivo.isEmpty() ? m_con.abrirActual(false) : m_con.abrir(m_archivo, false)))
         return falloFichero(-2147467259,
                             QStringLiteral("No se ha podido abrir la conexión con la base de datos: ") +
                                 m_con.ultimoError(),

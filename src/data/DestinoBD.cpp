@@ -1,0 +1,253 @@
+#include "data/DestinoBD.h"
+
+#include "data/Ajustes.h"
+#include "data/Rutas.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QUrl>
+
+namespace DestinoBDs {
+
+namespace {
+
+const QString kAplicacion = QStringLiteral("VoltrixV3");
+const QString kSeccion = QStringLiteral("BaseDatos");
+
+// libpq parameters that may travel in the URI besides host, port, dbname and
+// user. Anything else (options that change the server's behaviour, files the
+// server would run...) is refused.
+const QStringList& admitidos()
+{
+    static const QStringList l = {QStringLiteral("sslmode"),          QStringLiteral("connect_timeout"),
+                                  QStringLiteral("application_name"), QStringLiteral("service"),
+                                  QStringLiteral("passfile"),         QStringLiteral("sslcert"),
+                                  QStringLiteral("sslkey"),           QStringLiteral("sslrootcert")};
+    return l;
+}
+
+QString decodificar(const QString& s)
+{
+    return QUrl::fromPercentEncoding(s.toUtf8());
+}
+
+QString codificar(const QString& s, const QByteArray& libres = {})
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(s, libres));
+}
+
+bool leerPuerto(const QString& texto, int* puerto)
+{
+    bool ok = false;
+    const int p = texto.toInt(&ok);
+    if (!ok || p < 1 || p > 65535)
+        return false;
+    *puerto = p;
+    return true;
+}
+
+} // namespace
+
+std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
+{
+    auto fallar = [&](const QString& m) -> std::optional<DestinoBD> {
+        if (error)
+            *error = m;
+        return std::nullopt;
+    };
+    const QString texto = uriTexto.trimmed();
+    QString resto;
+    for (const QString& prefijo : {QStringLiteral("postgresql://"), QStringLiteral("postgres://")}) {
+        if (texto.startsWith(prefijo, Qt::CaseInsensitive)) {
+            resto = texto.mid(prefijo.size());
+            break;
+        }
+    }
+    if (resto.isNull())
+        return fallar(QStringLiteral("La dirección de la base de datos debe empezar por postgresql:// "
+                                     "(por ejemplo, postgresql://usuario@servidor:5432/voltrix)."));
+    DestinoBD d;
+    d.motor = Motor::PostgreSQL;
+    QString consulta;
+    const int interrogacion = resto.indexOf(QLatin1Char('?'));
+    if (interrogacion >= 0) {
+        consulta = resto.mid(interrogacion + 1);
+        resto.truncate(interrogacion);
+    }
+    QString autoridad = resto;
+    const int barra = resto.indexOf(QLatin1Char('/'));
+    if (barra >= 0) {
+        autoridad = resto.left(barra);
+        d.base = decodificar(resto.mid(barra + 1));
+    }
+    const int arroba = autoridad.lastIndexOf(QLatin1Char('@'));
+    if (arroba >= 0) {
+        const QString credenciales = autoridad.left(arroba);
+        autoridad = autoridad.mid(arroba + 1);
+        const int dosPuntos = credenciales.indexOf(QLatin1Char(':'));
+        d.usuario = decodificar(dosPuntos >= 0 ? credenciales.left(dosPuntos) : credenciales);
+        if (dosPuntos >= 0)
+            d.clave = decodificar(credenciales.mid(dosPuntos + 1));
+    }
+    if (autoridad.contains(QLatin1Char(',')))
+        return fallar(QStringLiteral("La dirección de la base de datos solo puede nombrar un servidor."));
+    QString servidor = autoridad;
+    QString puerto;
+    if (autoridad.startsWith(QLatin1Char('['))) {
+        const int cierre = autoridad.indexOf(QLatin1Char(']'));
+        if (cierre < 0)
+            return fallar(QStringLiteral("La dirección del servidor no es válida: %1").arg(autoridad));
+        servidor = autoridad.mid(1, cierre - 1);
+        const QString tras = autoridad.mid(cierre + 1);
+        if (tras.startsWith(QLatin1Char(':')))
+            puerto = tras.mid(1);
+        else if (!tras.isEmpty())
+            return fallar(QStringLiteral("La dirección del servidor no es válida: %1").arg(autoridad));
+    } else {
+        const int dosPuntos = autoridad.lastIndexOf(QLatin1Char(':'));
+        if (dosPuntos >= 0) {
+            servidor = autoridad.left(dosPuntos);
+            puerto = autoridad.mid(dosPuntos + 1);
+        }
+    }
+    d.servidor = decodificar(servidor);
+    if (!puerto.isEmpty() && !leerPuerto(puerto, &d.puerto))
+        return fallar(QStringLiteral("El puerto de la base de datos no es válido: %1").arg(puerto));
+    QStringList opciones;
+    if (!consulta.isEmpty()) {
+        for (const QString& par : consulta.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+            const int igual = par.indexOf(QLatin1Char('='));
+            const QString clave = decodificar(igual >= 0 ? par.left(igual) : par);
+            const QString valor = igual >= 0 ? decodificar(par.mid(igual + 1)) : QString();
+            if (clave == QLatin1String("host")) {
+                d.servidor = valor;
+            } else if (clave == QLatin1String("port")) {
+                if (!leerPuerto(valor, &d.puerto))
+                    return fallar(
+                        QStringLiteral("El puerto de la base de datos no es válido: %1").arg(valor));
+            } else if (clave == QLatin1String("dbname")) {
+                d.base = valor;
+            } else if (clave == QLatin1String("user")) {
+                d.usuario = valor;
+            } else if (clave == QLatin1String("password")) {
+                d.clave = valor;
+            } else if (admitidos().contains(clave)) {
+                // The driver passes these on to libpq as they stand: a value
+                // that could end the parameter is refused.
+                if (valor.contains(QLatin1Char(';')) || valor.contains(QLatin1Char('\'')) ||
+                    valor.contains(QLatin1Char('\\')) || valor.contains(QLatin1Char(' ')) || valor.isEmpty())
+                    return fallar(QStringLiteral("El valor del parámetro %1 de la dirección de la base de "
+                                                 "datos no es válido.")
+                                      .arg(clave));
+                opciones << clave + QLatin1Char('=') + valor;
+            } else {
+                return fallar(QStringLiteral("La dirección de la base de datos lleva un parámetro que no se "
+                                             "admite: %1")
+                                  .arg(clave));
+            }
+        }
+    }
+    d.opciones = opciones.join(QLatin1Char(';'));
+    if (d.base.isEmpty())
+        return fallar(QStringLiteral("La dirección de la base de datos no dice el nombre de la base de datos "
+                                     "(por ejemplo, postgresql://servidor/voltrix)."));
+    return d;
+}
+
+QString uri(const DestinoBD& d)
+{
+    if (d.motor != Motor::PostgreSQL)
+        return QString();
+    QString s = QStringLiteral("postgresql://");
+    const bool socket = d.servidor.startsWith(QLatin1Char('/'));
+    if (!d.usuario.isEmpty() && !socket)
+        s += codificar(d.usuario) + QLatin1Char('@');
+    if (!socket) {
+        s += d.servidor.contains(QLatin1Char(':')) ? QLatin1Char('[') + d.servidor + QLatin1Char(']')
+                                                   : codificar(d.servidor, ".-");
+        if (d.puerto > 0)
+            s += QLatin1Char(':') + QString::number(d.puerto);
+    }
+    s += QLatin1Char('/') + codificar(d.base, "-_.");
+    QStringList consulta;
+    if (socket) {
+        consulta << QStringLiteral("host=") + codificar(d.servidor, "/-_.");
+        if (d.puerto > 0)
+            consulta << QStringLiteral("port=") + QString::number(d.puerto);
+        if (!d.usuario.isEmpty())
+            consulta << QStringLiteral("user=") + codificar(d.usuario);
+    }
+    for (const QString& o : d.opciones.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        consulta << o;
+    if (!consulta.isEmpty())
+        s += QLatin1Char('?') + consulta.join(QLatin1Char('&'));
+    return s;
+}
+
+QString describir(const DestinoBD& d)
+{
+    if (d.motor == Motor::SQLite)
+        return QStringLiteral("el archivo %1").arg(QDir::toNativeSeparators(d.archivo));
+    QString servidor = d.servidor.isEmpty() ? QStringLiteral("local") : d.servidor;
+    if (d.puerto > 0)
+        servidor += QStringLiteral(", puerto %1").arg(d.puerto);
+    QString s = QStringLiteral("la base de datos %1 del servidor %2").arg(d.base, servidor);
+    if (!d.usuario.isEmpty())
+        s += QStringLiteral(" (usuario %1)").arg(d.usuario);
+    return s;
+}
+
+DestinoBD guardado()
+{
+    DestinoBD d;
+    d.archivo = Rutas::archivoBaseDatos();
+    if (Ajustes::leer(kAplicacion, kSeccion, QStringLiteral("Motor")) != QLatin1String("PostgreSQL"))
+        return d;
+    d.motor = Motor::PostgreSQL;
+    d.archivo.clear();
+    d.servidor = Ajustes::leer(kAplicacion, kSeccion, QStringLiteral("Servidor"));
+    d.puerto = Ajustes::leer(kAplicacion, kSeccion, QStringLiteral("Puerto")).toInt();
+    d.base = Ajustes::leer(kAplicacion, kSeccion, QStringLiteral("Base"));
+    d.usuario = Ajustes::leer(kAplicacion, kSeccion, QStringLiteral("Usuario"));
+    return d;
+}
+
+void guardar(const DestinoBD& d)
+{
+    const bool pg = d.motor == Motor::PostgreSQL;
+    Ajustes::guardar(kAplicacion, kSeccion, QStringLiteral("Motor"),
+                     pg ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"));
+    Ajustes::guardar(kAplicacion, kSeccion, QStringLiteral("Servidor"), pg ? d.servidor : QString());
+    Ajustes::guardar(kAplicacion, kSeccion, QStringLiteral("Puerto"),
+                     pg && d.puerto > 0 ? QString::number(d.puerto) : QString());
+    Ajustes::guardar(kAplicacion, kSeccion, QStringLiteral("Base"), pg ? d.base : QString());
+    Ajustes::guardar(kAplicacion, kSeccion, QStringLiteral("Usuario"), pg ? d.usuario : QString());
+}
+
+std::optional<DestinoBD> actual(QString* error)
+{
+    const QString entorno = qEnvironmentVariable("VOLTRIX_DB").trimmed();
+    if (entorno.isEmpty())
+        return guardado();
+    QString motivo;
+    auto d = leerUri(entorno, &motivo);
+    if (!d && error)
+        *error = QStringLiteral("La variable VOLTRIX_DB no es válida: ") + motivo;
+    return d;
+}
+
+QString comprobar(const DestinoBD& d)
+{
+    if (d.motor != Motor::PostgreSQL)
+        return QString();
+    if (d.base.trimmed().isEmpty())
+        return QStringLiteral("Escriba el nombre de la base de datos.");
+    if (d.puerto < 0 || d.puerto > 65535)
+        return QStringLiteral("El puerto debe ser un número entre 1 y 65535.");
+    for (const QString& v : {d.servidor, d.base, d.usuario})
+        if (v.contains(QChar(0)) || v.contains(QLatin1Char('\n')))
+            return QStringLiteral("Los datos de la conexión no pueden llevar saltos de línea.");
+    return QString();
+}
+
+} // namespace DestinoBDs
