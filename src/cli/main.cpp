@@ -181,6 +181,7 @@ int main(int argc, char* argv[])
     registrarCliTramitacion(comandos);
     registrarCliImprimir(comandos);
     registrarCliEsquema(comandos);
+    registrarCliMigracion(comandos);
 
     auto buscar = [&](const QString& nombre) -> const ComandoCli* {
         for (const ComandoCli& c : std::as_const(comandos))

@@ -136,7 +136,7 @@ QVector<QStringList> leerCsv(const QString& texto)
     return filas;
 }
 
-bool rellenarBaseDatos(QSqlDatabase& db, Motor motor, const QStringList& tablas, QString* motivo)
+bool crearEsquema(QSqlDatabase& db, Motor motor, const QStringList& tablas, QString* motivo)
 {
     iniciarRecursos();
     QSqlQuery q(db);
@@ -149,6 +149,14 @@ bool rellenarBaseDatos(QSqlDatabase& db, Motor motor, const QStringList& tablas,
             return false;
         }
     }
+    return true;
+}
+
+bool rellenarBaseDatos(QSqlDatabase& db, Motor motor, const QStringList& tablas, QString* motivo)
+{
+    if (!crearEsquema(db, motor, tablas, motivo))
+        return false;
+    QSqlQuery q(db);
     QDirIterator it(kRaiz + QStringLiteral("/BD/datos"), {QStringLiteral("*.csv")});
     QStringList archivos;
     while (it.hasNext())

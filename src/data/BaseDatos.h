@@ -38,6 +38,11 @@ bool prepararServidor(Conexion& c, QString* error);
 // an open database of the engine, inside the caller's transaction.
 bool rellenarBaseDatos(QSqlDatabase& db, Motor motor, const QStringList& tablas, QString* motivo);
 
+// Only the schema (every table, or only tablas, with their indexes), without
+// any row, inside the caller's transaction: for a database that is about to
+// receive another one's rows.
+bool crearEsquema(QSqlDatabase& db, Motor motor, const QStringList& tablas, QString* motivo);
+
 // Checks that archivo is a database this program can use (it opens and holds
 // the installation tables). Returns false with a Spanish message otherwise.
 bool comprobarBaseDatos(const QString& archivo, QString* error);
