@@ -66,14 +66,6 @@ bool algunArchivoContiene(const QString& dir, const QString& texto)
     return false;
 }
 
-QString todosLosAvisos(const AvisosGrabados& a)
-{
-    QString t;
-    for (const auto& v : a.vistos)
-        t += v.texto + QLatin1Char('\n');
-    return t;
-}
-
 void guardarPg(const QString& servidor)
 {
     DestinoBD d;
@@ -321,8 +313,8 @@ private slots:
     // does not listen answered with the reason.
     void ventanaProbar()
     {
-        VariableBD sin{QString()};
         Entorno e;
+        VariableBD sin{QString()};
         frmBaseDatos f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -366,8 +358,8 @@ private slots:
     // nothing; the same choice closes quietly.
     void ventanaAceptarDesdeMenu()
     {
-        VariableBD sin{QString()};
         Entorno e;
+        VariableBD sin{QString()};
         mdiBT principal;
         QAction* menu = principal.menu(QStringLiteral("mnuBaseDatos"));
         QVERIFY(menu);
@@ -438,8 +430,8 @@ private slots:
     // choice of correcting it (and trying again) or ending.
     void inicioServidorInalcanzable()
     {
-        VariableBD sin{QString()};
         Entorno e;
+        VariableBD sin{QString()};
         guardarPg(sinServidor(e));
         int correcciones = 0;
         e.avisos.respuestas = {Respuesta::Si, Respuesta::No};
@@ -575,8 +567,8 @@ private slots:
 
     void captura()
     {
-        VariableBD sin{QString()};
         Entorno e;
+        VariableBD sin{QString()};
         guardarPg(QStringLiteral("bd.ibaizabal.eus"));
         mdiBT principal;
         principal.resize(900, 600);
