@@ -1,13 +1,16 @@
 // Voltrix: the installer's desktop program.
 
 #include "core/AvisosQt.h"
+#include "core/EleccionBD.h"
 #include "core/Module1.h"
+#include "core/frmBaseDatos.h"
 #include "core/mdiBT.h"
 #include "data/Bloqueo.h"
 #include "data/Rutas.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -39,10 +42,26 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // Start-up: shared objects, data folder, database, constant tables.
-    QString error;
-    if (!Module1::IniciarEstado(&error, true))
+    // Start-up: shared objects, data folder, database, constant tables. A
+    // database server that cannot be used is said plainly, and the user may
+    // correct the connection in the "Base de datos" window and try again.
+    const auto corregir = [&avisosQt] {
+        frmBaseDatos f;
+        f.enInicio = true;
+        f.setWindowModality(Qt::ApplicationModal);
+        avisosQt.setPadre(&f);
+        QEventLoop bucle;
+        QObject::connect(&f, &frmBaseDatos::cerrada, &bucle, &QEventLoop::quit);
+        f.show();
+        bucle.exec();
+        avisosQt.setPadre(nullptr);
+    };
+    if (!EleccionBD::iniciar(corregir)) {
+        establecerAvisos(nullptr);
+        Module1::LiberarEstado();
+        Bloqueo::soltar();
         return 1;
+    }
     if (Module1::DatosSoloLectura())
         avisos().mensaje(QStringLiteral("La carpeta de datos %1 es de solo lectura: podrá consultar "
                                         "las instalaciones, pero no se guardará ningún cambio.")

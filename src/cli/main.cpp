@@ -142,12 +142,16 @@ QString ayudaGeneral(const QVector<ComandoCli>& comandos)
     for (const ComandoCli& c : comandos)
         t += QStringLiteral("\n  ") + c.nombre.leftJustified(ancho + 2) + c.descripcion;
     QString porDefecto = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    t +=
-        QStringLiteral("\n\nLa carpeta de datos es la indicada en la variable de entorno VOLTRIX_HOME; si no "
-                       "está definida, %1.\n"
-                       "Códigos de salida: 0 correcto, 1 fallo, 2 uso incorrecto.")
-            .arg(porDefecto.isEmpty() ? QStringLiteral("la carpeta de datos del usuario")
-                                      : QDir::toNativeSeparators(porDefecto));
+    t += QStringLiteral(
+             "\n\nLa carpeta de datos es la indicada en la variable de entorno VOLTRIX_HOME; si no "
+             "está definida, %1.\n"
+             "La variable VOLTRIX_DB, con una dirección de PostgreSQL "
+             "(postgresql://usuario@servidor:5432/base "
+             "o postgresql:///base?host=/carpeta/del/socket), manda sobre la base de datos elegida en el "
+             "programa; la contraseña no se guarda: se toma de ~/.pgpass o de PGPASSWORD.\n"
+             "Códigos de salida: 0 correcto, 1 fallo, 2 uso incorrecto.")
+             .arg(porDefecto.isEmpty() ? QStringLiteral("la carpeta de datos del usuario")
+                                       : QDir::toNativeSeparators(porDefecto));
     return t;
 }
 

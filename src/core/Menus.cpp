@@ -23,6 +23,8 @@ const QVector<EntradaMenu>& arbolMenus()
         {QStringLiteral("mnuinst"), QStringLiteral("mnuConf"), QStringLiteral("Datos de &Instaladores")},
         {QStringLiteral("mnuTecnicos"), QStringLiteral("mnuConf"), QStringLiteral("Datos de &Técnicos Titulados")},
         {QStringLiteral("mnuSec"), QStringLiteral("mnuConf"), QStringLiteral("&Secciones estándar"), true, false},
+        {{}, QStringLiteral("mnuConf"), QStringLiteral("-")},
+        {QStringLiteral("mnuBaseDatos"), QStringLiteral("mnuConf"), QStringLiteral("&Base de datos")},
         {QStringLiteral("mnuUtili"), {}, QStringLiteral("&Utilidades")},
         {QStringLiteral("mnudoc"), QStringLiteral("mnuUtili"), QStringLiteral("&Documentación a presentar"), false},
         {QStringLiteral("mnuCalc"), QStringLiteral("mnuUtili"), QStringLiteral("&Cálculo de la caida de tensión")},

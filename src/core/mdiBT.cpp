@@ -205,4 +205,5 @@ void registrarComandos(mdiBT& ventana)
     registrarComandosActualizacion(ventana);
     registrarComandosTramitacion(ventana);
     registrarComandosImpresion(ventana);
+    registrarComandosBaseDatos(ventana);
 }

@@ -75,3 +75,4 @@ void registrarComandosCalculo(mdiBT& ventana);
 void registrarComandosActualizacion(mdiBT& ventana);
 void registrarComandosTramitacion(mdiBT& ventana);
 void registrarComandosImpresion(mdiBT& ventana);
+void registrarComandosBaseDatos(mdiBT& ventana);

@@ -250,4 +250,48 @@ QString comprobar(const DestinoBD& d)
     return QString();
 }
 
+Campos campos(const DestinoBD& d)
+{
+    Campos c;
+    c.postgresql = d.motor == Motor::PostgreSQL;
+    if (!c.postgresql)
+        return c;
+    c.servidor = d.servidor;
+    c.puerto = d.puerto > 0 ? QString::number(d.puerto) : QString();
+    c.base = d.base;
+    c.usuario = d.usuario;
+    return c;
+}
+
+std::optional<DestinoBD> desdeCampos(const Campos& c, QString* error)
+{
+    DestinoBD d;
+    if (!c.postgresql) {
+        d.archivo = Rutas::archivoBaseDatos();
+        return d;
+    }
+    d.motor = Motor::PostgreSQL;
+    d.servidor = c.servidor.trimmed();
+    d.base = c.base.trimmed();
+    d.usuario = c.usuario.trimmed();
+    const QString puerto = c.puerto.trimmed();
+    if (!puerto.isEmpty()) {
+        bool cifras = puerto.size() <= 5;
+        for (const QChar ch : puerto)
+            cifras = cifras && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        if (!cifras || !leerPuerto(puerto, &d.puerto)) {
+            if (error)
+                *error = QStringLiteral("El puerto debe ser un número entre 1 y 65535.");
+            return std::nullopt;
+        }
+    }
+    const QString fallo = comprobar(d);
+    if (!fallo.isEmpty()) {
+        if (error)
+            *error = fallo;
+        return std::nullopt;
+    }
+    return d;
+}
+
 } // namespace DestinoBDs

@@ -53,4 +53,19 @@ std::optional<DestinoBD> actual(QString* error = nullptr);
 // message of the first fault, or an empty text when it can be used.
 QString comprobar(const DestinoBD& d);
 
+// The boxes of the "Base de datos" window as plain text.
+struct Campos {
+    bool postgresql = false;
+    QString servidor; // host name, address or socket folder; empty: local
+    QString puerto;   // empty: 5432
+    QString base;
+    QString usuario; // empty: the system user
+};
+// The boxes showing a destination (its password is never shown).
+Campos campos(const DestinoBD& d);
+// The destination typed in the boxes, checked with comprobar(); SQLite is the
+// data root's file. Nothing, with the Spanish message in *error, when a box
+// is wrong.
+std::optional<DestinoBD> desdeCampos(const Campos& c, QString* error);
+
 } // namespace DestinoBDs
