@@ -443,14 +443,21 @@ struct Aplicador::Sentencias {
         return true;
     }
 
+    // Savepoints are run as they stand: PostgreSQL does not prepare them.
+    bool control(const QString& sql, QString* error)
+    {
+        QSqlQuery q(m_db);
+        if (q.exec(sql))
+            return true;
+        *error = textoError(q);
+        return false;
+    }
+
     QSqlDatabase m_db;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_consultas;
 };
 
-Aplicador::Aplicador(const QString& archivoBD)
-    : m_archivo(archivoBD)
-{
-}
+Aplicador::Aplicador(const QString& archivoBD) : m_archivo(archivoBD) {}
 
 Aplicador::~Aplicador() = default;
 
@@ -600,14 +607,14 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
             if (!(*f)[1].isEmpty()) {
                 // The line is undone alone when one of its statements fails.
                 QString error;
-                bool ok = s.ejecutar(QStringLiteral("SAVEPOINT linea"), &error);
+                bool ok = s.control(QStringLiteral("SAVEPOINT linea"), &error);
                 if (ok && !aplicarLinea(s, *f, est, &error)) {
                     ok = false;
                     QString e2;
-                    s.ejecutar(QStringLiteral("ROLLBACK TO linea"), &e2);
+                    s.control(QStringLiteral("ROLLBACK TO linea"), &e2);
                 }
                 QString e3;
-                s.ejecutar(QStringLiteral("RELEASE linea"), &e3);
+                s.control(QStringLiteral("RELEASE linea"), &e3);
                 if (!ok) {
                     ++r.lineasFallidas;
                     const QString motivo =

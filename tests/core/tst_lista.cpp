@@ -1,6 +1,7 @@
 // The installation list, "&Copiar" and "&Eliminar" (logic and commands) and
 // the list commands of voltrix-cli.
 #include "Entorno.h"
+#include "FalloBD.h"
 #include "core/Lista.h"
 #include "core/ListaModelo.h"
 #include "core/Module1.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -354,12 +356,12 @@ private slots:
         int origen = completa(QStringLiteral("MAYOR"));
         escribir(Listado::archivoDiagrama(origen, QStringLiteral(".cad")), "dibujo");
         const int siguiente = origen + 1;
+        std::optional<FalloBD> falla;
         if (fallo == QLatin1String("trigger")) {
-            QVERIFY(ejecutarSql(bd(),
-                                QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON CuadroResumen "
-                                               "WHEN (SELECT count(*) FROM CuadroResumen) >= 4 "
-                                               "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
-                                {}));
+            falla.emplace(bd(), QStringLiteral("CuadroResumen"), QStringLiteral("INSERT"),
+                          QStringLiteral("(SELECT count(*) FROM CuadroResumen) >= 4"),
+                          QStringLiteral("disco lleno"));
+            QVERIFY2(falla->creado(), qPrintable(falla->error()));
         } else if (fallo == QLatin1String("archivo")) {
             // The new drawing's name is taken by a folder: the file cannot be copied.
             QVERIFY(QDir().mkpath(Listado::archivoDiagrama(siguiente, QStringLiteral(".cad"))));
@@ -388,7 +390,8 @@ private slots:
         else
             QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Sin instalación"));
         // The connection is usable again afterwards.
-        QVERIFY(ejecutarSql(bd(), QStringLiteral("DROP TRIGGER IF EXISTS falla"), {}));
+        if (falla)
+            QVERIFY2(falla->quitar(), qPrintable(falla->error()));
         QDir(Listado::archivoDiagrama(siguiente, QStringLiteral(".cad"))).removeRecursively();
         if (origen != 999)
             QVERIFY(Listado::CopiarInstalacion(bd(), origen) > 0);
@@ -469,10 +472,9 @@ private slots:
         QMap<QString, QVector<QVariantList>> antes;
         for (const QString& t : kTablas)
             antes[t] = filas(t, id);
-        QVERIFY(ejecutarSql(bd(),
-                            QStringLiteral("CREATE TRIGGER falla BEFORE DELETE ON CuadroResumen "
-                                           "BEGIN SELECT RAISE(ABORT, 'tabla bloqueada'); END"),
-                            {}));
+        FalloBD falla(bd(), QStringLiteral("CuadroResumen"), QStringLiteral("DELETE"), {},
+                      QStringLiteral("tabla bloqueada"));
+        QVERIFY2(falla.creado(), qPrintable(falla.error()));
         Module1::IdInstalacionActual = id;
         EstadoPrincipal::instancia().alHacerseActual();
         const QString titulo = EstadoPrincipal::instancia().titulo();

@@ -1,4 +1,5 @@
 #include "Entorno.h"
+#include "FalloBD.h"
 #include "core/Module1.h"
 #include "core/Secciones.h"
 #include "core/frmSecciones.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -18,13 +20,14 @@ const QStringList kEstandar = {"1",  "1,5", "2,5", "4",   "6",   "10",  "16",  "
                                "50", "70",  "95",  "120", "150", "185", "240", "300"};
 
 // A trigger that makes storing the section "999" fail half-way.
-void prepararFallo()
+std::unique_ptr<FalloBD> prepararFallo()
 {
-    QVERIFY(
-        ejecutarSql(Module1::ConexionBD(),
-                    QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON Secciones WHEN NEW.Seccion='999' "
-                                   "BEGIN SELECT RAISE(ABORT, 'sección rechazada'); END"),
-                    {}));
+    auto f = std::make_unique<FalloBD>(Module1::ConexionBD(), QStringLiteral("Secciones"),
+                                       QStringLiteral("INSERT"), QStringLiteral("NEW.Seccion='999'"),
+                                       QStringLiteral("sección rechazada"));
+    if (!f->creado())
+        qFatal("No se pudo preparar el fallo: %s", qPrintable(f->error()));
+    return f;
 }
 
 void teclear(QWidget* w, const QString& texto)
@@ -60,7 +63,7 @@ private slots:
     void guardarQueFallaDejaLaListaAnterior()
     {
         Entorno e;
-        prepararFallo();
+        const auto falla = prepararFallo();
         QString error;
         QVERIFY(!Secciones::guardar({"1", "2", "999", "4"}, &error));
         QVERIFY(error.contains(QStringLiteral("sección rechazada")));
@@ -270,7 +273,7 @@ private slots:
     void guardarQueFallaAvisaYSigueSinGuardar()
     {
         Entorno e;
-        prepararFallo();
+        const auto falla = prepararFallo();
         frmSecciones w;
         w.show();
         QTest::mouseClick(w.Command1, Qt::LeftButton);

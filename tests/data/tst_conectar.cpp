@@ -79,7 +79,7 @@ private slots:
         Registros& r = Module1::RegistrosBD();
         conectar(Module1::ConexionBD(), r, QStringLiteral("SELECT Nombre FROM Tecnicos"), false);
         QVERIFY(!r.vacio());
-        conectar(Module1::ConexionBD(), r, QStringLiteral("SELECT idtecnico FROM Tecnicos WHERE 0"), false);
+        conectar(Module1::ConexionBD(), r, QStringLiteral("SELECT idtecnico FROM Tecnicos WHERE 0=1"), false);
         QVERIFY(r.vacio());
         QCOMPARE(r.numCampos(), 1);
         // A statement without rows leaves the record set closed.
@@ -109,6 +109,8 @@ private slots:
 
     void baseDeDatosAusenteSeRegistra()
     {
+        if (enPostgresql())
+            QSKIP("Solo SQLite: falta el archivo Voltrix.mdb (el servidor ausente, en tst_esquema)");
         Entorno e;
         Module1::LiberarEstado();
         QFile::rename(Rutas::archivoBaseDatos(), Rutas::archivoBaseDatos() + QStringLiteral(".aparte"));

@@ -5,10 +5,13 @@
 #include "core/Module1.h"
 #include "data/BaseDatos.h"
 #include "data/Conectar.h"
+#include "data/Dialecto.h"
 #include "data/Rutas.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -17,8 +20,8 @@ namespace {
 QStringList columnas(const QString& tabla)
 {
     Registros r;
-    conectar(Module1::ConexionBD(), r, QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE 0"),
-             false);
+    conectar(Module1::ConexionBD(), r,
+             QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE 0=1"), false);
     QStringList out;
     for (int i = 0; i < r.numCampos(); ++i)
         out << r.nombreCampo(i);
@@ -249,7 +252,8 @@ private slots:
         Entorno e;
         for (const QString& c : BaseDatos::carpetas())
             QVERIFY2(QDir(e.raiz() + QLatin1Char('/') + c).exists(), qPrintable(c));
-        QVERIFY(QFile::exists(e.raiz() + QStringLiteral("/BD/Voltrix.mdb")));
+        // On a server no database file is made beside it.
+        QCOMPARE(QFile::exists(e.raiz() + QStringLiteral("/BD/Voltrix.mdb")), !enPostgresql());
         QCOMPARE(Module1::RutaBD, e.raiz() + QStringLiteral("/BD"));
         QCOMPARE(Module1::IMASecciones[0], 5);
         QCOMPARE(Module1::IMASecciones[16], 360);
@@ -268,6 +272,8 @@ private slots:
 
     void baseDeDatosDanadaSeRechazaConMensaje()
     {
+        if (enPostgresql())
+            QSKIP("Solo SQLite: un archivo Voltrix.mdb dañado");
         Entorno e(false);
         QDir().mkpath(Rutas::carpetaBD());
         {
@@ -292,6 +298,8 @@ private slots:
     {
         // Also as root: the database is opened read-only, so nothing is
         // written even by a user the permissions do not stop.
+        if (enPostgresql())
+            QSKIP("Solo SQLite: los permisos del archivo Voltrix.mdb");
         Entorno e;
         Module1::LiberarEstado();
         QFile::setPermissions(Rutas::carpetaBD(), QFile::ReadOwner | QFile::ExeOwner);
@@ -309,6 +317,95 @@ private slots:
         QVERIFY(!Module1::DatosSoloLectura());
         QVERIFY(Module1::IniciarEstado(&error, false));
         QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Tecnicos")).toInt(), 0);
+    }
+
+    // Both engines build the same tables from the same schema: names,
+    // order and declared types of every column. A SQLite file made beside
+    // the test's own database is the reference.
+    void mismasColumnasEnAmbosMotores()
+    {
+        Entorno e;
+        const QString archivo = e.carpetaTemporal() + QStringLiteral("/referencia.mdb");
+        QString error;
+        QVERIFY2(BaseDatos::crearBaseDatos(archivo, &error), qPrintable(error));
+        Conexion sqlite;
+        QVERIFY2(sqlite.abrir(archivo, false), qPrintable(sqlite.ultimoError()));
+        const QStringList tablas = Dialecto::tablasEsquema();
+        QVERIFY(tablas.contains(QStringLiteral("Instalaciones")));
+        for (const QString& t : tablas) {
+            const auto a = Dialecto::columnas(sqlite, t, &error);
+            QVERIFY2(a, qPrintable(t + QStringLiteral(": ") + error));
+            const auto b = Dialecto::columnas(Module1::ConexionBD(), t, &error);
+            QVERIFY2(b, qPrintable(t + QStringLiteral(": ") + error));
+            QCOMPARE(b->size(), a->size());
+            for (int i = 0; i < a->size(); ++i) {
+                const QString donde = QStringLiteral("%1 ordinal %2").arg(t).arg(i);
+                QVERIFY2(b->at(i).nombre == a->at(i).nombre,
+                         qPrintable(donde + QStringLiteral(": ") + b->at(i).nombre));
+                QVERIFY2(b->at(i).tipo.compare(a->at(i).tipo, Qt::CaseInsensitive) == 0, qPrintable(donde));
+            }
+            // The same rows of reference data too.
+            const QString cuenta = QStringLiteral("SELECT count(*) FROM ") + t;
+            Registros r;
+            QVERIFY(conectar(sqlite, r, cuenta, false));
+            QVERIFY2(valorSql(cuenta).toInt() == r.campo(0).toInt(), qPrintable(t));
+        }
+    }
+
+    // ---- PostgreSQL: the server the program is pointed at
+
+    // A server that cannot be reached stops the start-up with a Spanish
+    // message that says which, and nothing crashes afterwards.
+    void servidorInalcanzable()
+    {
+        if (!enPostgresql())
+            QSKIP("Solo PostgreSQL: el servidor de la base de datos");
+        Entorno e(false);
+        const QString nadie = e.carpetaTemporal() + QStringLiteral("/sin-servidor");
+        QVERIFY(QDir().mkpath(nadie));
+        qputenv("VOLTRIX_DB", QStringLiteral("postgresql:///voltrix?host=%1&port=5999").arg(nadie).toUtf8());
+        QString error;
+        QVERIFY(!Module1::IniciarEstado(&error, true));
+        QVERIFY2(error.startsWith(QStringLiteral("No se puede conectar con ")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("el servidor no está en marcha o no admite conexiones")),
+                 qPrintable(error));
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QVERIFY(e.avisos.vistos[0].texto.contains(QStringLiteral("Procedimiento: Main")));
+        QVERIFY(e.registro().contains(error));
+        // A later query fails the same clean way.
+        Registros r;
+        QVERIFY(!conectar(Module1::ConexionBD(), r, QStringLiteral("SELECT count(*) FROM Empresa"), false));
+        QVERIFY(r.vacio());
+    }
+
+    // A database that already holds tables of something else is refused and
+    // left as it was; an empty one got the schema and data (every other test).
+    void baseAjenaSeRechaza()
+    {
+        if (!enPostgresql())
+            QSKIP("Solo PostgreSQL: una base de datos del servidor que no es nuestra");
+        Entorno e(false);
+        {
+            Conexion otra;
+            QVERIFY2(otra.abrirActual(false), qPrintable(otra.ultimoError()));
+            QSqlQuery q(otra.db());
+            QVERIFY2(q.exec(QStringLiteral("CREATE TABLE contabilidad (asiento INTEGER, importe NUMERIC)")) &&
+                         q.exec(QStringLiteral("INSERT INTO contabilidad VALUES (1, 10.5)")),
+                     qPrintable(q.lastError().text()));
+        }
+        QString error;
+        QVERIFY(!Module1::IniciarEstado(&error, true));
+        QVERIFY2(
+            error.contains(QStringLiteral("no está vacía y no es una base de datos de Instalaciones BT")),
+            qPrintable(error));
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        Conexion otra;
+        QVERIFY(otra.abrirActual(false));
+        const auto vacia = Dialecto::existeTabla(otra, QStringLiteral("Instalaciones"));
+        QVERIFY(vacia && !*vacia);
+        Registros r;
+        QVERIFY(conectar(otra, r, QStringLiteral("SELECT count(*) FROM contabilidad"), false));
+        QCOMPARE(r.campo(0).toInt(), 1);
     }
 };
 

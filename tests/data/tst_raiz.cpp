@@ -127,6 +127,8 @@ private slots:
     void raizConCaracteresDeUri()
     {
         QFETCH(QString, carpeta);
+        if (enPostgresql())
+            QSKIP("Solo SQLite: la ruta del archivo Voltrix.mdb");
         Entorno e(false);
         const QString raiz = e.carpetaTemporal() + QLatin1Char('/') + carpeta;
         Rutas::establecerCarpetaAplicacion(raiz);
@@ -159,6 +161,8 @@ private slots:
     void baseDanadaNoEsInstalacionInexistente()
     {
         QFETCH(bool, soloLaTabla);
+        if (enPostgresql())
+            QSKIP("Solo SQLite: páginas dañadas del archivo Voltrix.mdb");
         Entorno e;
         // Enough installations for the table to take several pages.
         QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Instalaciones")).toInt(), 0);

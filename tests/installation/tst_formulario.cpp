@@ -3,6 +3,7 @@
 
 #include "AyudaFormulario.h"
 #include "Entorno.h"
+#include "FalloBD.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
 #include "installation/ExtensionFormulario.h"
@@ -393,10 +394,9 @@ private slots:
         rellenarValido(f);
         f.abrirCeldaPiso(2, 0);
         escribir(f.txtpiso, "Portal");
-        QVERIFY(ejecutarSql(Module1::ConexionBD(),
-                            "CREATE TRIGGER falla BEFORE INSERT ON Pisos WHEN NEW.Idfila = 2 BEGIN "
-                            "SELECT RAISE(ABORT, 'disco lleno'); END",
-                            {}));
+        std::optional<FalloBD> falla;
+        falla.emplace(Module1::ConexionBD(), "Pisos", "INSERT", "NEW.Idfila = 2", "disco lleno");
+        QVERIFY2(falla->creado(), qPrintable(falla->error()));
         QVERIFY(!f.Aceptar());
         QCOMPARE(e.avisos.vistos.size(), 1);
         QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Aviso"));
@@ -413,7 +413,7 @@ private slots:
 
         // Once the fault is gone the same form saves; a later failing save of
         // the stored installation leaves it as it was.
-        ejecutarSql(Module1::ConexionBD(), "DROP TRIGGER falla", {});
+        QVERIFY2(falla->quitar(), qPrintable(falla->error()));
         QVERIFY(f.Aceptar());
         const int id = Module1::IdInstalacionActual;
         QVERIFY(id > 0);
@@ -423,10 +423,8 @@ private slots:
                  QStringLiteral(" "));
         QCOMPARE(valorSql("select CodigoUso from Instalaciones where idInstalacion=?", {id}).toInt(),
                  f.cmbUsos->itemData(0).toInt());
-        ejecutarSql(Module1::ConexionBD(),
-                    "CREATE TRIGGER falla BEFORE INSERT ON Pisos WHEN NEW.Idfila = 3 BEGIN "
-                    "SELECT RAISE(ABORT, 'disco lleno'); END",
-                    {});
+        falla.emplace(Module1::ConexionBD(), "Pisos", "INSERT", "NEW.Idfila = 3", "disco lleno");
+        QVERIFY2(falla->creado(), qPrintable(falla->error()));
         f.txtDatos[1]->clear();
         escribir(f.txtDatos[1], "Cambiado");
         f.abrirCeldaPiso(2, 0);
@@ -450,16 +448,14 @@ private slots:
             QSKIP("sin pantallas de memoria");
         f.activarCascadas();
         rellenarValido(f);
-        QVERIFY(ejecutarSql(Module1::ConexionBD(),
-                            "CREATE TRIGGER falla BEFORE INSERT ON CuadroResumen BEGIN "
-                            "SELECT RAISE(ABORT, 'sin espacio'); END",
-                            {}));
+        FalloBD falla(Module1::ConexionBD(), "CuadroResumen", "INSERT", {}, "sin espacio");
+        QVERIFY2(falla.creado(), qPrintable(falla.error()));
         QVERIFY(!f.Aceptar());
         QVERIFY(e.avisos.ultimo()->texto.contains("sin espacio"));
         for (const char* t : {"Instalaciones", "Pisos", "Memoria", "Cargas", "CuadroResumen"})
             QCOMPARE(valorSql(QStringLiteral("select count(*) from %1").arg(t)).toInt(), 0);
         QCOMPARE(Module1::IdInstalacionActual, 0);
-        ejecutarSql(Module1::ConexionBD(), "DROP TRIGGER falla", {});
+        QVERIFY2(falla.quitar(), qPrintable(falla.error()));
         QVERIFY(f.Aceptar());
         const int id = Module1::IdInstalacionActual;
         QCOMPARE(valorSql("select count(*) from Memoria where idInstalacion=?", {id}).toInt(), 1);

@@ -2,6 +2,7 @@
 // its exact round trip and the refusal of malformed files.
 
 #include "Entorno.h"
+#include "FalloBD.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
 #include "installation/IntercambioInstalacion.h"
@@ -284,10 +285,8 @@ private slots:
         QByteArray json;
         QString motivo;
         QVERIFY(IntercambioInstalacion::exportar(Module1::ConexionBD(), id, &json, &motivo));
-        QVERIFY(ejecutarSql(Module1::ConexionBD(),
-                            "CREATE TRIGGER falla BEFORE INSERT ON CuadroResumen WHEN NEW.Bloque = 4 BEGIN "
-                            "SELECT RAISE(ABORT, 'sin espacio'); END",
-                            {}));
+        FalloBD falla(Module1::ConexionBD(), "CuadroResumen", "INSERT", "NEW.Bloque = 4", "sin espacio");
+        QVERIFY2(falla.creado(), qPrintable(falla.error()));
         const QList<int> antes = cuentas();
         int nuevo = 0;
         QVERIFY(!IntercambioInstalacion::importar(Module1::ConexionBD(), json, &nuevo, &motivo));

@@ -3,11 +3,13 @@
 
 #include "ColumnasEsperadas.h"
 #include "Entorno.h"
+#include "FalloBD.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
 #include "installation/RegistroInstalacion.h"
 
 #include <QtTest>
+#include <optional>
 
 using namespace RegistroInstalacion;
 
@@ -15,6 +17,19 @@ class TestRegistro : public QObject {
     Q_OBJECT
 
     static Conexion& con() { return Module1::ConexionBD(); }
+
+    // The first cell of every stored floor row, in order.
+    static QVariantList celdasPisos()
+    {
+        Registros r;
+        if (!conectar(con(), r, QStringLiteral("select Celda0 from Pisos order by idInstalacion, Idfila"),
+                      false))
+            return {QStringLiteral("(no se pudo leer)")};
+        QVariantList l;
+        for (; !r.eof(); r.MoveNext())
+            l << r.campo(0);
+        return l;
+    }
 
     static DatosInstalacion ejemplo()
     {
@@ -199,12 +214,12 @@ private slots:
             QVERIFY(guardarInstalacion(con(), ejemplo(), &id, {}, &err));
         const int antes = id;
         const QVariant filas = valorSql("select count(*) from Instalaciones");
-        const QVariant pisos = valorSql("select group_concat(Celda0, '|') from Pisos");
-        if (!enMemoria)
-            QVERIFY(ejecutarSql(con(),
-                                "CREATE TRIGGER falla BEFORE INSERT ON Pisos BEGIN "
-                                "SELECT RAISE(ABORT, 'disco lleno'); END",
-                                {}));
+        const QVariantList pisos = celdasPisos();
+        std::optional<FalloBD> falla;
+        if (!enMemoria) {
+            falla.emplace(con(), "Pisos", "INSERT", QString(), "disco lleno");
+            QVERIFY2(falla->creado(), qPrintable(falla->error()));
+        }
         GuardarExtra extra = [&](Conexion&, int, QString* motivo) {
             *motivo = QStringLiteral("fallo de la memoria");
             return !enMemoria;
@@ -215,7 +230,7 @@ private slots:
         QVERIFY(!guardarInstalacion(con(), d, &id, extra, &err));
         QCOMPARE(id, antes);
         QCOMPARE(valorSql("select count(*) from Instalaciones"), filas);
-        QCOMPARE(valorSql("select group_concat(Celda0, '|') from Pisos"), pisos);
+        QCOMPARE(celdasPisos(), pisos);
         QCOMPARE(valorSql("select count(*) from Instalaciones where NombreTitular like 'CAMBIO%'").toInt(),
                  0);
         QVERIFY(!con().enTransaccion());
@@ -231,7 +246,8 @@ private slots:
         QVERIFY(e.avisos.ultimo()->texto.contains(
             QStringLiteral("Procedimiento: Guardar - A VALE:%1").arg(err.vale)));
         // The connection is usable afterwards and the next save works.
-        ejecutarSql(con(), "DROP TRIGGER IF EXISTS falla", {});
+        if (falla)
+            QVERIFY2(falla->quitar(), qPrintable(falla->error()));
         QVERIFY(guardarInstalacion(con(), d, &id, {}, &err));
         QVERIFY(id > 0);
     }

@@ -2,6 +2,7 @@
 // of the circuit blocks that do not need a window.
 
 #include "Entorno.h"
+#include "FalloBD.h"
 
 #include "core/Module1.h"
 #include "data/Conectar.h"
@@ -129,13 +130,14 @@ void TstMemoria::fallaDentroDeLaTransaccion()
     b[0] = {Fila{QStringLiteral("Circuito 1")}};
     QString err;
     QVERIFY(GuardaResumen(c, 5, b, &err));
+    FalloBD falla(c, QStringLiteral("Cargas"), QStringLiteral("INSERT"), {}, QStringLiteral("disco lleno"));
+    QVERIFY2(falla.creado(), qPrintable(falla.error()));
     {
         Transaccion t(c);
         b[0][0][0] = QStringLiteral("Otro");
         QVERIFY(GuardaResumen(c, 5, b, &err));
-        QVERIFY(ejecutarSql(c, QStringLiteral("DROP TABLE Cargas"), {}));
         QVERIFY(!Memoria::guardarCargas(c, 5, {}, QStringLiteral("0"), &err));
-        QVERIFY(!err.isEmpty());
+        QVERIFY2(err.contains(QStringLiteral("disco lleno")), qPrintable(err));
     }
     QCOMPARE(
         valorSql(QStringLiteral("select Descripcion from CuadroResumen where idInstalacion=5")).toString(),

@@ -332,6 +332,8 @@ private slots:
 
     void indicesDeLasClaves()
     {
+        if (enPostgresql())
+            QSKIP("Solo SQLite: el plan de consulta de SQLite");
         Entorno e;
         // The street statements find their row by its key, not by a scan.
         Registros r;
