@@ -271,11 +271,18 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
             registrar(QStringLiteral("No se puede iniciar la transacción."), proc, paso, error);
             return ResultadoEliminar::Fallo;
         }
-        // 20-70: the version stamp first (a save on another desk takes it
-        // first too, so the two wait for each other instead of locking each
-        // other out), then the rows of the five tables, in this order.
-        const char* const tablas[] = {"Versiones", "Instalaciones", "Memoria",
-                                      "Pisos",     "Cargas",        "CuadroResumen"};
+        // 15: the version stamp first (a save on another desk takes it first
+        // too, so the two wait for each other instead of locking each other
+        // out).
+        paso = 15;
+        if (!ejecutarSql(conexion, QStringLiteral("Delete from Versiones where idInstalacion=?"), {id},
+                         &motivo)) {
+            registrar(motivo, proc, paso, error);
+            return ResultadoEliminar::Fallo;
+        }
+        paso = 10;
+        // 20-60: the rows of the five tables, in this order.
+        const char* const tablas[] = {"Instalaciones", "Memoria", "Pisos", "Cargas", "CuadroResumen"};
         for (const char* tabla : tablas) {
             paso += 10;
             if (!ejecutarSql(conexion,
@@ -285,15 +292,15 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
                 return ResultadoEliminar::Fallo; // the transaction rolls back
             }
         }
-        paso = 80;
+        paso = 70;
         if (!t.confirmar()) {
             registrar(QStringLiteral("No se pudo confirmar el borrado."), proc, paso, error);
             return ResultadoEliminar::Fallo;
         }
     }
-    // 90-110: the diagram files, once the rows are gone for good.
+    // 80-100: the diagram files, once the rows are gone for good.
     ResultadoEliminar resultado = ResultadoEliminar::Hecho;
-    paso = 90;
+    paso = 80;
     for (const char* ext : {".cad", ".bmp", ".gif"}) {
         const QString archivo = archivoDiagrama(id, QString::fromLatin1(ext));
         if (QFile::exists(archivo) && !QFile::remove(archivo)) {
