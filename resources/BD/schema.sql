@@ -280,6 +280,15 @@ CREATE TABLE CuadroResumen (
 );
 CREATE INDEX CuadroResumen_Instalacion ON CuadroResumen (idInstalacion, Bloque);
 
+-- The version stamp of each installation: every save of an existing
+-- installation adds one, and is refused when the stamp is no longer the one
+-- its form read (another desk saved it meanwhile).
+CREATE TABLE Versiones (
+  idInstalacion INTEGER NOT NULL,
+  Version INTEGER NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX Versiones_Instalacion ON Versiones (idInstalacion);
+
 -- The firm: a single row. Ordinals 0-3 by position.
 CREATE TABLE Empresa (
   Nombre TEXT(44),

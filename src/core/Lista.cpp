@@ -139,6 +139,19 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
         return 0;
     };
 
+    // 10: the source is held until the commit, so that a delete on another
+    // desk waits for the copy (or the copy for the delete, and then finds
+    // nothing to copy): never half a copy.
+    {
+        const int filas = ejecutarSqlFilas(
+            conexion, QStringLiteral("Update Instalaciones set Fecha=Fecha where idInstalacion=?"), {origen},
+            &motivo);
+        if (filas < 0)
+            return fallo(motivo);
+        if (filas == 0)
+            return fallo(QStringLiteral("No existe la instalación %1.").arg(origen));
+    }
+
     // 10-20: the installation row.
     Registros fuente;
     if (!conectar(conexion, fuente, QStringLiteral("Select * from Instalaciones Where idInstalacion=?"),
@@ -157,6 +170,10 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
     if (!nueva.Update())
         return fallo(nueva.ultimoError());
     const int id = nueva.campo(0).toInt();
+    // The copy's version stamp starts at 0.
+    if (!ejecutarSql(conexion, QStringLiteral("Insert into Versiones (idInstalacion, Version) values (?, 0)"),
+                     {id}, &motivo))
+        return fallo(motivo);
 
     // 30: the location text of the caption (ordinals 12 to 17).
     paso = 30;
@@ -254,6 +271,16 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
             registrar(QStringLiteral("No se puede iniciar la transacción."), proc, paso, error);
             return ResultadoEliminar::Fallo;
         }
+        // 15: the version stamp first (a save on another desk takes it first
+        // too, so the two wait for each other instead of locking each other
+        // out).
+        paso = 15;
+        if (!ejecutarSql(conexion, QStringLiteral("Delete from Versiones where idInstalacion=?"), {id},
+                         &motivo)) {
+            registrar(motivo, proc, paso, error);
+            return ResultadoEliminar::Fallo;
+        }
+        paso = 10;
         // 20-60: the rows of the five tables, in this order.
         const char* const tablas[] = {"Instalaciones", "Memoria", "Pisos", "Cargas", "CuadroResumen"};
         for (const char* tabla : tablas) {
@@ -271,7 +298,7 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
             return ResultadoEliminar::Fallo;
         }
     }
-    // 80-90: the diagram files, once the rows are gone for good.
+    // 80-100: the diagram files, once the rows are gone for good.
     ResultadoEliminar resultado = ResultadoEliminar::Hecho;
     paso = 80;
     for (const char* ext : {".cad", ".bmp", ".gif"}) {

@@ -76,6 +76,12 @@ bool IniciarEstado(QString* error, bool mostrar)
     // whatever the upgrade does.
     paso = 35;
     ComprobarVersionV3(ConexionBD(), mostrar);
+    // 37: tables a database of an earlier release lacks; start-up goes on
+    // (a save then says why it cannot be done).
+    paso = 37;
+    if (!BaseDatos::completarEsquema(ConexionBD(), &motivo))
+        RegistrarError({-2147467259, motivo}, QStringLiteral("..."), QStringLiteral("Module1"),
+                       QStringLiteral("Main"), paso, mostrar);
     // 40: admissible currents by section position.
     paso = 40;
     IMASecciones = kIMASecciones;

@@ -308,6 +308,62 @@ bool prepararServidor(Conexion& c, QString* error)
     return true;
 }
 
+QStringList tablasAnadidas()
+{
+    return {QStringLiteral("Versiones")};
+}
+
+bool completarEsquema(Conexion& c, QString* error)
+{
+    auto fallar = [&](const QString& m) {
+        if (error)
+            *error = QStringLiteral("No se ha podido completar la base de datos: ") + m;
+        return false;
+    };
+    if (!c.abierta() && !c.abrirActual(false))
+        return fallar(c.ultimoError());
+    if (c.motor() == Motor::SQLite && soloLectura(c.archivo()))
+        return true;
+    QString motivo;
+    auto faltan = [&]() -> std::optional<QStringList> {
+        QStringList out;
+        for (const QString& t : tablasAnadidas()) {
+            const auto e = Dialecto::existeTabla(c, t, &motivo);
+            if (!e)
+                return std::nullopt;
+            if (!*e)
+                out << t;
+        }
+        return out;
+    };
+    auto lista = faltan();
+    if (!lista)
+        return fallar(motivo);
+    if (lista->isEmpty())
+        return true;
+    Transaccion t(c);
+    if (!t.iniciada())
+        return fallar(Dialecto::error(c.motor(), c.db().lastError()).descripcion);
+    if (c.motor() == Motor::PostgreSQL) {
+        // Two desks starting together: the second finds the tables made.
+        QSqlQuery q(c.db());
+        if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(7452019)")))
+            return fallar(Dialecto::error(c.motor(), q.lastError()).descripcion);
+        q.finish();
+        lista = faltan();
+        if (!lista)
+            return fallar(motivo);
+        if (lista->isEmpty())
+            return true;
+    }
+    QSqlDatabase db = c.db();
+    if (!rellenarBaseDatos(db, c.motor(), *lista, &motivo))
+        return fallar(motivo);
+    if (!t.confirmar())
+        return fallar(Dialecto::error(c.motor(), c.db().lastError()).descripcion);
+    return true;
+}
+
 bool comprobarBaseDatos(const QString& archivo, QString* error)
 {
     const QFileInfo info(archivo);

@@ -34,6 +34,14 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
 // transaction. A database holding other tables is refused.
 bool prepararServidor(Conexion& c, QString* error);
 
+// The tables a database written by an earlier release may lack, in the
+// order they are created.
+QStringList tablasAnadidas();
+// Creates those of them that are missing (with their indexes), in one
+// transaction, on the database of the connection (opened on the current
+// destination when closed). A read-only database file is left as it is.
+bool completarEsquema(Conexion& c, QString* error);
+
 // Creates the schema (every table, or only tablas) and the shipped rows on
 // an open database of the engine, inside the caller's transaction.
 bool rellenarBaseDatos(QSqlDatabase& db, Motor motor, const QStringList& tablas, QString* motivo);

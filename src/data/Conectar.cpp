@@ -565,3 +565,41 @@ bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& par
     }
     return true;
 }
+
+int ejecutarSqlFilas(Conexion& conexion, const QString& sql, const QVariantList& parametros, QString* error)
+{
+    if (!conexion.abierta() && !conexion.abrirActual(false)) {
+        if (error)
+            *error = conexion.ultimoError();
+        return -1;
+    }
+    QSqlQuery q(conexion.db());
+    if (!prepararYEjecutar(q, conexion.motor(), sql, parametros)) {
+        if (error)
+            *error = conexion.abierta() ? errorDe(conexion.motor(), q.lastError()).descripcion
+                                        : conexion.ultimoError();
+        return -1;
+    }
+    return q.numRowsAffected();
+}
+
+bool leerValorSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, QVariant* valor,
+                  QString* error)
+{
+    *valor = QVariant();
+    if (!conexion.abierta() && !conexion.abrirActual(false)) {
+        if (error)
+            *error = conexion.ultimoError();
+        return false;
+    }
+    QSqlQuery q(conexion.db());
+    if (!prepararYEjecutar(q, conexion.motor(), sql, parametros)) {
+        if (error)
+            *error = conexion.abierta() ? errorDe(conexion.motor(), q.lastError()).descripcion
+                                        : conexion.ultimoError();
+        return false;
+    }
+    if (q.next())
+        *valor = leido(q.value(0));
+    return true;
+}

@@ -157,3 +157,14 @@ bool conectar(Conexion& conexion, Registros& registros, const QString& sql, bool
 // no message, no log. For code that must roll back a transaction on failure.
 bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& parametros,
                  QString* error = nullptr);
+
+// The same for INSERT/UPDATE/DELETE: the number of rows the statement
+// changed, or -1 when it failed (the reason in *error).
+int ejecutarSqlFilas(Conexion& conexion, const QString& sql, const QVariantList& parametros,
+                     QString* error = nullptr);
+
+// Reads the first column of the first row of a query, quietly: *valor is an
+// invalid QVariant when there is no row; false with the reason in *error
+// when the query fails.
+bool leerValorSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, QVariant* valor,
+                  QString* error = nullptr);

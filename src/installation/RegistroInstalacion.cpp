@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 #include "data/Conectar.h"
+#include "data/Dialecto.h"
 #include "data/Rutas.h"
 #include "installation/ListasReferencia.h"
 
@@ -164,7 +165,99 @@ bool leerInstalacion(Conexion& c, int id, InstalacionLeida* leida, ErrorBT* erro
         l.pisos.append(piso);
         p.MoveNext();
     }
+    QString motivo;
+    if (!leerVersion(c, id, &l.version, &motivo)) {
+        if (error)
+            *error = {-2147467259, motivo};
+        *leida = l;
+        return false;
+    }
     *leida = l;
+    return true;
+}
+
+QString mensajeRechazo(Rechazo r)
+{
+    switch (r) {
+    case Rechazo::Modificada:
+        return QStringLiteral("La instalación ha sido modificada desde otro puesto después de abrirla. Sus "
+                              "cambios no se han guardado: puede copiarlos, volver a abrir la instalación y "
+                              "repetirlos.");
+    case Rechazo::Eliminada:
+        return QStringLiteral("La instalación ha sido eliminada desde otro puesto después de abrirla. Sus "
+                              "cambios no se han guardado: puede copiarlos y darlos de alta en una "
+                              "instalación nueva.");
+    case Rechazo::Ninguno:
+        break;
+    }
+    return {};
+}
+
+bool leerVersion(Conexion& c, int id, int* version, QString* error)
+{
+    *version = 0;
+    QVariant v;
+    QString motivo;
+    if (leerValorSql(c, QStringLiteral("Select Version from Versiones where idInstalacion=?"), {id}, &v,
+                     &motivo)) {
+        *version = v.isValid() ? v.toInt() : 0;
+        return true;
+    }
+    // A read-only database of an earlier release has no stamps yet.
+    if (Dialecto::existeTabla(c, QStringLiteral("Versiones")) == std::optional<bool>(false))
+        return true;
+    if (error)
+        *error = motivo;
+    return false;
+}
+
+bool avanzarVersion(Conexion& c, int id, int* version, Rechazo* rechazo, QString* error)
+{
+    *rechazo = Rechazo::Ninguno;
+    // The stamp first: on a server a second desk waits here for the first
+    // one's commit and then finds the stamp moved on; on a file the write
+    // lock is taken before anything is read.
+    const int n = version
+                      ? ejecutarSqlFilas(c,
+                                         QStringLiteral("Update Versiones set Version=Version+1 where "
+                                                        "idInstalacion=? and Version=?"),
+                                         {id, *version}, error)
+                      : ejecutarSqlFilas(
+                            c, QStringLiteral("Update Versiones set Version=Version+1 where idInstalacion=?"),
+                            {id}, error);
+    if (n < 0)
+        return false;
+    // The installation's row, held too: gone means deleted on another desk
+    // (also when a stamp was left behind).
+    const int fila = ejecutarSqlFilas(
+        c, QStringLiteral("Update Instalaciones set Fecha=Fecha where idInstalacion=?"), {id}, error);
+    if (fila < 0)
+        return false;
+    if (fila == 0) {
+        *rechazo = Rechazo::Eliminada;
+        return false;
+    }
+    if (n == 0) {
+        // Not moved on: another desk moved the stamp, or there is none yet.
+        QVariant actual;
+        if (!leerValorSql(c, QStringLiteral("Select Version from Versiones where idInstalacion=?"), {id},
+                          &actual, error))
+            return false;
+        if (actual.isValid() || (version && *version != 0)) {
+            *rechazo = Rechazo::Modificada;
+            return false;
+        }
+        if (!ejecutarSql(c, QStringLiteral("Insert into Versiones (idInstalacion, Version) values (?, 1)"),
+                         {id}, error))
+            return false;
+        if (version)
+            *version = 1;
+        return true;
+    }
+    if (version) {
+        ++*version;
+        return true;
+    }
     return true;
 }
 
@@ -303,7 +396,7 @@ bool escribirInstalacion(Conexion& c, const DatosInstalacion& d, int* id, ErrorG
 }
 
 bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, const GuardarExtra& extra,
-                        ErrorGuardar* error)
+                        ErrorGuardar* error, int* version)
 {
     ErrorGuardar e;
     e.paso = 10;
@@ -321,16 +414,40 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
             *error = e;
         return false;
     }
+    // 20: the version stamp of a stored installation; another desk's save
+    // or delete since this one read it refuses the save.
+    e.paso = 20;
+    QString motivo;
+    int nuevaVersion = version ? *version : 0;
+    if (*id != 0 && !avanzarVersion(c, *id, version ? &nuevaVersion : nullptr, &e.rechazo, &motivo)) {
+        e.error = {-2147467259, e.rechazo != Rechazo::Ninguno ? mensajeRechazo(e.rechazo)
+                                : motivo.isEmpty()            ? QStringLiteral("Error de la base de datos")
+                                                              : motivo};
+        if (error)
+            *error = e;
+        return false;
+    }
     int nuevoId = *id;
     if (!escribirInstalacion(c, datos, &nuevoId, &e)) {
         if (error)
             *error = e;
         return false;
     }
+    // 105: a new installation starts with stamp 0.
+    if (*id == 0) {
+        e.paso = 105;
+        nuevaVersion = 0;
+        if (!ejecutarSql(c, QStringLiteral("Insert into Versiones (idInstalacion, Version) values (?, 0)"),
+                         {nuevoId}, &motivo)) {
+            e.error = {-2147467259, motivo};
+            if (error)
+                *error = e;
+            return false;
+        }
+    }
     // 110: the technical memory's tables.
     e.paso = 110;
     e.vale = 0;
-    QString motivo;
     if (extra && !extra(c, nuevoId, &motivo)) {
         e.error = {-2147467259,
                    motivo.isEmpty() ? QStringLiteral("Error al guardar la memoria técnica") : motivo};
@@ -348,6 +465,8 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
         return false;
     }
     *id = nuevoId;
+    if (version)
+        *version = nuevaVersion;
     return true;
 }
 

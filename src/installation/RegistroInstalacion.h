@@ -91,6 +91,7 @@ struct InstalacionLeida {
     std::array<std::optional<QString>, 3> tipoUso;
     std::array<std::optional<QString>, 3> tension;
     QVector<PisoLeido> pisos; // at most 3, in Idfila order
+    int version = 0;          // the installation's version stamp (0 when it has none yet)
 };
 
 // Reads installation id. Returns false with the error when the row cannot
@@ -99,23 +100,46 @@ bool leerInstalacion(Conexion& c, int id, InstalacionLeida* leida, ErrorBT* erro
 
 // Where a save failed: the error, the step and the value of the loop
 // counter (the ordinal or grid row being written).
+// A save refused because another desk changed the installation after this
+// one read it: saved it (Modificada) or deleted it (Eliminada).
+enum class Rechazo { Ninguno, Modificada, Eliminada };
 struct ErrorGuardar {
     ErrorBT error;
     int paso = 0;
     int vale = 0;
+    Rechazo rechazo = Rechazo::Ninguno;
 };
+
+// The message the user reads for a refused save.
+QString mensajeRechazo(Rechazo r);
+
+// The version stamp of installation id (0 when it has none). False with the
+// reason when it cannot be read.
+bool leerVersion(Conexion& c, int id, int* version, QString* error);
+
+// The first step of a save of an existing installation, inside the caller's
+// transaction: moves its stamp on by one, provided it is still *version
+// (any stamp when version is null), and leaves the new stamp there. Also
+// holds the installation against other desks until the commit. False with
+// *rechazo set when another desk saved or deleted it meanwhile, or with the
+// reason in *error when the database fails.
+bool avanzarVersion(Conexion& c, int id, int* version, Rechazo* rechazo, QString* error);
 
 // Writes Instalaciones and Pisos from datos. *id 0, or an id whose row no
 // longer exists, inserts a new row and sets *id. The caller holds the
 // transaction.
 bool escribirInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, ErrorGuardar* error);
 
-// One save, one transaction: Instalaciones and Pisos, then extra (the
-// memory's tables; may be empty), then commit. On any failure everything is
-// rolled back, *id keeps its value and the error says where it failed.
+// One save, one transaction: the version stamp, Instalaciones and Pisos,
+// then extra (the memory's tables; may be empty), then commit. On any
+// failure everything is rolled back, *id and *version keep their values and
+// the error says where it failed. An existing installation (*id not 0) is
+// saved only while its stamp is still *version, the one its form read (any
+// stamp when version is null); afterwards *version is the new stamp. An
+// installation deleted meanwhile is not created anew: the save is refused.
 using GuardarExtra = std::function<bool(Conexion&, int id, QString* error)>;
 bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, const GuardarExtra& extra,
-                        ErrorGuardar* error);
+                        ErrorGuardar* error, int* version = nullptr);
 
 // Logs a failed save (form "frmInstalaciones", procedure "Guardar - A VALE:"
 // and the loop counter) and shows the block.

@@ -1338,6 +1338,7 @@ void frmInstalaciones::Cargar(int id)
         --m_silencio;
         return;
     }
+    m_version = l.version;
     // 20: boxes by position.
     for (int n = 1; n <= 46; ++n)
         if (l.cajas[n] && txtDatos[n])
@@ -1514,26 +1515,23 @@ bool frmInstalaciones::Guardar()
     // The form saves the installation it holds, even when another one was
     // made current meanwhile.
     int id = lblIdInstal->text().toInt();
-    Registros existe;
-    if (id != 0 &&
-        conectar(Module1::ConexionBD(), existe,
-                 QStringLiteral("Select idInstalacion from Instalaciones where idInstalacion=?"), false,
-                 {id}) &&
-        existe.vacio()) {
-        avisos().mensaje(
-            QStringLiteral("Esta instalación ya no existe en la base de datos (se ha eliminado). "
-                           "No se ha guardado."),
-            QStringLiteral("Instalación eliminada"), Icono::Critico);
-        return false;
-    }
     GuardarExtra extra;
     if (m_extension)
         extra = [this](Conexion& c, int idInstalacion, QString* error) {
             return m_extension->guardar(c, idInstalacion, error);
         };
     ErrorGuardar error;
-    if (!guardarInstalacion(Module1::ConexionBD(), datos(), &id, extra, &error)) {
-        registrarErrorGuardar(error);
+    // Another desk's save or delete since this form read the installation
+    // refuses the save; what was typed stays in the form.
+    if (!guardarInstalacion(Module1::ConexionBD(), datos(), &id, extra, &error, &m_version)) {
+        if (error.rechazo == Rechazo::Eliminada)
+            avisos().mensaje(mensajeRechazo(error.rechazo), QStringLiteral("Instalación eliminada"),
+                             Icono::Critico);
+        else if (error.rechazo == Rechazo::Modificada)
+            avisos().mensaje(mensajeRechazo(error.rechazo), QStringLiteral("Instalación modificada"),
+                             Icono::Exclamacion);
+        else
+            registrarErrorGuardar(error);
         return false;
     }
     if (m_extension)

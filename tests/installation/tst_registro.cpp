@@ -158,14 +158,18 @@ private slots:
         QCOMPARE(valorSql("select count(*) from Pisos where idInstalacion=?", {id}).toInt(), 3);
         QCOMPARE(valorSql("select Celda0 from Pisos where idInstalacion=? and Idfila=1", {id}).toString(),
                  QStringLiteral("Cambiado"));
-        // A form whose installation was deleted meanwhile stores it anew.
+        // A form whose installation was deleted meanwhile does not store it
+        // anew: the save is refused and nothing is written.
         ejecutarSql(con(), "delete from Instalaciones where idInstalacion=?", {id});
         ejecutarSql(con(), "delete from Pisos where idInstalacion=?", {id});
         int borrada = id;
-        QVERIFY(guardarInstalacion(con(), d2, &borrada, {}, &err));
-        QVERIFY(borrada > id);
-        QCOMPARE(valorSql("select count(*) from Pisos where idInstalacion=?", {borrada}).toInt(), 3);
-        id = borrada;
+        QVERIFY(!guardarInstalacion(con(), d2, &borrada, {}, &err));
+        QCOMPARE(err.rechazo, Rechazo::Eliminada);
+        QCOMPARE(borrada, id);
+        QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 0);
+        QCOMPARE(valorSql("select count(*) from Pisos").toInt(), 0);
+        id = 0;
+        QVERIFY(guardarInstalacion(con(), d2, &id, {}, &err));
         // A cleared row is cleared in the record too.
         QVERIFY(columna(id, "TipoUso1").isNull());
         QVERIFY(columna(id, "tension1").isNull());
