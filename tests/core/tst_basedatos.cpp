@@ -476,7 +476,7 @@ private slots:
         QTest::newRow("inalcanzable") << "postgresql://ana:%1@/voltrix?host=%2"
                                       << "el servidor no está en marcha o no admite conexiones.";
         QTest::newRow("ilegible") << "postgresql://ana:%1@servidor:puerto/voltrix?x=%2"
-                                  << "La variable VOLTRIX_DB no es válida: El puerto";
+                                  << "La variable VOLTRIX_DB no es válida: el puerto";
     }
 
     void inicioConVariableDeEntorno()
