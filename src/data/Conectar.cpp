@@ -179,6 +179,19 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
     return true;
 }
 
+bool Conexion::recuperar()
+{
+    if (m_destino.motor != Motor::PostgreSQL || m_transacciones > 0)
+        return false;
+    // The driver marks a connection the server has dropped as closed.
+    if (abierta()) {
+        QSqlQuery q(db());
+        if (q.exec(QStringLiteral("SELECT 1")))
+            return false; // the connection is alive: the failure was the statement's own
+    }
+    return abrirActual(true);
+}
+
 void Conexion::cerrar()
 {
     if (QSqlDatabase::contains(m_nombre)) {
@@ -209,7 +222,7 @@ Transaccion::Transaccion(Conexion& c) : m_con(c)
         ++m_con.m_transacciones;
         return;
     }
-    if (m_con.abierta() && m_con.db().transaction()) {
+    if (m_con.abierta() && (m_con.db().transaction() || (m_con.recuperar() && m_con.db().transaction()))) {
         m_iniciada = true;
         m_con.m_transacciones = 1;
     }
@@ -538,7 +551,12 @@ bool conectar(Conexion& conexion, Registros& registros, const QString& sql, bool
             return false;
         }
     }
-    if (!registros.ejecutar(conexion, sql, parametros)) {
+    // A server connection lost since the last statement (the server was
+    // restarted, the network dropped) is opened again once for a query.
+    static const QRegularExpression consulta(QStringLiteral("^\\s*select\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (!registros.ejecutar(conexion, sql, parametros) &&
+        !(sql.contains(consulta) && conexion.recuperar() && registros.ejecutar(conexion, sql, parametros))) {
         RegistrarError({registros.m_numeroError, registros.ultimoError()}, comentario,
                        QStringLiteral("Module1"), QStringLiteral("conectar"), 40, true);
         registros.cerrar();
@@ -593,7 +611,9 @@ bool leerValorSql(Conexion& conexion, const QString& sql, const QVariantList& pa
         return false;
     }
     QSqlQuery q(conexion.db());
-    if (!prepararYEjecutar(q, conexion.motor(), sql, parametros)) {
+    if (!prepararYEjecutar(q, conexion.motor(), sql, parametros) &&
+        !(conexion.recuperar() &&
+          (q = QSqlQuery(conexion.db()), prepararYEjecutar(q, conexion.motor(), sql, parametros)))) {
         if (error)
             *error = conexion.abierta() ? errorDe(conexion.motor(), q.lastError()).descripcion
                                         : conexion.ultimoError();

@@ -43,6 +43,11 @@ public:
     bool abrirActual(bool reabrir);
     void cerrar();
     bool abierta() const;
+    // After a failed statement outside a transaction: when the server
+    // connection itself is gone, opens it again and returns true (the caller
+    // may repeat a query once). False on SQLite, inside a transaction, or
+    // when the connection still answers.
+    bool recuperar();
     QSqlDatabase db() const;
     QString nombre() const { return m_nombre; }
     QString archivo() const { return m_destino.archivo; }

@@ -232,7 +232,8 @@ std::optional<DestinoBD> actual(QString* error)
     QString motivo;
     auto d = leerUri(entorno, &motivo);
     if (!d && error)
-        *error = QStringLiteral("La variable VOLTRIX_DB no es válida: ") + motivo.left(1).toLower() + motivo.mid(1);
+        *error = QStringLiteral("La variable VOLTRIX_DB no es válida: ") + motivo.left(1).toLower() +
+                 motivo.mid(1);
     return d;
 }
 

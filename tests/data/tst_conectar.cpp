@@ -162,6 +162,44 @@ private slots:
         }
         QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Instalaciones")).toInt(), 1);
     }
+
+    // The server drops the desk's connection (restart, network): the next
+    // query and the next save open it again without a message.
+    void conexionPerdidaSeRecupera()
+    {
+        Entorno e;
+        if (!e.postgresql())
+            QSKIP("Solo PostgreSQL: una conexión con un servidor");
+        Conexion& c = Module1::ConexionBD();
+        const qint64 pid = valorSql(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        QVERIFY(pid > 0);
+        {
+            Conexion otra;
+            QVERIFY(otra.abrirActual(false));
+            QVERIFY(
+                ejecutarSql(otra, QStringLiteral("SELECT pg_terminate_backend(CAST(? AS INTEGER))"), {pid}));
+        }
+        Registros r;
+        QVERIFY(conectar(c, r, QStringLiteral("SELECT count(*) FROM Empresa"), false));
+        QCOMPARE(r.campo(0).toInt(), 1);
+        QVERIFY(valorSql(QStringLiteral("SELECT pg_backend_pid()")).toLongLong() != pid);
+
+        const qint64 segundo = valorSql(QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        {
+            Conexion otra;
+            QVERIFY(otra.abrirActual(false));
+            QVERIFY(ejecutarSql(otra, QStringLiteral("SELECT pg_terminate_backend(CAST(? AS INTEGER))"),
+                                {segundo}));
+        }
+        {
+            Transaccion t(c);
+            QVERIFY(t.iniciada());
+            QVERIFY(ejecutarSql(c, QStringLiteral("UPDATE Empresa SET Nombre=?"), {QStringLiteral("NUEVA")}));
+            QVERIFY(t.confirmar());
+        }
+        QCOMPARE(valorSql(QStringLiteral("SELECT Nombre FROM Empresa")).toString(), QStringLiteral("NUEVA"));
+        QVERIFY(e.avisos.vistos.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConectar)
