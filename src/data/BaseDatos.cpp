@@ -283,11 +283,8 @@ bool prepararServidor(Conexion& c, QString* error)
     if (!t.iniciada())
         return fallar(QStringLiteral("No se puede preparar %1: %2")
                           .arg(quien, Dialecto::error(c.motor(), c.db().lastError()).descripcion));
-    QSqlQuery q(c.db());
-    if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(7452019)")))
-        return fallar(QStringLiteral("No se puede preparar %1: %2")
-                          .arg(quien, Dialecto::error(c.motor(), q.lastError()).descripcion));
-    q.finish();
+    if (!Dialecto::bloquearEsquema(c, &motivo))
+        return fallar(QStringLiteral("No se puede preparar %1: %2").arg(quien, motivo));
     const auto otra = Dialecto::vacia(c, &motivo);
     if (!otra)
         return fallar(QStringLiteral("No se puede leer %1: %2").arg(quien, motivo));
@@ -346,10 +343,8 @@ bool completarEsquema(Conexion& c, QString* error)
         return fallar(Dialecto::error(c.motor(), c.db().lastError()).descripcion);
     if (c.motor() == Motor::PostgreSQL) {
         // Two desks starting together: the second finds the tables made.
-        QSqlQuery q(c.db());
-        if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(7452019)")))
-            return fallar(Dialecto::error(c.motor(), q.lastError()).descripcion);
-        q.finish();
+        if (!Dialecto::bloquearEsquema(c, &motivo))
+            return fallar(motivo);
         lista = faltan();
         if (!lista)
             return fallar(motivo);

@@ -406,6 +406,20 @@ std::optional<bool> vacia(Conexion& c, QString* error)
     return q.value(0).toInt() == 0;
 }
 
+bool bloquearEsquema(Conexion& c, QString* error)
+{
+    if (c.motor() != Motor::PostgreSQL)
+        return true;
+    // Any fixed number of ours: every desk must use the same one.
+    constexpr qint64 kCerrojo = 7452019;
+    QSqlQuery q(c.db());
+    if (q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kCerrojo)))
+        return true;
+    if (error)
+        *error = Dialecto::error(c.motor(), q.lastError()).descripcion;
+    return false;
+}
+
 ErrorBT error(Motor motor, const QSqlError& e)
 {
     const QString codigo = e.nativeErrorCode();

@@ -62,6 +62,12 @@ std::optional<bool> existeTabla(Conexion& c, const QString& tabla, QString* erro
 // Whether the open database holds no table at all.
 std::optional<bool> vacia(Conexion& c, QString* error = nullptr);
 
+// Inside a transaction on PostgreSQL, waits for and takes the server lock
+// that lets one desk at a time create or complete the program's tables (held
+// to the end of the transaction). Nothing to do on SQLite, whose writers
+// already take turns. False with the reason in *error.
+bool bloquearEsquema(Conexion& c, QString* error = nullptr);
+
 // A database error as the program reports it: the native code and a Spanish
 // description where one is known.
 ErrorBT error(Motor motor, const QSqlError& e);

@@ -20,10 +20,6 @@ namespace Migracion {
 
 namespace {
 
-// Two desks preparing an empty server database wait for each other on this
-// lock of the server; a copy into it takes the same one.
-constexpr qint64 kCerrojoPreparar = 7452019;
-
 // How often the progress is told, in rows.
 constexpr qint64 kPasoProgreso = 1000;
 
@@ -327,14 +323,8 @@ bool copiar(Conexion& origen, Conexion& destino, const Progreso& progreso, Infor
     if (!escritura.iniciada())
         return fallar(QStringLiteral("No se puede escribir en la base de datos de destino: %1")
                           .arg(descripcion(destino.motor(), destino.db().lastError())));
-    if (destino.motor() == Motor::PostgreSQL) {
-        QSqlQuery q(destino.db());
-        q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
-        q.addBindValue(kCerrojoPreparar);
-        if (!q.exec())
-            return fallar(QStringLiteral("No se puede escribir en la base de datos de destino: %1")
-                              .arg(descripcion(destino.motor(), q.lastError())));
-    }
+    if (!Dialecto::bloquearEsquema(destino, &motivo))
+        return fallar(QStringLiteral("No se puede escribir en la base de datos de destino: %1").arg(motivo));
 
     // Nothing is written before the destination is known to be empty.
     const auto presentes = tablasDe(destino, &motivo);
