@@ -27,7 +27,7 @@ struct Datos {
         if (!Module1::IniciarEstado(&error, false))
             return;
         Conexion& c = Module1::ConexionBD();
-        if (!c.abrir(Rutas::archivoBaseDatos(), false))
+        if (!c.abrirActual(false))
             return;
         Transaccion t(c);
         const QStringList calles = {QStringLiteral("KALE NAGUSIA"), QStringLiteral("AVDA. GASTEIZ"),

@@ -326,7 +326,7 @@ std::optional<QVector<Columna>> columnas(Conexion& c, const QString& tabla, QStr
         QString nombre = tabla;
         nombre.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(nombre)))
-            return fallar(error ? Dialecto::error(Motor::SQLite, q.lastError()).descripcion : QString());
+            return fallar(Dialecto::error(Motor::SQLite, q.lastError()).descripcion);
         while (q.next()) {
             Columna col;
             col.nombre = q.value(1).toString();
