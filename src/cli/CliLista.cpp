@@ -125,7 +125,8 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
 
     comandos.append(
         {QStringLiteral("documentos"), QStringLiteral("documentos ID"),
-         QStringLiteral("Escribe los documentos que debe presentar una instalación."),
+         QStringLiteral("Escribe los documentos que debe presentar una instalación (ninguno si su tipo no "
+                        "tiene regla)."),
          [](const QStringList& args) {
              int codigo = 0;
              const int id = identificador(args, &codigo);
@@ -145,13 +146,9 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
                  return kSalidaFallo;
              }
              Module1::IdInstalacionActual = id;
+             // A type without a rule is not an error: the list is empty and
+             // the installation works with a project, as in the window.
              VerDocsV3(id, false, false);
-             if (Module1::DocumentosRequeridos[0].isEmpty()) {
-                 error(QStringLiteral("No se han podido decidir los documentos de la instalación %1: "
-                                      "compruebe su tipo de instalación.")
-                           .arg(id));
-                 return kSalidaFallo;
-             }
              for (const QString& d : Module1::DocumentosRequeridos)
                  if (!d.isEmpty())
                      salida(d);
