@@ -89,13 +89,13 @@ int validar(const QStringList& args)
 
 void registrarCliTramitacion(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("tramitar"), QStringLiteral("tramitar ID"),
-                     QStringLiteral("Comprueba, crea y valida el documento de tramitación y su página."),
-                     tramitar, false,
-                     QStringLiteral("Sale con 0 si el documento es válido (escribe su ruta y la de la página), "
-                                    "1 si las comprobaciones previas rechazan los datos (los motivos, en la "
-                                    "salida de errores; no se escribe nada) y 3 si los esquemas rechazan el "
-                                    "documento (el motivo; el documento se conserva para revisarlo).")});
+    comandos.append(
+        {QStringLiteral("tramitar"), QStringLiteral("tramitar ID"),
+         QStringLiteral("Comprueba, crea y valida el documento de tramitación y su página."), tramitar, false,
+         QStringLiteral("Sale con 0 si el documento es válido (escribe su ruta y la de la página), "
+                        "1 si las comprobaciones previas rechazan los datos (los motivos, en la "
+                        "salida de errores; no se escribe nada) y 3 si los esquemas rechazan el "
+                        "documento (el motivo; el documento se conserva para revisarlo).")});
     comandos.append({QStringLiteral("validar"), QStringLiteral("validar FICHERO"),
                      QStringLiteral("Valida un documento de tramitación con los esquemas instalados."),
                      validar, false,

@@ -161,8 +161,9 @@ bool ComprobarParaXML(const DatosTramitacion& d, QString* informe)
         anadir(QStringLiteral("- La Potencia Prevista (W) debe ser un número: solo dígitos y, si tiene "
                               "decimales, una coma (por ejemplo 5750)."));
     if (!esNumero(ins.texto(QStringLiteral("SumComp"))))
-        anadir(QStringLiteral("- El Suministro Complementario (W) debe ser un número: solo dígitos y, si tiene "
-                              "decimales, una coma (por ejemplo 2300)."));
+        anadir(
+            QStringLiteral("- El Suministro Complementario (W) debe ser un número: solo dígitos y, si tiene "
+                           "decimales, una coma (por ejemplo 2300)."));
     // The codes the memory's lists write.
     auto codigoLista = [&](const char* columna, int largo, const QStringList& admitidos, bool blancoVacio,
                            const QString& mensaje) {
@@ -179,17 +180,20 @@ bool ComprobarParaXML(const DatosTramitacion& d, QString* informe)
     codigoLista("Puntocon", 3, {QStringLiteral("CTR"), QStringLiteral("RBT"), QStringLiteral("O")}, false,
                 QStringLiteral("- Seleccione el Punto de conexión de la Acometida de la lista: CTR, RBT u O "
                                "(OTRO). (Memoria Técnica I)"));
-    codigoLista("Tipocon", 1, tiposLinea, true,
-                QStringLiteral("- Seleccione el Tipo de la Acometida de la lista: AÉREA, SUBTERRÁNEA, INTERIOR "
-                               "u OTRO. (Memoria Técnica I)"));
+    codigoLista(
+        "Tipocon", 1, tiposLinea, true,
+        QStringLiteral("- Seleccione el Tipo de la Acometida de la lista: AÉREA, SUBTERRÁNEA, INTERIOR "
+                       "u OTRO. (Memoria Técnica I)"));
     if (!vacioOBlanco(mem.texto(QStringLiteral("TipoLinea"))))
-        codigoLista("TipoLinea", 1, tiposLinea, false,
-                    QStringLiteral("- Seleccione el Tipo de la Línea General de Alimentación de la lista: AÉREA, "
-                                   "SUBTERRÁNEA, INTERIOR u OTRO. (Memoria Técnica I)"));
-    codigoLista("TipoPT", 2,
-                {QStringLiteral("PI"), QStringLiteral("PL"), QStringLiteral("MA"), QStringLiteral("O")}, false,
-                QStringLiteral("- Seleccione el Tipo de la Puesta a Tierra de la lista: PI, PL, MA u O (OTRO). "
-                               "(Memoria Técnica I)"));
+        codigoLista(
+            "TipoLinea", 1, tiposLinea, false,
+            QStringLiteral("- Seleccione el Tipo de la Línea General de Alimentación de la lista: AÉREA, "
+                           "SUBTERRÁNEA, INTERIOR u OTRO. (Memoria Técnica I)"));
+    codigoLista(
+        "TipoPT", 2, {QStringLiteral("PI"), QStringLiteral("PL"), QStringLiteral("MA"), QStringLiteral("O")},
+        false,
+        QStringLiteral("- Seleccione el Tipo de la Puesta a Tierra de la lista: PI, PL, MA u O (OTRO). "
+                       "(Memoria Técnica I)"));
     // The powers of the industrial loads (denomination and power, nine rows).
     if (d.cargas.existe()) {
         for (int i = 0; i <= 8; ++i)

@@ -57,8 +57,8 @@ QString esperados(const QString& ingles)
     return nombres.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
 }
 
-// The quoted numbers of a facet message, in order ("... length of '5'; this
-// exceeds the allowed maximum length of '4'" -> 5, 4).
+// The quoted pieces of a message, in order ("Element 'PORTAL': ... length of
+// '5'; this exceeds the allowed maximum length of '4'" -> PORTAL, ..., 5, 4).
 QStringList citados(const QString& ingles)
 {
     static const QRegularExpression re(QStringLiteral("'([^']*)'"));
@@ -73,8 +73,7 @@ QString enEspanol(int codigo, xmlNodePtr nodo, const QString& ingles, int domini
 {
     const QString elemento = nodo && nodo->type == XML_ELEMENT_NODE ? deXml(nodo->name) : QString();
     const QString valor = valorDe(nodo);
-    const QString conValor =
-        QStringLiteral("El elemento %1 tiene el valor «%2», ").arg(elemento, valor);
+    const QString conValor = QStringLiteral("El elemento %1 tiene el valor «%2», ").arg(elemento, valor);
     const QStringList q = citados(ingles);
     if (dominio != XML_FROM_SCHEMASV) {
         static const QRegularExpression cierre(QStringLiteral("mismatch: (\\S+) line \\d+ and (\\S+)"));
@@ -96,18 +95,19 @@ QString enEspanol(int codigo, xmlNodePtr nodo, const QString& ingles, int domini
         return conValor + QStringLiteral("que no es ninguno de los admitidos (%1)").arg(admitidos);
     }
     case XML_SCHEMAV_CVC_MAXLENGTH_VALID:
-        return conValor + QStringLiteral("que tiene más de %1 caracteres").arg(q.value(2));
+        return conValor + QStringLiteral("que tiene más de %1 caracteres").arg(q.value(q.size() - 1));
     case XML_SCHEMAV_CVC_MINLENGTH_VALID:
     case XML_SCHEMAV_CVC_LENGTH_VALID:
         if (valor.isEmpty())
             return QStringLiteral("El elemento %1 está vacío y debe llevar un valor").arg(elemento);
-        return conValor + QStringLiteral("que tiene menos de %1 caracteres").arg(q.value(2));
+        return conValor + QStringLiteral("que tiene menos de %1 caracteres").arg(q.value(q.size() - 1));
     case XML_SCHEMAV_CVC_ELT_5_2_2_1:
     case XML_SCHEMAV_CVC_ELT_5_2_2_2_1:
     case XML_SCHEMAV_CVC_ELT_5_2_2_2_2:
         return conValor + QStringLiteral("y debe ser «%1»").arg(q.value(q.size() - 1));
     case XML_SCHEMAV_CVC_ELT_1:
-        return QStringLiteral("El documento empieza por el elemento %1; se esperaba EXPEDIENTES").arg(elemento);
+        return QStringLiteral("El documento empieza por el elemento %1; se esperaba EXPEDIENTES")
+            .arg(elemento);
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_4: {
         const QString e = esperados(ingles);
         if (ingles.contains(QLatin1String("Missing child")))

@@ -67,10 +67,11 @@ private slots:
             << false;
         // A schema stricter than the data (the department's may change): the
         // document is kept and the reason given, without the usage text.
-        QTest::newRow("esquemas") << "esquema" << 3
-                                  << "El elemento CUPS tiene el valor «ES0021000000000001AB», que tiene más de "
-                                     "11 caracteres"
-                                  << true;
+        QTest::newRow("esquemas")
+            << "esquema" << 3
+            << "El elemento CUPS tiene el valor «ES0021000000000001AB», que tiene más de "
+               "11 caracteres"
+            << true;
     }
     void tramitar()
     {
@@ -121,7 +122,8 @@ private slots:
         const Salida s = ejecutar(e, {QStringLiteral("validar"), xml});
         QCOMPARE(s.codigo, 3);
         QVERIFY(!s.error.contains(QLatin1String("Uso:")));
-        QVERIFY2(s.error.contains(QStringLiteral("El elemento CP tiene el valor «4800A»")) && s.error.contains(QStringLiteral("Posición")),
+        QVERIFY2(s.error.contains(QStringLiteral("El elemento CP tiene el valor «4800A»")) &&
+                     s.error.contains(QStringLiteral("Posición")),
                  qPrintable(s.error));
         QCOMPARE(ejecutar(e, {QStringLiteral("tramitar"), QStringLiteral("x")}).codigo, 2);
     }

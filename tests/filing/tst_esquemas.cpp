@@ -242,7 +242,8 @@ private slots:
         }
         // Every entry of the memory's lists.
         const Origen m = Origen::Memoria;
-        for (const char* v : {"CTR (CENTRO DE TRANSFORMACIÓN)", "RBT (RED DE BAJA TENSIÓN)", "O   (OTRO)", " ", ""})
+        for (const char* v :
+             {"CTR (CENTRO DE TRANSFORMACIÓN)", "RBT (RED DE BAJA TENSIÓN)", "O   (OTRO)", " ", ""})
             fila(m, QStringLiteral("Puntocon"), QString::fromUtf8(v), kPasa, QString::fromUtf8(v));
         for (const char* v : {"AÉREA", "SUBTERRÁNEA", "INTERIOR", "OTRO", " ", ""})
             fila(m, QStringLiteral("Tipocon"), QString::fromUtf8(v), kPasa, QString::fromUtf8(v));
@@ -257,11 +258,12 @@ private slots:
         for (const char* v : {"BÁSICA", "ELEVADA", ""})
             fila(m, QStringLiteral("Grado1"), QString::fromUtf8(v), kPasa, QString::fromUtf8(v));
         for (const char* v : {"A", "B", "C", "D", "E", "F", "G"})
-            fila(Origen::Instalacion, QStringLiteral("tipo"), QStringLiteral("%1 1").arg(QLatin1String(v)), kPasa,
-                 QLatin1String(v));
-        for (const char* v : {"Vivienda", "Servicios generales del Edificio", "Garaje menor de cinco plazas",
-                              "Ascensores", "Uso Finca", "Escalera-Ascensor", "Otros Usos", "Antena Telefonia Movil",
-                              "Trasteros", "Escalera", "Telecomunicaciones", "otro"})
+            fila(Origen::Instalacion, QStringLiteral("tipo"), QStringLiteral("%1 1").arg(QLatin1String(v)),
+                 kPasa, QLatin1String(v));
+        for (const char* v :
+             {"Vivienda", "Servicios generales del Edificio", "Garaje menor de cinco plazas", "Ascensores",
+              "Uso Finca", "Escalera-Ascensor", "Otros Usos", "Antena Telefonia Movil", "Trasteros",
+              "Escalera", "Telecomunicaciones", "otro"})
             fila(Origen::Instalacion, QStringLiteral("TipoUso1"), QString::fromUtf8(v), kPasa,
                  QString::fromUtf8(v));
         for (const char* v : {"1", "2", ""})
@@ -271,7 +273,8 @@ private slots:
         // The edges the Parts allow.
         const Origen i = Origen::Instalacion;
         fila(i, QStringLiteral("Nif"), QStringLiteral("B123456XY"), kPasa, QStringLiteral("CIF sin control"));
-        fila(i, QStringLiteral("Nif"), QStringLiteral("123456789Z"), kPasa, QStringLiteral("diez caracteres"));
+        fila(i, QStringLiteral("Nif"), QStringLiteral("123456789Z"), kPasa,
+             QStringLiteral("diez caracteres"));
         fila(i, QStringLiteral("Nif"), QStringLiteral("X1234567L"), kPasa, QStringLiteral("NIE"));
         fila(i, QStringLiteral("CPTitular"), QStringLiteral("480"), kPasa, QStringLiteral("tres dígitos"));
         fila(i, QStringLiteral("CODPROVTIT"), 123, kPasa, QStringLiteral("tres dígitos"));
@@ -283,10 +286,12 @@ private slots:
         fila(i, QStringLiteral("IdCalle2"), 2147483647, kPasa, QStringLiteral("el mayor"));
         fila(i, QStringLiteral("tipo"), QString(), kPasa, QStringLiteral("sin tipo"));
         fila(i, QStringLiteral("CodigoUso"), 123, kPasa, QStringLiteral("uso de la lista"));
-        fila(i, QStringLiteral("SumNormal"), QStringLiteral("9999999"), kPasa, QStringLiteral("siete dígitos"));
+        fila(i, QStringLiteral("SumNormal"), QStringLiteral("9999999"), kPasa,
+             QStringLiteral("siete dígitos"));
         fila(i, QStringLiteral("SumComp"), QStringLiteral("2300,5"), kPasa, QStringLiteral("con coma"));
         fila(i, QStringLiteral("Resistencia"), QStringLiteral("99999,99"), kPasa, QStringLiteral("el mayor"));
-        fila(i, QStringLiteral("Resistencia"), QStringLiteral("1,555"), kPasa, QStringLiteral("tres decimales"));
+        fila(i, QStringLiteral("Resistencia"), QStringLiteral("1,555"), kPasa,
+             QStringLiteral("tres decimales"));
         fila(i, QStringLiteral("Pot1"), QStringLiteral("12345,6"), kPasa, QStringLiteral("con coma"));
         fila(i, QStringLiteral("Modalidad"), QStringLiteral("3,5,9"), kPasa, QStringLiteral("lista"));
         fila(Origen::Instalador, QStringLiteral("numCarne"), QStringLiteral("48/ccbt/1"), kPasa,
@@ -296,29 +301,31 @@ private slots:
         fila(m, QStringLiteral("InBase"), QStringLiteral("0"), kPasa, QStringLiteral("cero"));
         fila(m, QStringLiteral("InBase"), QStringLiteral("0.5"), kPasa, QStringLiteral("medio"));
         fila(m, QStringLiteral("IGA"), QVariant(), kPasa, QStringLiteral("nulo"));
-        fila(m, QStringLiteral("Caida2V"), QStringLiteral("1,2345"), kPasa, QStringLiteral("cuatro decimales"));
+        fila(m, QStringLiteral("Caida2V"), QStringLiteral("1,2345"), kPasa,
+             QStringLiteral("cuatro decimales"));
         fila(m, QStringLiteral("demandaofici"), QStringLiteral("99999"), kPasa, QStringLiteral("el mayor"));
         fila(m, QStringLiteral("cargas2"), QStringLiteral("1"), kPasa, QStringLiteral("con oficinas"));
 
         // What the schemas would refuse, stopped by the checks.
-        fila(i, QStringLiteral("Nif"), QStringLiteral("1234567Z8"), kFormatoNif, QStringLiteral("letra dentro"));
+        fila(i, QStringLiteral("Nif"), QStringLiteral("1234567Z8"), kFormatoNif,
+             QStringLiteral("letra dentro"));
         fila(i, QStringLiteral("Nif"), QStringLiteral("12345Z"), QStringLiteral("menos de 9 caracteres"),
              QStringLiteral("corto"));
         fila(Origen::Instalador, QStringLiteral("Nif"), QStringLiteral("1234567Z"),
              QStringLiteral("- El NIF del Instalador Autorizado debe tener 8 dígitos y la letra"),
              QStringLiteral("siete dígitos"));
-        fila(i, QStringLiteral("tipo"), QStringLiteral("c 2"), QStringLiteral("- Seleccione la Letra del tipo"),
-             QStringLiteral("minúscula"));
-        fila(i, QStringLiteral("SumNormal"), QStringLiteral("5.750"), QStringLiteral("- La Potencia Prevista (W)"),
-             QStringLiteral("con punto"));
-        fila(i, QStringLiteral("SumComp"), QStringLiteral("2 kW"), QStringLiteral("- El Suministro Complementario"),
-             QStringLiteral("con letras"));
-        fila(m, QStringLiteral("Puntocon"), QStringLiteral("CT (CENTRO)"), QStringLiteral("Punto de conexión"),
-             QStringLiteral("fuera de la lista"));
-        fila(m, QStringLiteral("Tipocon"), QStringLiteral("ENTERRADA"), QStringLiteral("Tipo de la Acometida"),
-             QStringLiteral("fuera de la lista"));
-        fila(m, QStringLiteral("TipoLinea"), QStringLiteral("  AÉREA"), QStringLiteral("Tipo de la Línea General"),
-             QStringLiteral("blanco delante"));
+        fila(i, QStringLiteral("tipo"), QStringLiteral("c 2"),
+             QStringLiteral("- Seleccione la Letra del tipo"), QStringLiteral("minúscula"));
+        fila(i, QStringLiteral("SumNormal"), QStringLiteral("5.750"),
+             QStringLiteral("- La Potencia Prevista (W)"), QStringLiteral("con punto"));
+        fila(i, QStringLiteral("SumComp"), QStringLiteral("2 kW"),
+             QStringLiteral("- El Suministro Complementario"), QStringLiteral("con letras"));
+        fila(m, QStringLiteral("Puntocon"), QStringLiteral("CT (CENTRO)"),
+             QStringLiteral("Punto de conexión"), QStringLiteral("fuera de la lista"));
+        fila(m, QStringLiteral("Tipocon"), QStringLiteral("ENTERRADA"),
+             QStringLiteral("Tipo de la Acometida"), QStringLiteral("fuera de la lista"));
+        fila(m, QStringLiteral("TipoLinea"), QStringLiteral("  AÉREA"),
+             QStringLiteral("Tipo de la Línea General"), QStringLiteral("blanco delante"));
         fila(m, QStringLiteral("TipoPT"), QStringLiteral("PX"), QStringLiteral("Tipo de la Puesta a Tierra"),
              QStringLiteral("fuera de la lista"));
         fila(Origen::Cargas, QStringLiteral("C2"), QStringLiteral("1.200"),
@@ -376,9 +383,10 @@ private slots:
             << "<RESISTENCIA>[^<]*</RESISTENCIA>"
             << "<RESISTENCIA>15,555</RESISTENCIA>"
             << "El elemento RESISTENCIA tiene el valor «15,555», que no tiene la forma esperada";
-        QTest::newRow("IN_BASE 0") << "<IN_BASE>[^<]*</IN_BASE>"
-                                   << "<IN_BASE>0</IN_BASE>"
-                                   << "El elemento IN_BASE tiene el valor «0», que no tiene la forma esperada";
+        QTest::newRow("IN_BASE 0")
+            << "<IN_BASE>[^<]*</IN_BASE>"
+            << "<IN_BASE>0</IN_BASE>"
+            << "El elemento IN_BASE tiene el valor «0», que no tiene la forma esperada";
         QTest::newRow("IN_BASE con cero delante")
             << "<IN_BASE>[^<]*</IN_BASE>"
             << "<IN_BASE>063</IN_BASE>"
@@ -392,11 +400,12 @@ private slots:
             << "<TIPO>B</TIPO><NVIV>"
             << "El elemento TIPO tiene el valor «B», que no es ninguno de los admitidos (E)";
         QTest::newRow("ESQUEMA_UNIFILAR con salto de línea")
-            << "(<ESQUEMA_UNIFILAR>....)" << "\\1\n"
+            << "(<ESQUEMA_UNIFILAR>....)"
+            << "\\1\n"
             << "El elemento ESQUEMA_UNIFILAR tiene el valor «";
-        QTest::newRow("ESQUEMA_UNIFILAR con otro carácter")
-            << "(<ESQUEMA_UNIFILAR>....)" << "\\1*"
-            << "que no tiene la forma esperada";
+        QTest::newRow("ESQUEMA_UNIFILAR con otro carácter") << "(<ESQUEMA_UNIFILAR>....)"
+                                                            << "\\1*"
+                                                            << "que no tiene la forma esperada";
         QTest::newRow("NIF del titular") << "<NIF>12345678Z</NIF>"
                                          << "<NIF>1234567Z8</NIF>"
                                          << "El elemento NIF tiene el valor «1234567Z8», que no tiene la "
@@ -429,11 +438,13 @@ private slots:
         QString xml = QString::fromUtf8(doc.xml);
         const QRegularExpression re(de);
         QVERIFY2(xml.contains(re), qPrintable(de));
-        xml.replace(xml.indexOf(re), re.match(xml).capturedLength(), re.match(xml).captured(0).replace(re, a));
+        xml.replace(xml.indexOf(re), re.match(xml).capturedLength(),
+                    re.match(xml).captured(0).replace(re, a));
         QVERIFY(!valida(xml.toUtf8(), &texto));
         QVERIFY2(texto.contains(motivo), qPrintable(texto));
-        QVERIFY2(QRegularExpression(QStringLiteral("\r\nLínea \\d+ - Posición \\d+$")).match(texto).hasMatch(),
-                 qPrintable(texto));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("\r\nLínea \\d+ - Posición \\d+$")).match(texto).hasMatch(),
+            qPrintable(texto));
         // No English from the library reaches the user; it is in the log.
         for (const char* ingles : {"Element", "expected", "facet", "value"})
             QVERIFY2(!texto.contains(QLatin1String(ingles)), qPrintable(texto));
