@@ -115,14 +115,14 @@ private slots:
         QFile f(xml);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QByteArray t = f.readAll();
-        t.replace("<CP>48001</CP>", "<CP>4800A</CP>");
+        t.replace("<CUPS>ES0021000000000001AB</CUPS>", "<CUPS></CUPS>");
         f.resize(0);
         f.write(t);
         f.close();
         const Salida s = ejecutar(e, {QStringLiteral("validar"), xml});
         QCOMPARE(s.codigo, 3);
         QVERIFY(!s.error.contains(QLatin1String("Uso:")));
-        QVERIFY2(s.error.contains(QStringLiteral("El elemento CP tiene el valor «4800A»")) &&
+        QVERIFY2(s.error.contains(QStringLiteral("El elemento CUPS está vacío y debe llevar un valor")) &&
                      s.error.contains(QStringLiteral("Posición")),
                  qPrintable(s.error));
         QCOMPARE(ejecutar(e, {QStringLiteral("tramitar"), QStringLiteral("x")}).codigo, 2);
