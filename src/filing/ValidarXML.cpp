@@ -69,7 +69,7 @@ QStringList citados(const QString& ingles)
 }
 
 // The reason in Spanish: which element, which value, what was expected.
-QString enEspanol(int codigo, xmlNodePtr nodo, const QString& ingles, int dominio)
+QString enEspanol(int codigo, xmlNodePtr nodo, const QString& ingles, int dominio, const QString& limite)
 {
     const QString elemento = nodo && nodo->type == XML_ELEMENT_NODE ? deXml(nodo->name) : QString();
     const QString valor = valorDe(nodo);
@@ -95,12 +95,12 @@ QString enEspanol(int codigo, xmlNodePtr nodo, const QString& ingles, int domini
         return conValor + QStringLiteral("que no es ninguno de los admitidos (%1)").arg(admitidos);
     }
     case XML_SCHEMAV_CVC_MAXLENGTH_VALID:
-        return conValor + QStringLiteral("que tiene más de %1 caracteres").arg(q.value(q.size() - 1));
+        return conValor + QStringLiteral("que tiene más de %1 caracteres").arg(limite);
     case XML_SCHEMAV_CVC_MINLENGTH_VALID:
     case XML_SCHEMAV_CVC_LENGTH_VALID:
         if (valor.isEmpty())
             return QStringLiteral("El elemento %1 está vacío y debe llevar un valor").arg(elemento);
-        return conValor + QStringLiteral("que tiene menos de %1 caracteres").arg(q.value(q.size() - 1));
+        return conValor + QStringLiteral("que tiene menos de %1 caracteres").arg(limite);
     case XML_SCHEMAV_CVC_ELT_5_2_2_1:
     case XML_SCHEMAV_CVC_ELT_5_2_2_2_1:
     case XML_SCHEMAV_CVC_ELT_5_2_2_2_2:
@@ -108,7 +108,8 @@ QString enEspanol(int codigo, xmlNodePtr nodo, const QString& ingles, int domini
     case XML_SCHEMAV_CVC_ELT_1:
         return QStringLiteral("El documento empieza por el elemento %1; se esperaba EXPEDIENTES")
             .arg(elemento);
-    case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_4: {
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_4:
+    case XML_SCHEMAV_ELEMENT_CONTENT: {
         const QString e = esperados(ingles);
         if (ingles.contains(QLatin1String("Missing child")))
             return e.isEmpty() ? QStringLiteral("Al elemento %1 le falta un elemento").arg(elemento)
@@ -147,7 +148,8 @@ void recoger(void* ctx, xmlErrorPtr e)
     f->ingles = QString::fromUtf8(e->message ? e->message : "").trimmed();
     f->codigo = e->code;
     f->nodo = static_cast<xmlNodePtr>(e->node);
-    f->motivo = enEspanol(e->code, f->nodo, f->ingles, e->domain);
+    // For the length facets the library hands the allowed length apart.
+    f->motivo = enEspanol(e->code, f->nodo, f->ingles, e->domain, QString::fromUtf8(e->str2 ? e->str2 : ""));
     f->linea = e->line;
     f->columna = e->int2;
 }

@@ -414,10 +414,11 @@ private slots:
             << "<PORTAL>1</PORTAL>"
             << "<PORTAL>12345</PORTAL>"
             << "El elemento PORTAL tiene el valor «12345», que tiene más de 4 caracteres";
-        QTest::newRow("fuera de orden") << "(<SUMINISTRADORA>[^<]*</SUMINISTRADORA>)(<CUPS>[^<]*</CUPS>)"
-                                        << "\\2\\1"
-                                        << "El elemento CUPS no se esperaba en ese lugar: se esperaba "
-                                           "«SUMINISTRADORA»";
+        QTest::newRow("fuera de orden")
+            << "(<SUMINISTRADORA>[^<]*</SUMINISTRADORA>)(<CUPS>[^<]*</CUPS>)"
+            << "\\2\\1"
+            << "El elemento CUPS no se esperaba en ese lugar: se esperaba «REPRESENTANTE» o "
+               "«SUMINISTRADORA»";
         QTest::newRow("falta un elemento") << "<REGLAMENTO>[^<]*</REGLAMENTO>"
                                            << ""
                                            << "Al elemento CERTIFICADO le falta un elemento: se esperaba";
