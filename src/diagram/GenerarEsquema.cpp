@@ -777,12 +777,13 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
 
     // ---- title and holder, top right
     const double derecha = ancho - kMargen;
-    dib.texto(derecha - largo(titulo, altoTitulo), kMargen + altoTitulo / 2, titulo, false, 0,
+    // Right-aligned with room for small type painted wider than measured.
+    dib.texto(derecha - 1.15 * largo(titulo, altoTitulo), kMargen + altoTitulo / 2, titulo, false, 0,
               dib.fuenteTitulo());
     if (!datos.titular.isEmpty()) {
         const QString t =
-            recortarTexto(QStringLiteral("Titular: ") + datos.titular, h, (ancho - 2 * kMargen) * 0.9);
-        dib.texto(derecha - largo(t, h), kMargen + altoTitulo + 1 + h / 2, t, false);
+            recortarTexto(QStringLiteral("Titular: ") + datos.titular, h, (ancho - 2 * kMargen) * 0.75);
+        dib.texto(derecha - 1.15 * largo(t, h), kMargen + altoTitulo + 1 + h / 2, t, false);
     }
 
     // ---- the picture's window and the title block at its edges

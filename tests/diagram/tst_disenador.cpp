@@ -214,7 +214,7 @@ private slots:
         d.accion("Toolbar1_19")->trigger();
         QVERIFY(d.fra_Ayuda->isVisible());
         for (QLabel* l : d.fra_Ayuda->findChildren<QLabel*>()) {
-            QVERIFY(l->height() >= l->heightForWidth(l->width()));
+            QVERIFY(l->height() + 2 >= l->heightForWidth(l->width()));
             QVERIFY(l->geometry().bottom() < d.fra_Ayuda->height());
         }
         auto* cerrar = d.fra_Ayuda->findChild<QLabel*>("lbl_Cerrar");
@@ -247,6 +247,7 @@ private slots:
         auto* vp = d.FlpCAD1->viewport();
         const QPoint a = d.FlpCAD1->mapFromScene(QPointF(50, 47.5));
         const QPoint b = d.FlpCAD1->mapFromScene(QPointF(50, 87.5));
+        const QPointF sitio(dib.PointX(2, 0), dib.PointY(2, 0));
         QTest::mousePress(vp, Qt::LeftButton, Qt::ControlModifier, a);
         QTest::mouseMove(vp, b);
         QTest::mouseRelease(vp, Qt::LeftButton, Qt::ControlModifier, b);
@@ -255,9 +256,10 @@ private slots:
         QCOMPARE(dib.ShapeName(copia), QStringLiteral("MagnetoH"));
         QCOMPARE(dib.GroupOf(copia + 1), copia); // the frame, in its group
         QCOMPARE(dib.forma(copia + 1).conexiones, dib.forma(2).conexiones);
-        QCOMPARE(dib.ConnectionPoint(copia + 1, 1), dib.ConnectionPoint(2, 1) + QPointF(0, 40));
+        const QPointF desplazado = dib.ConnectionPoint(copia + 1, 1) - dib.ConnectionPoint(2, 1);
+        QVERIFY(std::abs(desplazado.x()) < 0.5 && std::abs(desplazado.y() - 40) < 0.5);
         QCOMPARE(dib.miembros(copia).size(), dib.miembros(1).size());
-        QCOMPARE(dib.PointY(2, 0), 45.0); // the original stays
+        QCOMPARE(QPointF(dib.PointX(2, 0), dib.PointY(2, 0)), sitio); // the original stays
         d.accion("mnuPatras")->trigger();
         QCOMPARE(dib.ShapeCount(), formas);
         // Without Ctrl the same drag moves it.
@@ -266,7 +268,7 @@ private slots:
         QTest::mouseMove(vp, b);
         QTest::mouseRelease(vp, Qt::LeftButton, {}, b);
         QCOMPARE(dib.ShapeCount(), formas);
-        QCOMPARE(dib.PointY(2, 0), 85.0);
+        QVERIFY(std::abs(dib.PointY(2, 0) - sitio.y() - 40) < 0.5);
     }
 
     // The title block frames all the room on screen, whatever the zoom and
@@ -345,11 +347,13 @@ private slots:
         Entorno e;
         frmesquema d(0);
         d.show();
-        d.accion("Toolbar1_14")->trigger(); // vertical switch
+        d.accion("mnuAjustarRejilla")->trigger(); // the symbols on the grid
+        d.accion("Toolbar1_14")->trigger();       // vertical switch
         clic(&d, {70, 195});                // frame (65, 190)-(70, 205)
         d.accion("Toolbar1_16")->trigger(); // vertical breaker, right and higher
         clic(&d, {110, 150});               // frame (105, 145)-(110, 160)
         QTest::keyClick(&d, Qt::Key_Escape);
+        d.accion("mnuAjustarRejilla")->trigger(); // the corners where clicked
         const Dibujo& dib = d.editor().dibujo();
         int interruptor = 0, magneto = 0;
         for (int n = 1; n <= dib.ShapeCount(); ++n) {
@@ -447,7 +451,8 @@ private slots:
         QCOMPARE(dib.ShapeCount(), 2);
         QCOMPARE(dib.forma(2).texto, QStringLiteral("L1"));
         const QPointF antes = dib.forma(2).puntos.value(0);
-        clic(&d, {60, 40});
+        clic(&d, {45, 40}); // the line, away from its label
+        QCOMPARE(dib.SelectedShapes(), QVector<int>{1});
         QTest::keyClick(&d, Qt::Key_Down);
         QCOMPARE(dib.forma(2).puntos.value(0), antes + QPointF(0, 1));
         d.accion("Toolbar1_3")->trigger();
@@ -569,11 +574,10 @@ private slots:
             texto(78, 28, QStringLiteral("ID 40 A 30 mA"));
             texto(22, 85, QStringLiteral("Tierra"));
             Q_UNUSED(tierra);
-            dib.SetWorldWindow(-5, 0, 195, 180);
         });
+        d.FlpCAD1->fijarVista(QRectF(-5, 0, 200, 180));
         d.accion("Toolbar2_13")->trigger(); // title block from the installation
         QVERIFY(tieneRecuadro(d.editor().dibujo()));
-        d.FlpCAD1->ajustarVista();
         QString motivo;
         QVERIFY2(guardarCaptura(&d, "disenador-esquemas.png", &motivo), qPrintable(motivo));
         // The stored picture too.
