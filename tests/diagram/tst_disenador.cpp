@@ -349,9 +349,9 @@ private slots:
         d.show();
         d.accion("mnuAjustarRejilla")->trigger(); // the symbols on the grid
         d.accion("Toolbar1_14")->trigger();       // vertical switch
-        clic(&d, {70, 195});                // frame (65, 190)-(70, 205)
-        d.accion("Toolbar1_16")->trigger(); // vertical breaker, right and higher
-        clic(&d, {110, 150});               // frame (105, 145)-(110, 160)
+        clic(&d, {70, 195});                      // frame (65, 190)-(70, 205)
+        d.accion("Toolbar1_16")->trigger();       // vertical breaker, right and higher
+        clic(&d, {110, 150});                     // frame (105, 145)-(110, 160)
         QTest::keyClick(&d, Qt::Key_Escape);
         d.accion("mnuAjustarRejilla")->trigger(); // the corners where clicked
         const Dibujo& dib = d.editor().dibujo();
