@@ -118,6 +118,7 @@ private:
     void GuardarComoPlantilla();
     void AbrirPlantilla();
     void Imprimir();
+    void Exportar();
     void actualizar();
     double tolerancia() const;
 
