@@ -18,7 +18,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <csignal>
@@ -189,6 +191,29 @@ public:
 private:
     rlimit m_antes{};
 };
+
+// The DXF as a CAD program shows it, drawn by ezdxf's drawing add-on on a
+// white sheet.
+const char* const kDibujarDxf = R"PY(
+import sys
+import matplotlib
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt
+import ezdxf
+from ezdxf.addons.drawing import Frontend, RenderContext
+from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+doc = ezdxf.readfile(sys.argv[1])
+msp = doc.modelspace()
+fig = plt.figure(figsize=(297 / 25.4, 210 / 25.4))
+ax = fig.add_axes([0, 0, 1, 1])
+ctx = RenderContext(doc)
+ctx.set_current_layout(msp)
+ctx.current_layout_properties.set_colors("#ffffff")
+Frontend(ctx, MatplotlibBackend(ax)).draw_layout(msp, finalize=True)
+ax.set_xlim(0, 297)
+ax.set_ylim(0, 210)
+fig.savefig(sys.argv[2], dpi=int(sys.argv[3]), facecolor="#ffffff")
+)PY";
 
 QString textoPdf(const QString& archivo)
 {
@@ -447,6 +472,33 @@ private slots:
         e.avisos.archivos << e.carpetaTemporal() + "/falta/e.dxf";
         exportar->trigger();
         QVERIFY(e.avisos.ultimo()->texto.contains("no existe la carpeta"));
+    }
+
+    // Pictures for the documentation (with VOLTRIX_CAPTURAS set): the SVG
+    // drawn by Qt's SVG renderer and the DXF drawn by ezdxf.
+    void capturas()
+    {
+        const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
+        if (carpeta.isEmpty())
+            QSKIP("VOLTRIX_CAPTURAS no está definido");
+        QTemporaryDir dir;
+        const Dibujo d = muestra();
+        QString error;
+        QVERIFY(exportarDibujo(d, dir.filePath("e.svg"), &error));
+        QVERIFY(exportarDibujo(d, dir.filePath("e.dxf"), &error));
+        QSvgRenderer svg(dir.filePath("e.svg"));
+        QVERIFY(svg.isValid());
+        QImage img(1754, 1240, QImage::Format_RGB32); // A4 at 150 points per inch
+        img.fill(Qt::white);
+        QPainter p(&img);
+        svg.render(&p);
+        p.end();
+        QVERIFY(img.save(carpeta + "/exportar-esquema-svg.png"));
+        QProcess py;
+        py.start("python3", {"-c", QString::fromUtf8(kDibujarDxf), dir.filePath("e.dxf"),
+                             carpeta + "/exportar-esquema-dxf.png", "150"});
+        QVERIFY(py.waitForFinished(120000));
+        QVERIFY2(py.exitCode() == 0, py.readAllStandardError().constData());
     }
 
     void lineaDeOrdenes()
