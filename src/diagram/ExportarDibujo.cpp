@@ -92,8 +92,9 @@ private:
     }
 };
 
-// A text for a DXF TEXT: one line, characters outside ASCII as \U+XXXX
-// (what CAD programs read in any code page), "%%" kept literal.
+// A text for a DXF TEXT: one line in the file's code page (ANSI_1252; the
+// Latin-1 letters are the same bytes), any other character as \U+XXXX, "%%"
+// kept literal.
 std::string textoDxfSeguro(const QString& t)
 {
     std::string r;
@@ -103,7 +104,7 @@ std::string textoDxfSeguro(const QString& t)
             r += "%%"; // "%%%" is one percent sign
             continue;
         }
-        if (c >= 0x20 && c < 0x7F) {
+        if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) {
             r += static_cast<char>(c);
         } else if (c >= 0x20) {
             char u[16];
@@ -175,6 +176,8 @@ QByteArray textoDxf(const Dibujo& d)
     EscritorDxf dw;
 
     dxf.writeHeader(dw);
+    dw.dxfString(9, "$DWGCODEPAGE");
+    dw.dxfString(3, "ANSI_1252");
     dw.dxfString(9, "$INSUNITS");
     dw.dxfInt(70, 4); // millimetres
     dw.dxfString(9, "$MEASUREMENT");
@@ -347,8 +350,9 @@ QRectF areaDibujo(double ppp)
 
 QByteArray bytesSvg(const Dibujo& d, const QString& titulo)
 {
-    // 300 points per inch: text sizes are whole device pixels, fine enough here.
-    constexpr int ppp = 300;
+    // Ten points per millimetre: the sheet is exactly 297 x 210 mm, and text
+    // sizes in whole device points are fine enough.
+    constexpr int ppp = 254;
     QByteArray bytes;
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);

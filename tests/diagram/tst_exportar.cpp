@@ -73,7 +73,7 @@ print(json.dumps(out))
 QJsonObject leerConEzdxf(const QString& archivo)
 {
     QProcess p;
-    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(kLectorDxf), archivo});
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kLectorDxf), archivo});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         qWarning().noquote() << p.readAllStandardError();
         return {};
@@ -377,7 +377,8 @@ private slots:
         QProcess info;
         info.start("pdfinfo", {pdf});
         info.waitForFinished(30000);
-        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Page size:\\s+841\\.89 x 595\\.2")));
+        const QString datos = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(datos.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")), qPrintable(datos));
         QProcess imgs;
         imgs.start("pdfimages", {"-list", pdf});
         imgs.waitForFinished(30000);
@@ -452,13 +453,21 @@ private slots:
         QAction* exportar = d.accion("mnuExportar");
         QVERIFY(exportar);
         QCOMPARE(exportar->text(), QStringLiteral("&Exportar…"));
+        // Only the file dialog shows, titled as the command.
+        auto soloDialogo = [&] {
+            const bool ok = e.avisos.vistos.size() == 1 && e.avisos.vistos[0].texto.isEmpty() &&
+                            e.avisos.vistos[0].titulo == QStringLiteral("Exportar esquema");
+            e.avisos.limpiar();
+            return ok;
+        };
         // Cancelled: nothing happens.
+        e.avisos.limpiar();
         exportar->trigger();
-        QVERIFY(e.avisos.vistos.isEmpty());
+        QVERIFY(soloDialogo());
         for (const QString nombre : {"e.dxf", "e.svg", "e.pdf"}) {
             e.avisos.archivos << e.carpetaTemporal() + "/" + nombre;
             exportar->trigger();
-            QVERIFY2(e.avisos.vistos.isEmpty(), qPrintable(e.avisos.ultimo()->texto));
+            QVERIFY2(soloDialogo(), qPrintable(nombre));
         }
         QCOMPARE(leerConEzdxf(e.carpetaTemporal() + "/e.dxf")["entidades"].toArray().size() > 50, true);
         QVERIFY(QFile(e.carpetaTemporal() + "/e.svg").size() > 1000);
@@ -495,7 +504,7 @@ private slots:
         p.end();
         QVERIFY(img.save(carpeta + "/exportar-esquema-svg.png"));
         QProcess py;
-        py.start("python3", {"-c", QString::fromUtf8(kDibujarDxf), dir.filePath("e.dxf"),
+        py.start("/usr/bin/python3", {"-c", QString::fromUtf8(kDibujarDxf), dir.filePath("e.dxf"),
                              carpeta + "/exportar-esquema-dxf.png", "150"});
         QVERIFY(py.waitForFinished(120000));
         QVERIFY2(py.exitCode() == 0, py.readAllStandardError().constData());

@@ -60,7 +60,7 @@ print(json.dumps(out))
 QJsonObject leerConOpenpyxl(const QString& archivo)
 {
     QProcess p;
-    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(kLectorXlsx), archivo});
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kLectorXlsx), archivo});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         qWarning().noquote() << p.readAllStandardError();
         return {};
@@ -324,8 +324,12 @@ private slots:
         m->caja(6)->setText("25");
         const QString ruta = e.carpetaTemporal() + "/pantalla"; // the extension is added
         e.avisos.archivos << ruta;
+        e.avisos.limpiar();
         boton->click();
-        QVERIFY2(e.avisos.vistos.isEmpty(), qPrintable(e.avisos.ultimo()->texto));
+        // Only the file dialog showed.
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("Exportar a hoja de cálculo"));
+        QVERIFY(e.avisos.vistos[0].texto.isEmpty());
         const QJsonObject x = leerConOpenpyxl(ruta + ".xlsx");
         QVERIFY(!x.isEmpty());
         QVERIFY(x["titulo"].toString().contains(QStringLiteral("MIREN ÁLVAREZ")));
