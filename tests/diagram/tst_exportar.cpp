@@ -202,14 +202,16 @@ import matplotlib.pyplot as plt
 import ezdxf
 from ezdxf.addons.drawing import Frontend, RenderContext
 from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+from ezdxf.addons.drawing.properties import LayoutProperties
 doc = ezdxf.readfile(sys.argv[1])
 msp = doc.modelspace()
 fig = plt.figure(figsize=(297 / 25.4, 210 / 25.4))
 ax = fig.add_axes([0, 0, 1, 1])
 ctx = RenderContext(doc)
 ctx.set_current_layout(msp)
-ctx.current_layout_properties.set_colors("#ffffff")
-Frontend(ctx, MatplotlibBackend(ax)).draw_layout(msp, finalize=True)
+hoja = LayoutProperties.from_layout(msp)
+hoja.set_colors("#ffffff")
+Frontend(ctx, MatplotlibBackend(ax)).draw_layout(msp, finalize=True, layout_properties=hoja)
 ax.set_xlim(0, 297)
 ax.set_ylim(0, 210)
 fig.savefig(sys.argv[2], dpi=int(sys.argv[3]), facecolor="#ffffff")

@@ -68,11 +68,6 @@ QJsonObject leerConOpenpyxl(const QString& archivo)
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
-QString letra(int col)
-{
-    return QString(QChar('A' + col));
-}
-
 // An installation with a full memory: 18 circuits in each block with their
 // computed intensity and drop, the loads grid, the two fixed rows.
 int instalacionCompleta()
