@@ -59,16 +59,17 @@ int generar(int id)
 // of shapes, as its drawing file or for CAD and vector pictures.
 int esquema(const QStringList& args)
 {
-    const QString uso =
-        QStringLiteral("Uso: voltrix-cli esquema ID (--png FICHERO | --formas | --cad FICHERO | --dxf FICHERO | "
-                       "--svg FICHERO | --pdf FICHERO | --generar)");
+    const QString uso = QStringLiteral(
+        "Uso: voltrix-cli esquema ID (--png FICHERO | --formas | --cad FICHERO | --dxf FICHERO | "
+        "--svg FICHERO | --pdf FICHERO | --generar)");
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
     const QString opcion = args.value(1);
     const Esquema::FormatoDibujo formato = opcion == QLatin1String("--dxf")   ? Esquema::FormatoDibujo::Dxf
                                            : opcion == QLatin1String("--svg") ? Esquema::FormatoDibujo::Svg
-                                           : opcion == QLatin1String("--pdf") ? Esquema::FormatoDibujo::Pdf
-                                                                              : Esquema::FormatoDibujo::Ninguno;
+                                           : opcion == QLatin1String("--pdf")
+                                               ? Esquema::FormatoDibujo::Pdf
+                                               : Esquema::FormatoDibujo::Ninguno;
     const bool conFichero = opcion == QLatin1String("--png") || opcion == QLatin1String("--cad") ||
                             formato != Esquema::FormatoDibujo::Ninguno;
     if (!ok || id <= 0 || (args.size() != (conFichero ? 3 : 2)) ||
@@ -139,13 +140,14 @@ int esquema(const QStringList& args)
 
 void registrarCliEsquema(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("esquema"),
-                     QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO | --dxf FICHERO | "
-                                    "--svg FICHERO | --pdf FICHERO | --generar)"),
-                     QStringLiteral("Da el esquema unifilar guardado (imagen, formas, archivo .cad, DXF, SVG "
-                                    "o PDF) o lo dibuja desde el cuadro de circuitos."),
-                     esquema, false,
-                     QStringLiteral("--dxf: dibujo para programas de CAD, en milímetros sobre una hoja A4 "
-                                    "apaisada, con una capa por clase de forma.\n--svg, --pdf: la misma imagen "
-                                    "que el diseñador, vectorial, con los textos como texto.")});
+    comandos.append(
+        {QStringLiteral("esquema"),
+         QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO | --dxf FICHERO | "
+                        "--svg FICHERO | --pdf FICHERO | --generar)"),
+         QStringLiteral("Da el esquema unifilar guardado (imagen, formas, archivo .cad, DXF, SVG "
+                        "o PDF) o lo dibuja desde el cuadro de circuitos."),
+         esquema, false,
+         QStringLiteral("--dxf: dibujo para programas de CAD, en milímetros sobre una hoja A4 "
+                        "apaisada, con una capa por clase de forma.\n--svg, --pdf: la misma imagen "
+                        "que el diseñador, vectorial, con los textos como texto.")});
 }

@@ -99,12 +99,13 @@ int nif(const QStringList& args)
 
 void registrarCliInstalacion(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("exportar"), QStringLiteral("exportar ID [--xlsx FICHERO]"),
-                     QStringLiteral("Escribe en la salida una instalación completa en JSON, o su memoria "
-                                    "técnica en una hoja de cálculo."),
-                     exportar, false,
-                     QStringLiteral("--xlsx: datos generales, previsión de cargas, acometida y línea general "
-                                    "y los cuatro bloques del cuadro de circuitos, una hoja para cada uno.")});
+    comandos.append(
+        {QStringLiteral("exportar"), QStringLiteral("exportar ID [--xlsx FICHERO]"),
+         QStringLiteral("Escribe en la salida una instalación completa en JSON, o su memoria "
+                        "técnica en una hoja de cálculo."),
+         exportar, false,
+         QStringLiteral("--xlsx: datos generales, previsión de cargas, acometida y línea general "
+                        "y los cuatro bloques del cuadro de circuitos, una hoja para cada uno.")});
     comandos.append(
         {QStringLiteral("importar"), QStringLiteral("importar ARCHIVO"),
          QStringLiteral("Añade como nueva la instalación de un JSON escrito por exportar y escribe "

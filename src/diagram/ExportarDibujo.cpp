@@ -133,7 +133,8 @@ QString capaDxf(const Dibujo& d, int n)
     const Forma& f = d.forma(n);
     const int g = grupoExterior(d, n);
     const QString nombreGrupo = g > 0 ? d.ShapeName(g) : QString();
-    if (nombreGrupo == QLatin1String("Recuadro") || (f.tipo == TipoGrupo && f.nombre == QLatin1String("Recuadro")) ||
+    if (nombreGrupo == QLatin1String("Recuadro") ||
+        (f.tipo == TipoGrupo && f.nombre == QLatin1String("Recuadro")) ||
         (f.tipo == TipoTexto && g == 0 && esTextoRecuadro(f.nombre)))
         return QString::fromLatin1(kCapaRecuadro);
     if (esSimbolo(nombreGrupo))
@@ -302,8 +303,8 @@ QByteArray textoDxf(const Dibujo& d)
             const double mayor = std::max(rx, ry), menor = std::min(rx, ry);
             dxf.writeEllipse(dw,
                              DL_EllipseData(pts[0].x(), pts[0].y(), 0.0, horizontal ? mayor : 0.0,
-                                            horizontal ? 0.0 : mayor, 0.0, mayor > 0 ? menor / mayor : 1.0, 0.0,
-                                            2 * M_PI),
+                                            horizontal ? 0.0 : mayor, 0.0, mayor > 0 ? menor / mayor : 1.0,
+                                            0.0, 2 * M_PI),
                              at);
             if (f.relleno && mayor > 0 && rx == ry)
                 relleno(at, {pts[0]}, mayor);
@@ -424,7 +425,8 @@ bool escribirEntero(const QString& ruta, const QByteArray& bytes, QString* error
     if (info.isDir())
         return fallo(QStringLiteral("es una carpeta."));
     if (!info.absoluteDir().exists())
-        return fallo(QStringLiteral("no existe la carpeta %1.").arg(QDir::toNativeSeparators(info.absolutePath())));
+        return fallo(
+            QStringLiteral("no existe la carpeta %1.").arg(QDir::toNativeSeparators(info.absolutePath())));
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly))
         return fallo(f.errorString());
@@ -466,7 +468,8 @@ bool exportarDibujo(const Dibujo& d, const QString& ruta, FormatoDibujo formato,
     }
     if (bytes.isEmpty()) {
         if (error)
-            *error = QStringLiteral("No se ha podido dibujar el esquema para %1.").arg(QDir::toNativeSeparators(ruta));
+            *error = QStringLiteral("No se ha podido dibujar el esquema para %1.")
+                         .arg(QDir::toNativeSeparators(ruta));
         return false;
     }
     return escribirEntero(ruta, bytes, error);

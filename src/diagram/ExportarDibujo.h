@@ -22,8 +22,8 @@ inline constexpr double kMargenHoja = 10;
 // Where a world point lands on the sheet, in millimetres with y growing up
 // (the CAD convention), and how many millimetres one world unit takes.
 struct Hoja {
-    double escala = 1;         // mm per world unit
-    double x0 = 0, y0 = 0;     // sheet position of the world origin
+    double escala = 1;     // mm per world unit
+    double x0 = 0, y0 = 0; // sheet position of the world origin
     QPointF punto(QPointF mundo) const { return {x0 + mundo.x() * escala, y0 - mundo.y() * escala}; }
 };
 Hoja hojaDe(const Dibujo& d);

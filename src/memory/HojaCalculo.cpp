@@ -5,9 +5,9 @@
 #include "memory/PrevisionCargas.h"
 
 #include <QDir>
-#include <QSet>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
@@ -162,7 +162,8 @@ void hojaCargas(Hoja& h, const Datos& d)
     const QString W = QStringLiteral("W"), m2 = QStringLiteral("m²");
     h.cabeceras(0, kCabeceraConceptos);
     int fila = 1;
-    auto fijo = [&](const QString& apartado, const QString& concepto, const QString& valor, const QString& unidad) {
+    auto fijo = [&](const QString& apartado, const QString& concepto, const QString& valor,
+                    const QString& unidad) {
         h.texto(fila, 0, apartado);
         h.texto(fila, 1, concepto);
         h.valor(fila, 2, valor);
@@ -205,7 +206,8 @@ void hojaCargas(Hoja& h, const Datos& d)
     // The free list of loads, lighting then power, as the grid's rows hold them.
     const QString ind = QStringLiteral("Instalaciones Industriales, Agrarias y de Servicios");
     for (int lado = 0; lado < 2; ++lado) {
-        const QString apartado = ind + (lado == 0 ? QStringLiteral(": ALUMBRADO") : QStringLiteral(": FUERZA"));
+        const QString apartado =
+            ind + (lado == 0 ? QStringLiteral(": ALUMBRADO") : QStringLiteral(": FUERZA"));
         for (int r = 1; r <= 9; ++r) {
             const QString nombre = d.cargas[4 * (r - 1) + 2 * lado];
             const QString potencia = d.cargas[4 * (r - 1) + 2 * lado + 1];
@@ -214,24 +216,29 @@ void hojaCargas(Hoja& h, const Datos& d)
             fijo(apartado, nombre, potencia, W);
         }
     }
-    fijo(ind, QStringLiteral("Potencia Total"), Numeros::texto(PrevisionCargas::CalcularPotencia(d.cargas)), W);
+    fijo(ind, QStringLiteral("Potencia Total"), Numeros::texto(PrevisionCargas::CalcularPotencia(d.cargas)),
+         W);
     escribirConceptos(h, fila, d,
                       {{QString(), QStringLiteral("Nº DE INSTALACIONES INDIVIDUALES FINALES"), 53, {}},
                        {QString(), QStringLiteral("Presupuesto Total"), 25, QStringLiteral("€")}});
     if (d.fecha.isValid())
-        fijo(QString(), QStringLiteral("Fecha de la memoria"), d.fecha.toString(QStringLiteral("dd/MM/yyyy")), {});
+        fijo(QString(), QStringLiteral("Fecha de la memoria"), d.fecha.toString(QStringLiteral("dd/MM/yyyy")),
+             {});
     h.fijar(1, 0);
     h.ajustar();
 }
 
 void hojaFijas(Hoja& h, const Datos& d, lxw_format* cabecera)
 {
-    h.cabeceras(0, {QStringLiteral("Línea"), QStringLiteral("Fases"), QStringLiteral("Intensidad cálculo (A)"),
-                    QStringLiteral("Nº Conduct."), QStringLiteral("Sección (mm²)"), QStringLiteral("Material"),
-                    QStringLiteral("A T N (V)"), QStringLiteral("T.Instal."), QStringLiteral("IMA (A)"),
-                    QStringLiteral("C/C PIA (A)"), QStringLiteral("Longitud (m)"),
-                    QStringLiteral("Caída de tensión (%)"), QStringLiteral("Caída de tensión (V)")});
-    const QString material = d.mate == 1 ? QStringLiteral("Cu") : d.mate == 2 ? QStringLiteral("Al") : QString();
+    h.cabeceras(0,
+                {QStringLiteral("Línea"), QStringLiteral("Fases"), QStringLiteral("Intensidad cálculo (A)"),
+                 QStringLiteral("Nº Conduct."), QStringLiteral("Sección (mm²)"), QStringLiteral("Material"),
+                 QStringLiteral("A T N (V)"), QStringLiteral("T.Instal."), QStringLiteral("IMA (A)"),
+                 QStringLiteral("C/C PIA (A)"), QStringLiteral("Longitud (m)"),
+                 QStringLiteral("Caída de tensión (%)"), QStringLiteral("Caída de tensión (V)")});
+    const QString material = d.mate == 1   ? QStringLiteral("Cu")
+                             : d.mate == 2 ? QStringLiteral("Al")
+                                           : QString();
     const int cajas[2][12] = {{75, 54, 56, 58, -1, 60, 62, 64, 66, 68, 70, 83},
                               {76, 55, 57, 59, 0, 61, 63, 65, 67, 69, 71, 84}};
     const QString nombres[2] = {QStringLiteral("Acometida General"),
@@ -401,7 +408,8 @@ bool exportar(const Datos& datos, const QString& ruta, QString* error)
     if (info.isDir())
         return fallo(QStringLiteral("es una carpeta."));
     if (!info.absoluteDir().exists())
-        return fallo(QStringLiteral("no existe la carpeta %1.").arg(QDir::toNativeSeparators(info.absolutePath())));
+        return fallo(
+            QStringLiteral("no existe la carpeta %1.").arg(QDir::toNativeSeparators(info.absolutePath())));
     // The library writes the file by its name: a temporary one beside the
     // target, renamed over it only when the library says it is complete.
     QTemporaryFile temporal(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
@@ -416,7 +424,8 @@ bool exportar(const Datos& datos, const QString& ruta, QString* error)
     if (!libro)
         return fallo(QStringLiteral("no se puede crear el libro."));
     const std::string titulo = u8(datos.titulo);
-    const std::string asunto = u8(QStringLiteral("Memoria técnica de diseño: previsión de cargas y cuadro de circuitos"));
+    const std::string asunto =
+        u8(QStringLiteral("Memoria técnica de diseño: previsión de cargas y cuadro de circuitos"));
     const std::string clave = u8(QStringLiteral("instalación %1").arg(datos.id));
     lxw_doc_properties propiedades{};
     propiedades.title = const_cast<char*>(titulo.c_str());
@@ -448,7 +457,8 @@ bool exportar(const Datos& datos, const QString& ruta, QString* error)
     const lxw_error e = workbook_close(libro);
     if (!ok || e != LXW_NO_ERROR) {
         QFile::remove(rutaTemporal);
-        return fallo(e != LXW_NO_ERROR ? QString::fromUtf8(lxw_strerror(e)) : QStringLiteral("no se puede crear una hoja."));
+        return fallo(e != LXW_NO_ERROR ? QString::fromUtf8(lxw_strerror(e))
+                                       : QStringLiteral("no se puede crear una hoja."));
     }
     // The permissions of any new file of the user's (the temporary name is private).
     const mode_t mascara = ::umask(0);

@@ -8,9 +8,9 @@
 #include "data/Conectar.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
+#include "diagram/ComandosEsquemaQt.h"
 #include "memory/CalculadoraCaida.h"
 #include "memory/Comprobaciones.h"
-#include "diagram/ComandosEsquemaQt.h"
 #include "memory/CuadroCircuitos.h"
 #include "memory/HojaCalculo.h"
 #include "memory/PopupsWidget.h"
@@ -31,8 +31,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>

@@ -73,7 +73,8 @@ print(json.dumps(out))
 QJsonObject leerConEzdxf(const QString& archivo)
 {
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kLectorDxf), archivo});
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QString::fromUtf8(kLectorDxf), archivo});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         qWarning().noquote() << p.readAllStandardError();
         return {};
@@ -253,7 +254,8 @@ private slots:
         };
         auto cerca = [](const QJsonValue& v, QPointF esperado) {
             const QJsonArray a = v.toArray();
-            return std::abs(a[0].toDouble() - esperado.x()) < 1e-6 && std::abs(a[1].toDouble() - esperado.y()) < 1e-6;
+            return std::abs(a[0].toDouble() - esperado.x()) < 1e-6 &&
+                   std::abs(a[1].toDouble() - esperado.y()) < 1e-6;
         };
 
         // Every visible shape, in order, each filled one followed by its hatch.
@@ -319,7 +321,8 @@ private slots:
             const QString grupo = g > 0 ? d.ShapeName(g) : QString();
             QString capa = f.tipo == TipoTexto ? "TEXTOS" : "CABLEADO";
             if (grupo == "Recuadro" ||
-                (f.tipo == TipoTexto && QStringList{"Instalacion", "Instalador", "Fecha", "Carnet"}.contains(f.nombre)))
+                (f.tipo == TipoTexto &&
+                 QStringList{"Instalacion", "Instalador", "Fecha", "Carnet"}.contains(f.nombre)))
                 capa = "RECUADRO";
             else if (grupo.endsWith('H') || grupo.endsWith('V'))
                 capa = "SIMBOLOS";
@@ -380,11 +383,14 @@ private slots:
         info.start("pdfinfo", {pdf});
         info.waitForFinished(30000);
         const QString datos = QString::fromUtf8(info.readAllStandardOutput());
-        QVERIFY2(datos.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")), qPrintable(datos));
+        QVERIFY2(
+            datos.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")),
+            qPrintable(datos));
         QProcess imgs;
         imgs.start("pdfimages", {"-list", pdf});
         imgs.waitForFinished(30000);
-        QCOMPARE(QString::fromUtf8(imgs.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(), 2); // header only
+        QCOMPARE(QString::fromUtf8(imgs.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(),
+                 2); // header only
     }
 
     void formatoPorExtension_data()
@@ -438,7 +444,8 @@ private slots:
             LimiteTamano limite(1000);
             QVERIFY(!exportarDibujo(muestra(), ruta, &error));
         }
-        QVERIFY2(error.startsWith("No se ha podido escribir " + QDir::toNativeSeparators(ruta)), qPrintable(error));
+        QVERIFY2(error.startsWith("No se ha podido escribir " + QDir::toNativeSeparators(ruta)),
+                 qPrintable(error));
         QCOMPARE(archivosEn(dir.path()), QStringList{nombre});
         QFile viejo(ruta);
         QVERIFY(viejo.open(QIODevice::ReadOnly));
@@ -507,7 +514,7 @@ private slots:
         QVERIFY(img.save(carpeta + "/exportar-esquema-svg.png"));
         QProcess py;
         py.start("/usr/bin/python3", {"-c", QString::fromUtf8(kDibujarDxf), dir.filePath("e.dxf"),
-                             carpeta + "/exportar-esquema-dxf.png", "150"});
+                                      carpeta + "/exportar-esquema-dxf.png", "150"});
         QVERIFY(py.waitForFinished(120000));
         QVERIFY2(py.exitCode() == 0, py.readAllStandardError().constData());
     }

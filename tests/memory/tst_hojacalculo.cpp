@@ -60,7 +60,8 @@ print(json.dumps(out))
 QJsonObject leerConOpenpyxl(const QString& archivo)
 {
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kLectorXlsx), archivo});
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QString::fromUtf8(kLectorXlsx), archivo});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         qWarning().noquote() << p.readAllStandardError();
         return {};
@@ -139,7 +140,8 @@ int instalacionCompleta()
 // The value of a cell as openpyxl gave it: a number or a text.
 bool esNumero(const QJsonValue& v, double esperado)
 {
-    return v.isObject() && v.toObject().contains("n") && std::abs(v.toObject()["n"].toDouble() - esperado) < 1e-9;
+    return v.isObject() && v.toObject().contains("n") &&
+           std::abs(v.toObject()["n"].toDouble() - esperado) < 1e-9;
 }
 bool esTexto(const QJsonValue& v, const QString& esperado)
 {
@@ -216,12 +218,14 @@ void comprobarHoja(const QJsonObject& x, int id)
             QVERIFY2(esNumero(a[0], r + 1), qPrintable(donde));
             for (int c = 0; c < 14; ++c) {
                 const std::optional<double> v = Numeros::leerDecimal(f[c]);
-                const bool ok = (c == 0 || c == 1 || c == 2 || c == 6 || c == 9 || !v) ? esTexto(a[c + 1], f[c])
-                                                                                     : esNumero(a[c + 1], *v);
+                const bool ok = (c == 0 || c == 1 || c == 2 || c == 6 || c == 9 || !v)
+                                    ? esTexto(a[c + 1], f[c])
+                                    : esNumero(a[c + 1], *v);
                 QVERIFY2(ok, qPrintable(donde + QString(" columna %1: %2").arg(c).arg(f[c])));
             }
             QVERIFY(!f[CuadroCircuitos::ColIntensidad].isEmpty() && !f[CuadroCircuitos::ColCaida].isEmpty());
-            QVERIFY2(esNumero(a[15], *Numeros::leerDecimal(CuadroCircuitos::caidaVoltios(f))), qPrintable(donde));
+            QVERIFY2(esNumero(a[15], *Numeros::leerDecimal(CuadroCircuitos::caidaVoltios(f))),
+                     qPrintable(donde));
         }
         // Widths fitted: the name column holds its longest name.
         const QJsonObject anchos = h["anchos"].toObject();
@@ -293,7 +297,8 @@ private slots:
             LimiteTamano limite(2000);
             QVERIFY(!HojaCalculo::exportar(datos, ruta, &error));
         }
-        QVERIFY2(error.startsWith("No se ha podido escribir " + QDir::toNativeSeparators(ruta)), qPrintable(error));
+        QVERIFY2(error.startsWith("No se ha podido escribir " + QDir::toNativeSeparators(ruta)),
+                 qPrintable(error));
         QCOMPARE(archivosEn(dir.path()), QStringList{"m.xlsx"});
         QFile viejo(ruta);
         QVERIFY(viejo.open(QIODevice::ReadOnly));
@@ -308,9 +313,9 @@ private slots:
         frmInstalaciones f;
         f.show();
         Module1::CargandoInstalacion = true;
-    f.Cargar(id);
-    Module1::CargandoInstalacion = false;
-    Module1::DatosModificados = false;
+        f.Cargar(id);
+        Module1::CargandoInstalacion = false;
+        Module1::DatosModificados = false;
         auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
         QVERIFY(m);
         QPushButton* boton = m->botonExportarHoja();
@@ -330,7 +335,8 @@ private slots:
         QVERIFY(x["titulo"].toString().contains(QStringLiteral("MIREN ÁLVAREZ")));
         bool seccion = false;
         for (const QJsonValue v : x["hojas"].toArray()[0].toObject()["filas"].toArray())
-            seccion |= v.toArray()[1].toObject()["s"] == QStringLiteral("Sección") && esNumero(v.toArray()[2], 25);
+            seccion |=
+                v.toArray()[1].toObject()["s"] == QStringLiteral("Sección") && esNumero(v.toArray()[2], 25);
         QVERIFY(seccion);
         QCOMPARE(x["hojas"].toArray()[3].toObject()["filas"].toArray().size(), 19);
         // A folder that is not there: said, nothing written.
