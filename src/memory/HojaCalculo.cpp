@@ -305,7 +305,7 @@ QString tituloInstalacion(int id, const QString& titular, const QString& emplaza
         partes << titular.simplified();
     if (!emplazamiento.simplified().isEmpty())
         partes << emplazamiento.simplified();
-    QString t = QStringLiteral("Instalación %1").arg(id);
+    QString t = id > 0 ? QStringLiteral("Instalación %1").arg(id) : QStringLiteral("Instalación sin guardar");
     if (!partes.isEmpty())
         t += QStringLiteral(": ") + partes.join(QStringLiteral(" - "));
     return t;

@@ -37,7 +37,7 @@ struct Datos {
 QString tituloInstalacion(int id, const QString& titular, const QString& emplazamiento);
 
 // The title of installation id from its stored holder and site; just
-// "Instalación N" when it cannot be read or id is 0.
+// "Instalación N" when it cannot be read ("Instalación sin guardar" for 0).
 QString leerTitulo(Conexion& conexion, int id);
 
 // Reads the stored memory of installation id (the circuit blocks as the
