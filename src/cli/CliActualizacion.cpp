@@ -135,7 +135,8 @@ int aplicar(const QStringList& args)
 // window's checks, both checked before either is stored.
 int direcciones(const QStringList& args)
 {
-    const QString uso = QStringLiteral("Uso: voltrix-cli direcciones [--actualizacion URL] [--tramitacion URL]");
+    const QString uso =
+        QStringLiteral("Uso: voltrix-cli direcciones [--actualizacion URL] [--tramitacion URL]");
     QString actualizacion, tramitacion;
     bool conActualizacion = false, conTramitacion = false;
     for (int i = 0; i < args.size(); i += 2) {
@@ -195,9 +196,10 @@ void registrarCliActualizacion(QVector<ComandoCli>& comandos)
     comandos.append({QStringLiteral("aplicar"), QStringLiteral("aplicar FICHERO..."),
                      QStringLiteral("Aplica archivos de actualización locales, en el orden dado."), aplicar,
                      true});
-    comandos.append({QStringLiteral("direcciones"),
-                     QStringLiteral("direcciones [--actualizacion URL] [--tramitacion URL]"),
-                     QStringLiteral("Muestra las direcciones web y cambia la del servidor de actualizaciones o "
-                                    "la de tramitación."),
-                     direcciones, true});
+    comandos.append(
+        {QStringLiteral("direcciones"),
+         QStringLiteral("direcciones [--actualizacion URL] [--tramitacion URL]"),
+         QStringLiteral("Muestra las direcciones web y cambia la del servidor de actualizaciones o "
+                        "la de tramitación."),
+         direcciones, true});
 }

@@ -1,5 +1,6 @@
 #include "core/Direcciones.h"
 
+#include "data/Ajustes.h"
 #include "data/Conectar.h"
 #include "update/ActualizacionTablas.h"
 
@@ -11,8 +12,9 @@ namespace Direcciones {
 bool comprobar(const QString& direccion, const QString& que, bool conBarra, QString* motivo)
 {
     QString m;
-    const bool raros = std::any_of(direccion.begin(), direccion.end(),
-                                   [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
+    const bool raros = std::any_of(direccion.begin(), direccion.end(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control;
+    });
     const QUrl url(direccion, QUrl::StrictMode);
     const QString esquema = url.scheme().toLower();
     if (direccion.isEmpty())
@@ -52,12 +54,6 @@ bool guardarActualizacion(const QString& direccion, QString* error)
     return true;
 }
 
-} // namespace Direcciones
-
-#include "data/Ajustes.h"
-
-namespace Direcciones {
-
 QString nombrePagina(Ayuda::Direccion d)
 {
     switch (d) {
@@ -83,10 +79,6 @@ bool guardarPagina(Ayuda::Direccion d, const QString& direccion, QString* error)
     return true;
 }
 
-} // namespace Direcciones
-
-namespace Direcciones {
-
 bool leer(Conexion& c, Valores* v, QString* error)
 {
     v->actualizacion = Actualizacion::direccionBase();
@@ -111,8 +103,9 @@ bool guardar(Conexion& c, const Valores& v, QString* error, int* campo)
         return false;
     for (int i = 0; i < 3; ++i) {
         *campo = 2 + i;
-        if (!comprobar(paginas[i], QStringLiteral("La dirección de la página \"%1\"").arg(nombrePagina(cuales[i])),
-                       false, error))
+        if (!comprobar(paginas[i],
+                       QStringLiteral("La dirección de la página \"%1\"").arg(nombrePagina(cuales[i])), false,
+                       error))
             return false;
     }
     *campo = -1;

@@ -4,6 +4,8 @@
 // department's pages. Every address goes through one check, when it is
 // stored and again where it is used.
 
+#include "core/Ayuda.h"
+
 #include <QString>
 
 class Conexion;
@@ -25,18 +27,11 @@ bool guardarTramitacion(Conexion& c, const QString& direccion, QString* error);
 // Checks and stores the update server's address (settings).
 bool guardarActualizacion(const QString& direccion, QString* error);
 
-} // namespace Direcciones
-
-#include "core/Ayuda.h"
-
-namespace Direcciones {
 // Checks and stores one of the department's pages (settings).
 bool guardarPagina(Ayuda::Direccion d, const QString& direccion, QString* error);
 // The name of a page in messages and in the window ("Requisitos", ...).
 QString nombrePagina(Ayuda::Direccion d);
-} // namespace Direcciones
 
-namespace Direcciones {
 // Every address the "Direcciones" window shows.
 struct Valores {
     QString actualizacion;

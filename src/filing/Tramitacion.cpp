@@ -112,8 +112,8 @@ QString mnuTramitac()
     }
     QString motivo;
     if (!Direcciones::comprobar(r.direccion, QStringLiteral("La dirección de tramitación"), false, &motivo)) {
-        a.mensaje(motivo + QStringLiteral(" Corríjala en Configuración, Direcciones."), QStringLiteral("Error grave"),
-                  Icono::Critico);
+        a.mensaje(motivo + QStringLiteral(" Corríjala en Configuración, Direcciones."),
+                  QStringLiteral("Error grave"), Icono::Critico);
         return {};
     }
     return CreaPaginaWeb(Module1::IdInstalacionActual, r.xml, r.direccion);

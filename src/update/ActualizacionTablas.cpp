@@ -311,11 +311,11 @@ bool comprobarForma(const Definicion& d, const QString& accion, const Campos& c,
         }
     }
     for (const Columna& col : cols) {
-        const bool clave = std::any_of(d.llave.begin(), d.llave.end(), [&](const Columna& k) {
-            return k.campo == col.campo;
-        });
+        const bool clave = std::any_of(d.llave.begin(), d.llave.end(),
+                                       [&](const Columna& k) { return k.campo == col.campo; });
         if ((clave || col.obligatoria) && c.f[col.campo].trimmed().isEmpty()) {
-            *error = QStringLiteral("el campo %1 (%2) está vacío").arg(col.campo).arg(QLatin1String(col.nombre));
+            *error =
+                QStringLiteral("el campo %1 (%2) está vacío").arg(col.campo).arg(QLatin1String(col.nombre));
             return false;
         }
     }
@@ -763,11 +763,11 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
                 progreso(i + 1);
         }
         if (fichero.error() != QFileDevice::NoError)
-            return falloFichero(62,
-                                QStringLiteral("No se puede leer el fichero %1: %2.")
-                                        .arg(nombre, fichero.errorString()) +
-                                    conservado,
-                                30);
+            return falloFichero(
+                62,
+                QStringLiteral("No se puede leer el fichero %1: %2.").arg(nombre, fichero.errorString()) +
+                    conservado,
+                30);
 
         // The company row learns the file date and the file's number; neither
         // goes back (a file applied again, or out of order, leaves them).

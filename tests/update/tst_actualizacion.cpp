@@ -194,9 +194,8 @@ private slots:
             << "15/03/2026,Suministradora,A,R1-999,"
             << "SELECT count(*) FROM SUMINISTRADORA WHERE C8_CODSUMPROV_CODSUMNUM='R1-999'" << 0 << -1 << 0
             << true;
-        QTest::newRow("A calle sin nombre")
-            << "15/03/2026,Calles,A,48,20,1,7,,CL"
-            << "SELECT count(*) FROM CALLES" << 0 << -1 << 0 << true;
+        QTest::newRow("A calle sin nombre") << "15/03/2026,Calles,A,48,20,1,7,,CL"
+                                            << "SELECT count(*) FROM CALLES" << 0 << -1 << 0 << true;
         QTest::newRow("A categoría sin texto")
             << "15/03/2026,Categorias,A,Z,,3"
             << "SELECT count(*) FROM Categorias WHERE CodigoTipo='Z'" << 0 << -1 << 0 << true;
@@ -430,7 +429,8 @@ private slots:
         QCOMPARE(cuenta(QStringLiteral("SELECT idSuministradora FROM SUMINISTRADORA WHERE "
                                        "C8_CODSUMPROV_CODSUMNUM='R1-901'")),
                  mayor + 2);
-        QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM SUMINISTRADORA WHERE idSuministradora IS NULL")), 0);
+        QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM SUMINISTRADORA WHERE idSuministradora IS NULL")),
+                 0);
     }
 
     // The disk fills while a file applies (a file-size limit on a voltrix-cli
@@ -460,7 +460,8 @@ private slots:
         p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
         p.setChildProcessModifier([tope] {
             ::signal(SIGXFSZ, SIG_IGN);
-            struct rlimit l{static_cast<rlim_t>(tope), static_cast<rlim_t>(tope)};
+            rlimit l;
+            l.rlim_cur = l.rlim_max = static_cast<rlim_t>(tope);
             ::setrlimit(RLIMIT_FSIZE, &l);
         });
         p.start(qEnvironmentVariable("VOLTRIX_CLI"), {QStringLiteral("aplicar"), ruta});
@@ -471,7 +472,8 @@ private slots:
         QVERIFY2(err.contains(QStringLiteral("No se ha guardado ningún cambio del fichero")) ||
                      err.contains(QStringLiteral("no se han podido guardar los cambios")),
                  qPrintable(err.left(2000)));
-        QCOMPARE(err.count(QStringLiteral("00005.txt, línea")), err.contains(QStringLiteral("línea")) ? 1 : 0);
+        QCOMPARE(err.count(QStringLiteral("00005.txt, línea")),
+                 err.contains(QStringLiteral("línea")) ? 1 : 0);
         QVERIFY(QFile::exists(ruta));
         QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM CALLES")), 0);
         QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),

@@ -139,7 +139,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
         QTest::mouseClick(f->OKButton, Qt::LeftButton);
         QCOMPARE(f->estado(), frmAviso::Estado::Terminado);
-        QVERIFY(f->lblInforme->text().startsWith(QStringLiteral("No se ha podido aplicar el fichero 00001.txt")));
+        QVERIFY(
+            f->lblInforme->text().startsWith(QStringLiteral("No se ha podido aplicar el fichero 00001.txt")));
         // The run stops at the failed file: 00002 waits for it.
         QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM PROVINCIA WHERE CODPROVINC IN ('20','48')"))
                      .toInt(),
@@ -184,7 +185,8 @@ private slots:
         QVERIFY(e.avisos.ultimo());
         QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Sin Conexión Internet"));
         QCOMPARE(e.avisos.ultimo()->texto,
-                 QStringLiteral("Debe establecer la conexión con Internet antes de hacer la Actualización de datos."));
+                 QStringLiteral(
+                     "Debe establecer la conexión con Internet antes de hacer la Actualización de datos."));
     }
 
     // A file that fails is never skipped: the run stops there with the
@@ -213,8 +215,9 @@ private slots:
         QVERIFY(f->lblInforme->text().contains(QStringLiteral("registro de errores")));
         QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
                  QStringLiteral("00002"));
-        QCOMPARE(valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='20'")).toString(),
-                 QStringLiteral("GIPUZKOA"));
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='20'")).toString(),
+            QStringLiteral("GIPUZKOA"));
         QTest::mouseClick(f->OKButton, Qt::LeftButton);
         QTRY_VERIFY(!principal.ventana(QStringLiteral("frmAviso")));
 
@@ -229,10 +232,12 @@ private slots:
         QTest::mouseClick(f->OKButton, Qt::LeftButton);
         QCOMPARE(servidor.pedidos.value(0), QStringLiteral("/html/dorvan/00003.txt"));
         QCOMPARE(f->lblInforme->text(), QStringLiteral("Se ha actualizado la información correctamente"));
-        QCOMPARE(valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='48'")).toString(),
-                 QStringLiteral("BIZKAIA3"));
-        QCOMPARE(valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='20'")).toString(),
-                 QStringLiteral("GIPUZKOA4"));
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='48'")).toString(),
+            QStringLiteral("BIZKAIA3"));
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='20'")).toString(),
+            QStringLiteral("GIPUZKOA4"));
         QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
                  QStringLiteral("00004"));
         QCOMPARE(valorSql(QStringLiteral("SELECT FechaActualizacion FROM Empresa")).toString(),
@@ -286,8 +291,8 @@ private slots:
         QVERIFY(d);
         QCOMPARE(d->txtDireccion[0]->text(), Actualizacion::direccionBase());
         const QString tramitacion = d->txtDireccion[1]->text();
-        const QStringList malas = {QStringLiteral("javascript:alert(1)"), QStringLiteral("file:///etc/passwd"),
-                                   QStringLiteral("ftp://a.example/")};
+        const QStringList malas = {QStringLiteral("javascript:alert(1)"),
+                                   QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://a.example/")};
         for (int campo : {0, 1, 2}) {
             for (const QString& mala : malas) {
                 const QString antes = d->txtDireccion[campo]->text();
@@ -320,8 +325,9 @@ private slots:
         QVERIFY(f);
         QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
         QTest::mouseClick(f->OKButton, Qt::LeftButton);
-        QCOMPARE(valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='48'")).toString(),
-                 QStringLiteral("BIZKAIA D"));
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='48'")).toString(),
+            QStringLiteral("BIZKAIA D"));
     }
 
     // A department page the desktop cannot open: the user is told, with the
@@ -335,7 +341,8 @@ private slots:
         principal.ejecutarComando(QStringLiteral("mnuWeb"));
         Ayuda::ponerAbridor(anterior);
         QVERIFY(e.avisos.ultimo());
-        QVERIFY(e.avisos.ultimo()->texto.contains(Ayuda::direccion(Ayuda::Direccion::WebIndustria).toString()));
+        QVERIFY(
+            e.avisos.ultimo()->texto.contains(Ayuda::direccion(Ayuda::Direccion::WebIndustria).toString()));
     }
 
     void lineaDeOrdenes()
@@ -392,9 +399,11 @@ private slots:
         for (const QString& mala : {QStringLiteral("javascript:alert(1)"), QStringLiteral("file:///etc/")}) {
             auto m = lanzar({QStringLiteral("direcciones"), QStringLiteral("--tramitacion"), mala});
             QCOMPARE(m->exitCode(), 2);
-            QVERIFY(QString::fromUtf8(m->readAllStandardError()).contains(QStringLiteral("https:// o http://")));
-            QCOMPARE(lanzar({QStringLiteral("direcciones"), QStringLiteral("--actualizacion"), mala})->exitCode(),
-                     2);
+            QVERIFY(
+                QString::fromUtf8(m->readAllStandardError()).contains(QStringLiteral("https:// o http://")));
+            QCOMPARE(
+                lanzar({QStringLiteral("direcciones"), QStringLiteral("--actualizacion"), mala})->exitCode(),
+                2);
         }
         auto bien = lanzar({QStringLiteral("direcciones"), QStringLiteral("--actualizacion"), servidor.base(),
                             QStringLiteral("--tramitacion"), QStringLiteral("https://tramites.example/o35")});
@@ -406,7 +415,8 @@ private slots:
         servidor.poner(QStringLiteral("00006.txt"), "21/03/2006,Provincia,M,20,GIPUZKOA C,16\n");
         auto sinDesde = lanzar({QStringLiteral("actualizar")});
         QCOMPARE(sinDesde->exitCode(), 0);
-        QVERIFY(QString::fromUtf8(sinDesde->readAllStandardOutput()).contains(QStringLiteral("Aplicado 00006.txt")));
+        QVERIFY(QString::fromUtf8(sinDesde->readAllStandardOutput())
+                    .contains(QStringLiteral("Aplicado 00006.txt")));
     }
 };
 

@@ -33,8 +33,8 @@ bool aplicar(const QString& texto)
 
 QVariant columna(int id, const char* c)
 {
-    return valorSql(QStringLiteral("select %1 from Instalaciones where idInstalacion=?").arg(QLatin1String(c)),
-                    {id});
+    return valorSql(
+        QStringLiteral("select %1 from Instalaciones where idInstalacion=?").arg(QLatin1String(c)), {id});
 }
 
 int guardarNueva(AvisosGrabados& avisos, const std::function<void(frmInstalaciones&)>& ademas = {})
