@@ -201,7 +201,9 @@ private slots:
             << "SELECT count(*) FROM Categorias WHERE CodigoTipo='Z'" << 0 << -1 << 0 << true;
         QTest::newRow("A tipo con un campo de menos")
             << "15/03/2026,Tipos,A,A,1,,Industrias,0,20,1,0,0,0,0"
-            << "SELECT count(*) FROM TiposInstalacion WHERE DESCRIPCION='Industrias'" << 0 << -1 << 0 << true;
+            << "SELECT count(*) FROM TiposInstalacion WHERE LETRAGRUPO='A' AND CODIGOTIPO='1' AND "
+               "DESCRIPCION<>'Industrias'"
+            << 1 << -1 << 0 << true;
         QTest::newRow("M uso sin descripción")
             << "15/03/2026,Usos,M,A,1,2,"
             << "SELECT count(*) FROM Usos WHERE LETRAGRUPO='A' AND CODIGOTIPO=1 AND CODIGOUSO='2' AND "
