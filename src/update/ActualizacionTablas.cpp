@@ -740,6 +740,12 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
                         error = e2;
                     }
                 }
+                if (hecho == Linea::Fin && m_con.motor() == Motor::SQLite) {
+                    const int codigo = s.m_error.nativeErrorCode().toInt() & 0xff;
+                    if (codigo == 13 || codigo == 10) // SQLITE_FULL, SQLITE_IOERR
+                        error = QStringLiteral("no queda espacio en el disco o no se puede escribir en él (%1)")
+                                    .arg(error);
+                }
                 if (hecho == Linea::Fin)
                     return falloFichero(-2147467259,
                                         QStringLiteral("Fichero %1, línea %2: la base de datos no puede "

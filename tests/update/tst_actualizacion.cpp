@@ -474,8 +474,7 @@ private slots:
         QVERIFY2(err.contains(QStringLiteral("No se ha guardado ningún cambio del fichero")) ||
                      err.contains(QStringLiteral("no se han podido guardar los cambios")),
                  qPrintable(err.left(2000)));
-        QCOMPARE(err.count(QStringLiteral("00005.txt, línea")),
-                 err.contains(QStringLiteral("línea")) ? 1 : 0);
+        QCOMPARE(err.count(QStringLiteral("Procedimiento: ")), 1); // one message, not one per line
         QVERIFY(QFile::exists(ruta));
         QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM CALLES")), 0);
         QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
