@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringDecoder>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -266,9 +265,11 @@ std::optional<Campos> campos(const QString& linea)
 // single-byte files of older servers).
 QString decodificar(const QByteArray& datos)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(datos);
-    if (!utf8.hasError())
+    // An invalid sequence shows as U+FFFD; a line that really holds U+FFFD
+    // (EF BF BD) is valid UTF-8 all the same.
+    QString texto = QString::fromUtf8(datos);
+    if (!texto.contains(QChar::ReplacementCharacter) ||
+        texto.count(QChar::ReplacementCharacter) == datos.count("\xEF\xBF\xBD"))
         return texto;
     return QString::fromLatin1(datos);
 }
