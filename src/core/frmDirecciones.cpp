@@ -53,8 +53,10 @@ frmDirecciones::frmDirecciones(QWidget* parent) : QWidget(parent)
         RegistrarError({-2147467259, error}, error, QStringLiteral("frmDirecciones"),
                        QStringLiteral("Form_Load"), 10, true);
     const QString valores[5] = {v.actualizacion, v.tramitacion, v.requisitos, v.tiposLocales, v.webIndustria};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         txtDireccion[i]->setText(valores[i]);
+        txtDireccion[i]->setCursorPosition(0); // the host first
+    }
 }
 
 bool frmDirecciones::Aceptar()

@@ -290,6 +290,9 @@ private slots:
         auto* d = principal.ventana<frmDirecciones>(QStringLiteral("frmDirecciones"));
         QVERIFY(d);
         QCOMPARE(d->txtDireccion[0]->text(), Actualizacion::direccionBase());
+        QString motivo;
+        QVERIFY2(guardarCaptura(d->parentWidget(), QStringLiteral("direcciones.png"), &motivo),
+                 qPrintable(motivo));
         const QString tramitacion = d->txtDireccion[1]->text();
         const QStringList malas = {QStringLiteral("javascript:alert(1)"),
                                    QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://a.example/")};
