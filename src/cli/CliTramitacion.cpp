@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "core/Direcciones.h"
 #include "core/Module1.h"
 #include "filing/DocumentosRequeridos.h"
 #include "filing/PaginaWeb.h"
@@ -52,6 +53,11 @@ int tramitar(const QStringList& args)
         error(QStringLiteral(
             "Falta la dirección de enlace a la página Web del Departamento de Industria del País "
             "Vasco. Consulte con el servicio técnico del Dorvan."));
+        return 1;
+    }
+    QString motivo;
+    if (!Direcciones::comprobar(r.direccion, QStringLiteral("La dirección de tramitación"), false, &motivo)) {
+        error(motivo + QStringLiteral(" Corríjala con voltrix-cli direcciones --tramitacion URL."));
         return 1;
     }
     const QString pagina = CreaPaginaWeb(id, r.xml, r.direccion, false);

@@ -619,6 +619,10 @@ private slots:
         QTest::newRow("sin conexión")
             << false << "http://x" << QStringList{app, "Sin Conexión Internet"} << false;
         QTest::newRow("sin dirección") << true << "" << QStringList{app, "Error grave"} << false;
+        // Only web addresses become the form's action: no script runs on "Enviar".
+        QTest::newRow("javascript:") << true << "javascript:alert(document.cookie)"
+                                     << QStringList{app, "Error grave"} << false;
+        QTest::newRow("file:") << true << "file:///etc/passwd" << QStringList{app, "Error grave"} << false;
     }
     void orden()
     {
@@ -646,6 +650,19 @@ private slots:
         }
         QCOMPARE(abiertas.size(), pagina ? 2 : 0);
         AbrirPaginaWeb = nullptr;
+    }
+
+    // The page is written only for a web address, whoever calls it.
+    void paginaSoloConDireccionWeb()
+    {
+        const QString html =
+            Rutas::subcarpeta(QStringLiteral("HTML")) + QStringLiteral("/PaginaWeb%1.html").arg(id);
+        QFile::remove(html);
+        QVERIFY(CreaPaginaWeb(id, QStringLiteral("<a/>"), QStringLiteral("javascript:alert(1)"), false)
+                    .isEmpty());
+        QVERIFY(!QFile::exists(html));
+        QCOMPARE(CreaPaginaWeb(id, QStringLiteral("<a/>"), QStringLiteral("https://a.example/o35"), false),
+                 html);
     }
 
     void ordenRechazada_data()
