@@ -246,16 +246,9 @@ Tramo tramoFila(const Fila& f)
                  f[CuadroCircuitos::ColLongitud], f[CuadroCircuitos::ColAislamiento]);
 }
 
-bool hayCircuito(const Fila& f)
-{
-    return !f[CuadroCircuitos::ColSeccion].trimmed().isEmpty() ||
-           !f[CuadroCircuitos::ColLongitud].trimmed().isEmpty() ||
-           !f[CuadroCircuitos::ColPIA].trimmed().isEmpty();
-}
-
 bool hayCircuitos(const QVector<Fila>& filas)
 {
-    return std::any_of(filas.begin(), filas.end(), hayCircuito);
+    return std::any_of(filas.begin(), filas.end(), [](const Fila& f) { return hayCircuito(f); });
 }
 
 // The branch lines that feed the board of a block, in a building.
@@ -289,6 +282,18 @@ QVector<Tramo> derivacionesDe(int bloque, const QVector<Fila>& derivaciones)
 }
 
 } // namespace
+
+bool hayCircuito(const Fila& f)
+{
+    return !f[CuadroCircuitos::ColSeccion].trimmed().isEmpty() ||
+           !f[CuadroCircuitos::ColLongitud].trimmed().isEmpty() ||
+           !f[CuadroCircuitos::ColPIA].trimmed().isEmpty();
+}
+
+bool tension24V(const QString& descripcionUso, const CuadroCircuitos::Bloques& bloques)
+{
+    return descripcionUso.toUpper().contains(QLatin1String("VIVIENDA")) || hayCircuitos(bloques[2]);
+}
 
 Resultado calcular(const Entrada& e)
 {
@@ -585,7 +590,7 @@ bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
         return false;
     }
     e->resistencia = inst.texto(0);
-    const bool usoVivienda = inst.texto(1).toUpper().contains(QLatin1String("VIVIENDA"));
+    const QString descripcion = inst.texto(1);
     Memoria::Cargada fila;
     bool existe = false;
     if (!Memoria::leer(c, id, &fila, &existe)) {
@@ -603,7 +608,7 @@ bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
             *error = QStringLiteral("No se pudo leer el cuadro de circuitos.");
             return false;
         }
-    e->locales24V = usoVivienda || hayCircuitos(e->bloques[2]);
+    e->locales24V = tension24V(descripcion, e->bloques);
     return leer(c, id, &e->protecciones, error);
 }
 

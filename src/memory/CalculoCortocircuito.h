@@ -127,6 +127,12 @@ struct Resultado {
     const ResultadoCircuito* circuito(int bloque, int fila) const;
 };
 
+// Whether the contact voltage is 24 V: dwellings (the use's description
+// names them, or the installation has typical-dwelling circuits).
+bool tension24V(const QString& descripcionUso, const CuadroCircuitos::Bloques& bloques);
+// Whether a circuit row holds a circuit (section, length or breaker given).
+bool hayCircuito(const CuadroCircuitos::Fila& fila);
+
 // The whole calculation.
 Resultado calcular(const Entrada& entrada);
 

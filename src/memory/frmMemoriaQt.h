@@ -8,6 +8,7 @@
 // stores them.
 
 #include "installation/ExtensionFormulario.h"
+#include "memory/CalculoCortocircuito.h"
 #include "memory/Memoria.h"
 #include "memory/PopupsWidget.h"
 #include "memory/PrevisionCargas.h"
@@ -28,6 +29,8 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QToolButton;
+class QTimer;
+class PantallaProtecciones;
 
 class ExtensionMemoria : public QObject, public ExtensionFormulario {
     Q_OBJECT
@@ -86,6 +89,17 @@ public:
     void CalcularPotencia();
     // Commit of the circuit grids' pending edits.
     void comprobarGrid();
+
+    // The short-circuit and protection calculations: the memory as shown,
+    // the screen "Protecciones" (opened from the circuit blocks' corner), and
+    // the marks of the circuit grids (Icc min in each name cell's tool tip,
+    // a red name on a circuit that fails a check).
+    CalculoCortocircuito::Entrada entradaCortocircuito() const;
+    PantallaProtecciones* abrirProtecciones();
+    PantallaProtecciones* pantallaProtecciones() const { return m_pantallaProtecciones; }
+    QPushButton* botonProtecciones() const { return m_botonProtecciones; }
+    const CalculoCortocircuito::Protecciones& protecciones() const { return m_protecciones; }
+    void marcarCircuitos();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -149,6 +163,12 @@ private:
     QPushButton* m_crear = nullptr;
     QPushButton* m_editar = nullptr;
     QPushButton* m_eliminar = nullptr;
+
+    CalculoCortocircuito::Protecciones m_protecciones;
+    QPointer<PantallaProtecciones> m_pantallaProtecciones;
+    QPushButton* m_botonProtecciones = nullptr;
+    QTimer* m_temporizadorMarcas = nullptr;
+    void construirProtecciones();
 
     int m_id = 0;
     bool m_cargando = false;
