@@ -121,6 +121,7 @@ private slots:
     void intercambio();
     void copiarYEliminar();
     void cli();
+    void anexo();
 };
 
 void TstCortocircuito::aislamientoYNeutro()
@@ -492,6 +493,82 @@ void TstCortocircuito::cli()
     QCOMPARE(codigo, 1);
     QVERIFY2(todo.endsWith(QStringLiteral("Los cálculos de cortocircuito y protecciones señalan:\n\n") + hallazgo),
              qPrintable(todo));
+}
+
+namespace {
+
+// The text of pages primera..ultima of a PDF (pdftotext), blanks simplified.
+QString textoPdf(const QString& archivo, int primera, int ultima)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(primera),
+                                           QStringLiteral("-l"), QString::number(ultima), archivo,
+                                           QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+int paginasPdf(const QString& archivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {archivo});
+    p.waitForFinished(30000);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+// "imprimir MT ID --anexo" appends the annex after the memory's own pages,
+// with its own foot; without the option the memory is as before.
+void TstCortocircuito::anexo()
+{
+    Entorno e;
+    Entrada plana = vivienda();
+    plana.bloques[2][0] = circuito("Jardín", "2x1,5+T", "1,5", "750", "15", "10", "150");
+    Protecciones p;
+    p.dispositivos[2] = {QStringLiteral("B")};
+    const int id = guardarVivienda(plana, p);
+    QVERIFY(id > 0);
+    Module1::LiberarEstado();
+    const QString cli = qEnvironmentVariable("VOLTRIX_CLI");
+    auto imprimir = [&](const QStringList& extra, const QString& pdf) {
+        QProcess pr;
+        pr.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
+        pr.start(cli, QStringList{QStringLiteral("imprimir"), QStringLiteral("MT"), QString::number(id)} + extra +
+                          QStringList{QStringLiteral("--pdf"), pdf});
+        pr.waitForFinished(120000);
+        return pr.exitCode();
+    };
+    const QString sin = e.carpetaTemporal() + QStringLiteral("/memoria.pdf");
+    const QString con = e.carpetaTemporal() + QStringLiteral("/memoria-anexo.pdf");
+    QCOMPARE(imprimir({}, sin), 0);
+    QCOMPARE(imprimir({QStringLiteral("--anexo")}, con), 0);
+    const int memoria = paginasPdf(sin);
+    QVERIFY(memoria > 0);
+    QCOMPARE(paginasPdf(con), memoria + 1);
+    // The memory's pages are the same; the annex follows.
+    QCOMPARE(textoPdf(con, 1, memoria), textoPdf(sin, 1, memoria));
+    const QString anexo = textoPdf(con, memoria + 1, memoria + 1);
+    for (const char* t :
+         {"ANEXO: CÁLCULOS JUSTIFICATIVOS", "Icc = 0,8 · U / R", "1. MÉTODO", "cobre 1/56 y aluminio 1/35",
+          "Viviendas Tipo (memoria) 1,75 6 30 Revisar", "1 Jardín Curva B 10 15 43 50 127,9 Revisar",
+          "2 Tomas Curva C * 13,04 16 21 339 160 Correcto",
+          "resistencia de tierra máxima: 24 / 0,03 = 800 Ω", "longitud máxima protegida es 127,9 m y tiene 150 m.",
+          "Cálculos justificativos Página 1 de 1"})
+        QVERIFY2(anexo.contains(QString::fromUtf8(t)), qPrintable(QString::fromUtf8(t) + QStringLiteral("\n") + anexo));
+    // The annex only goes with the memory of an installation.
+    QCOMPARE(imprimir({QStringLiteral("--anexo")}, e.carpetaTemporal() + QStringLiteral("/x.pdf")), 0);
+    QProcess pr;
+    pr.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
+    pr.start(cli, {QStringLiteral("imprimir"), QStringLiteral("CIBT"), QString::number(id), QStringLiteral("--anexo"),
+                   QStringLiteral("--pdf"), e.carpetaTemporal() + QStringLiteral("/c.pdf")});
+    pr.waitForFinished(60000);
+    QCOMPARE(pr.exitCode(), 2);
+    if (!qEnvironmentVariableIsEmpty("VOLTRIX_CAPTURAS"))
+        QFile::copy(con, qEnvironmentVariable("VOLTRIX_CAPTURAS") + QStringLiteral("/memoria-anexo.pdf"));
 }
 
 QTEST_MAIN(TstCortocircuito)
