@@ -475,11 +475,6 @@ Resultado calcular(const Entrada& e)
                                     num(*r.resistenciaTierra * *r.sensibilidadMayor / 1000.0))
                                .arg(r.tensionLimite)
                                .arg(num(*r.resistenciaMaxima)));
-    // The general lines first.
-    for (int i = generales.size() - 1; i >= 0; --i) {
-        r.hallazgos.removeOne(generales[i]);
-        r.hallazgos.prepend(generales[i]);
-    }
     return r;
 }
 
