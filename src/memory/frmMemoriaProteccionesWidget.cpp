@@ -7,6 +7,7 @@
 
 #include "core/Numeros.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>

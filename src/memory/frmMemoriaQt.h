@@ -8,7 +8,7 @@
 // stores them.
 
 #include "installation/ExtensionFormulario.h"
-#include "memory/CalculoCortocircuito.h"
+#include "memory/frmProtecciones.h"
 #include "memory/Memoria.h"
 #include "memory/PopupsWidget.h"
 #include "memory/PrevisionCargas.h"
@@ -30,7 +30,6 @@ class QRadioButton;
 class QStackedWidget;
 class QToolButton;
 class QTimer;
-class PantallaProtecciones;
 
 class ExtensionMemoria : public QObject, public ExtensionFormulario {
     Q_OBJECT

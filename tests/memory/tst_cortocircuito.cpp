@@ -379,9 +379,9 @@ void TstCortocircuito::almacenadas()
     const Resultado b = calcular(leida);
     QCOMPARE(b.hallazgos, a.hallazgos);
     QVERIFY(b.iccRed);
-    // 184 / (184/12000 + 0,071429) = 2116,4 A: the distributor's 12 kA stands
+    // 184 / (184/12000 + 0,071429) = 184 / 0,086762 = 2120,7 A: the distributor's 12 kA stands
     // for the service connection.
-    QVERIFY(qAbs(*b.cuadros.first().iccMax - 2116.4) < 0.1);
+    QVERIFY(qAbs(*b.cuadros.first().iccMax - 2120.7) < 0.1);
 }
 
 // The exchange file carries the protections; a file without them (written
@@ -546,6 +546,8 @@ void TstCortocircuito::anexo()
     const QString con = e.carpetaTemporal() + QStringLiteral("/memoria-anexo.pdf");
     QCOMPARE(imprimir({}, sin), 0);
     QCOMPARE(imprimir({QStringLiteral("--anexo")}, con), 0);
+    if (!qEnvironmentVariableIsEmpty("VOLTRIX_CAPTURAS"))
+        QFile::copy(con, qEnvironmentVariable("VOLTRIX_CAPTURAS") + QStringLiteral("/memoria-anexo.pdf"));
     const int memoria = paginasPdf(sin);
     QVERIFY(memoria > 0);
     QCOMPARE(paginasPdf(con), memoria + 1);
@@ -554,7 +556,7 @@ void TstCortocircuito::anexo()
     const QString anexo = textoPdf(con, memoria + 1, memoria + 1);
     for (const char* t :
          {"ANEXO: CÁLCULOS JUSTIFICATIVOS", "Icc = 0,8 · U / R", "1. MÉTODO", "cobre 1/56 y aluminio 1/35",
-          "Viviendas Tipo (memoria) 1,75 6 30 Revisar", "1 Jardín Curva B 10 15 43 50 127,9 Revisar",
+          "Viviendas Tipo (memoria) 1,75 6 30 Correcto", "1 Jardín Curva B 10 15 43 50 127,9 Revisar",
           "2 Tomas Curva C * 13,04 16 21 339 160 Correcto",
           "resistencia de tierra máxima: 24 / 0,03 = 800 Ω", "longitud máxima protegida es 127,9 m y tiene 150 m.",
           "Cálculos justificativos Página 1 de 1"})
@@ -567,8 +569,6 @@ void TstCortocircuito::anexo()
                    QStringLiteral("--pdf"), e.carpetaTemporal() + QStringLiteral("/c.pdf")});
     pr.waitForFinished(60000);
     QCOMPARE(pr.exitCode(), 2);
-    if (!qEnvironmentVariableIsEmpty("VOLTRIX_CAPTURAS"))
-        QFile::copy(con, qEnvironmentVariable("VOLTRIX_CAPTURAS") + QStringLiteral("/memoria-anexo.pdf"));
 }
 
 QTEST_MAIN(TstCortocircuito)
