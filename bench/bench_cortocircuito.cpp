@@ -36,9 +36,9 @@ Entrada edificioCompleto()
         for (int f = 0; f < CuadroCircuitos::kMaxCircuitos; ++f) {
             CuadroCircuitos::Fila fila;
             const int s = b == 1 ? 4 + f % 2 : f % 6;
-            fila[CuadroCircuitos::ColNombre] =
-                b == 1 ? (f == 0 ? QStringLiteral("A Servicios Generales") : QStringLiteral("A Planta %1").arg(f))
-                       : QStringLiteral("Circuito %1").arg(f + 1);
+            fila[CuadroCircuitos::ColNombre] = b == 1 ? (f == 0 ? QStringLiteral("A Servicios Generales")
+                                                                : QStringLiteral("A Planta %1").arg(f))
+                                                      : QStringLiteral("Circuito %1").arg(f + 1);
             fila[CuadroCircuitos::ColConductores] = QStringLiteral("2x%1+T").arg(QLatin1String(secciones[s]));
             fila[CuadroCircuitos::ColSeccion] = QLatin1String(secciones[s]);
             fila[CuadroCircuitos::ColAislamiento] = QStringLiteral("750");

@@ -39,8 +39,9 @@ QString cabecera(const QStringList& columnas, const QVector<int>& anchos)
     return t + QStringLiteral("</tr>");
 }
 
-const QString kTabla = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" "
-                                      "style=\"border-collapse: collapse; border-color: #000000;\">");
+const QString kTabla =
+    QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" "
+                   "style=\"border-collapse: collapse; border-color: #000000;\">");
 
 QString porDefecto(double v, bool defecto)
 {
@@ -51,31 +52,35 @@ QString porDefecto(double v, bool defecto)
 
 QString html(int id, const Resultado& r)
 {
-    QString h = QStringLiteral(
-        "<html><head><title>Cálculos justificativos</title><style>"
-        "body { font-family: 'DejaVu Sans'; font-size: 8.5pt; }"
-        "p { margin-top: 0px; margin-bottom: 3px; }"
-        ".titulo { font-size: 13pt; font-weight: bold; }"
-        ".seccion { font-size: 9pt; font-weight: bold; background-color: #d9d9d9; }"
-        ".v { font-size: 8pt; } .peq { font-size: 6.5pt; } .texto { font-size: 8pt; }"
-        ".cab { font-size: 6.5pt; font-weight: bold; background-color: #eeeeee; }"
-        ".mal { font-size: 8pt; font-weight: bold; }"
-        "</style></head><body>");
-    h += QStringLiteral("<p class=\"titulo\" align=\"center\">ANEXO: CÁLCULOS JUSTIFICATIVOS</p>"
-                        "<p class=\"texto\" align=\"center\">Cortocircuitos, protecciones y puesta a tierra · "
-                        "Instalación nº %1</p><p>&nbsp;</p>")
-             .arg(id);
+    QString h = QStringLiteral("<html><head><title>Cálculos justificativos</title><style>"
+                               "body { font-family: 'DejaVu Sans'; font-size: 8.5pt; }"
+                               "p { margin-top: 0px; margin-bottom: 3px; }"
+                               ".titulo { font-size: 13pt; font-weight: bold; }"
+                               ".seccion { font-size: 9pt; font-weight: bold; background-color: #d9d9d9; }"
+                               ".v { font-size: 8pt; } .peq { font-size: 6.5pt; } .texto { font-size: 8pt; }"
+                               ".cab { font-size: 6.5pt; font-weight: bold; background-color: #eeeeee; }"
+                               ".mal { font-size: 8pt; font-weight: bold; }"
+                               "</style></head><body>");
+    h +=
+        QStringLiteral("<p class=\"titulo\" align=\"center\">ANEXO: CÁLCULOS JUSTIFICATIVOS</p>"
+                       "<p class=\"texto\" align=\"center\">Cortocircuitos, protecciones y puesta a tierra · "
+                       "Instalación nº %1</p><p>&nbsp;</p>")
+            .arg(id);
 
     // 1. The method.
     h += QStringLiteral(
         "<p class=\"seccion\">&nbsp;1. MÉTODO</p>"
         "<p class=\"texto\">Método simplificado para una red de impedancia desconocida. Corriente de "
-        "cortocircuito en un punto: <b>Icc = 0,8 · U / R</b>, con U = 230 V (tensión entre fase y neutro) y R "
+        "cortocircuito en un punto: <b>Icc = 0,8 · U / R</b>, con U = 230 V (tensión entre fase y neutro) y "
+        "R "
         "la resistencia del bucle fase + neutro desde el origen de la acometida hasta ese punto: "
-        "<b>R = Σ ρ · L · (1/S + 1/Sn)</b> sobre la acometida, la línea general de alimentación, la derivación "
-        "individual y el circuito (Sn, sección del neutro: la de fase salvo que la fórmula de los conductores "
+        "<b>R = Σ ρ · L · (1/S + 1/Sn)</b> sobre la acometida, la línea general de alimentación, la "
+        "derivación "
+        "individual y el circuito (Sn, sección del neutro: la de fase salvo que la fórmula de los "
+        "conductores "
         "indique otra, como «3x150+1x95»).</p>"
-        "<p class=\"texto\"><b>Icc máxima</b> (al principio de cada cuadro, para el poder de corte): ρ a 20 °C, "
+        "<p class=\"texto\"><b>Icc máxima</b> (al principio de cada cuadro, para el poder de corte): ρ a 20 "
+        "°C, "
         "cobre 1/56 y aluminio 1/35 Ω·mm²/m, por el camino de menor resistencia. Cuando la empresa "
         "distribuidora indica la Icc en la C.G.P., sustituye a la de la acometida.</p>"
         "<p class=\"texto\"><b>Icc mínima</b> (al final de cada circuito, para el disparo magnético): ρ a la "
@@ -97,24 +102,32 @@ QString html(int id, const Resultado& r)
     h += QStringLiteral("<tr>") + celda(QStringLiteral("Acometida")) +
          celda(r.rAcometida20 ? num(*r.rAcometida20, "0.0000") : QStringLiteral("sin datos"), true) +
          QStringLiteral("</tr><tr>") +
-         celda(r.edificio ? QStringLiteral("Línea General de Alimentación") : QStringLiteral("Derivación Individual")) +
+         celda(r.edificio ? QStringLiteral("Línea General de Alimentación")
+                          : QStringLiteral("Derivación Individual")) +
          celda(r.rLinea20 ? num(*r.rLinea20, "0.0000") : QStringLiteral("sin datos"), true) +
          QStringLiteral("</tr></table>");
     if (r.iccRed)
-        h += QStringLiteral("<p class=\"texto\">Icc en la C.G.P. indicada por la empresa distribuidora: %1 kA.</p>")
+        h += QStringLiteral(
+                 "<p class=\"texto\">Icc en la C.G.P. indicada por la empresa distribuidora: %1 kA.</p>")
                  .arg(num(*r.iccRed));
     h += QStringLiteral("<p>&nbsp;</p>");
 
     // 3. Boards.
     h += QStringLiteral("<p class=\"seccion\">&nbsp;3. CUADROS</p>") + kTabla +
-         cabecera({QStringLiteral("Cuadro"), QStringLiteral("Icc máx. (kA)"), QStringLiteral("Poder de corte (kA)"),
-                   QStringLiteral("Sensibilidad (mA)"), QStringLiteral("Resultado")},
+         cabecera({QStringLiteral("Cuadro"), QStringLiteral("Icc máx. (kA)"),
+                   QStringLiteral("Poder de corte (kA)"), QStringLiteral("Sensibilidad (mA)"),
+                   QStringLiteral("Resultado")},
                   {34, 16, 18, 16, 16});
     for (const ResultadoCuadro& q : r.cuadros) {
-        h += QStringLiteral("<tr>") + celda(esc(q.nombre) + (q.datosMemoria ? QStringLiteral(" (memoria)") : QString())) +
+        h += QStringLiteral("<tr>") +
+             celda(esc(q.nombre) + (q.datosMemoria ? QStringLiteral(" (memoria)") : QString())) +
              celda(q.iccMax ? kiloamperios(*q.iccMax) : QStringLiteral("-"), true) +
-             celda(q.poderCorte ? porDefecto(*q.poderCorte, q.poderCortePorDefecto) : QStringLiteral("fusibles"), true) +
-             celda(q.sensibilidad ? porDefecto(*q.sensibilidad, q.sensibilidadPorDefecto) : QStringLiteral("-"), true) +
+             celda(q.poderCorte ? porDefecto(*q.poderCorte, q.poderCortePorDefecto)
+                                : QStringLiteral("fusibles"),
+                   true) +
+             celda(q.sensibilidad ? porDefecto(*q.sensibilidad, q.sensibilidadPorDefecto)
+                                  : QStringLiteral("-"),
+                   true) +
              celda(q.hallazgos.isEmpty() ? QStringLiteral("Correcto") : QStringLiteral("Revisar"), false,
                    q.hallazgos.isEmpty() ? "v" : "mal") +
              QStringLiteral("</tr>");
@@ -132,8 +145,10 @@ QString html(int id, const Resultado& r)
                       {5, 21, 13, 8, 8, 8, 10, 9, 9, 9});
         for (const ResultadoCircuito& c : q.circuitos) {
             h += QStringLiteral("<tr>") + celda(QString::number(c.fila), true) + celda(esc(c.nombre)) +
-                 celda(nombreDispositivo(c.dispositivo) + (c.dispositivoPorDefecto ? QStringLiteral(" *") : QString())) +
-                 celda(c.ib > 0 ? num(c.ib) : QString(), true) + celda(c.in > 0 ? num(c.in) : QString(), true) +
+                 celda(nombreDispositivo(c.dispositivo) +
+                       (c.dispositivoPorDefecto ? QStringLiteral(" *") : QString())) +
+                 celda(c.ib > 0 ? num(c.ib) : QString(), true) +
+                 celda(c.in > 0 ? num(c.in) : QString(), true) +
                  celda(c.iz > 0 ? num(c.iz) : QString(), true) +
                  celda(c.iccMin ? amperios(*c.iccMin) : QStringLiteral("-"), true) +
                  celda(c.kIn ? amperios(*c.kIn) : QStringLiteral("-"), true) +
@@ -149,11 +164,13 @@ QString html(int id, const Resultado& r)
     h += QStringLiteral("<p class=\"seccion\">&nbsp;5. PUESTA A TIERRA</p><p class=\"texto\">");
     h += QStringLiteral("Tensión de contacto admisible: %1 V. ").arg(num(r.tensionLimite));
     if (r.sensibilidadMayor && r.resistenciaMaxima)
-        h += QStringLiteral("Diferencial menos sensible: %1 mA; resistencia de tierra máxima: %2 / %3 = %4 Ω. ")
-                 .arg(num(*r.sensibilidadMayor), num(r.tensionLimite), num(*r.sensibilidadMayor / 1000.0, "0.###"),
-                      num(*r.resistenciaMaxima));
-    h += r.resistenciaTierra ? QStringLiteral("Resistencia de tierra de la instalación: %1 Ω.").arg(num(*r.resistenciaTierra))
-                             : QStringLiteral("La resistencia de tierra de la instalación no está indicada.");
+        h += QStringLiteral(
+                 "Diferencial menos sensible: %1 mA; resistencia de tierra máxima: %2 / %3 = %4 Ω. ")
+                 .arg(num(*r.sensibilidadMayor), num(r.tensionLimite),
+                      num(*r.sensibilidadMayor / 1000.0, "0.###"), num(*r.resistenciaMaxima));
+    h += r.resistenciaTierra
+             ? QStringLiteral("Resistencia de tierra de la instalación: %1 Ω.").arg(num(*r.resistenciaTierra))
+             : QStringLiteral("La resistencia de tierra de la instalación no está indicada.");
     h += QStringLiteral("</p><p>&nbsp;</p>");
 
     // 6. Findings.

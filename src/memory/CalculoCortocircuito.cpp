@@ -29,8 +29,9 @@ Aislamiento aislamientoDe(const QString& texto)
     if (t.isEmpty())
         return Aislamiento::Termoestable;
     if (t.contains(QLatin1String("1000")) || t.contains(QLatin1String("0,6")) ||
-        t.contains(QLatin1String("0.6")) || t.contains(QLatin1String("KV")) || t.startsWith(QLatin1String("RZ")) ||
-        t.startsWith(QLatin1String("RV")) || t.contains(QLatin1String("XLPE")))
+        t.contains(QLatin1String("0.6")) || t.contains(QLatin1String("KV")) ||
+        t.startsWith(QLatin1String("RZ")) || t.startsWith(QLatin1String("RV")) ||
+        t.contains(QLatin1String("XLPE")))
         return Aislamiento::Termoestable;
     return Aislamiento::Termoplastico;
 }
@@ -109,7 +110,8 @@ QString textoDispositivo(Dispositivo d)
 
 QString nombreDispositivo(Dispositivo d)
 {
-    return d == Dispositivo::FusibleGG ? QStringLiteral("Fusible gG") : QStringLiteral("Curva ") + textoDispositivo(d);
+    return d == Dispositivo::FusibleGG ? QStringLiteral("Fusible gG")
+                                       : QStringLiteral("Curva ") + textoDispositivo(d);
 }
 
 int multiploDisparo(Dispositivo d)
@@ -225,7 +227,10 @@ struct Tramo {
     bool valido() const { return longitud > 0 && seccion > 0 && neutro > 0; }
     double factor() const { return longitud * (1.0 / seccion + 1.0 / neutro); }
     double r20() const { return valido() ? resistividad20(material) * factor() : 0.0; }
-    double rCaliente() const { return valido() ? resistividadCaliente(material, aislamiento) * factor() : 0.0; }
+    double rCaliente() const
+    {
+        return valido() ? resistividadCaliente(material, aislamiento) * factor() : 0.0;
+    }
 };
 
 Tramo tramo(Material m, const QString& seccion, const QString& conductores, const QString& longitud,
@@ -235,8 +240,13 @@ Tramo tramo(Material m, const QString& seccion, const QString& conductores, cons
     t.material = m;
     t.aislamiento = aislamientoDe(aislamiento);
     t.longitud = Numeros::Val(longitud);
-    t.seccion = decimal(seccion).value_or(seccionFormula(conductores).value_or(0));
-    t.neutro = seccionNeutro(conductores).value_or(t.seccion);
+    // The formula is read only when it can tell something: a reduced
+    // neutral ("+1x95") or the section of an empty cell.
+    const std::optional<double> s = decimal(seccion);
+    const bool formula = !s || conductores.contains(QLatin1Char('+'));
+    const QVector<Grupo> g = formula ? grupos(conductores) : QVector<Grupo>();
+    t.seccion = s ? *s : (g.isEmpty() ? 0.0 : g[0].seccion);
+    t.neutro = g.size() >= 2 && g[0].numero == 3 && g[1].numero == 1 ? g[1].seccion : t.seccion;
     return t;
 }
 
@@ -252,14 +262,14 @@ bool hayCircuitos(const QVector<Fila>& filas)
 }
 
 // The branch lines that feed the board of a block, in a building.
-QVector<Tramo> derivacionesDe(int bloque, const QVector<Fila>& derivaciones)
+QVector<Tramo> derivacionesDe(int bloque, const QVector<Fila>& derivaciones, const QVector<Tramo>& tramos)
 {
     QVector<Tramo> servicios, locales, viviendas, todas;
-    for (const Fila& f : derivaciones) {
-        const Tramo t = tramoFila(f);
+    for (int i = 0; i < derivaciones.size(); ++i) {
+        const Tramo& t = tramos[i];
         if (!t.valido())
             continue;
-        const QString nombre = f[CuadroCircuitos::ColNombre].toUpper();
+        const QString nombre = derivaciones[i][CuadroCircuitos::ColNombre].toUpper();
         todas.append(t);
         if (nombre.contains(QLatin1String("SERVICIO")))
             servicios.append(t);
@@ -303,11 +313,13 @@ Resultado calcular(const Entrada& e)
 
     // The two fixed rows.
     const bool acometidaAl = e.mate && (*e.mate == 1 || *e.mate == 2)
-                                  ? *e.mate == 2
-                                  : c[7].trimmed().toUpper() == QLatin1String("AL");
-    const Tramo acometida = tramo(acometidaAl ? Material::Aluminio : Material::Cobre, c[58], c[56], c[68], c[60]);
-    const Tramo linea = tramo(c[13].trimmed().toUpper() == QLatin1String("AL") ? Material::Aluminio : Material::Cobre,
-                              c[59], c[57], c[69], c[61]);
+                                 ? *e.mate == 2
+                                 : c[7].trimmed().toUpper() == QLatin1String("AL");
+    const Tramo acometida =
+        tramo(acometidaAl ? Material::Aluminio : Material::Cobre, c[58], c[56], c[68], c[60]);
+    const Tramo linea =
+        tramo(c[13].trimmed().toUpper() == QLatin1String("AL") ? Material::Aluminio : Material::Cobre, c[59],
+              c[57], c[69], c[61]);
     if (acometida.valido())
         r.rAcometida20 = acometida.r20();
     if (linea.valido())
@@ -321,8 +333,12 @@ Resultado calcular(const Entrada& e)
     const double rAguasCaliente = acometida.rCaliente() + linea.rCaliente();
 
     const QVector<Fila>& derivaciones = e.bloques[1];
-    r.edificio = std::any_of(derivaciones.begin(), derivaciones.end(),
-                             [](const Fila& f) { return tramoFila(f).valido(); });
+    QVector<Tramo> tramosDerivacion;
+    tramosDerivacion.reserve(derivaciones.size());
+    for (const Fila& f : derivaciones)
+        tramosDerivacion.append(tramoFila(f));
+    r.edificio = std::any_of(tramosDerivacion.begin(), tramosDerivacion.end(),
+                             [](const Tramo& t) { return t.valido(); });
 
     // The board the memory's PROTECCIÓN frame describes.
     const int cuadroMemoria = hayCircuitos(e.bloques[2]) ? 3 : 1;
@@ -340,9 +356,10 @@ Resultado calcular(const Entrada& e)
                                            : QStringLiteral("la Derivación Individual");
     QStringList generales;
     if (fusibleCGP > 0 && izLinea > 0 && fusibleCGP > 0.9 * izLinea)
-        anadir(generales, QStringLiteral("- Los fusibles de la C.G.P. (In = %1 A) son mayores que 0,9 veces la "
-                                         "intensidad admisible de %2 (0,9 · Iz = %3 A).\n")
-                              .arg(num(fusibleCGP), nombreLinea, num(0.9 * izLinea)));
+        anadir(generales,
+               QStringLiteral("- Los fusibles de la C.G.P. (In = %1 A) son mayores que 0,9 veces la "
+                              "intensidad admisible de %2 (0,9 · Iz = %3 A).\n")
+                   .arg(num(fusibleCGP), nombreLinea, num(0.9 * izLinea)));
     const double iga = Numeros::Val(c[16]);
     if (!r.edificio && iga > 0 && izLinea > 0 && iga > izLinea)
         anadir(generales, QStringLiteral("- El Interruptor General Automático (In = %1 A) es mayor que la "
@@ -362,7 +379,7 @@ Resultado calcular(const Entrada& e)
         double r20 = rAguas20;
         double rCal = rAguasCaliente;
         if (r.edificio && bloque != 2) {
-            const QVector<Tramo> der = derivacionesDe(bloque, derivaciones);
+            const QVector<Tramo> der = derivacionesDe(bloque, derivaciones, tramosDerivacion);
             double menor = 0, mayor = 0;
             for (int i = 0; i < der.size(); ++i) {
                 menor = i == 0 ? der[i].r20() : std::min(menor, der[i].r20());
@@ -392,13 +409,15 @@ Resultado calcular(const Entrada& e)
             cuadro.sensibilidadPorDefecto = !(s && *s > 0);
             if (*cuadro.poderCorte < kPoderCorteMinimo)
                 anadir(cuadro.hallazgos,
-                       QStringLiteral("- El poder de corte de los dispositivos del cuadro de %1 (%2 kA) es menor "
-                                      "que el mínimo de 4,5 kA.\n")
+                       QStringLiteral(
+                           "- El poder de corte de los dispositivos del cuadro de %1 (%2 kA) es menor "
+                           "que el mínimo de 4,5 kA.\n")
                            .arg(cuadro.nombre, num(*cuadro.poderCorte)));
             if (cuadro.iccMax && *cuadro.poderCorte * 1000.0 < *cuadro.iccMax)
                 anadir(cuadro.hallazgos,
-                       QStringLiteral("- El poder de corte de los dispositivos del cuadro de %1 (%2 kA) es menor "
-                                      "que su Icc máxima (%3 kA).\n")
+                       QStringLiteral(
+                           "- El poder de corte de los dispositivos del cuadro de %1 (%2 kA) es menor "
+                           "que su Icc máxima (%3 kA).\n")
                            .arg(cuadro.nombre, num(*cuadro.poderCorte), kiloamperios(*cuadro.iccMax)));
         }
 
@@ -422,16 +441,20 @@ Resultado calcular(const Entrada& e)
             if (t.valido() && rCal + t.rCaliente() > 0)
                 rc.iccMin = u / (rCal + t.rCaliente());
             const int k = multiploDisparo(rc.dispositivo);
-            const QString donde = QStringLiteral("circuito nº %1%2").arg(f).arg(deBloque(bloque));
+            auto donde = [f, bloque] {
+                return QStringLiteral("circuito nº %1%2").arg(f).arg(deBloque(bloque));
+            };
             if (k > 0 && rc.in > 0) {
                 rc.kIn = k * rc.in;
                 if (rc.iccMin && *rc.iccMin < *rc.kIn) {
-                    rc.lmax = std::max(0.0, (u / *rc.kIn - rCal) / (rho * (1.0 / t.seccion + 1.0 / t.neutro)));
+                    rc.lmax =
+                        std::max(0.0, (u / *rc.kIn - rCal) / (rho * (1.0 / t.seccion + 1.0 / t.neutro)));
                     anadir(rc.hallazgos,
-                           QStringLiteral("- El %1 no queda protegido contra cortocircuitos: su Icc mínima (%2 A) "
-                                          "es menor que %3 · In (%4 A); con el PIA de curva %5 la longitud "
-                                          "máxima protegida es %6 m y tiene %7 m.\n")
-                               .arg(donde, amperios(*rc.iccMin))
+                           QStringLiteral(
+                               "- El %1 no queda protegido contra cortocircuitos: su Icc mínima (%2 A) "
+                               "es menor que %3 · In (%4 A); con el PIA de curva %5 la longitud "
+                               "máxima protegida es %6 m y tiene %7 m.\n")
+                               .arg(donde(), amperios(*rc.iccMin))
                                .arg(k)
                                .arg(amperios(*rc.kIn), textoDispositivo(rc.dispositivo), num(*rc.lmax, "0.0"),
                                     num(t.longitud)));
@@ -440,18 +463,21 @@ Resultado calcular(const Entrada& e)
             if (rc.dispositivo == Dispositivo::FusibleGG) {
                 if (rc.in > 0 && rc.iz > 0 && rc.in > 0.9 * rc.iz)
                     anadir(rc.hallazgos,
-                           QStringLiteral("- El fusible gG del %1 (In = %2 A) es mayor que 0,9 veces su intensidad "
-                                          "admisible (0,9 · Iz = %3 A).\n")
-                               .arg(donde, num(rc.in), num(0.9 * rc.iz)));
+                           QStringLiteral(
+                               "- El fusible gG del %1 (In = %2 A) es mayor que 0,9 veces su intensidad "
+                               "admisible (0,9 · Iz = %3 A).\n")
+                               .arg(donde(), num(rc.in), num(0.9 * rc.iz)));
             } else if (rc.in > 0 && rc.iz > 0 && rc.in > rc.iz) {
-                anadir(rc.hallazgos, QStringLiteral("- En el %1 la intensidad del PIA (In = %2 A) es mayor que la "
-                                                    "admisible (Iz = %3 A).\n")
-                                         .arg(donde, num(rc.in), num(rc.iz)));
+                anadir(rc.hallazgos,
+                       QStringLiteral("- En el %1 la intensidad del PIA (In = %2 A) es mayor que la "
+                                      "admisible (Iz = %3 A).\n")
+                           .arg(donde(), num(rc.in), num(rc.iz)));
             }
             if (rc.in > 0 && rc.ib > rc.in)
-                anadir(rc.hallazgos, QStringLiteral("- En el %1 la intensidad de cálculo (Ib = %2 A) es mayor que "
-                                                    "la de su protección (In = %3 A).\n")
-                                         .arg(donde, num(rc.ib), num(rc.in)));
+                anadir(rc.hallazgos,
+                       QStringLiteral("- En el %1 la intensidad de cálculo (Ib = %2 A) es mayor que "
+                                      "la de su protección (In = %3 A).\n")
+                           .arg(donde(), num(rc.ib), num(rc.in)));
             cuadro.circuitos.append(rc);
         }
         r.cuadros.append(cuadro);
@@ -468,13 +494,14 @@ Resultado calcular(const Entrada& e)
     if (const auto rt = decimal(e.resistencia))
         r.resistenciaTierra = *rt;
     if (r.resistenciaTierra && r.resistenciaMaxima && *r.resistenciaTierra > *r.resistenciaMaxima)
-        r.hallazgos.append(QStringLiteral("- La resistencia de la tierra (%1 Ω) por la sensibilidad del diferencial "
-                                          "menos sensible (%2 mA) da %3 V, más de los %4 V admisibles: la "
-                                          "resistencia no puede pasar de %5 Ω.\n")
-                               .arg(num(*r.resistenciaTierra), num(*r.sensibilidadMayor),
-                                    num(*r.resistenciaTierra * *r.sensibilidadMayor / 1000.0))
-                               .arg(r.tensionLimite)
-                               .arg(num(*r.resistenciaMaxima)));
+        r.hallazgos.append(
+            QStringLiteral("- La resistencia de la tierra (%1 Ω) por la sensibilidad del diferencial "
+                           "menos sensible (%2 mA) da %3 V, más de los %4 V admisibles: la "
+                           "resistencia no puede pasar de %5 Ω.\n")
+                .arg(num(*r.resistenciaTierra), num(*r.sensibilidadMayor),
+                     num(*r.resistenciaTierra * *r.sensibilidadMayor / 1000.0))
+                .arg(r.tensionLimite)
+                .arg(num(*r.resistenciaMaxima)));
     return r;
 }
 
@@ -483,22 +510,32 @@ std::optional<PrevisionCargas::Aviso> aviso(const Resultado& r)
     if (r.hallazgos.isEmpty())
         return std::nullopt;
     return PrevisionCargas::Aviso{
-        QStringLiteral("Los cálculos de cortocircuito y protecciones señalan:\n\n") + r.hallazgos.join(QString()),
+        QStringLiteral("Los cálculos de cortocircuito y protecciones señalan:\n\n") +
+            r.hallazgos.join(QString()),
         QString::fromUtf8(kTituloAviso), Icono::Exclamacion};
 }
 
 QString tablaTexto(const Resultado& r)
 {
-    QStringList lineas{QStringLiteral("Cuadro\tCircuito\tIcc máx. (kA)\tIcc mín. (A)\tk·In (A)\tLmáx (m)\tHallazgos")};
+    QStringList lineas{
+        QStringLiteral("Cuadro\tCircuito\tIcc máx. (kA)\tIcc mín. (A)\tk·In (A)\tLmáx (m)\tHallazgos")};
     for (const ResultadoCuadro& q : r.cuadros) {
-        lineas << QStringList{q.nombre, QString(), q.iccMax ? kiloamperios(*q.iccMax) : QStringLiteral("-"),
-                              QString(), QString(), QString(), QString::number(q.hallazgos.size())}
+        lineas << QStringList{q.nombre,
+                              QString(),
+                              q.iccMax ? kiloamperios(*q.iccMax) : QStringLiteral("-"),
+                              QString(),
+                              QString(),
+                              QString(),
+                              QString::number(q.hallazgos.size())}
                       .join(QLatin1Char('\t'));
         for (const ResultadoCircuito& c : q.circuitos)
-            lineas << QStringList{q.nombre, QStringLiteral("%1 %2").arg(c.fila).arg(c.nombre.trimmed()).trimmed(),
-                                  QString(), c.iccMin ? amperios(*c.iccMin) : QStringLiteral("-"),
+            lineas << QStringList{q.nombre,
+                                  QStringLiteral("%1 %2").arg(c.fila).arg(c.nombre.trimmed()).trimmed(),
+                                  QString(),
+                                  c.iccMin ? amperios(*c.iccMin) : QStringLiteral("-"),
                                   c.kIn ? amperios(*c.kIn) : QStringLiteral("-"),
-                                  c.lmax ? num(*c.lmax, "0.0") : QString(), QString::number(c.hallazgos.size())}
+                                  c.lmax ? num(*c.lmax, "0.0") : QString(),
+                                  QString::number(c.hallazgos.size())}
                           .join(QLatin1Char('\t'));
     }
     QString t = lineas.join(QLatin1Char('\n'));
@@ -515,10 +552,11 @@ bool leer(Conexion& c, int id, Protecciones* p, QString* error)
 {
     *p = Protecciones();
     Registros r;
-    if (!conectar(c, r,
-                  QStringLiteral("Select Bloque, Circuito, Dispositivo, PoderCorte, Sensibilidad, IccRed from "
-                                 "Protecciones where idInstalacion=? Order by Bloque, Circuito"),
-                  false, {id})) {
+    if (!conectar(
+            c, r,
+            QStringLiteral("Select Bloque, Circuito, Dispositivo, PoderCorte, Sensibilidad, IccRed from "
+                           "Protecciones where idInstalacion=? Order by Bloque, Circuito"),
+            false, {id})) {
         if (error)
             *error = r.ultimoError();
         return false;
@@ -551,11 +589,14 @@ bool guardar(Conexion& c, int id, const Protecciones& p, QString* error)
         return false;
     auto fila = [&](int bloque, int circuito, const QString& d, const QString& pdc, const QString& s,
                     const QString& red) {
-        auto valor = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); };
-        return ejecutarSql(c,
-                           QStringLiteral("Insert into Protecciones (idInstalacion, Bloque, Circuito, Dispositivo, "
-                                          "PoderCorte, Sensibilidad, IccRed) values (?, ?, ?, ?, ?, ?, ?)"),
-                           {id, bloque, circuito, valor(d), valor(pdc), valor(s), valor(red)}, error);
+        auto valor = [](const QString& t) {
+            return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed());
+        };
+        return ejecutarSql(
+            c,
+            QStringLiteral("Insert into Protecciones (idInstalacion, Bloque, Circuito, Dispositivo, "
+                           "PoderCorte, Sensibilidad, IccRed) values (?, ?, ?, ?, ?, ?, ?)"),
+            {id, bloque, circuito, valor(d), valor(pdc), valor(s), valor(red)}, error);
     };
     if (!p.iccRed.trimmed().isEmpty() && !fila(0, 0, {}, {}, {}, p.iccRed))
         return false;
@@ -565,7 +606,8 @@ bool guardar(Conexion& c, int id, const Protecciones& p, QString* error)
             !fila(b, 0, {}, p.poderCorte[i], p.sensibilidad[i], {}))
             return false;
         for (int f = 1; f <= std::min<int>(p.dispositivos[i].size(), CuadroCircuitos::kMaxCircuitos); ++f)
-            if (!p.dispositivos[i][f - 1].trimmed().isEmpty() && !fila(b, f, p.dispositivos[i][f - 1], {}, {}, {}))
+            if (!p.dispositivos[i][f - 1].trimmed().isEmpty() &&
+                !fila(b, f, p.dispositivos[i][f - 1], {}, {}, {}))
                 return false;
     }
     return true;
@@ -575,7 +617,8 @@ bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
 {
     *e = Entrada();
     Registros inst;
-    if (!conectar(c, inst, QStringLiteral("Select Resistencia, Descripcion from Instalaciones where idInstalacion=?"),
+    if (!conectar(c, inst,
+                  QStringLiteral("Select Resistencia, Descripcion from Instalaciones where idInstalacion=?"),
                   false, {id})) {
         *error = inst.ultimoError();
         return false;

@@ -57,7 +57,7 @@ std::optional<double> seccionFormula(const QString& conductores);
 enum class Dispositivo { CurvaB, CurvaC, CurvaD, FusibleGG };
 // "B", "C", "D", "gG" as stored; nullopt for any other text.
 std::optional<Dispositivo> dispositivoDe(const QString& texto);
-QString textoDispositivo(Dispositivo d); // "B", "C", "D", "gG"
+QString textoDispositivo(Dispositivo d);  // "B", "C", "D", "gG"
 QString nombreDispositivo(Dispositivo d); // "Curva B" ... "Fusible gG"
 int multiploDisparo(Dispositivo d);       // 5, 10, 20; 0 for a fuse
 // The default device of a row: branch lines (block 2) are fed through gG
@@ -67,9 +67,9 @@ Dispositivo dispositivoPorDefecto(int bloque);
 // What table Protecciones holds for an installation: only what the memory
 // lacks. Every text as typed (decimal comma); empty takes the default.
 struct Protecciones {
-    QString iccRed;                      // kA at the C.G.P., stated by the distributor
-    std::array<QString, 4> poderCorte;   // kA of the board of each block
-    std::array<QString, 4> sensibilidad; // mA of the residual devices of each block's board
+    QString iccRed;                               // kA at the C.G.P., stated by the distributor
+    std::array<QString, 4> poderCorte;            // kA of the board of each block
+    std::array<QString, 4> sensibilidad;          // mA of the residual devices of each block's board
     std::array<QVector<QString>, 4> dispositivos; // per circuit row: "B", "C", "D", "gG" or empty
     bool vacia() const;
 };
@@ -79,7 +79,7 @@ struct Entrada {
     Memoria::Cajas cajas;    // the memory boxes (fixed rows, PROTECCIÓN frame, C.G.P.)
     std::optional<int> mate; // Memoria.Mate: 1 copper, 2 aluminium
     CuadroCircuitos::Bloques bloques;
-    QString resistencia; // Instalaciones.Resistencia (Ω)
+    QString resistencia;     // Instalaciones.Resistencia (Ω)
     bool locales24V = false; // dwellings or damp places: contact voltage 24 V instead of 50 V
     Protecciones protecciones;
 };
@@ -89,19 +89,19 @@ struct ResultadoCircuito {
     QString nombre;
     Dispositivo dispositivo = Dispositivo::CurvaC;
     bool dispositivoPorDefecto = true;
-    double ib = 0, in = 0, iz = 0;  // A (0 when the cell is empty)
-    std::optional<double> iccMin;   // A, at the far end
-    std::optional<double> kIn;      // A, the magnetic trip (breakers with In)
-    std::optional<double> lmax;     // m, the longest length protected
-    QStringList hallazgos;          // the lines this circuit adds to the findings
+    double ib = 0, in = 0, iz = 0; // A (0 when the cell is empty)
+    std::optional<double> iccMin;  // A, at the far end
+    std::optional<double> kIn;     // A, the magnetic trip (breakers with In)
+    std::optional<double> lmax;    // m, the longest length protected
+    QStringList hallazgos;         // the lines this circuit adds to the findings
 };
 
 struct ResultadoCuadro {
     int bloque = 0;
     QString nombre;
-    std::optional<double> iccMax; // A, at the start of the board
-    bool iccRed = false;          // the maximum starts from the distributor's figure
-    std::optional<double> rMin20; // Ω, the path of least resistance at 20 °C
+    std::optional<double> iccMax;       // A, at the start of the board
+    bool iccRed = false;                // the maximum starts from the distributor's figure
+    std::optional<double> rMin20;       // Ω, the path of least resistance at 20 °C
     std::optional<double> rMaxCaliente; // Ω, the path of most resistance, hot
     std::optional<double> poderCorte;   // kA (nullopt for the branch-line fuses)
     bool poderCortePorDefecto = false;
@@ -113,15 +113,15 @@ struct ResultadoCuadro {
 };
 
 struct Resultado {
-    bool edificio = false;   // branch lines of block 2 feed the boards
-    double tensionLimite = 50; // V, 24 or 50
-    std::optional<double> resistenciaTierra;  // Ω
-    std::optional<double> resistenciaMaxima;  // Ω that the least sensitive device allows
-    std::optional<double> sensibilidadMayor;  // mA of that device
-    std::optional<double> iccRed;             // kA stated at the C.G.P.
+    bool edificio = false;                        // branch lines of block 2 feed the boards
+    double tensionLimite = 50;                    // V, 24 or 50
+    std::optional<double> resistenciaTierra;      // Ω
+    std::optional<double> resistenciaMaxima;      // Ω that the least sensitive device allows
+    std::optional<double> sensibilidadMayor;      // mA of that device
+    std::optional<double> iccRed;                 // kA stated at the C.G.P.
     std::optional<double> rAcometida20, rLinea20; // Ω
-    QVector<ResultadoCuadro> cuadros;        // blocks 1, 4, 3, 2 when they have circuits
-    QStringList hallazgos;                   // every finding, in order, each "- ...\n"
+    QVector<ResultadoCuadro> cuadros;             // blocks 1, 4, 3, 2 when they have circuits
+    QStringList hallazgos;                        // every finding, in order, each "- ...\n"
     bool hayHallazgos() const { return !hallazgos.isEmpty(); }
     // The row's result, or nullptr when it has no circuit in it.
     const ResultadoCircuito* circuito(int bloque, int fila) const;

@@ -71,7 +71,7 @@ PantallaProtecciones* ExtensionMemoria::abrirProtecciones()
             marcarModificado();
             marcarCircuitos();
         });
-        ventana->resize(900, 620);
+        ventana->resize(960, 760);
     }
     m_pantallaProtecciones->setProtecciones(m_protecciones);
     QWidget* ventana = m_pantallaProtecciones->window();
@@ -101,7 +101,8 @@ void ExtensionMemoria::marcarCircuitos()
             QString ayuda = QStringLiteral("Icc mín.: %1 A")
                                 .arg(c->iccMin ? amperios(*c->iccMin) : QStringLiteral("sin datos"));
             if (c->kIn)
-                ayuda += QStringLiteral(" · %1: k·In = %2 A").arg(nombreDispositivo(c->dispositivo), amperios(*c->kIn));
+                ayuda += QStringLiteral(" · %1: k·In = %2 A")
+                             .arg(nombreDispositivo(c->dispositivo), amperios(*c->kIn));
             if (!c->hallazgos.isEmpty())
                 ayuda += QLatin1Char('\n') + c->hallazgos.join(QString()).trimmed();
             i->setToolTip(ayuda);

@@ -66,10 +66,12 @@ PantallaProtecciones::PantallaProtecciones(QWidget* parent) : QWidget(parent)
     m_iccRed = new QLineEdit(red);
     m_iccRed->setObjectName(QStringLiteral("txtIccRed"));
     m_iccRed->setPlaceholderText(QStringLiteral("calculada"));
-    m_iccRed->setToolTip(QStringLiteral("Si la empresa distribuidora indica la Icc en la C.G.P., sustituye a la "
-                                        "calculada por la acometida"));
+    m_iccRed->setToolTip(
+        QStringLiteral("Si la empresa distribuidora indica la Icc en la C.G.P., sustituye a la "
+                       "calculada por la acometida"));
     soloNumero(m_iccRed);
-    lr->addWidget(new QLabel(QStringLiteral("Icc en la C.G.P. indicada por la distribuidora (kA)"), red), 0, 0);
+    lr->addWidget(new QLabel(QStringLiteral("Icc en la C.G.P. indicada por la distribuidora (kA)"), red), 0,
+                  0);
     lr->addWidget(m_iccRed, 0, 1);
     lr->setColumnStretch(2, 1);
     raiz->addWidget(red);
@@ -112,19 +114,21 @@ PantallaProtecciones::PantallaProtecciones(QWidget* parent) : QWidget(parent)
     m_cuadros = new QTableWidget(0, 5, this);
     m_cuadros->setObjectName(QStringLiteral("grdCuadros"));
     m_cuadros->setHorizontalHeaderLabels({QStringLiteral("Cuadro"), QStringLiteral("Icc máx. (kA)"),
-                                          QStringLiteral("Poder de corte (kA)"), QStringLiteral("Sensibilidad (mA)"),
-                                          QStringLiteral("Resultado")});
+                                          QStringLiteral("Poder de corte (kA)"),
+                                          QStringLiteral("Sensibilidad (mA)"), QStringLiteral("Resultado")});
     m_cuadros->verticalHeader()->hide();
+    m_cuadros->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_cuadros->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_cuadros->setMaximumHeight(m_cuadros->verticalHeader()->defaultSectionSize() * 5 + 8);
+    m_cuadros->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     raiz->addWidget(m_cuadros);
 
     m_circuitos = new QTableWidget(0, 10, this);
     m_circuitos->setObjectName(QStringLiteral("grdProtecciones"));
-    m_circuitos->setHorizontalHeaderLabels(
-        {QStringLiteral("Cuadro"), QStringLiteral("Nº"), QStringLiteral("Circuito"), QStringLiteral("Protección"),
-         QStringLiteral("In (A)"), QStringLiteral("Iz (A)"), QStringLiteral("Icc mín. (A)"), QStringLiteral("k·In (A)"),
-         QStringLiteral("Lmáx (m)"), QStringLiteral("Resultado")});
+    m_circuitos->setHorizontalHeaderLabels({QStringLiteral("Cuadro"), QStringLiteral("Nº"),
+                                            QStringLiteral("Circuito"), QStringLiteral("Protección"),
+                                            QStringLiteral("In (A)"), QStringLiteral("Iz (A)"),
+                                            QStringLiteral("Icc mín. (A)"), QStringLiteral("k·In (A)"),
+                                            QStringLiteral("Lmáx (m)"), QStringLiteral("Resultado")});
     m_circuitos->verticalHeader()->hide();
     m_circuitos->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     raiz->addWidget(m_circuitos, 1);
@@ -198,7 +202,8 @@ void PantallaProtecciones::rellenar()
             m_poderCorte[b - 1]->setText(QString());
             m_sensibilidad[b - 1]->setText(QString());
             m_poderCorte[b - 1]->setPlaceholderText(porDefectoTexto(*q->poderCorte, q->poderCortePorDefecto));
-            m_sensibilidad[b - 1]->setPlaceholderText(porDefectoTexto(*q->sensibilidad, q->sensibilidadPorDefecto));
+            m_sensibilidad[b - 1]->setPlaceholderText(
+                porDefectoTexto(*q->sensibilidad, q->sensibilidadPorDefecto));
             m_notas[b - 1]->setText(QStringLiteral("del marco PROTECCIÓN de la Memoria Técnica I"));
         } else {
             m_poderCorte[b - 1]->setText(m_prot.poderCorte[b - 1]);
@@ -215,16 +220,25 @@ void PantallaProtecciones::rellenar()
         m_cuadros->insertRow(f);
         m_cuadros->setItem(f, 0, item(q.nombre));
         m_cuadros->setItem(f, 1, item(q.iccMax ? kiloamperios(*q.iccMax) : QStringLiteral("-"), true));
-        m_cuadros->setItem(f, 2, item(q.poderCorte ? porDefectoTexto(*q.poderCorte, q.poderCortePorDefecto)
-                                                   : QStringLiteral("fusibles"),
-                                      true));
-        m_cuadros->setItem(f, 3, item(q.sensibilidad ? porDefectoTexto(*q.sensibilidad, q.sensibilidadPorDefecto)
-                                                     : QStringLiteral("-"),
-                                      true));
-        m_cuadros->setItem(f, 4, item(q.hallazgos.isEmpty() ? QStringLiteral("Correcto") : QStringLiteral("Revisar")));
+        m_cuadros->setItem(f, 2,
+                           item(q.poderCorte ? porDefectoTexto(*q.poderCorte, q.poderCortePorDefecto)
+                                             : QStringLiteral("fusibles"),
+                                true));
+        m_cuadros->setItem(f, 3,
+                           item(q.sensibilidad ? porDefectoTexto(*q.sensibilidad, q.sensibilidadPorDefecto)
+                                               : QStringLiteral("-"),
+                                true));
+        m_cuadros->setItem(
+            f, 4, item(q.hallazgos.isEmpty() ? QStringLiteral("Correcto") : QStringLiteral("Revisar")));
         if (!q.hallazgos.isEmpty())
             m_cuadros->item(f, 4)->setForeground(Qt::red);
     }
+
+    // As tall as its rows: the circuits take the rest.
+    m_cuadros->setFixedHeight(m_cuadros->horizontalHeader()->sizeHint().height() +
+                              m_cuadros->verticalHeader()->defaultSectionSize() *
+                                  std::max(1, m_cuadros->rowCount()) +
+                              2 * m_cuadros->frameWidth() + 2);
 
     m_circuitos->setRowCount(0);
     for (const ResultadoCuadro& q : r.cuadros) {
@@ -235,12 +249,14 @@ void PantallaProtecciones::rellenar()
             m_circuitos->setItem(f, 1, item(QString::number(c.fila), true));
             m_circuitos->setItem(f, 2, item(c.nombre));
             auto* lista = new QComboBox(m_circuitos);
-            lista->addItem(QStringLiteral("%1 (por defecto)").arg(nombreDispositivo(dispositivoPorDefecto(q.bloque))),
-                           QString());
+            lista->addItem(
+                QStringLiteral("%1 (por defecto)").arg(nombreDispositivo(dispositivoPorDefecto(q.bloque))),
+                QString());
             for (const Dispositivo d :
                  {Dispositivo::CurvaB, Dispositivo::CurvaC, Dispositivo::CurvaD, Dispositivo::FusibleGG})
                 lista->addItem(nombreDispositivo(d), textoDispositivo(d));
-            lista->setCurrentIndex(c.dispositivoPorDefecto ? 0 : lista->findData(textoDispositivo(c.dispositivo)));
+            lista->setCurrentIndex(
+                c.dispositivoPorDefecto ? 0 : lista->findData(textoDispositivo(c.dispositivo)));
             const int bloque = q.bloque;
             const int fila = c.fila;
             connect(lista, &QComboBox::activated, this, [this, lista, bloque, fila](int) {
@@ -253,8 +269,10 @@ void PantallaProtecciones::rellenar()
             m_circuitos->setItem(f, 5, item(c.iz > 0 ? num(c.iz) : QString(), true));
             m_circuitos->setItem(f, 6, item(c.iccMin ? amperios(*c.iccMin) : QStringLiteral("-"), true));
             m_circuitos->setItem(f, 7, item(c.kIn ? amperios(*c.kIn) : QStringLiteral("-"), true));
-            m_circuitos->setItem(f, 8, item(c.lmax ? Numeros::formatear(*c.lmax, QStringLiteral("0.0")) : QString(), true));
-            m_circuitos->setItem(f, 9, item(c.hallazgos.isEmpty() ? QStringLiteral("Correcto") : QStringLiteral("Revisar")));
+            m_circuitos->setItem(
+                f, 8, item(c.lmax ? Numeros::formatear(*c.lmax, QStringLiteral("0.0")) : QString(), true));
+            m_circuitos->setItem(
+                f, 9, item(c.hallazgos.isEmpty() ? QStringLiteral("Correcto") : QStringLiteral("Revisar")));
             if (!c.hallazgos.isEmpty()) {
                 m_circuitos->item(f, 9)->setForeground(Qt::red);
                 m_circuitos->item(f, 9)->setToolTip(c.hallazgos.join(QString()).trimmed());
@@ -266,11 +284,13 @@ void PantallaProtecciones::rellenar()
 
     QString texto;
     if (r.sensibilidadMayor && r.resistenciaMaxima)
-        texto += QStringLiteral("Puesta a tierra: con el diferencial de %1 mA y %2 V, la resistencia de tierra no "
-                                "puede pasar de %3 Ω%4.\n")
-                     .arg(num(*r.sensibilidadMayor), num(r.tensionLimite), num(*r.resistenciaMaxima),
-                          r.resistenciaTierra ? QStringLiteral(" (la instalación tiene %1 Ω)").arg(num(*r.resistenciaTierra))
-                                              : QString());
+        texto +=
+            QStringLiteral("Puesta a tierra: con el diferencial de %1 mA y %2 V, la resistencia de tierra no "
+                           "puede pasar de %3 Ω%4.\n")
+                .arg(num(*r.sensibilidadMayor), num(r.tensionLimite), num(*r.resistenciaMaxima),
+                     r.resistenciaTierra
+                         ? QStringLiteral(" (la instalación tiene %1 Ω)").arg(num(*r.resistenciaTierra))
+                         : QString());
     texto += r.hallazgos.isEmpty() ? QStringLiteral("Todas las comprobaciones son correctas.")
                                    : r.hallazgos.join(QString()).trimmed();
     m_hallazgos->setPlainText(texto);

@@ -28,8 +28,9 @@ Q_DECLARE_METATYPE(Valores)
 
 namespace {
 
-Fila circuito(const QString& nombre, const QString& conductores, const QString& seccion, const QString& aislamiento,
-              const QString& ima, const QString& pia, const QString& longitud, const QString& ib = {})
+Fila circuito(const QString& nombre, const QString& conductores, const QString& seccion,
+              const QString& aislamiento, const QString& ima, const QString& pia, const QString& longitud,
+              const QString& ib = {})
 {
     Fila f;
     f[CuadroCircuitos::ColNombre] = nombre;
@@ -164,8 +165,8 @@ void TstCortocircuito::aMano_data()
     //  earth: 20 Ω · 0,030 A = 0,6 V ≤ 24 V; the largest is 24/0,030 = 800 Ω.
     QTest::newRow("vivienda unifamiliar")
         << vivienda() << Valores{{"3", 1753.9}}
-        << Valores{{"3.1", 270.0}, {"3.2", 339.1}, {"3.3", 799.6}, {"3.4", 550.4}, {"3.5", 489.4}} << Valores{}
-        << QStringList();
+        << Valores{{"3.1", 270.0}, {"3.2", 339.1}, {"3.3", 799.6}, {"3.4", 550.4}, {"3.5", 489.4}}
+        << Valores{} << QStringList();
 
     // Building with common services.
     //  max, ρ20 (Al 1/35, Cu 1/56):
@@ -191,8 +192,8 @@ void TstCortocircuito::aMano_data()
     //  C.G.P. fuses 160 ≤ 0,9 · 260 = 234; branch-line fuses 40 ≤ 59,4, 40 ≤ 45, 50 ≤ 59,4.
     QTest::newRow("edificio con servicios comunes")
         << edificio() << Valores{{"2", 10848.3}, {"4", 4684.0}, {"3", 4041.1}}
-        << Valores{{"2.1", 3880.4}, {"2.2", 3363.2}, {"2.3", 1035.9}, {"3.1", 211.0}, {"3.2", 271.5},
-                   {"4.1", 158.8}, {"4.2", 466.2}}
+        << Valores{{"2.1", 3880.4}, {"2.2", 3363.2}, {"2.3", 1035.9}, {"3.1", 211.0},
+                   {"3.2", 271.5},  {"4.1", 158.8},  {"4.2", 466.2}}
         << Valores{} << QStringList();
 
     // A curve-B lighting circuit of 10 A, 1,5 mm², 150 m in the single
@@ -206,7 +207,8 @@ void TstCortocircuito::aMano_data()
         QTest::newRow("alumbrado curva B demasiado largo")
             << e << Valores{{"3", 1753.9}} << Valores{{"3.1", 42.9}} << Valores{{"3.1", 127.9}}
             << QStringList{QStringLiteral(
-                   "- El circuito nº 1 de las Viviendas Tipo no queda protegido contra cortocircuitos: su Icc "
+                   "- El circuito nº 1 de las Viviendas Tipo no queda protegido contra cortocircuitos: su "
+                   "Icc "
                    "mínima (43 A) es menor que 5 · In (50 A); con el PIA de curva B la longitud máxima "
                    "protegida es 127,9 m y tiene 150 m.\n")};
     }
@@ -218,8 +220,9 @@ void TstCortocircuito::aMano_data()
         e.protecciones.poderCorte[3] = QStringLiteral("4,5");
         QTest::newRow("cuadro de 4,5 kA bajo su Icc máxima")
             << e << Valores{{"4", 4684.0}} << Valores{} << Valores{}
-            << QStringList{QStringLiteral("- El poder de corte de los dispositivos del cuadro de Servicios Comunes "
-                                          "(4,5 kA) es menor que su Icc máxima (4,68 kA).\n")};
+            << QStringList{
+                   QStringLiteral("- El poder de corte de los dispositivos del cuadro de Servicios Comunes "
+                                  "(4,5 kA) es menor que su Icc máxima (4,68 kA).\n")};
     }
 
     // Fuses above 0,9 · Iz: C.G.P. fuses of 250 A on the general line of
@@ -232,12 +235,13 @@ void TstCortocircuito::aMano_data()
         e.bloques[1][2][CuadroCircuitos::ColPIA] = QStringLiteral("63");
         QTest::newRow("fusible por encima de 0,9 Iz")
             << e << Valores{} << Valores{} << Valores{}
-            << QStringList{QStringLiteral("- Los fusibles de la C.G.P. (In = 250 A) son mayores que 0,9 veces la "
-                                          "intensidad admisible de la Línea General de Alimentación (0,9 · Iz = "
-                                          "234 A).\n"),
-                           QStringLiteral("- El fusible gG del circuito nº 3 de las Derivaciones Individuales "
-                                          "(In = 63 A) es mayor que 0,9 veces su intensidad admisible (0,9 · Iz = "
-                                          "59,4 A).\n")};
+            << QStringList{
+                   QStringLiteral("- Los fusibles de la C.G.P. (In = 250 A) son mayores que 0,9 veces la "
+                                  "intensidad admisible de la Línea General de Alimentación (0,9 · Iz = "
+                                  "234 A).\n"),
+                   QStringLiteral("- El fusible gG del circuito nº 3 de las Derivaciones Individuales "
+                                  "(In = 63 A) es mayor que 0,9 veces su intensidad admisible (0,9 · Iz = "
+                                  "59,4 A).\n")};
     }
 
     // Earth: common services on 300 mA with 100 Ω: 100 · 0,3 = 30 V > 24 V;
@@ -259,10 +263,11 @@ void TstCortocircuito::aMano_data()
         e.bloques[2][1] = circuito("Tomas", "2x2,5+T", "2,5", "750", "21", "25", "25", "26,1");
         QTest::newRow("PIA mayor que Iz y Ib mayor que In")
             << e << Valores{} << Valores{} << Valores{}
-            << QStringList{QStringLiteral("- En el circuito nº 2 de las Viviendas Tipo la intensidad del PIA (In "
-                                          "= 25 A) es mayor que la admisible (Iz = 21 A).\n"),
-                           QStringLiteral("- En el circuito nº 2 de las Viviendas Tipo la intensidad de cálculo "
-                                          "(Ib = 26,1 A) es mayor que la de su protección (In = 25 A).\n")};
+            << QStringList{
+                   QStringLiteral("- En el circuito nº 2 de las Viviendas Tipo la intensidad del PIA (In "
+                                  "= 25 A) es mayor que la admisible (Iz = 21 A).\n"),
+                   QStringLiteral("- En el circuito nº 2 de las Viviendas Tipo la intensidad de cálculo "
+                                  "(Ib = 26,1 A) es mayor que la de su protección (In = 25 A).\n")};
     }
 }
 
@@ -327,15 +332,16 @@ namespace {
 int guardarVivienda(const Entrada& e, const Protecciones& p)
 {
     Conexion& c = Module1::ConexionBD();
-    if (!ejecutarSql(c, QStringLiteral("INSERT INTO Instalaciones (NombreTitular, Resistencia) VALUES (?, ?)"),
+    if (!ejecutarSql(c,
+                     QStringLiteral("INSERT INTO Instalaciones (NombreTitular, Resistencia) VALUES (?, ?)"),
                      {QStringLiteral("O'HARA"), e.resistencia}))
         return 0;
     const int id = valorSql(QStringLiteral("SELECT max(idInstalacion) FROM Instalaciones")).toInt();
     QString err;
     Memoria::Extras x;
     x.mate = 1;
-    if (!Memoria::GuardarMemoria(c, id, e.cajas, x, &err) || !CuadroCircuitos::GuardaResumen(c, id, e.bloques, &err) ||
-        !guardar(c, id, p, &err)) {
+    if (!Memoria::GuardarMemoria(c, id, e.cajas, x, &err) ||
+        !CuadroCircuitos::GuardaResumen(c, id, e.bloques, &err) || !guardar(c, id, p, &err)) {
         qWarning() << err;
         return 0;
     }
@@ -369,7 +375,8 @@ void TstCortocircuito::almacenadas()
     QCOMPARE(leidas.poderCorte[3], QStringLiteral("4,5"));
     QCOMPARE(leidas.sensibilidad[3], QStringLiteral("300"));
     QCOMPARE(leidas.dispositivos[2], (QVector<QString>{QStringLiteral("B"), QString(), QStringLiteral("D")}));
-    QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Protecciones WHERE idInstalacion=?"), {id}).toInt(), 4);
+    QCOMPARE(
+        valorSql(QStringLiteral("SELECT count(*) FROM Protecciones WHERE idInstalacion=?"), {id}).toInt(), 4);
 
     Entrada leida;
     QVERIFY2(leerEntrada(Module1::ConexionBD(), id, &leida, &err), qPrintable(err));
@@ -407,7 +414,8 @@ void TstCortocircuito::intercambio()
 
     raiz.remove(QStringLiteral("Protecciones"));
     int antiguo = 0;
-    QVERIFY2(IntercambioInstalacion::importar(c, QJsonDocument(raiz).toJson(), &antiguo, &err), qPrintable(err));
+    QVERIFY2(IntercambioInstalacion::importar(c, QJsonDocument(raiz).toJson(), &antiguo, &err),
+             qPrintable(err));
     QVERIFY(leer(c, antiguo, &p, &err));
     QVERIFY(p.vacia());
 
@@ -438,9 +446,11 @@ void TstCortocircuito::copiarYEliminar()
     QCOMPARE(p.poderCorte[3], QStringLiteral("4,5"));
     QCOMPARE(p.dispositivos[2].value(0), QStringLiteral("B"));
     QCOMPARE(Listado::EliminarInstalacion(c, id, &err), Listado::ResultadoEliminar::Hecho);
-    QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Protecciones WHERE idInstalacion=?"), {id}).toInt(), 0);
-    QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Protecciones WHERE idInstalacion=?"), {copia}).toInt(),
-             4);
+    QCOMPARE(
+        valorSql(QStringLiteral("SELECT count(*) FROM Protecciones WHERE idInstalacion=?"), {id}).toInt(), 0);
+    QCOMPARE(
+        valorSql(QStringLiteral("SELECT count(*) FROM Protecciones WHERE idInstalacion=?"), {copia}).toInt(),
+        4);
 }
 
 // "cortocircuito ID" prints the table and exits 1 on findings; "comprobar"
@@ -468,9 +478,10 @@ void TstCortocircuito::cli()
         return QString::fromUtf8(pr.readAllStandardOutput());
     };
     int codigo = -1;
-    const QString hallazgo = QStringLiteral(
-        "- El circuito nº 1 de las Viviendas Tipo no queda protegido contra cortocircuitos: su Icc mínima (43 A) "
-        "es menor que 5 · In (50 A); con el PIA de curva B la longitud máxima protegida es 127,9 m y tiene 150 m.\n");
+    const QString hallazgo = QStringLiteral("- El circuito nº 1 de las Viviendas Tipo no queda protegido "
+                                            "contra cortocircuitos: su Icc mínima (43 A) "
+                                            "es menor que 5 · In (50 A); con el PIA de curva B la longitud "
+                                            "máxima protegida es 127,9 m y tiene 150 m.\n");
     QCOMPARE(ejecutar({QStringLiteral("cortocircuito"), QString::number(conFallos)}, &codigo),
              QStringLiteral("Cuadro\tCircuito\tIcc máx. (kA)\tIcc mín. (A)\tk·In (A)\tLmáx (m)\tHallazgos\n"
                             "Viviendas Tipo\t\t1,75\t\t\t\t0\n"
@@ -491,8 +502,9 @@ void TstCortocircuito::cli()
     // short-circuit findings last.
     const QString todo = ejecutar({QStringLiteral("comprobar"), QString::number(conFallos)}, &codigo);
     QCOMPARE(codigo, 1);
-    QVERIFY2(todo.endsWith(QStringLiteral("Los cálculos de cortocircuito y protecciones señalan:\n\n") + hallazgo),
-             qPrintable(todo));
+    QVERIFY2(
+        todo.endsWith(QStringLiteral("Los cálculos de cortocircuito y protecciones señalan:\n\n") + hallazgo),
+        qPrintable(todo));
 }
 
 namespace {
@@ -501,9 +513,9 @@ namespace {
 QString textoPdf(const QString& archivo, int primera, int ultima)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(primera),
-                                           QStringLiteral("-l"), QString::number(ultima), archivo,
-                                           QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(primera), QStringLiteral("-l"),
+             QString::number(ultima), archivo, QStringLiteral("-")});
     if (!p.waitForFinished(30000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
@@ -514,8 +526,8 @@ int paginasPdf(const QString& archivo)
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {archivo});
     p.waitForFinished(30000);
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
@@ -537,8 +549,8 @@ void TstCortocircuito::anexo()
     auto imprimir = [&](const QStringList& extra, const QString& pdf) {
         QProcess pr;
         pr.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
-        pr.start(cli, QStringList{QStringLiteral("imprimir"), QStringLiteral("MT"), QString::number(id)} + extra +
-                          QStringList{QStringLiteral("--pdf"), pdf});
+        pr.start(cli, QStringList{QStringLiteral("imprimir"), QStringLiteral("MT"), QString::number(id)} +
+                          extra + QStringList{QStringLiteral("--pdf"), pdf});
         pr.waitForFinished(120000);
         return pr.exitCode();
     };
@@ -557,16 +569,17 @@ void TstCortocircuito::anexo()
     for (const char* t :
          {"ANEXO: CÁLCULOS JUSTIFICATIVOS", "Icc = 0,8 · U / R", "1. MÉTODO", "cobre 1/56 y aluminio 1/35",
           "Viviendas Tipo (memoria) 1,75 6 30 Correcto", "1 Jardín Curva B 10 15 43 50 127,9 Revisar",
-          "2 Tomas Curva C * 13,04 16 21 339 160 Correcto",
-          "resistencia de tierra máxima: 24 / 0,03 = 800 Ω", "longitud máxima protegida es 127,9 m y tiene 150 m.",
-          "Cálculos justificativos Página 1 de 1"})
-        QVERIFY2(anexo.contains(QString::fromUtf8(t)), qPrintable(QString::fromUtf8(t) + QStringLiteral("\n") + anexo));
+          "2 Tomas Curva C * 13,04 16 21 339 160 Correcto", "resistencia de tierra máxima: 24 / 0,03 = 800 Ω",
+          "longitud máxima protegida es 127,9 m y tiene 150 m.", "Cálculos justificativos Página 1 de 1"})
+        QVERIFY2(anexo.contains(QString::fromUtf8(t)),
+                 qPrintable(QString::fromUtf8(t) + QStringLiteral("\n") + anexo));
     // The annex only goes with the memory of an installation.
     QCOMPARE(imprimir({QStringLiteral("--anexo")}, e.carpetaTemporal() + QStringLiteral("/x.pdf")), 0);
     QProcess pr;
     pr.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
-    pr.start(cli, {QStringLiteral("imprimir"), QStringLiteral("CIBT"), QString::number(id), QStringLiteral("--anexo"),
-                   QStringLiteral("--pdf"), e.carpetaTemporal() + QStringLiteral("/c.pdf")});
+    pr.start(cli, {QStringLiteral("imprimir"), QStringLiteral("CIBT"), QString::number(id),
+                   QStringLiteral("--anexo"), QStringLiteral("--pdf"),
+                   e.carpetaTemporal() + QStringLiteral("/c.pdf")});
     pr.waitForFinished(60000);
     QCOMPARE(pr.exitCode(), 2);
 }

@@ -16,8 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -69,7 +69,8 @@ void TstProtecciones::pantalla()
     resistencia->hide();
     uso->hide();
     (new QVBoxLayout(&ventana))->addWidget(tabs);
-    std::unique_ptr<ExtensionMemoria> m(dynamic_cast<ExtensionMemoria*>(crearExtensionMemoria(paginas, &ventana)));
+    std::unique_ptr<ExtensionMemoria> m(
+        dynamic_cast<ExtensionMemoria*>(crearExtensionMemoria(paginas, &ventana)));
     QVERIFY(m);
     m->alNueva();
 
@@ -86,7 +87,7 @@ void TstProtecciones::pantalla()
     m->rejilla(3)->setFilas({circuito("Alumbrado", "ALUMBRADO", "2x1,5+T", "1,5", "15", "10", "25"),
                              circuito("Tomas", "FUERZA", "2x2,5+T", "2,5", "21", "16", "30")});
     m->rejilla(4)->setFilas({circuito("Portal", "ALUMBRADO", "2x1,5+T", "1,5", "15", "10", "40"),
-                             circuito("Escaleras", "ALUMBRADO", "2x1,5+T", "1,5", "15", "10", "150"),
+                             circuito("Escaleras", "ALUMBRADO", "2x1,5+T", "1,5", "15", "10", "45"),
                              circuito("Garaje", "ALUMBRADO", "2x1,5+T", "1,5", "15", "10", "35"),
                              circuito("Ascensor", "FUERZA", "4x6+T", "6", "36", "25", "50")});
     ventana.resize(1280, 760);
@@ -103,7 +104,8 @@ void TstProtecciones::pantalla()
     // The dwelling board takes the memory's frame; the others show defaults.
     QVERIFY(!p->poderCorte(3)->isEnabled());
     QCOMPARE(p->poderCorte(4)->placeholderText(), QStringLiteral("6 (por defecto)"));
-    QCOMPARE(p->hallazgos()->toPlainText().right(39), QStringLiteral("Todas las comprobaciones son correctas."));
+    QCOMPARE(p->hallazgos()->toPlainText().right(39),
+             QStringLiteral("Todas las comprobaciones son correctas."));
 
     // 4,5 kA on the common services (Icc max 4,68 kA): a finding, at once.
     p->poderCorte(4)->setFocus();
@@ -113,7 +115,8 @@ void TstProtecciones::pantalla()
     QVERIFY(p->hallazgos()->toPlainText().contains(
         QStringLiteral("cuadro de Servicios Comunes (4,5 kA) es menor que su Icc máxima (4,68 kA)")));
 
-    // Curve B on "Escaleras" (150 m of 1,5 mm²): not protected; the grid
+    // "Escaleras" (45 m of 1,5 mm², 10 A): Icc min 184 / (0,0474 + 1,25) =
+    // 141,8 A passes curve C (100 A) and fails curve D (200 A); the grid
     // marks it.
     int fila = -1;
     for (int f = 0; f < p->circuitos()->rowCount(); ++f)
@@ -123,10 +126,11 @@ void TstProtecciones::pantalla()
     auto* lista = qobject_cast<QComboBox*>(p->circuitos()->cellWidget(fila, 3));
     QVERIFY(lista);
     QCOMPARE(lista->currentText(), QStringLiteral("Curva C (por defecto)"));
-    lista->setCurrentIndex(lista->findData(QStringLiteral("B")));
+    lista->setCurrentIndex(lista->findData(QStringLiteral("D")));
     emit lista->activated(lista->currentIndex());
-    QTRY_COMPARE(m->protecciones().dispositivos[3].value(1), QStringLiteral("B"));
-    QTRY_VERIFY(p->hallazgos()->toPlainText().contains(QStringLiteral("circuito nº 2 de los Servicios Comunes")));
+    QTRY_COMPARE(m->protecciones().dispositivos[3].value(1), QStringLiteral("D"));
+    QTRY_VERIFY(
+        p->hallazgos()->toPlainText().contains(QStringLiteral("circuito nº 2 de los Servicios Comunes")));
     QTableWidgetItem* nombre = m->rejilla(4)->item(1, ColNombre);
     QVERIFY(nombre->toolTip().startsWith(QStringLiteral("Icc mín.: ")));
     QVERIFY(nombre->toolTip().contains(QStringLiteral("no queda protegido")));
@@ -152,7 +156,7 @@ void TstProtecciones::pantalla()
     QVERIFY(m->protecciones().vacia());
     m->cargar(id);
     QCOMPARE(m->protecciones().poderCorte[3], QStringLiteral("4,5"));
-    QCOMPARE(m->protecciones().dispositivos[3].value(1), QStringLiteral("B"));
+    QCOMPARE(m->protecciones().dispositivos[3].value(1), QStringLiteral("D"));
     QCOMPARE(p->poderCorte(4)->text(), QStringLiteral("4,5"));
     QVERIFY(m->rejilla(4)->item(1, ColNombre)->toolTip().contains(QStringLiteral("no queda protegido")));
 }
