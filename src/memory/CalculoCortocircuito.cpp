@@ -472,6 +472,7 @@ Resultado calcular(const Entrada& e)
                        QStringLiteral("- En el %1 la intensidad del PIA (In = %2 A) es mayor que la "
                                       "admisible (Iz = %3 A).\n")
                            .arg(donde(), num(rc.in), num(rc.iz)));
+                r.yaComprobados.append(rc.hallazgos.last());
             }
             if (rc.in > 0 && rc.ib > rc.in)
                 anadir(rc.hallazgos,
@@ -507,11 +508,13 @@ Resultado calcular(const Entrada& e)
 
 std::optional<PrevisionCargas::Aviso> aviso(const Resultado& r)
 {
-    if (r.hallazgos.isEmpty())
+    QStringList lineas = r.hallazgos;
+    for (const QString& l : r.yaComprobados)
+        lineas.removeOne(l);
+    if (lineas.isEmpty())
         return std::nullopt;
     return PrevisionCargas::Aviso{
-        QStringLiteral("Los cálculos de cortocircuito y protecciones señalan:\n\n") +
-            r.hallazgos.join(QString()),
+        QStringLiteral("Los cálculos de cortocircuito y protecciones señalan:\n\n") + lineas.join(QString()),
         QString::fromUtf8(kTituloAviso), Icono::Exclamacion};
 }
 

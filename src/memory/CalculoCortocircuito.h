@@ -122,6 +122,9 @@ struct Resultado {
     std::optional<double> rAcometida20, rLinea20; // Ω
     QVector<ResultadoCuadro> cuadros;             // blocks 1, 4, 3, 2 when they have circuits
     QStringList hallazgos;                        // every finding, in order, each "- ...\n"
+    // Those the admissible-current check of the accept already reports (a
+    // breaker above its cable's Iz): kept in the table, left out of aviso().
+    QStringList yaComprobados;
     bool hayHallazgos() const { return !hallazgos.isEmpty(); }
     // The row's result, or nullptr when it has no circuit in it.
     const ResultadoCircuito* circuito(int bloque, int fila) const;
@@ -136,8 +139,9 @@ bool hayCircuito(const CuadroCircuitos::Fila& fila);
 // The whole calculation.
 Resultado calcular(const Entrada& entrada);
 
-// The findings as one warning of the accept (nullopt when there are none):
-// they never stop a save or a filing.
+// The findings as one warning of the accept (nullopt when there are none),
+// without those the accept's own checks already report: they never stop a
+// save or a filing.
 inline const char* const kTituloAviso = "Revisar Cortocircuitos y Protecciones";
 std::optional<PrevisionCargas::Aviso> aviso(const Resultado& r);
 

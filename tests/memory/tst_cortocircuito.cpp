@@ -316,6 +316,14 @@ void TstCortocircuito::avisoNoDetieneNada()
     QCOMPARE(a->icono, Icono::Exclamacion);
     QCOMPARE(a->titulo, QString::fromUtf8(kTituloAviso));
     QVERIFY(a->texto.contains(QStringLiteral("con el PIA de curva D")));
+    // A breaker above its cable's Iz is already the admissible-current
+    // check's message: the table keeps it, the warning does not repeat it.
+    Entrada sobre = vivienda();
+    sobre.bloques[2][1][CuadroCircuitos::ColPIA] = QStringLiteral("25");
+    const Resultado rs = calcular(sobre);
+    QCOMPARE(rs.hallazgos.size(), 1);
+    QVERIFY(rs.circuito(3, 2) && !rs.circuito(3, 2)->hallazgos.isEmpty());
+    QVERIFY(!aviso(rs));
     // Defaults are marked as such: 6 kA and 30 mA where nothing is given.
     e.cajas[17].clear();
     e.cajas[19].clear();
