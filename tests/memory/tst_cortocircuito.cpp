@@ -8,6 +8,7 @@
 #include "core/Lista.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "data/Dialecto.h"
 #include "installation/IntercambioInstalacion.h"
 #include "memory/CalculoCortocircuito.h"
 #include "memory/CuadroCircuitos.h"
@@ -118,6 +119,7 @@ private slots:
     void aMano_data();
     void aMano();
     void avisoNoDetieneNada();
+    void tablaCreadaAlArrancar();
     void almacenadas();
     void intercambio();
     void copiarYEliminar();
@@ -367,6 +369,22 @@ Protecciones curvaB()
 }
 
 } // namespace
+
+// A database of an earlier release gets the protections' table at start-up.
+void TstCortocircuito::tablaCreadaAlArrancar()
+{
+    Entorno e;
+    QVERIFY(ejecutarSql(Module1::ConexionBD(), QStringLiteral("DROP TABLE Protecciones"), {}));
+    QCOMPARE(Dialecto::existeTabla(Module1::ConexionBD(), QStringLiteral("Protecciones")),
+             std::optional<bool>(false));
+    QVERIFY(Module1::IniciarEstado(nullptr, false));
+    QCOMPARE(Dialecto::existeTabla(Module1::ConexionBD(), QStringLiteral("Protecciones")),
+             std::optional<bool>(true));
+    // One row per installation, block and circuit.
+    const QString sql = QStringLiteral("INSERT INTO Protecciones (idInstalacion, Bloque, Circuito) VALUES (5, 3, 1)");
+    QVERIFY(ejecutarSql(Module1::ConexionBD(), sql, {}));
+    QVERIFY(!ejecutarSql(Module1::ConexionBD(), sql, {}));
+}
 
 // Saved and read back; a stored installation computes as the plain one.
 void TstCortocircuito::almacenadas()
