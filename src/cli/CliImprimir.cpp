@@ -14,7 +14,8 @@ namespace {
 // a PDF file. ID 0 is the blank form.
 int imprimir(const QStringList& argumentos)
 {
-    const QString uso = QStringLiteral("Uso: voltrix-cli imprimir CIBT|MT|CDBT|SPSBT ID [--anexo] --pdf ARCHIVO");
+    const QString uso =
+        QStringLiteral("Uso: voltrix-cli imprimir CIBT|MT|CDBT|SPSBT ID [--anexo] --pdf ARCHIVO");
     // --anexo: the memory with its annex of calculations after it.
     QStringList args = argumentos;
     const bool anexo = args.removeAll(QStringLiteral("--anexo")) > 0;

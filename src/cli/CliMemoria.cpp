@@ -78,10 +78,11 @@ void registrarCliMemoria(QVector<ComandoCli>& comandos)
                      comprobar, false,
                      QStringLiteral("Escribe los avisos tal como los vería el usuario; sale con 1 si hay "
                                     "alguno, con 0 si todo es correcto.")});
-    comandos.append({QStringLiteral("cortocircuito"), QStringLiteral("cortocircuito ID"),
-                     QStringLiteral("Corrientes de cortocircuito y comprobación de protecciones y tierra de una "
-                                    "instalación."),
-                     cortocircuito, false,
-                     QStringLiteral("Una línea por cuadro y por circuito (cuadro, circuito, Icc máx., Icc mín., "
-                                    "k·In, Lmáx, hallazgos) y después los hallazgos; sale con 1 si hay alguno.")});
+    comandos.append(
+        {QStringLiteral("cortocircuito"), QStringLiteral("cortocircuito ID"),
+         QStringLiteral("Corrientes de cortocircuito y comprobación de protecciones y tierra de una "
+                        "instalación."),
+         cortocircuito, false,
+         QStringLiteral("Una línea por cuadro y por circuito (cuadro, circuito, Icc máx., Icc mín., "
+                        "k·In, Lmáx, hallazgos) y después los hallazgos; sale con 1 si hay alguno.")});
 }

@@ -283,8 +283,8 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
         }
         paso = 10;
         // 20-70: the rows of the six tables, in this order.
-        const char* const tablas[] = {"Instalaciones", "Memoria", "Pisos", "Cargas", "CuadroResumen",
-                                      "Protecciones"};
+        const char* const tablas[] = {"Instalaciones", "Memoria",       "Pisos",
+                                      "Cargas",        "CuadroResumen", "Protecciones"};
         for (const char* tabla : tablas) {
             paso += 10;
             if (!ejecutarSql(conexion,

@@ -422,10 +422,11 @@ bool proteccionesQueCaben(const QVector<FilaImportada>& filas, QString* error)
         const qlonglong c = vc.toLongLong(&ok2);
         if (vb.isNull() || vc.isNull() || !ok1 || !ok2 || b < 0 || b > 4 || c < 0 ||
             c > CuadroCircuitos::kMaxCircuitos || (b == 0 && c != 0)) {
-            *error = QStringLiteral("Protecciones[%1]: la fila debe decir su bloque (Bloque, del 0 al 4) y su "
-                                    "circuito (Circuito, del 0 al %2).")
-                         .arg(k + 1)
-                         .arg(CuadroCircuitos::kMaxCircuitos);
+            *error =
+                QStringLiteral("Protecciones[%1]: la fila debe decir su bloque (Bloque, del 0 al 4) y su "
+                               "circuito (Circuito, del 0 al %2).")
+                    .arg(k + 1)
+                    .arg(CuadroCircuitos::kMaxCircuitos);
             return false;
         }
         const QPair<int, int> clave(static_cast<int>(b), static_cast<int>(c));

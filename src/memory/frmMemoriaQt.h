@@ -8,11 +8,11 @@
 // stores them.
 
 #include "installation/ExtensionFormulario.h"
-#include "memory/frmProtecciones.h"
 #include "memory/Memoria.h"
 #include "memory/PopupsWidget.h"
 #include "memory/PrevisionCargas.h"
 #include "memory/RejillasWidget.h"
+#include "memory/frmProtecciones.h"
 
 #include <QObject>
 #include <QPointer>

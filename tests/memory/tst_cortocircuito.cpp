@@ -381,7 +381,8 @@ void TstCortocircuito::tablaCreadaAlArrancar()
     QCOMPARE(Dialecto::existeTabla(Module1::ConexionBD(), QStringLiteral("Protecciones")),
              std::optional<bool>(true));
     // One row per installation, block and circuit.
-    const QString sql = QStringLiteral("INSERT INTO Protecciones (idInstalacion, Bloque, Circuito) VALUES (5, 3, 1)");
+    const QString sql =
+        QStringLiteral("INSERT INTO Protecciones (idInstalacion, Bloque, Circuito) VALUES (5, 3, 1)");
     QVERIFY(ejecutarSql(Module1::ConexionBD(), sql, {}));
     QVERIFY(!ejecutarSql(Module1::ConexionBD(), sql, {}));
 }
