@@ -82,6 +82,7 @@ public:
     void releerEsquema();
     QPushButton* botonEditar() const { return m_editar; }
     QPushButton* botonEliminar() const { return m_eliminar; }
+    QPushButton* botonExportarHoja() const { return m_exportarHoja; }
 
     // The loads forecast, the fixed rows and the loads total as the screens
     // run them.
@@ -90,6 +91,8 @@ public:
     void CalcularPotencia();
     // Commit of the circuit grids' pending edits.
     void comprobarGrid();
+    // "Exportar a hoja de cálculo": the memory as the screens show it.
+    void exportarHoja();
 
     // The short-circuit and protection calculations: the memory as shown,
     // the screen "Protecciones" (opened from the circuit blocks' corner), and
@@ -164,6 +167,7 @@ private:
     QPushButton* m_crear = nullptr;
     QPushButton* m_editar = nullptr;
     QPushButton* m_eliminar = nullptr;
+    QPushButton* m_exportarHoja = nullptr;
 
     CalculoCortocircuito::Protecciones m_protecciones;
     QPointer<PantallaProtecciones> m_pantallaProtecciones;

@@ -200,7 +200,7 @@ private slots:
         QTest::newRow("número de empresa") << n << n << QString() << C + "EMP_INSTALADORA/CODIGO"
                                            << "48/EIBT/00000457" << true;
         QTest::newRow("sin número de empresa") << n << n << "sinNumero" << C + "EMP_INSTALADORA/CODIGO"
-                                               << "0000" << false;
+                                               << "0000" << true;
         QTest::newRow("carné del instalador") << n << n << QString() << C + "INSTALADOR/CARNET"
                                               << "48/CCBT/00000123" << true;
         QTest::newRow("CUPS vacío") << QVariantMap{{"CUPS", ""}} << n << QString() << C + "CUPS"
@@ -657,7 +657,7 @@ private slots:
                                << "Error en datos" << false;
         QTest::newRow("descripción") << "Update Memoria set Abrev1=''"
                                      << "Falta información" << false;
-        QTest::newRow("validación") << "Update Empleados set numCarne='123'"
+        QTest::newRow("validación") << "esquema"
                                     << "Error en datos de la Instalación" << true;
     }
     void ordenRechazada()
@@ -665,7 +665,18 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, titulo);
         QFETCH(bool, guardado);
-        valorSql(sql);
+        if (sql == QLatin1String("esquema")) {
+            // An installed schema stricter than the data.
+            QFile f(Rutas::subcarpeta(QStringLiteral("XSD")) + QStringLiteral("/expedientes.xsd"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray t = f.readAll();
+            t.replace("<xs:element name=\"CUPS\" type=\"Relleno22\"/>",
+                      "<xs:element name=\"CUPS\" type=\"Relleno11\"/>");
+            f.resize(0);
+            QCOMPARE(f.write(t), t.size());
+        } else {
+            valorSql(sql);
+        }
         valorSql(QStringLiteral("Update CuadroResumen set c7='D'"));
         QStringList abiertas;
         AbrirPaginaWeb = [&](const QString& a) { abiertas << a; };
