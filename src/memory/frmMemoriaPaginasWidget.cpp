@@ -608,6 +608,7 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
             aceptar();
     });
     raiz->addWidget(m_tabBloques, 1);
+    construirProtecciones();
 
     // Pop-ups of this tab; the descriptions of D, E and F live in the
     // installation-method pop-up.

@@ -1,4 +1,5 @@
 #include "memory/frmMemoriaQt.h"
+#include "memory/frmProtecciones.h"
 
 #include "core/Avisos.h"
 #include "core/Module1.h"
@@ -558,8 +559,12 @@ void ExtensionMemoria::alNueva()
     m_cargando = true;
     m_id = 0;
     limpiar();
+    m_protecciones = CalculoCortocircuito::Protecciones();
+    if (m_pantallaProtecciones)
+        m_pantallaProtecciones->setProtecciones(m_protecciones);
     m_cargando = false;
     m_modificado = false;
+    marcarCircuitos();
 }
 
 void ExtensionMemoria::cargar(int id)
@@ -625,8 +630,14 @@ void ExtensionMemoria::cargar(int id)
         if (CuadroCircuitos::leerBloque(conexion, id, b, &filas, procedimientos[b - 1]))
             m_grids[b - 1]->setFilas(CuadroCircuitos::combinarCargados(b, filas));
     }
+    QString motivo;
+    if (!CalculoCortocircuito::leer(conexion, id, &m_protecciones, &motivo))
+        m_protecciones = CalculoCortocircuito::Protecciones();
+    if (m_pantallaProtecciones)
+        m_pantallaProtecciones->setProtecciones(m_protecciones);
     m_cargando = false;
     m_modificado = false;
+    marcarCircuitos();
 }
 
 void ExtensionMemoria::antesDeGuardar()
@@ -646,6 +657,9 @@ void ExtensionMemoria::antesDeGuardar()
         mostrarAviso(*a);
     for (const auto& a : PrevisionCargas::ComprobarCargas(txtMem(2), txtMem(40), txtMem(52)))
         mostrarAviso(a);
+    // The short-circuit findings warn last; the save goes on.
+    if (const auto a = CalculoCortocircuito::aviso(CalculoCortocircuito::calcular(entradaCortocircuito())))
+        mostrarAviso(*a);
     CalcularPotencia();
 }
 
@@ -669,7 +683,8 @@ bool ExtensionMemoria::guardar(Conexion& conexion, int id, QString* error)
     QString motivo;
     if (!Memoria::GuardarMemoria(conexion, id, cajas(), x, &motivo) ||
         !Memoria::guardarCargas(conexion, id, m_grdCarga->celdas(), m_total->text(), &motivo) ||
-        !CuadroCircuitos::GuardaResumen(conexion, id, bloques, &motivo)) {
+        !CuadroCircuitos::GuardaResumen(conexion, id, bloques, &motivo) ||
+        !CalculoCortocircuito::guardar(conexion, id, m_protecciones, &motivo)) {
         RegistrarError({-1, motivo}, QString(), kModulo, QStringLiteral("GuardarMemoria"), 10, false);
         if (error)
             *error = motivo;
