@@ -1,11 +1,11 @@
 #include "filing/PaginaWeb.h"
 
 #include "data/ErrorBT.h"
+#include "data/Fichero.h"
 #include "data/Rutas.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QSaveFile>
 #include <QUrl>
 
 std::function<void(const QString&)> AbrirPaginaWeb = [](const QString& archivo) {
@@ -117,12 +117,10 @@ QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool
     // 20: the page, written whole or not at all.
     paso = 20;
     const QString archivo = carpeta + QStringLiteral("/PaginaWeb%1.html").arg(id);
-    QSaveFile f(archivo);
-    if (!f.open(QIODevice::WriteOnly))
-        return fallar(f.errorString());
-    f.write(PaginaWeb::codificar1252(PaginaWeb::componer(xml, direccion)) + "\r\n");
-    if (!f.commit())
-        return fallar(f.errorString());
+    const QString escrito =
+        Fichero::escribirEntero(archivo, PaginaWeb::codificar1252(PaginaWeb::componer(xml, direccion)) + "\r\n");
+    if (!escrito.isEmpty())
+        return fallar(escrito);
     // 30: the browser.
     paso = 30;
     if (abrir && AbrirPaginaWeb)

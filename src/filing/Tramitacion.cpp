@@ -3,6 +3,7 @@
 #include "core/Avisos.h"
 #include "core/Module1.h"
 #include "data/ErrorBT.h"
+#include "data/Fichero.h"
 #include "data/Rutas.h"
 #include "filing/ComprobarXML.h"
 #include "filing/DocumentoXML.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 QString archivoTramitacion(int id)
 {
@@ -47,11 +47,10 @@ ResultadoTramitacion PrepararTramitacion(int id, bool requiereMemoria)
     r.xml = QString::fromUtf8(doc.xml);
     r.archivo = archivoTramitacion(id);
     QDir().mkpath(QFileInfo(r.archivo).absolutePath());
-    QSaveFile f(r.archivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(doc.xml) != doc.xml.size() || !f.commit()) {
+    const QString escrito = Fichero::escribirEntero(r.archivo, doc.xml);
+    if (!escrito.isEmpty()) {
         r.fin = FinTramitacion::NoGuardado;
-        r.informe = QStringLiteral("No se puede guardar el fichero %1: %2")
-                        .arg(QDir::toNativeSeparators(r.archivo), f.errorString());
+        r.informe = escrito;
         return r;
     }
     r.fin = ValidarXML(r.archivo, &r.informe) ? FinTramitacion::Valida : FinTramitacion::NoValida;
