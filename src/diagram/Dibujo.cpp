@@ -150,7 +150,9 @@ void Dibujo::DeleteShape(int n)
         m_formas.removeAt(hijos[i] - 1);
         renumerar(hijos[i]);
     }
-    if (hijos.contains(n) || !existe(n))
+    // Members numbered below the group moved it down.
+    n -= static_cast<int>(std::count_if(hijos.begin(), hijos.end(), [n](int h) { return h < n; }));
+    if (!existe(n))
         return;
     m_formas.removeAt(n - 1);
     renumerar(n);
