@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -57,7 +58,7 @@ QString nombreTemporal(const QString& ruta)
 {
     for (;;) {
         const QString n = ruta + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                QLatin1Char('0'));
+                                                               QLatin1Char('0'));
         if (!QFileInfo::exists(n))
             return n;
     }
@@ -96,8 +97,8 @@ QString escribirFlujo(std::FILE* flujo, const QByteArray& bytes, const QString& 
 {
     errno = 0;
     const size_t n = static_cast<size_t>(bytes.size());
-    const bool ok = std::fwrite(bytes.constData(), 1, n, flujo) == n && std::fflush(flujo) == 0 &&
-                    !std::ferror(flujo);
+    const bool ok =
+        std::fwrite(bytes.constData(), 1, n, flujo) == n && std::fflush(flujo) == 0 && !std::ferror(flujo);
     if (ok)
         return {};
     const int e = errno;

@@ -146,9 +146,9 @@ bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& original, bo
     // Memoria row, the files into their places, the commit. A failure
     // anywhere leaves the earlier files and the earlier row.
     ArchivosNuevos archivos;
-    for (const auto& [ext, bytes] : {std::pair{QStringLiteral(".cad"), textoCad(d)},
-                                     std::pair{QStringLiteral(".bmp"), g.bmp},
-                                     std::pair{QStringLiteral(".gif"), g.gif}}) {
+    for (const auto& [ext, bytes] :
+         {std::pair{QStringLiteral(".cad"), textoCad(d)}, std::pair{QStringLiteral(".bmp"), g.bmp},
+          std::pair{QStringLiteral(".gif"), g.gif}}) {
         const QString e = archivos.escribir(archivoEsquema(id, ext), bytes);
         if (!e.isEmpty())
             return fallar(e);

@@ -225,11 +225,13 @@ bool leerCad(const QByteArray& texto, Dibujo* destino, QString* error)
         const Forma& f = d.forma(n);
         numLinea = lineaDe[n - 1];
         if (f.grupo == 0 || f.grupo < -1 || f.grupo > d.ShapeCount())
-            return fallo(QStringLiteral("la forma %1 está en el grupo %2, que no existe").arg(n).arg(f.grupo));
+            return fallo(
+                QStringLiteral("la forma %1 está en el grupo %2, que no existe").arg(n).arg(f.grupo));
         if (f.grupo == n)
             return fallo(QStringLiteral("la forma %1 está dentro de sí misma").arg(n));
         if (f.grupo > 0 && d.forma(f.grupo).tipo != TipoGrupo)
-            return fallo(QStringLiteral("la forma %1 está en la forma %2, que no es un grupo").arg(n).arg(f.grupo));
+            return fallo(
+                QStringLiteral("la forma %1 está en la forma %2, que no es un grupo").arg(n).arg(f.grupo));
         for (const Enlace& e : f.extremos)
             if (e.forma < 0 || e.forma > d.ShapeCount())
                 return fallo(QStringLiteral("enlace de la forma %1").arg(n));

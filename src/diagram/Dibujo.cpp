@@ -326,8 +326,8 @@ QRectF Dibujo::extension(int n) const
             QRectF e;
             if (g.tipo != TipoGrupo)
                 e = extension(m);
-            else if (g.puntos.size() >= 2 &&
-                     std::none_of(m_formas.begin(), m_formas.end(), [m](const Forma& x) { return x.grupo == m; }))
+            else if (g.puntos.size() >= 2 && std::none_of(m_formas.begin(), m_formas.end(),
+                                                          [m](const Forma& x) { return x.grupo == m; }))
                 e = rectanguloDe(g.puntos[0], g.puntos[1]);
             else
                 continue;

@@ -138,9 +138,10 @@ int escribirBuffer(GifFileType* gif, const GifByteType* datos, int n)
 
 bool escribir(const QString& ruta, const QByteArray& bytes, QString* error)
 {
-    const QString e = bytes.isEmpty()
-                          ? QStringLiteral("No se ha podido crear la imagen %1.").arg(QDir::toNativeSeparators(ruta))
-                          : Fichero::escribirEntero(ruta, bytes);
+    const QString e =
+        bytes.isEmpty()
+            ? QStringLiteral("No se ha podido crear la imagen %1.").arg(QDir::toNativeSeparators(ruta))
+            : Fichero::escribirEntero(ruta, bytes);
     if (!e.isEmpty() && error)
         *error = e;
     return e.isEmpty();

@@ -117,8 +117,8 @@ QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool
     // 20: the page, written whole or not at all.
     paso = 20;
     const QString archivo = carpeta + QStringLiteral("/PaginaWeb%1.html").arg(id);
-    const QString escrito =
-        Fichero::escribirEntero(archivo, PaginaWeb::codificar1252(PaginaWeb::componer(xml, direccion)) + "\r\n");
+    const QString escrito = Fichero::escribirEntero(
+        archivo, PaginaWeb::codificar1252(PaginaWeb::componer(xml, direccion)) + "\r\n");
     if (!escrito.isEmpty())
         return fallar(escrito);
     // 30: the browser.

@@ -34,7 +34,8 @@ QString pintarPdf(const QString& ruta, int paginas)
         if (i > 0)
             w.newPage();
         for (int l = 0; l < 40; ++l)
-            p.drawText(100, 200 + l * 200, QStringLiteral("Página %1, línea %2 del documento de prueba").arg(i).arg(l));
+            p.drawText(100, 200 + l * 200,
+                       QStringLiteral("Página %1, línea %2 del documento de prueba").arg(i).arg(l));
     }
     p.end();
     return {};
@@ -86,8 +87,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString ruta = dir.filePath(QStringLiteral("memoria.pdf"));
-        QVERIFY(Fichero::escribirPorTemporal(ruta, [](const QString& t) { return pintarPdf(t, 1); },
-                                             Fichero::comprobarPdf)
+        QVERIFY(Fichero::escribirPorTemporal(
+                    ruta, [](const QString& t) { return pintarPdf(t, 1); }, Fichero::comprobarPdf)
                     .isEmpty());
         const QByteArray antes = leer(ruta);
         QVERIFY(antes.startsWith("%PDF-"));
@@ -97,15 +98,16 @@ private slots:
         QString error;
         {
             LimiteTamano l(antes.size() + 2000);
-            error = Fichero::escribirPorTemporal(ruta, [](const QString& t) { return pintarPdf(t, 30); },
-                                                 Fichero::comprobarPdf);
+            error = Fichero::escribirPorTemporal(
+                ruta, [](const QString& t) { return pintarPdf(t, 30); }, Fichero::comprobarPdf);
         }
         QVERIFY2(error.contains(QStringLiteral("incompleto")), qPrintable(error));
         QCOMPARE(leer(ruta), antes);
         QCOMPARE(contenido(dir.path()), QStringList{QStringLiteral("memoria.pdf")});
 
         // A writer that fails, and one that writes nothing.
-        error = Fichero::escribirPorTemporal(ruta, [](const QString&) { return QStringLiteral("sin páginas"); });
+        error =
+            Fichero::escribirPorTemporal(ruta, [](const QString&) { return QStringLiteral("sin páginas"); });
         QVERIFY2(error.contains(QStringLiteral("(sin páginas)")), qPrintable(error));
         error = Fichero::escribirPorTemporal(ruta, [](const QString&) { return QString(); });
         QVERIFY2(error.contains(QStringLiteral("no se ha creado")), qPrintable(error));
@@ -122,9 +124,11 @@ private slots:
         std::FILE* lleno = std::fopen("/dev/full", "w");
         if (!lleno)
             QSKIP("No hay /dev/full");
-        const QString error = Fichero::escribirFlujo(lleno, QByteArray(10000, 'a'), QStringLiteral("la salida estándar"));
+        const QString error =
+            Fichero::escribirFlujo(lleno, QByteArray(10000, 'a'), QStringLiteral("la salida estándar"));
         std::fclose(lleno);
-        QVERIFY2(error.startsWith(QStringLiteral("No se ha podido escribir la salida estándar")), qPrintable(error));
+        QVERIFY2(error.startsWith(QStringLiteral("No se ha podido escribir la salida estándar")),
+                 qPrintable(error));
         std::FILE* nulo = std::fopen("/dev/null", "w");
         QVERIFY(Fichero::escribirFlujo(nulo, "{}", QStringLiteral("la salida estándar")).isEmpty());
         std::fclose(nulo);

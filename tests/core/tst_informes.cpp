@@ -426,11 +426,13 @@ private slots:
         QVERIFY(antes.size() > 20000);
         const auto [codigo, error] = correr(orden, antes.size() / 2);
         QCOMPARE(codigo, 1);
-        QVERIFY2(error.contains(QStringLiteral("No se ha podido escribir el fichero ") + QDir::toNativeSeparators(pdf)),
+        QVERIFY2(error.contains(QStringLiteral("No se ha podido escribir el fichero ") +
+                                QDir::toNativeSeparators(pdf)),
                  qPrintable(error));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll() == antes);
-        QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("memoria.pdf")});
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("memoria.pdf")});
     }
 
     // The menu commands: the preview gets the chosen document, the memory

@@ -206,12 +206,14 @@ private slots:
         QTest::addColumn<QString>("fallo");
         QTest::addColumn<bool>("previo");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("disco lleno, con esquema anterior") << "limite" << true << "No se ha podido escribir el fichero";
-        QTest::newRow("disco lleno, la primera vez") << "limite" << false << "No se ha podido escribir el fichero";
+        QTest::newRow("disco lleno, con esquema anterior")
+            << "limite" << true << "No se ha podido escribir el fichero";
+        QTest::newRow("disco lleno, la primera vez")
+            << "limite" << false << "No se ha podido escribir el fichero";
         QTest::newRow("la base rechaza, con esquema anterior")
-            << "disparador" << true << "No se han podido guardar las imágenes del esquema en la instalación: NO";
+            << "disparador" << true << "No se han podido guardar las imágenes del esquema en la instalación";
         QTest::newRow("la base rechaza, la primera vez")
-            << "disparador" << false << "No se han podido guardar las imágenes del esquema en la instalación: NO";
+            << "disparador" << false << "No se han podido guardar las imágenes del esquema en la instalación";
     }
     void guardarUnSoloPaso()
     {
@@ -222,7 +224,8 @@ private slots:
         const QString carpeta = e.raiz() + "/Circuitos";
         QString error;
         if (previo)
-            QVERIFY2(GuardarEnInstalacion(Module1::ConexionBD(), 12, ejemplo(), true, &error), qPrintable(error));
+            QVERIFY2(GuardarEnInstalacion(Module1::ConexionBD(), 12, ejemplo(), true, &error),
+                     qPrintable(error));
         QHash<QString, QByteArray> antes;
         for (const char* ext : {".cad", ".bmp", ".gif"})
             antes[ext] = leer(archivoEsquema(12, ext));
@@ -247,6 +250,8 @@ private slots:
         }
         QVERIFY(!ok);
         QVERIFY2(error.startsWith(mensaje), qPrintable(error));
+        if (fallo == "disparador")
+            QVERIFY2(error.contains("NO SE GUARDA"), qPrintable(error));
         for (const char* ext : {".cad", ".bmp", ".gif"}) {
             QCOMPARE(QFile::exists(archivoEsquema(12, ext)), previo);
             QVERIFY(leer(archivoEsquema(12, ext)) == antes[ext]);
@@ -278,8 +283,8 @@ private slots:
         using G = QList<QPair<int, int>>;
         QTest::newRow("3 en 10 y 10 en 3") << G{{3, 10}, {10, 3}} << 3 << "se contienen unos a otros";
         QTest::newRow("grupo cero") << G{{12, 0}} << 12 << "grupo 0, que no existe";
-        QTest::newRow("una forma colgada de un anillo") << G{{5, 3}, {3, 10}, {10, 3}} << 3
-                                                         << "se contienen unos a otros";
+        QTest::newRow("una forma colgada de un anillo")
+            << G{{5, 3}, {3, 10}, {10, 3}} << 3 << "se contienen unos a otros";
         QTest::newRow("un grupo dentro de sí") << G{{10, 10}} << 10 << "dentro de sí misma";
         QTest::newRow("grupo fuera del dibujo") << G{{4, 13}} << 4 << "grupo 13, que no existe";
         QTest::newRow("grupo negativo") << G{{4, -2}} << 4 << "grupo -2, que no existe";
@@ -295,7 +300,8 @@ private slots:
         Dibujo d;
         QString error;
         QVERIFY(!leerCad(cad, &d, &error));
-        QVERIFY2(error.startsWith(QStringLiteral("El fichero de esquema no es válido (línea %1): ").arg(lineaDe[forma])),
+        QVERIFY2(error.startsWith(
+                     QStringLiteral("El fichero de esquema no es válido (línea %1): ").arg(lineaDe[forma])),
                  qPrintable(error));
         QVERIFY2(error.contains(motivo), qPrintable(error));
         // Nested groups that end are read.

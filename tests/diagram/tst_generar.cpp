@@ -367,8 +367,10 @@ private slots:
     {
         QTest::addColumn<QString>("fallo");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("disco lleno") << "limite" << "No se ha podido escribir el fichero";
-        QTest::newRow("la base rechaza") << "disparador" << "NO SE GUARDA";
+        QTest::newRow("disco lleno") << "limite"
+                                     << "No se ha podido escribir el fichero";
+        QTest::newRow("la base rechaza") << "disparador"
+                                         << "NO SE GUARDA";
     }
     void generarConFallo()
     {
@@ -410,7 +412,8 @@ private slots:
             antes[ext] = f.readAll();
         }
         const QStringList archivos = QDir(carpetaCircuitos()).entryList(QDir::Files | QDir::Hidden);
-        const QByteArray jpg = valorSql("SELECT CircuitoJPG FROM Memoria WHERE idInstalacion = 7").toByteArray();
+        const QByteArray jpg =
+            valorSql("SELECT CircuitoJPG FROM Memoria WHERE idInstalacion = 7").toByteArray();
         QCOMPARE(jpg, antes[".bmp"]);
 
         QVERIFY(guardarCircuitos(6));

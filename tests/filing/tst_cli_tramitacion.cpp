@@ -116,16 +116,19 @@ private slots:
         QCOMPARE(s.codigo, 1);
         QVERIFY(s.lineas.isEmpty());
         if (cabeDocumento)
-            QVERIFY2(s.error.contains(QStringLiteral("No se ha podido escribir la página")), qPrintable(s.error));
+            QVERIFY2(s.error.contains(QStringLiteral("No se ha podido escribir la página")),
+                     qPrintable(s.error));
         else
             QVERIFY2(s.error.contains(QStringLiteral("No se ha podido escribir el fichero ") +
                                       QDir::toNativeSeparators(xml)),
                      qPrintable(s.error));
         QCOMPARE(leer(xml), xmlAntes);
         QCOMPARE(leer(html), htmlAntes);
-        QCOMPARE(QDir(QFileInfo(xml).absolutePath()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.xml.*")}),
+        QCOMPARE(QDir(QFileInfo(xml).absolutePath())
+                     .entryList({QStringLiteral("*.tmp"), QStringLiteral("*.xml.*")}),
                  QStringList());
-        QCOMPARE(QDir(QFileInfo(html).absolutePath()).entryList(QDir::Files), QStringList{QFileInfo(html).fileName()});
+        QCOMPARE(QDir(QFileInfo(html).absolutePath()).entryList(QDir::Files),
+                 QStringList{QFileInfo(html).fileName()});
     }
 
     void validar()
