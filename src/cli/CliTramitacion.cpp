@@ -53,9 +53,10 @@ int tramitar(const QStringList& args)
             "Vasco. Consulte con el servicio técnico del Dorvan."));
         return 1;
     }
-    const QString pagina = CreaPaginaWeb(id, r.xml, r.direccion, false);
+    QString motivo;
+    const QString pagina = CreaPaginaWeb(id, r.xml, r.direccion, false, &motivo);
     if (pagina.isEmpty()) {
-        error(QStringLiteral("No se ha podido escribir la página de la tramitación."));
+        error(QStringLiteral("No se ha podido escribir la página de la tramitación. ") + motivo);
         return 1;
     }
     salida(QDir::toNativeSeparators(r.archivo));

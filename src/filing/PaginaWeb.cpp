@@ -102,10 +102,12 @@ QByteArray codificar1252(const QString& texto)
 
 } // namespace PaginaWeb
 
-QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool abrir)
+QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool abrir, QString* motivo)
 {
     int paso = 10;
     auto fallar = [&](const QString& d) {
+        if (motivo)
+            *motivo = d;
         RegistrarError({75, d}, QStringLiteral("..."), QStringLiteral("mdiBT"),
                        QStringLiteral("CreaPaginaWeb"), paso, false);
         return QString();

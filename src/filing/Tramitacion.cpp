@@ -108,5 +108,10 @@ QString mnuTramitac()
             QStringLiteral("Error grave"), Icono::Critico);
         return {};
     }
-    return CreaPaginaWeb(Module1::IdInstalacionActual, r.xml, r.direccion);
+    QString motivo;
+    const QString pagina = CreaPaginaWeb(Module1::IdInstalacionActual, r.xml, r.direccion, true, &motivo);
+    if (pagina.isEmpty())
+        a.mensaje(QStringLiteral("No se ha podido escribir la página de la tramitación.\r\n") + motivo,
+                  QStringLiteral("Error grave"), Icono::Critico);
+    return pagina;
 }

@@ -116,7 +116,9 @@ private slots:
         QCOMPARE(s.codigo, 1);
         QVERIFY(s.lineas.isEmpty());
         if (cabeDocumento)
-            QVERIFY2(s.error.contains(QStringLiteral("No se ha podido escribir la página")),
+            QVERIFY2(s.error.contains(QStringLiteral("No se ha podido escribir la página")) &&
+                         s.error.contains(QStringLiteral("No se ha podido escribir el fichero ") +
+                                          QDir::toNativeSeparators(html)),
                      qPrintable(s.error));
         else
             QVERIFY2(s.error.contains(QStringLiteral("No se ha podido escribir el fichero ") +
