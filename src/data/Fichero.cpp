@@ -33,8 +33,11 @@ QString noSeEscribe(const QString& ruta, const QString& motivo)
 
 QString escribirEntero(const QString& ruta, const QByteArray& bytes)
 {
+    // Unbuffered and flushed by hand: a failure while QSaveFile empties a
+    // buffer of its own on commit() would go unnoticed and put a cut file in
+    // the old one's place.
     QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return noSeEscribe(ruta, f.errorString());
     qint64 hecho = 0;
     while (hecho < bytes.size()) {
@@ -46,11 +49,13 @@ QString escribirEntero(const QString& ruta, const QByteArray& bytes)
         }
         hecho += n;
     }
+    if (!f.flush()) {
+        const QString motivo = f.errorString();
+        f.cancelWriting();
+        return noSeEscribe(ruta, motivo);
+    }
     if (!f.commit())
         return noSeEscribe(ruta, f.errorString());
-    // The file on disk must hold what was asked, no less.
-    if (QFileInfo(ruta).size() != bytes.size())
-        return noSeEscribe(ruta, QStringLiteral("el fichero ha quedado incompleto"));
     return {};
 }
 

@@ -49,21 +49,25 @@ class TestFichero : public QObject {
 private slots:
     void enteroONada_data()
     {
+        QTest::addColumn<int>("largo");
         QTest::addColumn<qint64>("limite");
         QTest::addColumn<bool>("cabe");
-        QTest::newRow("cabe") << qint64(1 << 20) << true;
-        QTest::newRow("se corta a mitad") << qint64(20480) << false;
-        QTest::newRow("ni un byte") << qint64(0) << false;
+        QTest::newRow("cabe") << 100000 << qint64(1 << 20) << true;
+        QTest::newRow("se corta a mitad") << 100000 << qint64(20480) << false;
+        QTest::newRow("ni un byte") << 100000 << qint64(0) << false;
+        // Smaller than any write buffer: the failure comes on the last flush.
+        QTest::newRow("pequeño, se corta a mitad") << 5000 << qint64(2500) << false;
     }
     void enteroONada()
     {
+        QFETCH(int, largo);
         QFETCH(qint64, limite);
         QFETCH(bool, cabe);
         QTemporaryDir dir;
         const QString ruta = dir.filePath(QStringLiteral("00000012.cad"));
         const QByteArray antes = "VOLTRIX-CAD\t1\nFIN\n";
         QVERIFY(Fichero::escribirEntero(ruta, antes).isEmpty());
-        QByteArray nuevo(100000, 'x');
+        QByteArray nuevo(largo, 'x');
         for (int i = 0; i < nuevo.size(); i += 61)
             nuevo[i] = '\n';
         QString error;

@@ -52,7 +52,9 @@ QByteArray leer(const QString& ruta)
 
 // A drawing of 12 rectangles in which shapes 3 and 10 are groups, as a .cad
 // text; `grupos` then sets the group field of the listed shapes.
-QByteArray cadConGrupos(const QList<QPair<int, int>>& grupos, QHash<int, int>* lineaDe)
+using Grupos = QList<QPair<int, int>>; // (shape, group)
+
+QByteArray cadConGrupos(const Grupos& grupos, QHash<int, int>* lineaDe)
 {
     Dibujo d;
     for (int n = 1; n <= 12; ++n) {
@@ -243,9 +245,9 @@ private slots:
             LimiteTamano l(64 * 1024);
             ok = GuardarEnInstalacion(Module1::ConexionBD(), 12, otro, false, &error);
         } else {
-            FalloBD u(Module1::ConexionBD(), "Memoria", "UPDATE", "", "NO SE GUARDA");
-            FalloBD i(Module1::ConexionBD(), "Memoria", "INSERT", "", "NO SE GUARDA");
-            QVERIFY2(u.creado() && i.creado(), qPrintable(u.error() + i.error()));
+            // The row is updated when there is one, inserted the first time.
+            FalloBD t(Module1::ConexionBD(), "Memoria", previo ? "UPDATE" : "INSERT", "", "NO SE GUARDA");
+            QVERIFY2(t.creado(), qPrintable(t.error()));
             ok = GuardarEnInstalacion(Module1::ConexionBD(), 12, otro, false, &error);
         }
         QVERIFY(!ok);
@@ -277,10 +279,10 @@ private slots:
     // refused when the file is read, naming the line.
     void gruposImposibles_data()
     {
-        QTest::addColumn<QList<QPair<int, int>>>("grupos");
+        QTest::addColumn<Grupos>("grupos");
         QTest::addColumn<int>("forma"); // whose line is named
         QTest::addColumn<QString>("motivo");
-        using G = QList<QPair<int, int>>;
+        using G = Grupos;
         QTest::newRow("3 en 10 y 10 en 3") << G{{3, 10}, {10, 3}} << 3 << "se contienen unos a otros";
         QTest::newRow("grupo cero") << G{{12, 0}} << 12 << "grupo 0, que no existe";
         QTest::newRow("una forma colgada de un anillo")
@@ -292,7 +294,7 @@ private slots:
     }
     void gruposImposibles()
     {
-        QFETCH(QList<QPair<int, int>>, grupos);
+        QFETCH(Grupos, grupos);
         QFETCH(int, forma);
         QFETCH(QString, motivo);
         QHash<int, int> lineaDe;
