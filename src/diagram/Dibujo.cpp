@@ -311,23 +311,30 @@ double Dibujo::PointY(int n, int i) const
 
 QVector<int> Dibujo::miembros(int grupo) const
 {
-    // Walked with a list of its own and each shape taken once: a drawing whose
-    // groups name each other still ends.
+    // Depth first, each member followed by its own members, walked with a
+    // stack of its own and each shape taken once: a drawing whose groups
+    // name each other still ends.
     QVector<int> r;
     if (!existe(grupo) || forma(grupo).tipo != TipoGrupo)
         return r;
-    QVector<bool> visto(m_formas.size() + 1, false);
+    const int total = static_cast<int>(m_formas.size());
+    QVector<bool> visto(total + 1, false);
     visto[grupo] = true;
-    QVector<int> pendientes{grupo};
-    while (!pendientes.isEmpty()) {
-        const int g = pendientes.takeLast();
-        for (int i = 0; i < m_formas.size(); ++i)
-            if (m_formas[i].grupo == g && !visto[i + 1]) {
-                visto[i + 1] = true;
-                r.append(i + 1);
-                if (m_formas[i].tipo == TipoGrupo)
-                    pendientes.append(i + 1);
-            }
+    QVector<QPair<int, int>> pila{{grupo, 0}}; // group, next index to look at
+    while (!pila.isEmpty()) {
+        const int g = pila.last().first;
+        int i = pila.last().second;
+        while (i < total && (m_formas[i].grupo != g || visto[i + 1]))
+            ++i;
+        if (i == total) {
+            pila.removeLast();
+            continue;
+        }
+        pila.last().second = i + 1;
+        visto[i + 1] = true;
+        r.append(i + 1);
+        if (m_formas[i].tipo == TipoGrupo)
+            pila.append({i + 1, 0});
     }
     return r;
 }

@@ -308,7 +308,7 @@ private slots:
         QVERIFY2(error.contains(motivo), qPrintable(error));
         // Nested groups that end are read.
         QVERIFY2(leerCad(cadConGrupos({{5, 3}, {3, 10}, {11, 10}}, &lineaDe), &d, &error), qPrintable(error));
-        QCOMPARE(d.miembros(10), (QVector<int>{3, 11, 5}));
+        QCOMPARE(d.miembros(10), (QVector<int>{3, 5, 11}));
         QCOMPARE(d.extension(10), QRectF(QPointF(5, 5), QPointF(13, 12)));
     }
 
