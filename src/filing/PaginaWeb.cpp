@@ -1,5 +1,6 @@
 #include "filing/PaginaWeb.h"
 
+#include "core/Direcciones.h"
 #include "data/ErrorBT.h"
 #include "data/Fichero.h"
 #include "data/Rutas.h"
@@ -112,6 +113,10 @@ QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool
                        QStringLiteral("CreaPaginaWeb"), paso, false);
         return QString();
     };
+    // The form's action: a web address only, whatever the database holds.
+    QString direccionMala;
+    if (!Direcciones::comprobar(direccion, QStringLiteral("La dirección de tramitación"), false, &direccionMala))
+        return fallar(direccionMala);
     // 10: the page's folder.
     const QString carpeta = Rutas::subcarpeta(QStringLiteral("HTML"));
     if (!QDir().mkpath(carpeta))

@@ -1,6 +1,7 @@
 #include "filing/Tramitacion.h"
 
 #include "core/Avisos.h"
+#include "core/Direcciones.h"
 #include "core/Module1.h"
 #include "data/ErrorBT.h"
 #include "data/Fichero.h"
@@ -109,6 +110,11 @@ QString mnuTramitac()
         return {};
     }
     QString motivo;
+    if (!Direcciones::comprobar(r.direccion, QStringLiteral("La dirección de tramitación"), false, &motivo)) {
+        a.mensaje(motivo + QStringLiteral(" Corríjala en Configuración, Direcciones."),
+                  QStringLiteral("Error grave"), Icono::Critico);
+        return {};
+    }
     const QString pagina = CreaPaginaWeb(Module1::IdInstalacionActual, r.xml, r.direccion, true, &motivo);
     if (pagina.isEmpty())
         a.mensaje(QStringLiteral("No se ha podido escribir la página de la tramitación.\r\n") + motivo,

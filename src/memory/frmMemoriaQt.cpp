@@ -8,10 +8,11 @@
 #include "data/Conectar.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
+#include "diagram/ComandosEsquemaQt.h"
 #include "memory/CalculadoraCaida.h"
 #include "memory/Comprobaciones.h"
-#include "diagram/ComandosEsquemaQt.h"
 #include "memory/CuadroCircuitos.h"
+#include "memory/HojaCalculo.h"
 #include "memory/PopupsWidget.h"
 #include "memory/RejillasWidget.h"
 #include "staff/CambiosPersonal.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -753,4 +755,34 @@ void ExtensionMemoria::eliminarEsquema()
         return;
     }
     mostrarEsquema({});
+}
+
+void ExtensionMemoria::exportarHoja()
+{
+    comprobarGrid();
+    HojaCalculo::Datos d;
+    d.id = m_id;
+    d.cajas = cajas();
+    d.grado1 = m_grado[0]->currentIndex() >= 0 ? m_grado[0]->currentText() : QString();
+    d.grado2 = m_grado[1]->currentIndex() >= 0 ? m_grado[1]->currentText() : QString();
+    d.nocturna = m_nocturna->isChecked();
+    d.fecha = m_fecha->date();
+    d.mate = m_material->currentIndex() >= 0 ? m_material->currentData().toInt() : 0;
+    d.cargas = m_grdCarga->celdas();
+    for (int b = 1; b <= 4; ++b)
+        d.bloques[b - 1] = m_grids[b - 1]->filas();
+    d.titulo = HojaCalculo::leerTitulo(Module1::ConexionBD(), m_id);
+    const QString titulo = QStringLiteral("Exportar a hoja de cálculo");
+    const QString nombre = m_id > 0 ? QStringLiteral("Memoria %1.xlsx").arg(m_id, 8, 10, QLatin1Char('0'))
+                                    : QStringLiteral("Memoria.xlsx");
+    QString ruta = avisos().guardarArchivo(
+        titulo, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(nombre),
+        QStringLiteral("Libro de Excel (*.xlsx)"));
+    if (ruta.isEmpty())
+        return;
+    if (!ruta.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        ruta += QLatin1String(".xlsx");
+    QString error;
+    if (!HojaCalculo::exportar(d, ruta, &error))
+        avisos().mensaje(error, titulo, Icono::Critico);
 }

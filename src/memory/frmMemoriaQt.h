@@ -80,6 +80,7 @@ public:
     void releerEsquema();
     QPushButton* botonEditar() const { return m_editar; }
     QPushButton* botonEliminar() const { return m_eliminar; }
+    QPushButton* botonExportarHoja() const { return m_exportarHoja; }
 
     // The loads forecast, the fixed rows and the loads total as the screens
     // run them.
@@ -88,6 +89,8 @@ public:
     void CalcularPotencia();
     // Commit of the circuit grids' pending edits.
     void comprobarGrid();
+    // "Exportar a hoja de cálculo": the memory as the screens show it.
+    void exportarHoja();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -151,6 +154,7 @@ private:
     QPushButton* m_crear = nullptr;
     QPushButton* m_editar = nullptr;
     QPushButton* m_eliminar = nullptr;
+    QPushButton* m_exportarHoja = nullptr;
 
     int m_id = 0;
     bool m_cargando = false;
