@@ -115,7 +115,8 @@ QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool
     };
     // The form's action: a web address only, whatever the database holds.
     QString direccionMala;
-    if (!Direcciones::comprobar(direccion, QStringLiteral("La dirección de tramitación"), false, &direccionMala))
+    if (!Direcciones::comprobar(direccion, QStringLiteral("La dirección de tramitación"), false,
+                                &direccionMala))
         return fallar(direccionMala);
     // 10: the page's folder.
     const QString carpeta = Rutas::subcarpeta(QStringLiteral("HTML"));
