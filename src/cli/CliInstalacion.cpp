@@ -4,6 +4,7 @@
 #include "cli/Cli.h"
 
 #include "core/Module1.h"
+#include "data/Fichero.h"
 #include "installation/IntercambioInstalacion.h"
 #include "installation/LetraNif.h"
 #include "memory/HojaCalculo.h"
@@ -50,8 +51,11 @@ int exportar(const QStringList& args)
         error(motivo);
         return kSalidaFallo;
     }
-    std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
-    std::fflush(stdout);
+    const QString escrito = Fichero::escribirFlujo(stdout, json, QStringLiteral("la salida estándar"));
+    if (!escrito.isEmpty()) {
+        error(escrito + QStringLiteral(" La instalación no se ha exportado entera."));
+        return kSalidaFallo;
+    }
     return kSalidaCorrecta;
 }
 

@@ -60,9 +60,9 @@ int tramitar(const QStringList& args)
         error(motivo + QStringLiteral(" Corríjala con voltrix-cli direcciones --tramitacion URL."));
         return 1;
     }
-    const QString pagina = CreaPaginaWeb(id, r.xml, r.direccion, false);
+    const QString pagina = CreaPaginaWeb(id, r.xml, r.direccion, false, &motivo);
     if (pagina.isEmpty()) {
-        error(QStringLiteral("No se ha podido escribir la página de la tramitación."));
+        error(QStringLiteral("No se ha podido escribir la página de la tramitación. ") + motivo);
         return 1;
     }
     salida(QDir::toNativeSeparators(r.archivo));

@@ -232,7 +232,12 @@ int main(int argc, char* argv[])
             return kSalidaFallo;
         }
     }
-    const int r = c->ejecutar(args);
+    int r = c->ejecutar(args);
+    // What a command wrote is only done once it has left the process.
+    if (r == kSalidaCorrecta && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+        error(QStringLiteral("No se ha podido escribir la salida estándar: la orden no ha terminado bien."));
+        r = kSalidaFallo;
+    }
     Module1::LiberarEstado();
     Bloqueo::soltar();
     if (r == kSalidaUso)

@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 #include "data/Ajustes.h"
+#include "data/Fichero.h"
 #include "data/Rutas.h"
 #include "installation/IntercambioInstalacion.h"
 #include "memory/TablaIMA.h"
@@ -9,7 +10,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace Ayuda {
 
@@ -88,9 +88,9 @@ QString htmlTablaIntensidades()
 bool escribirTablaIntensidades(QString* ruta, QString* error)
 {
     const QString archivo = Rutas::carpetaAplicacion() + QStringLiteral("/TablaIntensidades.htm");
-    QSaveFile f(archivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(htmlTablaIntensidades().toUtf8()) < 0 || !f.commit()) {
-        *error = QStringLiteral("No se puede escribir el archivo %1.").arg(archivo);
+    const QString escrito = Fichero::escribirEntero(archivo, htmlTablaIntensidades().toUtf8());
+    if (!escrito.isEmpty()) {
+        *error = escrito;
         return false;
     }
     *ruta = archivo;

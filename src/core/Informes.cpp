@@ -3,6 +3,7 @@
 #include "core/Module1.h"
 #include "data/Conectar.h"
 #include "data/Dialecto.h"
+#include "data/Fichero.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
@@ -650,15 +651,25 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
 
 bool Informe::escribirPdf(const QString& archivo, QString* error) const
 {
-    QPdfWriter w(archivo);
-    w.setResolution(300);
-    w.setTitle(m_titulo);
-    w.setCreator(QStringLiteral("Instalaciones BT"));
-    if (pintar(&w, error) == 0)
-        return false;
-    // QPdfWriter reports no write errors: check the file.
-    if (QFileInfo(archivo).size() <= 0) {
-        *error = QStringLiteral("No se ha podido escribir el archivo %1.").arg(archivo);
+    // QPdfWriter writes straight to its path and reports no write errors: it
+    // writes a temporary file beside the PDF, which takes the PDF's place
+    // only when it is whole.
+    QString motivoPintar;
+    const QString escrito = Fichero::escribirPorTemporal(
+        archivo,
+        [&](const QString& temporal) {
+            QPdfWriter w(temporal);
+            w.setResolution(300);
+            w.setTitle(m_titulo);
+            w.setCreator(QStringLiteral("Instalaciones BT"));
+            if (pintar(&w, &motivoPintar) == 0)
+                return motivoPintar.isEmpty() ? QStringLiteral("no se ha podido componer") : motivoPintar;
+            return QString();
+        },
+        Fichero::comprobarPdf);
+    if (!escrito.isEmpty()) {
+        // A template that cannot be laid out says so as it always did.
+        *error = motivoPintar.isEmpty() ? escrito : motivoPintar;
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "diagram/AlmacenEsquema.h"
 
 #include "data/Conectar.h"
+#include "data/Fichero.h"
 #include "data/Rutas.h"
 #include "diagram/ArchivoCad.h"
 #include "diagram/Foto.h"
@@ -8,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <utility>
+#include <vector>
 
 namespace Esquema {
 
@@ -32,29 +35,124 @@ QString archivoEsquema(int id, const QString& extension)
     return carpetaCircuitos() + QLatin1Char('/') + nombreBase(id) + extension;
 }
 
+namespace {
+
+// The files of one save. Each is first written whole under a temporary name;
+// colocar() moves the earlier file aside and puts the new one in its place,
+// deshacer() brings the earlier ones back, terminar() drops them. Whatever is
+// left when the object goes is removed, so a failed save leaves no trace.
+class ArchivosNuevos {
+public:
+    ~ArchivosNuevos()
+    {
+        for (const Uno& a : m_archivos) {
+            QFile::remove(a.temporal);
+            if (!a.anterior.isEmpty() && !a.colocado)
+                Fichero::reemplazar(a.anterior, a.final);
+        }
+    }
+
+    QString escribir(const QString& final, const QByteArray& bytes)
+    {
+        Uno a;
+        a.final = final;
+        a.temporal = Fichero::nombreTemporal(final);
+        m_archivos.push_back(a);
+        QString e = Fichero::escribirEntero(a.temporal, bytes);
+        // The user knows the file by its own name.
+        return e.replace(QDir::toNativeSeparators(a.temporal), QDir::toNativeSeparators(final));
+    }
+
+    QString temporal(int i) const { return m_archivos[i].temporal; }
+
+    QString colocar()
+    {
+        for (Uno& a : m_archivos) {
+            if (QFileInfo::exists(a.final)) {
+                a.anterior = Fichero::nombreTemporal(a.final);
+                QString e = Fichero::reemplazar(a.final, a.anterior);
+                if (!e.isEmpty()) {
+                    a.anterior.clear();
+                    deshacer();
+                    return e;
+                }
+            }
+            const QString e = Fichero::reemplazar(a.temporal, a.final);
+            if (!e.isEmpty()) {
+                deshacer();
+                return e;
+            }
+            a.colocado = true;
+        }
+        return {};
+    }
+
+    void deshacer()
+    {
+        for (auto it = m_archivos.rbegin(); it != m_archivos.rend(); ++it) {
+            if (it->colocado) {
+                if (it->anterior.isEmpty())
+                    QFile::remove(it->final);
+                it->colocado = false;
+            }
+            if (!it->anterior.isEmpty() && Fichero::reemplazar(it->anterior, it->final).isEmpty())
+                it->anterior.clear();
+        }
+    }
+
+    void terminar()
+    {
+        for (Uno& a : m_archivos) {
+            if (!a.anterior.isEmpty())
+                QFile::remove(a.anterior);
+            a.anterior.clear();
+        }
+    }
+
+private:
+    struct Uno {
+        QString final;
+        QString temporal;
+        QString anterior; // the earlier file, moved aside while the save is under way
+        bool colocado = false;
+    };
+    std::vector<Uno> m_archivos;
+};
+
+} // namespace
+
 bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& original, bool recuadro, QString* error,
                           Guardado* guardado)
 {
-    if (id <= 0) {
+    auto fallar = [error](const QString& motivo) {
         if (error)
-            *error = QStringLiteral("No hay ninguna instalación seleccionada.");
+            *error = motivo;
         return false;
-    }
+    };
+    if (id <= 0)
+        return fallar(QStringLiteral("No hay ninguna instalación seleccionada."));
     Dibujo d = original;
     d.quitarMarcadores();
     d.DeselectAllShapes();
-    if (!QDir().mkpath(carpetaCircuitos())) {
-        if (error)
-            *error = QStringLiteral("No se puede crear la carpeta ") +
-                     QDir::toNativeSeparators(carpetaCircuitos());
-        return false;
-    }
+    if (!QDir().mkpath(carpetaCircuitos()))
+        return fallar(QStringLiteral("No se puede crear la carpeta ") +
+                      QDir::toNativeSeparators(carpetaCircuitos()));
     const QImage img = imagen(d, kAnchoImagen, kAltoImagen);
     Guardado g{bytesBmp(img), codificarGif(img)};
-    if (!SaveDrawing(d, archivoEsquema(id, QStringLiteral(".cad")), error) ||
-        !escribir(archivoEsquema(id, QStringLiteral(".bmp")), g.bmp, error) ||
-        !escribir(archivoEsquema(id, QStringLiteral(".gif")), g.gif, error))
-        return false;
+    if (g.bmp.isEmpty() || g.gif.isEmpty())
+        return fallar(QStringLiteral("No se han podido crear las imágenes del esquema."));
+
+    // One step: the three files under temporary names, the pictures into the
+    // Memoria row, the files into their places, the commit. A failure
+    // anywhere leaves the earlier files and the earlier row.
+    ArchivosNuevos archivos;
+    for (const auto& [ext, bytes] :
+         {std::pair{QStringLiteral(".cad"), textoCad(d)}, std::pair{QStringLiteral(".bmp"), g.bmp},
+          std::pair{QStringLiteral(".gif"), g.gif}}) {
+        const QString e = archivos.escribir(archivoEsquema(id, ext), bytes);
+        if (!e.isEmpty())
+            return fallar(e);
+    }
 
     // The first query opens the connection when nothing has used it yet.
     Registros r;
@@ -72,20 +170,28 @@ bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& original, bo
         r.establecer(QStringLiteral("CircuitoJPG"), QVariant());
         r.establecer(QStringLiteral("CircuitoGif"), QVariant());
         r.establecer(QStringLiteral("Recuadro"), recuadro ? 1 : 0);
-        ok = Foto::PutImageInField(r, QStringLiteral("CircuitoJPG"),
-                                   archivoEsquema(id, QStringLiteral(".bmp"))) &&
-             Foto::PutImageInField(r, QStringLiteral("CircuitoGif"),
-                                   archivoEsquema(id, QStringLiteral(".gif"))) &&
-             r.Update();
+        // The pictures are read back from the files just written.
+        ok = Foto::PutImageInField(r, QStringLiteral("CircuitoJPG"), archivos.temporal(1)) &&
+             Foto::PutImageInField(r, QStringLiteral("CircuitoGif"), archivos.temporal(2)) && r.Update();
         if (!ok && motivo.isEmpty())
             motivo = r.ultimoError();
     }
-    if (!ok || !t.confirmar()) {
-        if (error)
-            *error = QStringLiteral("No se han podido guardar las imágenes del esquema en la instalación") +
-                     (motivo.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + motivo);
-        return false;
+    const auto sinImagenes = [&] {
+        return fallar(QStringLiteral("No se han podido guardar las imágenes del esquema en la instalación") +
+                      (motivo.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + motivo));
+    };
+    if (!ok)
+        return sinImagenes();
+    const QString e = archivos.colocar();
+    if (!e.isEmpty())
+        return fallar(e); // the transaction rolls back
+    if (!t.confirmar()) {
+        archivos.deshacer();
+        if (motivo.isEmpty())
+            motivo = conexion.ultimoError();
+        return sinImagenes();
     }
+    archivos.terminar();
     if (guardado)
         *guardado = g;
     return true;

@@ -17,10 +17,12 @@ QString carpetaPlantillas();
 // carpetaCircuitos() + "/" + nombreBase(id) + extension (".cad", ".bmp", ".gif").
 QString archivoEsquema(int id, const QString& extension);
 
-// "&Guardar": writes the three files, then, in one transaction, sets
-// CircuitoJPG to the bitmap, CircuitoGif to the GIF and Recuadro (creating
-// the Memoria row when the installation has none). Markers are left out.
-// False with the reason; the files already written stay.
+// "&Guardar", one step: the three files and, in one transaction, CircuitoJPG
+// (the bitmap), CircuitoGif (the GIF) and Recuadro (creating the Memoria row
+// when the installation has none). The files are written under temporary
+// names, put in place just before the commit and put back if it fails.
+// Markers are left out. False with the reason; then neither the files nor
+// the row have changed.
 struct Guardado {
     QByteArray bmp;
     QByteArray gif;

@@ -1,8 +1,8 @@
 #include "diagram/ArchivoCad.h"
 
+#include "data/Fichero.h"
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace Esquema {
 
@@ -119,6 +119,7 @@ bool leerCad(const QByteArray& texto, Dibujo* destino, QString* error)
         return false;
     };
     Dibujo d;
+    QVector<int> lineaDe; // the line of each shape, for the checks at the end
     QVector<Capa> capas;
     QVector<Fuente> fuentes;
     bool cabecera = false, fin = false;
@@ -209,6 +210,7 @@ bool leerCad(const QByteArray& texto, Dibujo* destino, QString* error)
                 return fallo(QStringLiteral("forma %1").arg(c.value(1)));
             const int n = d.AddShape(f.tipo, f.capa);
             d.forma(n) = f;
+            lineaDe.append(numLinea);
         } else if (tipo == QLatin1String("FIN")) {
             fin = true;
         } else {
@@ -221,12 +223,30 @@ bool leerCad(const QByteArray& texto, Dibujo* destino, QString* error)
         return fallo(QStringLiteral("el fichero está incompleto"));
     for (int n = 1; n <= d.ShapeCount(); ++n) {
         const Forma& f = d.forma(n);
-        if (f.grupo == 0 || f.grupo == n || f.grupo > d.ShapeCount() ||
-            (f.grupo > 0 && d.forma(f.grupo).tipo != TipoGrupo))
-            return fallo(QStringLiteral("grupo de la forma %1").arg(n));
+        numLinea = lineaDe[n - 1];
+        if (f.grupo == 0 || f.grupo < -1 || f.grupo > d.ShapeCount())
+            return fallo(
+                QStringLiteral("la forma %1 está en el grupo %2, que no existe").arg(n).arg(f.grupo));
+        if (f.grupo == n)
+            return fallo(QStringLiteral("la forma %1 está dentro de sí misma").arg(n));
+        if (f.grupo > 0 && d.forma(f.grupo).tipo != TipoGrupo)
+            return fallo(
+                QStringLiteral("la forma %1 está en la forma %2, que no es un grupo").arg(n).arg(f.grupo));
         for (const Enlace& e : f.extremos)
             if (e.forma < 0 || e.forma > d.ShapeCount())
                 return fallo(QStringLiteral("enlace de la forma %1").arg(n));
+    }
+    // Groups inside each other in a ring (3 in 10, 10 in 3): followed up from
+    // each shape, a chain longer than the drawing has shapes goes round.
+    for (int n = 1; n <= d.ShapeCount(); ++n) {
+        int g = d.forma(n).grupo;
+        for (int paso = 0; g > 0; ++paso) {
+            if (g == n || paso > d.ShapeCount()) {
+                numLinea = lineaDe[n - 1];
+                return fallo(QStringLiteral("los grupos de la forma %1 se contienen unos a otros").arg(n));
+            }
+            g = d.forma(g).grupo;
+        }
     }
     if (!capas.isEmpty())
         d.setCapas(capas);
@@ -237,14 +257,10 @@ bool leerCad(const QByteArray& texto, Dibujo* destino, QString* error)
 
 bool SaveDrawing(const Dibujo& d, const QString& ruta, QString* error)
 {
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(textoCad(d)) < 0 || !f.commit()) {
-        if (error)
-            *error = QStringLiteral("No se puede escribir el fichero ") + QDir::toNativeSeparators(ruta) +
-                     QStringLiteral(": ") + f.errorString();
-        return false;
-    }
-    return true;
+    const QString e = Fichero::escribirEntero(ruta, textoCad(d));
+    if (!e.isEmpty() && error)
+        *error = e;
+    return e.isEmpty();
 }
 
 bool LoadDrawing(const QString& ruta, Dibujo* d, QString* error)

@@ -152,7 +152,9 @@ void Dibujo::DeleteShape(int n)
         m_formas.removeAt(hijos[i] - 1);
         renumerar(hijos[i]);
     }
-    if (hijos.contains(n) || !existe(n))
+    // Members numbered below the group moved it down.
+    n -= static_cast<int>(std::count_if(hijos.begin(), hijos.end(), [n](int h) { return h < n; }));
+    if (!existe(n))
         return;
     m_formas.removeAt(n - 1);
     renumerar(n);
@@ -236,7 +238,8 @@ void Dibujo::RotateShape(int n, double grados, double cx, double cy)
 
 void Dibujo::AddToGroup(int grupo, int n)
 {
-    if (!existe(grupo) || !existe(n) || grupo == n || forma(grupo).tipo != TipoGrupo)
+    // A group never ends up inside itself.
+    if (!existe(grupo) || !existe(n) || grupo == n || forma(grupo).tipo != TipoGrupo || estaDentro(grupo, n))
         return;
     forma(n).grupo = grupo;
     const QRectF r = extension(grupo);
@@ -308,16 +311,43 @@ double Dibujo::PointY(int n, int i) const
 
 QVector<int> Dibujo::miembros(int grupo) const
 {
+    // Depth first, each member followed by its own members, walked with a
+    // stack of its own and each shape taken once: a drawing whose groups
+    // name each other still ends.
     QVector<int> r;
     if (!existe(grupo) || forma(grupo).tipo != TipoGrupo)
         return r;
-    for (int i = 0; i < m_formas.size(); ++i)
-        if (m_formas[i].grupo == grupo) {
-            r.append(i + 1);
-            if (m_formas[i].tipo == TipoGrupo)
-                r += miembros(i + 1);
+    const int total = static_cast<int>(m_formas.size());
+    QVector<bool> visto(total + 1, false);
+    visto[grupo] = true;
+    QVector<QPair<int, int>> pila{{grupo, 0}}; // group, next index to look at
+    while (!pila.isEmpty()) {
+        const int g = pila.last().first;
+        int i = pila.last().second;
+        while (i < total && (m_formas[i].grupo != g || visto[i + 1]))
+            ++i;
+        if (i == total) {
+            pila.removeLast();
+            continue;
         }
+        pila.last().second = i + 1;
+        visto[i + 1] = true;
+        r.append(i + 1);
+        if (m_formas[i].tipo == TipoGrupo)
+            pila.append({i + 1, 0});
+    }
     return r;
+}
+
+bool Dibujo::estaDentro(int n, int grupo) const
+{
+    // Up the chain of groups from `n`, at most one step per shape.
+    for (int paso = 0; existe(n) && paso <= m_formas.size(); ++paso) {
+        n = forma(n).grupo;
+        if (n == grupo)
+            return true;
+    }
+    return false;
 }
 
 QRectF Dibujo::extension(int n) const
@@ -327,12 +357,20 @@ QRectF Dibujo::extension(int n) const
     const Forma& f = forma(n);
     switch (f.tipo) {
     case TipoGrupo: {
+        // The union of the shapes inside (at any depth); a group with none
+        // keeps its own two corners. No recursion: see miembros().
         QRectF r;
         bool primero = true;
-        for (int i = 0; i < m_formas.size(); ++i) {
-            if (m_formas[i].grupo != n)
+        for (int m : miembros(n)) {
+            const Forma& g = forma(m);
+            QRectF e;
+            if (g.tipo != TipoGrupo)
+                e = extension(m);
+            else if (g.puntos.size() >= 2 && std::none_of(m_formas.begin(), m_formas.end(),
+                                                          [m](const Forma& x) { return x.grupo == m; }))
+                e = rectanguloDe(g.puntos[0], g.puntos[1]);
+            else
                 continue;
-            const QRectF e = extension(i + 1);
             r = primero ? e : r.united(e);
             primero = false;
         }
@@ -557,7 +595,7 @@ int Dibujo::formaEn(double x, double y, double tol) const
             mejor = n;
         }
     }
-    while (mejor > 0 && forma(mejor).grupo > 0)
+    for (int paso = 0; mejor > 0 && forma(mejor).grupo > 0 && paso < ShapeCount(); ++paso)
         mejor = forma(mejor).grupo;
     return mejor;
 }

@@ -118,7 +118,10 @@ public:
     double PointY(int n, int i) const;
     int GroupOf(int n) const { return existe(n) ? forma(n).grupo : -1; }
     QString ShapeName(int n) const { return existe(n) ? forma(n).nombre : QString(); }
+    // Every shape inside the group, at any depth (each once).
     QVector<int> miembros(int grupo) const;
+    // Whether shape n lies inside `grupo`, at any depth.
+    bool estaDentro(int n, int grupo) const;
     // Smallest rectangle holding the shape (a group: all its members; an
     // ellipse counts with its radii).
     QRectF extension(int n) const;

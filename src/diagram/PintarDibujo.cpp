@@ -1,5 +1,7 @@
 #include "diagram/PintarDibujo.h"
 
+#include "data/Fichero.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFont>
@@ -7,7 +9,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <gif_lib.h>
@@ -137,13 +138,13 @@ int escribirBuffer(GifFileType* gif, const GifByteType* datos, int n)
 
 bool escribir(const QString& ruta, const QByteArray& bytes, QString* error)
 {
-    QSaveFile f(ruta);
-    if (bytes.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error)
-            *error = QStringLiteral("No se puede escribir el fichero ") + QDir::toNativeSeparators(ruta);
-        return false;
-    }
-    return true;
+    const QString e =
+        bytes.isEmpty()
+            ? QStringLiteral("No se ha podido crear la imagen %1.").arg(QDir::toNativeSeparators(ruta))
+            : Fichero::escribirEntero(ruta, bytes);
+    if (!e.isEmpty() && error)
+        *error = e;
+    return e.isEmpty();
 }
 
 QByteArray codificarGif(const QImage& origen)

@@ -2,11 +2,11 @@
 
 #include "core/Direcciones.h"
 #include "data/ErrorBT.h"
+#include "data/Fichero.h"
 #include "data/Rutas.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QSaveFile>
 #include <QUrl>
 
 std::function<void(const QString&)> AbrirPaginaWeb = [](const QString& archivo) {
@@ -103,18 +103,21 @@ QByteArray codificar1252(const QString& texto)
 
 } // namespace PaginaWeb
 
-QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool abrir)
+QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool abrir, QString* motivo)
 {
     int paso = 10;
     auto fallar = [&](const QString& d) {
+        if (motivo)
+            *motivo = d;
         RegistrarError({75, d}, QStringLiteral("..."), QStringLiteral("mdiBT"),
                        QStringLiteral("CreaPaginaWeb"), paso, false);
         return QString();
     };
     // The form's action: a web address only, whatever the database holds.
-    QString motivo;
-    if (!Direcciones::comprobar(direccion, QStringLiteral("La dirección de tramitación"), false, &motivo))
-        return fallar(motivo);
+    QString direccionMala;
+    if (!Direcciones::comprobar(direccion, QStringLiteral("La dirección de tramitación"), false,
+                                &direccionMala))
+        return fallar(direccionMala);
     // 10: the page's folder.
     const QString carpeta = Rutas::subcarpeta(QStringLiteral("HTML"));
     if (!QDir().mkpath(carpeta))
@@ -122,12 +125,10 @@ QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool
     // 20: the page, written whole or not at all.
     paso = 20;
     const QString archivo = carpeta + QStringLiteral("/PaginaWeb%1.html").arg(id);
-    QSaveFile f(archivo);
-    if (!f.open(QIODevice::WriteOnly))
-        return fallar(f.errorString());
-    f.write(PaginaWeb::codificar1252(PaginaWeb::componer(xml, direccion)) + "\r\n");
-    if (!f.commit())
-        return fallar(f.errorString());
+    const QString escrito = Fichero::escribirEntero(
+        archivo, PaginaWeb::codificar1252(PaginaWeb::componer(xml, direccion)) + "\r\n");
+    if (!escrito.isEmpty())
+        return fallar(escrito);
     // 30: the browser.
     paso = 30;
     if (abrir && AbrirPaginaWeb)

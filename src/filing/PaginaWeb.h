@@ -28,6 +28,7 @@ extern std::function<void(const QString& archivo)> AbrirPaginaWeb;
 
 // Writes data root + "/HTML/PaginaWeb" + id + ".html" (creating the folder,
 // replacing an earlier page) and opens it. Returns the path written, or an
-// empty text when the page could not be written (the failure is logged).
-// abrir false only writes it (the command line).
-QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool abrir = true);
+// empty text when the page could not be written (the failure is logged and,
+// with motivo, told). abrir false only writes it (the command line).
+QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool abrir = true,
+                      QString* motivo = nullptr);

@@ -4,6 +4,7 @@
 #include "core/Direcciones.h"
 #include "core/Module1.h"
 #include "data/ErrorBT.h"
+#include "data/Fichero.h"
 #include "data/Rutas.h"
 #include "filing/ComprobarXML.h"
 #include "filing/DocumentoXML.h"
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 QString archivoTramitacion(int id)
 {
@@ -48,11 +48,10 @@ ResultadoTramitacion PrepararTramitacion(int id, bool requiereMemoria)
     r.xml = QString::fromUtf8(doc.xml);
     r.archivo = archivoTramitacion(id);
     QDir().mkpath(QFileInfo(r.archivo).absolutePath());
-    QSaveFile f(r.archivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(doc.xml) != doc.xml.size() || !f.commit()) {
+    const QString escrito = Fichero::escribirEntero(r.archivo, doc.xml);
+    if (!escrito.isEmpty()) {
         r.fin = FinTramitacion::NoGuardado;
-        r.informe = QStringLiteral("No se puede guardar el fichero %1: %2")
-                        .arg(QDir::toNativeSeparators(r.archivo), f.errorString());
+        r.informe = escrito;
         return r;
     }
     r.fin = ValidarXML(r.archivo, &r.informe) ? FinTramitacion::Valida : FinTramitacion::NoValida;
@@ -116,5 +115,9 @@ QString mnuTramitac()
                   QStringLiteral("Error grave"), Icono::Critico);
         return {};
     }
-    return CreaPaginaWeb(Module1::IdInstalacionActual, r.xml, r.direccion);
+    const QString pagina = CreaPaginaWeb(Module1::IdInstalacionActual, r.xml, r.direccion, true, &motivo);
+    if (pagina.isEmpty())
+        a.mensaje(QStringLiteral("No se ha podido escribir la página de la tramitación.\r\n") + motivo,
+                  QStringLiteral("Error grave"), Icono::Critico);
+    return pagina;
 }

@@ -60,7 +60,9 @@ void DescargaActualizacion::pedir()
     delete m_destino;
     m_destino = new QSaveFile(QDir(m_carpeta).filePath(nombre));
     m_escrituraFallida = false;
-    if (!m_destino->open(QIODevice::WriteOnly)) {
+    // Unbuffered: every write's failure is seen here, none is left for a
+    // final flush inside commit() that would not report it.
+    if (!m_destino->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         acabar(QStringLiteral("No se puede escribir el fichero %1: %2")
                    .arg(QDir::toNativeSeparators(m_destino->fileName()), m_destino->errorString()));
         return;

@@ -3,6 +3,7 @@
 // text, the command line, and the commands of the main window.
 
 #include "Entorno.h"
+#include "LimiteTamano.h"
 
 #include "core/Ayuda.h"
 #include "core/ImpresionQt.h"
@@ -390,6 +391,48 @@ private slots:
         } else {
             QVERIFY(out.isEmpty());
         }
+    }
+
+    // A disk that fills while the PDF is written: exit 1 with the reason,
+    // the earlier PDF whole, no partial file beside it.
+    void imprimirDiscoLleno()
+    {
+        QTemporaryDir dir;
+        QProcessEnvironment env = entornoCli(dir.path() + QStringLiteral("/v"), dir.path());
+        env.insert(QStringLiteral("HOME"), dir.path());
+        const auto correr = [&](const QStringList& a, qint64 limite) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            if (limite > 0)
+                LimiteTamano::enHijo(p, limite);
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), a);
+            p.waitForFinished(60000);
+            return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+        };
+        const QString json = dir.path() + QStringLiteral("/demo.json");
+        Q_INIT_RESOURCE(recursos);
+        QVERIFY(QFile::copy(QStringLiteral(":/recursos/BD/DemoDorvan.json"), json));
+        QCOMPARE(correr({QStringLiteral("importar"), json}, 0).first, 0);
+        const QString carpeta = dir.path() + QStringLiteral("/pdf");
+        QVERIFY(QDir().mkpath(carpeta));
+        const QString pdf = carpeta + QStringLiteral("/memoria.pdf");
+        const QStringList orden{QStringLiteral("imprimir"), QStringLiteral("MT"), QStringLiteral("1"),
+                                QStringLiteral("--pdf"), pdf};
+        QCOMPARE(correr(orden, 0).first, 0);
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray antes = f.readAll();
+        f.close();
+        QVERIFY(antes.size() > 20000);
+        const auto [codigo, error] = correr(orden, antes.size() / 2);
+        QCOMPARE(codigo, 1);
+        QVERIFY2(error.contains(QStringLiteral("No se ha podido escribir el fichero ") +
+                                QDir::toNativeSeparators(pdf)),
+                 qPrintable(error));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == antes);
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("memoria.pdf")});
     }
 
     // The menu commands: the preview gets the chosen document, the memory

@@ -4,6 +4,8 @@
 // voltrix-cli esquema ID --generar; pictures for the documentation.
 
 #include "Entorno.h"
+#include "FalloBD.h"
+#include "LimiteTamano.h"
 
 #include "core/Module1.h"
 #include "data/Conectar.h"
@@ -432,6 +434,20 @@ private slots:
         QCOMPARE(leido.ShapeCount(), generado.ShapeCount());
         QCOMPARE(leerRecuadro(Module1::ConexionBD(), 12), 1);
 
+        // "&Guardar" refused by the database: told, the stored diagram stays.
+        {
+            FalloBD fallo(Module1::ConexionBD(), "Memoria", "UPDATE", "", "NO SE GUARDA");
+            QVERIFY2(fallo.creado(), qPrintable(fallo.error()));
+            e.avisos.limpiar();
+            f.deshacer();
+            QVERIFY(!f.Guardar());
+            QCOMPARE(e.avisos.vistos.size(), 1);
+            QVERIFY2(e.avisos.ultimo()->texto.contains("NO SE GUARDA"), qPrintable(e.avisos.ultimo()->texto));
+            QVERIFY(leerEsquema(12, &leido, &error));
+            QCOMPARE(leido.ShapeCount(), generado.ShapeCount());
+            f.rehacer();
+        }
+
         // An installation without circuits: told, nothing drawn.
         valorSql("INSERT INTO Instalaciones (idInstalacion, Emplazamiento) VALUES (13, 'X')");
         frmesquema vacio(13);
@@ -492,6 +508,83 @@ private slots:
         QVERIFY(!QFile::exists(archivoEsquema(8, ".cad")));
         QCOMPARE(cli({"99", "--generar"}, nullptr, &err), 1);
         QCOMPARE(cli({"7", "--generar", "x"}), 2);
+    }
+
+    // voltrix-cli esquema ID --generar with a full disk or a database that
+    // refuses the pictures: exit 1 with the reason, the earlier diagram and
+    // pictures as they were, no file left behind.
+    void generarConFallo_data()
+    {
+        QTest::addColumn<QString>("fallo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("disco lleno") << "limite"
+                                     << "No se ha podido escribir el fichero";
+        QTest::newRow("la base rechaza") << "disparador"
+                                         << "NO SE GUARDA";
+    }
+    void generarConFallo()
+    {
+        QFETCH(QString, fallo);
+        QFETCH(QString, mensaje);
+        Entorno e;
+        valorSql("INSERT INTO Instalaciones (idInstalacion, Emplazamiento) VALUES (7, 'C/ MAYOR')");
+        valorSql("INSERT INTO Memoria (idInstalacion, IGA, InCartucho) VALUES (7, '25', '63')");
+        auto guardarCircuitos = [](int n) {
+            CuadroCircuitos::Bloques bloques;
+            for (int i = 0; i < n; ++i) {
+                CuadroCircuitos::Fila f;
+                f[CuadroCircuitos::ColNombre] = QStringLiteral("C%1").arg(i + 1);
+                f[CuadroCircuitos::ColPotencia] = "2300";
+                f[CuadroCircuitos::ColPIA] = "10";
+                bloques[0].append(f);
+            }
+            QString error;
+            return CuadroCircuitos::GuardaResumen(Module1::ConexionBD(), 7, bloques, &error);
+        };
+        QVERIFY(guardarCircuitos(2));
+        auto cli = [&](qint64 limite, QString* err) {
+            Module1::ConexionBD().cerrar();
+            QProcess p;
+            p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + "/ajustes"));
+            if (limite > 0)
+                LimiteTamano::enHijo(p, limite);
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), {"esquema", "7", "--generar"});
+            p.waitForFinished(30000);
+            *err = QString::fromUtf8(p.readAllStandardError());
+            return p.exitCode();
+        };
+        QString err;
+        QCOMPARE(cli(0, &err), 0);
+        QHash<QString, QByteArray> antes;
+        for (const char* ext : {".cad", ".bmp", ".gif"}) {
+            QFile f(archivoEsquema(7, ext));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            antes[ext] = f.readAll();
+        }
+        const QStringList archivos = QDir(carpetaCircuitos()).entryList(QDir::Files | QDir::Hidden);
+        const QByteArray jpg =
+            valorSql("SELECT CircuitoJPG FROM Memoria WHERE idInstalacion = 7").toByteArray();
+        QCOMPARE(jpg, antes[".bmp"]);
+
+        QVERIFY(guardarCircuitos(6));
+        if (fallo == "limite") {
+            QCOMPARE(cli(64 * 1024, &err), 1);
+        } else {
+            FalloBD t(Module1::ConexionBD(), "Memoria", "UPDATE", "", "NO SE GUARDA");
+            QVERIFY2(t.creado(), qPrintable(t.error()));
+            QCOMPARE(cli(0, &err), 1);
+        }
+        QVERIFY2(err.contains(mensaje), qPrintable(err));
+        for (const char* ext : {".cad", ".bmp", ".gif"}) {
+            QFile f(archivoEsquema(7, ext));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(f.readAll() == antes[ext], ext);
+        }
+        QCOMPARE(QDir(carpetaCircuitos()).entryList(QDir::Files | QDir::Hidden), archivos);
+        QCOMPARE(valorSql("SELECT CircuitoJPG FROM Memoria WHERE idInstalacion = 7").toByteArray(), jpg);
+        Dibujo leido;
+        QString error;
+        QVERIFY2(leerEsquema(7, &leido, &error), qPrintable(error));
     }
 
     // The pictures of the documentation: a dwelling of six circuits and a

@@ -1,5 +1,6 @@
 // voltrix-cli tramitar ID and validar FILE on a stored installation.
 #include "Entorno.h"
+#include "LimiteTamano.h"
 #include "PruebasTramitacion.h"
 #include "data/Rutas.h"
 #include "filing/Tramitacion.h"
@@ -15,7 +16,7 @@ private:
         QStringList lineas;
         QString error;
     };
-    Salida ejecutar(const Entorno& e, const QStringList& args)
+    Salida ejecutar(const Entorno& e, const QStringList& args, qint64 limite = 0)
     {
         // The child reads the firm's number from its own settings store.
         const QString xdg = e.carpetaTemporal() + QStringLiteral("/xdg");
@@ -27,6 +28,8 @@ private:
                         xdg + QStringLiteral("/Voltrix/VoltrixV3.conf"));
         QProcess p;
         p.setProcessEnvironment(entornoCli(e.raiz(), xdg));
+        if (limite > 0)
+            LimiteTamano::enHijo(p, limite);
         p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
         if (!p.waitForFinished(60000))
             qFatal("voltrix-cli no termina");
@@ -103,6 +106,54 @@ private slots:
             QVERIFY2(!s.error.contains(QLatin1String("Uso:")), qPrintable(s.error));
             QVERIFY(s.error.contains(QDir::toNativeSeparators(xml)));
         }
+    }
+
+    // A disk that fills while the document or its page is written: exit 1
+    // with the reason, and the earlier document and page whole.
+    void discoLleno_data()
+    {
+        QTest::addColumn<bool>("cabeDocumento");
+        QTest::newRow("el documento") << false;
+        QTest::newRow("la página") << true;
+    }
+    void discoLleno()
+    {
+        QFETCH(bool, cabeDocumento);
+        Entorno e;
+        const int id = Pruebas::instalacionCompleta();
+        QCOMPARE(ejecutar(e, {QStringLiteral("tramitar"), QString::number(id)}).codigo, 0);
+        const QString xml = archivoTramitacion(id);
+        const QString html =
+            Rutas::subcarpeta(QStringLiteral("HTML")) + QStringLiteral("/PaginaWeb%1.html").arg(id);
+        auto leer = [](const QString& r) {
+            QFile f(r);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray xmlAntes = leer(xml), htmlAntes = leer(html);
+        QVERIFY(htmlAntes.contains("Enviar"));
+        QVERIFY(htmlAntes.size() > xmlAntes.size() + 100);
+        // The page holds the document: a limit between the two sizes lets
+        // the document through and cuts the page.
+        const qint64 limite = cabeDocumento ? xmlAntes.size() + 50 : xmlAntes.size() / 2;
+        const Salida s = ejecutar(e, {QStringLiteral("tramitar"), QString::number(id)}, limite);
+        QCOMPARE(s.codigo, 1);
+        QVERIFY(s.lineas.isEmpty());
+        if (cabeDocumento)
+            QVERIFY2(s.error.contains(QStringLiteral("No se ha podido escribir la página")) &&
+                         s.error.contains(QStringLiteral("No se ha podido escribir el fichero ") +
+                                          QDir::toNativeSeparators(html)),
+                     qPrintable(s.error));
+        else
+            QVERIFY2(s.error.contains(QStringLiteral("No se ha podido escribir el fichero ") +
+                                      QDir::toNativeSeparators(xml)),
+                     qPrintable(s.error));
+        QCOMPARE(leer(xml), xmlAntes);
+        QCOMPARE(leer(html), htmlAntes);
+        QCOMPARE(QDir(QFileInfo(xml).absolutePath())
+                     .entryList({QStringLiteral("*.tmp"), QStringLiteral("*.xml.*")}),
+                 QStringList());
+        QCOMPARE(QDir(QFileInfo(html).absolutePath()).entryList(QDir::Files),
+                 QStringList{QFileInfo(html).fileName()});
     }
 
     void validar()

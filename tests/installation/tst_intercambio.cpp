@@ -159,6 +159,28 @@ private slots:
         QVERIFY(nada.error.contains(QStringLiteral("No existe la instalación 9999.")));
     }
 
+    // Standard output on a full disk: exit 1 and a message, never a silent
+    // half export.
+    void exportarSalidaLlena()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("No hay /dev/full");
+        Entorno e;
+        const int id = crearCompleta();
+        QVERIFY(id > 0);
+        Module1::LiberarEstado();
+        QProcess p;
+        p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(qEnvironmentVariable("VOLTRIX_CLI"), {"exportar", QString::number(id)});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+        const QString error = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(error.startsWith(QStringLiteral("No se ha podido escribir la salida estándar")) &&
+                     error.contains(QStringLiteral("no se ha exportado entera")),
+                 qPrintable(error));
+    }
+
     void archivoMalFormadoNoGuardaNada_data()
     {
         QTest::addColumn<QByteArray>("cambio");
