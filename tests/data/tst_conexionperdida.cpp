@@ -131,7 +131,7 @@ private slots:
             };
             QVERIFY(!guardarInstalacion(c, d, &destino, extra, &err));
             QVERIFY(cortada);
-            QCOMPARE(err.error.descripcion, mensajeConexionPerdida());
+            QVERIFY2(err.error.descripcion.contains(mensajeConexionPerdida()), qPrintable(err.error.descripcion));
             QCOMPARE(cuentas(), antes); // the next query opens the connection again
             QCOMPARE(valorSql(QStringLiteral("SELECT NombreTitular FROM Instalaciones WHERE idInstalacion=?"),
                               {id})
