@@ -197,7 +197,8 @@ void BM_GuardarCompleta(benchmark::State& estado)
         int mismo = id;
         ErrorGuardar err;
         ++n;
-        if (!guardarInstalacion(Module1::ConexionBD(), ejemplo(n), &mismo, memoriaCompleta(n), &err, &version)) {
+        if (!guardarInstalacion(Module1::ConexionBD(), ejemplo(n), &mismo, memoriaCompleta(n), &err,
+                                &version)) {
             estado.SkipWithError(err.error.descripcion.toUtf8().constData());
             break;
         }

@@ -135,9 +135,10 @@ QVector<FilaLista> CargarFilas(Conexion& conexion, bool* ok)
         &motivo);
     if (!leido) {
         // Logged and shown as every failed read of the list.
-        RegistrarError({-2147467259, motivo},
-                       QStringLiteral("No hay conexión de red. No puede acceder  a la base de datos del Servidor"),
-                       QStringLiteral("Module1"), QStringLiteral("conectar"), 40, true);
+        RegistrarError(
+            {-2147467259, motivo},
+            QStringLiteral("No hay conexión de red. No puede acceder  a la base de datos del Servidor"),
+            QStringLiteral("Module1"), QStringLiteral("conectar"), 40, true);
         filas.clear();
         return filas;
     }

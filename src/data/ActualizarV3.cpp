@@ -106,7 +106,8 @@ public:
     std::optional<bool> existe(Conexion& c, const QString& tipo, const QString& nombre)
     {
         QSqlQuery q(c.db());
-        q.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type=? AND name=? COLLATE NOCASE"));
+        q.prepare(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type=? AND name=? COLLATE NOCASE"));
         q.addBindValue(tipo);
         q.addBindValue(nombre);
         if (!q.exec() || !q.next()) {
@@ -127,8 +128,9 @@ public:
     bool apartarVistasYDisparadores()
     {
         QSqlQuery q(m_con.db());
-        if (!q.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('view','trigger') "
-                                   "AND sql IS NOT NULL ORDER BY type DESC, rowid")))
+        if (!q.exec(
+                QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('view','trigger') "
+                               "AND sql IS NOT NULL ORDER BY type DESC, rowid")))
             return fallar(q.lastError());
         while (q.next())
             apartados.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
@@ -139,7 +141,8 @@ public:
         for (int i = apartados.size() - 1; i >= 0; --i) {
             const Objeto& o = apartados.at(i);
             if (!ejecutar(QStringLiteral("DROP %1 IF EXISTS %2")
-                              .arg(o.tipo == QLatin1String("view") ? QStringLiteral("VIEW") : QStringLiteral("TRIGGER"),
+                              .arg(o.tipo == QLatin1String("view") ? QStringLiteral("VIEW")
+                                                                   : QStringLiteral("TRIGGER"),
                                    entreComillas(o.nombre))))
                 return false;
         }
@@ -152,10 +155,11 @@ public:
             QSqlQuery q(m_con.db());
             if (!q.exec(o.sql)) {
                 const bool vista = o.tipo == QLatin1String("view");
-                return fallar(QStringLiteral("No se puede volver a crear %1 %2 de la base de datos con las tablas "
-                                             "actualizadas: %3")
-                                  .arg(vista ? QStringLiteral("la vista") : QStringLiteral("el disparador"),
-                                       o.nombre, q.lastError().text().trimmed()));
+                return fallar(
+                    QStringLiteral("No se puede volver a crear %1 %2 de la base de datos con las tablas "
+                                   "actualizadas: %3")
+                        .arg(vista ? QStringLiteral("la vista") : QStringLiteral("el disparador"), o.nombre,
+                             q.lastError().text().trimmed()));
             }
         }
         return true;
@@ -189,7 +193,10 @@ public:
         return out;
     }
 
-    bool existeTabla(const QString& tabla) { return existe(m_con, QStringLiteral("table"), tabla).value_or(true); }
+    bool existeTabla(const QString& tabla)
+    {
+        return existe(m_con, QStringLiteral("table"), tabla).value_or(true);
+    }
 
     // Copies a reference table of the version-3 file: created as a new
     // database has it, rows taken from the version-3 file by column name.
@@ -433,20 +440,25 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
     // 10-60: Empresa gets the columns of the reference-data update and of
     // the filing service.
     a.paso = 10;
-    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"), QStringLiteral("ALTER TABLE Empresa ADD COLUMN [FechaActualizacion] DATE")))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"),
+                            QStringLiteral("ALTER TABLE Empresa ADD COLUMN [FechaActualizacion] DATE")))
         return terminar();
     a.paso = 20;
-    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"), QStringLiteral("ALTER TABLE Empresa ADD COLUMN [UltimaActualizacion] TEXT(5)")))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"),
+                            QStringLiteral("ALTER TABLE Empresa ADD COLUMN [UltimaActualizacion] TEXT(5)")))
         return terminar();
     a.paso = 30;
-    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"), QStringLiteral("ALTER TABLE Empresa ADD COLUMN [DireccionWeb] TEXT(255)")))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"),
+                            QStringLiteral("ALTER TABLE Empresa ADD COLUMN [DireccionWeb] TEXT(255)")))
         return terminar();
     a.paso = 40;
-    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"), QStringLiteral("UPDATE Empresa SET FechaActualizacion=?"),
-                    {QStringLiteral("2005-12-01")}))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"),
+                            QStringLiteral("UPDATE Empresa SET FechaActualizacion=?"),
+                            {QStringLiteral("2005-12-01")}))
         return terminar();
     a.paso = 50;
-    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"), QStringLiteral("UPDATE Empresa SET UltimaActualizacion=?"),
+    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"),
+                            QStringLiteral("UPDATE Empresa SET UltimaActualizacion=?"),
                             {QStringLiteral("00000")}))
         return terminar();
     a.paso = 60;
@@ -456,7 +468,8 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
 
     // 70: the installer's NIF.
     a.paso = 70;
-    if (!a.ejecutarSiExiste(QStringLiteral("Empleados"), QStringLiteral("ALTER TABLE Empleados ADD COLUMN [Nif] Text(9)")))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empleados"),
+                            QStringLiteral("ALTER TABLE Empleados ADD COLUMN [Nif] Text(9)")))
         return terminar();
 
     // 80: an old column that some version-2 databases carry; usually absent,
@@ -477,7 +490,8 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
         QStringLiteral("[CodigoUso] Integer"),   QStringLiteral("[IdCalle1] Integer"),
         QStringLiteral("[IdCalle2] Integer")};
     for (const QString& c : instalaciones) {
-        if (!a.ejecutarSiExiste(QStringLiteral("Instalaciones"), QStringLiteral("ALTER TABLE Instalaciones ADD COLUMN ") + c))
+        if (!a.ejecutarSiExiste(QStringLiteral("Instalaciones"),
+                                QStringLiteral("ALTER TABLE Instalaciones ADD COLUMN ") + c))
             return terminar();
     }
 
@@ -489,7 +503,8 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
         QStringLiteral("[OtroTipoAcom] Text(10)"),      QStringLiteral("[Recuadro] Byte"),
         QStringLiteral("[CircuitoGIF] Image")};
     for (const QString& c : memoria) {
-        if (!a.ejecutarSiExiste(QStringLiteral("Memoria"), QStringLiteral("ALTER TABLE Memoria ADD COLUMN ") + c))
+        if (!a.ejecutarSiExiste(QStringLiteral("Memoria"),
+                                QStringLiteral("ALTER TABLE Memoria ADD COLUMN ") + c))
             return terminar();
     }
 
@@ -515,7 +530,8 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
 
     // 120: the old installation types go.
     a.paso = 120;
-    if (!a.ejecutarSiExiste(QStringLiteral("TiposInstalacion"), QStringLiteral("DROP TABLE TiposInstalacion")))
+    if (!a.ejecutarSiExiste(QStringLiteral("TiposInstalacion"),
+                            QStringLiteral("DROP TABLE TiposInstalacion")))
         return terminar();
 
     // 130: the new installation types and the uses.

@@ -616,10 +616,10 @@ void Registros::releer() const
         sel << QLatin1Char('"') + c + QLatin1Char('"');
     QSqlQuery propia;
     QSqlError fallo;
-    QSqlQuery* r = ejecutarEn(*m_con,
-                              QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?")
-                                  .arg(sel.join(QLatin1Char(',')), m_tabla),
-                              {m_claves.at(m_actual)}, &propia, &fallo);
+    QSqlQuery* r = ejecutarEn(
+        *m_con,
+        QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?").arg(sel.join(QLatin1Char(',')), m_tabla),
+        {m_claves.at(m_actual)}, &propia, &fallo);
     if (!r)
         return;
     if (r->next()) {

@@ -115,8 +115,9 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
             const QString tras = resto.mid(arroba + 1);
             static const QRegularExpression cortes(QStringLiteral("[/?#]"));
             if (clave.contains(cortes) && tras.contains(QLatin1Char('/')))
-                return fallar(QStringLiteral("La contraseña de la dirección de la base de datos lleva caracteres "
-                                             "especiales sin codificar"));
+                return fallar(
+                    QStringLiteral("La contraseña de la dirección de la base de datos lleva caracteres "
+                                   "especiales sin codificar"));
         }
     }
     DestinoBD d;
@@ -176,7 +177,8 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
                 d.servidor = valor;
             } else if (clave == QLatin1String("port")) {
                 if (!leerPuerto(valor, &d.puerto))
-                    return fallar(QStringLiteral("El puerto de la base de datos no es válido") + pieza(valor));
+                    return fallar(QStringLiteral("El puerto de la base de datos no es válido") +
+                                  pieza(valor));
             } else if (clave == QLatin1String("dbname")) {
                 d.base = valor;
             } else if (clave == QLatin1String("user")) {

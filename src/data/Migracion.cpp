@@ -267,13 +267,14 @@ enum class Copia { Hecha, Rechazada, Fallida };
 // on the destination's own connection, inside its transaction and under a
 // savepoint: a row the server refuses leaves the transaction as it was
 // before the table (Rechazada), to be copied row by row and the row named.
-Copia copiarTablaPg(Conexion& origen, Conexion& destino, const QString& tabla, const QStringList& columnasOrigen,
-                    const QStringList& columnasDestino, qint64 total, const Progreso& progreso, qint64* filas,
-                    QString* error)
+Copia copiarTablaPg(Conexion& origen, Conexion& destino, const QString& tabla,
+                    const QStringList& columnasOrigen, const QStringList& columnasDestino, qint64 total,
+                    const Progreso& progreso, qint64* filas, QString* error)
 {
     auto* pg = static_cast<PGconn*>(destino.manejadorPg());
     if (!pg) {
-        *error = QStringLiteral("No se puede escribir en la tabla %1 del destino: no hay conexión con el servidor.")
+        *error = QStringLiteral(
+                     "No se puede escribir en la tabla %1 del destino: no hay conexión con el servidor.")
                      .arg(tabla);
         return Copia::Fallida;
     }
@@ -382,8 +383,8 @@ std::optional<qint64> copiarTabla(Conexion& origen, Conexion& destino, const QSt
         progreso(tabla, 0, total);
     if (destino.motor() == Motor::PostgreSQL && total > 0) {
         qint64 filas = 0;
-        const Copia c = copiarTablaPg(origen, destino, tabla, columnasOrigen, columnasDestino, total, progreso,
-                                      &filas, error);
+        const Copia c = copiarTablaPg(origen, destino, tabla, columnasOrigen, columnasDestino, total,
+                                      progreso, &filas, error);
         if (c == Copia::Hecha)
             return filas;
         if (c == Copia::Fallida)

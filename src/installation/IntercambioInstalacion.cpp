@@ -543,8 +543,9 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         return false;
     }
     if (const auto control = controlSinCodificar(json)) {
-        *error = QStringLiteral("%1: el texto lleva el carácter de control U+%2 sin codificar, que no se admite.")
-                     .arg(control->first, QString::number(control->second, 16).toUpper().rightJustified(4, u'0'));
+        *error =
+            QStringLiteral("%1: el texto lleva el carácter de control U+%2 sin codificar, que no se admite.")
+                .arg(control->first, QString::number(control->second, 16).toUpper().rightJustified(4, u'0'));
         return false;
     }
     QJsonParseError pe;

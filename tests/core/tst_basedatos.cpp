@@ -257,8 +257,8 @@ private slots:
         QVERIFY(!DestinoBDs::sinClave(uri).contains(QLatin1String("Zw9k")));
 
         // Written as asked, the same password is read whole.
-        const std::optional<DestinoBD> d =
-            DestinoBDs::leerUri(QStringLiteral("postgresql://ana:Xq7%2FZw9k%3F%23@servidor/voltrix"), &motivo);
+        const std::optional<DestinoBD> d = DestinoBDs::leerUri(
+            QStringLiteral("postgresql://ana:Xq7%2FZw9k%3F%23@servidor/voltrix"), &motivo);
         QVERIFY2(d, qPrintable(motivo));
         QCOMPARE(d->clave, QStringLiteral("Xq7/Zw9k?#"));
         QCOMPARE(d->servidor, QStringLiteral("servidor"));

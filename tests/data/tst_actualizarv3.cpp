@@ -577,11 +577,13 @@ private slots:
             {
                 QSqlDatabase db = abrirDirecta(archivo, n);
                 ejecutar(db, QStringLiteral("CREATE TABLE Auditoria (Que TEXT)"));
-                ejecutar(db, QStringLiteral("CREATE VIEW VistaInstalaciones AS SELECT idInstalacion, NombreTitular%1 "
-                                            "FROM Instalaciones")
+                ejecutar(db, QStringLiteral(
+                                 "CREATE VIEW VistaInstalaciones AS SELECT idInstalacion, NombreTitular%1 "
+                                 "FROM Instalaciones")
                                  .arg(reponibles ? QString() : QStringLiteral(", ForzarMemoriaKJ")));
-                ejecutar(db, QStringLiteral("CREATE TRIGGER AltaInstalacion AFTER INSERT ON Instalaciones BEGIN "
-                                            "INSERT INTO Auditoria VALUES ('instalacion ' || NEW.NombreTitular); END"));
+                ejecutar(db, QStringLiteral(
+                                 "CREATE TRIGGER AltaInstalacion AFTER INSERT ON Instalaciones BEGIN "
+                                 "INSERT INTO Auditoria VALUES ('instalacion ' || NEW.NombreTitular); END"));
                 ejecutar(db, QStringLiteral("CREATE VIEW VistaEmpleados AS SELECT Nombre FROM Empleados"));
                 ejecutar(db, QStringLiteral("CREATE TRIGGER AltaEmpleado AFTER INSERT ON Empleados BEGIN "
                                             "INSERT INTO Auditoria VALUES ('empleado ' || NEW.Nombre); END"));
@@ -590,7 +592,8 @@ private slots:
             QSqlDatabase::removeDatabase(n);
         }
         const QString antes = volcado(archivo);
-        const int instalaciones = valorEn(archivo, QStringLiteral("SELECT count(*) FROM Instalaciones")).toInt();
+        const int instalaciones =
+            valorEn(archivo, QStringLiteral("SELECT count(*) FROM Instalaciones")).toInt();
         marcarVersiones(kVersionV2, QString());
         QString error;
         QVERIFY(Module1::IniciarEstado(&error, true));
@@ -608,12 +611,14 @@ private slots:
         QVERIFY(e.avisos.vistos.isEmpty());
         Module1::LiberarEstado();
         // No table left under a working name; the rebuilt tables in the new order.
-        QCOMPARE(valorEn(archivo, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE '%\\_v3%' "
-                                                 "ESCAPE '\\'"))
-                     .toInt(),
-                 0);
+        QCOMPARE(
+            valorEn(archivo, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE '%\\_v3%' "
+                                            "ESCAPE '\\'"))
+                .toInt(),
+            0);
         QCOMPARE(disposicion(archivo).value("Instalaciones").mid(57, 11), kNuevasInstalaciones);
-        QCOMPARE(valorEn(archivo, QStringLiteral("SELECT count(*) FROM VistaInstalaciones")).toInt(), instalaciones);
+        QCOMPARE(valorEn(archivo, QStringLiteral("SELECT count(*) FROM VistaInstalaciones")).toInt(),
+                 instalaciones);
         QCOMPARE(valorEn(archivo, QStringLiteral("SELECT count(*) FROM VistaEmpleados")).toInt(), 1);
         // The triggers work on the new tables.
         const QString n = QUuid::createUuid().toString();

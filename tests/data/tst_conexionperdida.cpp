@@ -85,11 +85,12 @@ int crearCompleta()
 // of an operation is inserted.
 bool cortarEnCircuitos(Conexion& c, int desde)
 {
-    return ejecutarSql(c, QStringLiteral("CREATE FUNCTION voltrix_cortar() RETURNS trigger LANGUAGE plpgsql AS "
-                                         "$$ BEGIN IF (SELECT count(*) FROM CuadroResumen) > %1 THEN "
-                                         "PERFORM pg_terminate_backend(pg_backend_pid()); END IF; "
-                                         "RETURN NEW; END $$")
-                              .arg(desde),
+    return ejecutarSql(c,
+                       QStringLiteral("CREATE FUNCTION voltrix_cortar() RETURNS trigger LANGUAGE plpgsql AS "
+                                      "$$ BEGIN IF (SELECT count(*) FROM CuadroResumen) > %1 THEN "
+                                      "PERFORM pg_terminate_backend(pg_backend_pid()); END IF; "
+                                      "RETURN NEW; END $$")
+                           .arg(desde),
                        {}) &&
            ejecutarSql(c,
                        QStringLiteral("CREATE TRIGGER voltrix_cortar BEFORE INSERT ON CuadroResumen FOR EACH "
@@ -131,7 +132,8 @@ private slots:
             };
             QVERIFY(!guardarInstalacion(c, d, &destino, extra, &err));
             QVERIFY(cortada);
-            QVERIFY2(err.error.descripcion.contains(mensajeConexionPerdida()), qPrintable(err.error.descripcion));
+            QVERIFY2(err.error.descripcion.contains(mensajeConexionPerdida()),
+                     qPrintable(err.error.descripcion));
             QCOMPARE(cuentas(), antes); // the next query opens the connection again
             QCOMPARE(valorSql(QStringLiteral("SELECT NombreTitular FROM Instalaciones WHERE idInstalacion=?"),
                               {id})
@@ -158,16 +160,18 @@ private slots:
         {
             Transaccion t(c);
             QVERIFY(t.iniciada());
-            QVERIFY(ejecutarSql(c, QStringLiteral("INSERT INTO Versiones (idInstalacion, Version) VALUES (900, 0)"),
-                                {}));
+            QVERIFY(ejecutarSql(
+                c, QStringLiteral("INSERT INTO Versiones (idInstalacion, Version) VALUES (900, 0)"), {}));
             QVERIFY(cortar(c));
             QString motivo;
-            QVERIFY(!ejecutarSql(c, QStringLiteral("INSERT INTO Versiones (idInstalacion, Version) VALUES (901, 0)"),
-                                 {}, &motivo));
+            QVERIFY(!ejecutarSql(
+                c, QStringLiteral("INSERT INTO Versiones (idInstalacion, Version) VALUES (901, 0)"), {},
+                &motivo));
             QCOMPARE(motivo, mensajeConexionPerdida());
             QVERIFY(c.perdida());
-            QVERIFY(!ejecutarSql(c, QStringLiteral("INSERT INTO Versiones (idInstalacion, Version) VALUES (902, 0)"),
-                                 {}, &motivo));
+            QVERIFY(!ejecutarSql(
+                c, QStringLiteral("INSERT INTO Versiones (idInstalacion, Version) VALUES (902, 0)"), {},
+                &motivo));
             QCOMPARE(motivo, mensajeConexionPerdida());
             Registros r;
             QVERIFY(!conectar(c, r, QStringLiteral("SELECT count(*) FROM Versiones"), false));

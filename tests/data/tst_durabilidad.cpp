@@ -81,11 +81,14 @@ private slots:
 
         QString error;
         QVERIFY2(Module1::IniciarEstado(&error, false), qPrintable(error));
-        QCOMPARE(valorSql(QStringLiteral("SELECT NombreTitular FROM Instalaciones WHERE idInstalacion=?"), {id})
-                     .toString(),
-                 QStringLiteral("GUARDADA ANTES DEL KILL"));
-        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Pisos WHERE idInstalacion=?"), {id}).toInt(), 3);
-        QCOMPARE(valorSql(QStringLiteral("SELECT Version FROM Versiones WHERE idInstalacion=?"), {id}).toInt(), 0);
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NombreTitular FROM Instalaciones WHERE idInstalacion=?"), {id})
+                .toString(),
+            QStringLiteral("GUARDADA ANTES DEL KILL"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Pisos WHERE idInstalacion=?"), {id}).toInt(),
+                 3);
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT Version FROM Versiones WHERE idInstalacion=?"), {id}).toInt(), 0);
     }
 
     // A data root its user cannot write (the administrator is not stopped by
@@ -128,9 +131,9 @@ private slots:
         p.setProcessEnvironment(entornoCli(e.raiz(), ajustes));
         const QString cli = qEnvironmentVariable("VOLTRIX_CLI");
         if (geteuid() == 0)
-            p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                QStringLiteral("--clear-groups"), QStringLiteral("--"), cli,
-                                                QStringLiteral("listar")});
+            p.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                     QStringLiteral("--clear-groups"), QStringLiteral("--"), cli, QStringLiteral("listar")});
         else
             p.start(cli, {QStringLiteral("listar")});
         QVERIFY(p.waitForFinished(60000));

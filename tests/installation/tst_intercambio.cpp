@@ -284,15 +284,18 @@ private slots:
         QTest::addColumn<QByteArray>("buscado"); // the exported text the character goes into
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("emplazamiento, U+0001") << QByteArray("\"Calle \u00d1\"") << QByteArray("\x01")
-                                         << "Instalaciones, columna Emplazamiento: el texto lleva el carácter de "
-                                            "control U+0001 sin codificar";
-        QTest::newRow("circuito, U+001F") << QByteArray("\"Ascensor\"") << QByteArray("\x1f")
-                                          << "CuadroResumen[2], columna Descripcion: el texto lleva el carácter "
-                                             "de control U+001F";
-        QTest::newRow("nulo") << QByteArray("\"Circuito 1\"") << QByteArray("\x00", 1)
-                              << "CuadroResumen[1], columna Descripcion: el texto lleva el carácter de control "
-                                 "U+0000";
+        QTest::newRow("emplazamiento, U+0001")
+            << QByteArray("\"Calle \u00d1\"") << QByteArray("\x01")
+            << "Instalaciones, columna Emplazamiento: el texto lleva el carácter de "
+               "control U+0001 sin codificar";
+        QTest::newRow("circuito, U+001F")
+            << QByteArray("\"Ascensor\"") << QByteArray("\x1f")
+            << "CuadroResumen[2], columna Descripcion: el texto lleva el carácter "
+               "de control U+001F";
+        QTest::newRow("nulo")
+            << QByteArray("\"Circuito 1\"") << QByteArray("\x00", 1)
+            << "CuadroResumen[1], columna Descripcion: el texto lleva el carácter de control "
+               "U+0000";
     }
 
     void caracterDeControlSinCodificar()
@@ -321,8 +324,9 @@ private slots:
         if (control.at(0) == '\0')
             escapado = json;
         else
-            escapado.insert(donde + 2,
-                            QStringLiteral("\\u%1").arg(int(uchar(control.at(0))), 4, 16, QLatin1Char('0')).toLatin1());
+            escapado.insert(
+                donde + 2,
+                QStringLiteral("\\u%1").arg(int(uchar(control.at(0))), 4, 16, QLatin1Char('0')).toLatin1());
         QVERIFY2(IntercambioInstalacion::importar(Module1::ConexionBD(), escapado, &nuevo, &motivo),
                  qPrintable(motivo));
         QVERIFY(nuevo > 0);
