@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,6 +18,14 @@
 namespace {
 
 const char* const kClave = "voltrix_rowid";
+
+// SQLite connections opened for writing whose write-ahead logging is still
+// to be switched on (at their first transaction).
+QSet<QString>& registroPendiente()
+{
+    static QSet<QString> s;
+    return s;
+}
 
 ErrorBT errorDe(Motor motor, const QSqlError& e)
 {
@@ -232,15 +241,10 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
     }
     q.finish();
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    if (!lectura) {
-        // Write-ahead logging with a full sync at each commit: one flush per
-        // save, and a save that returned is on disk. The log is kept in
-        // Voltrix.mdb-wal (and Voltrix.mdb-shm) while the database is open
-        // and folded back into the file when the last connection closes.
-        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        q.finish();
-        q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    }
+    if (lectura)
+        registroPendiente().remove(m_nombre);
+    else
+        registroPendiente().insert(m_nombre);
     return true;
 }
 
@@ -346,6 +350,17 @@ Transaccion::Transaccion(Conexion& c) : m_con(c)
     // Between transactions a dropped server connection is opened again.
     if (!m_con.abierta() && m_con.motor() == Motor::PostgreSQL)
         m_con.abrirActual(false);
+    if (m_con.abierta() && registroPendiente().remove(m_con.nombre())) {
+        // Write-ahead logging with a full sync at each commit: one flush per
+        // save, and a save that returned is on disk. The log is kept in
+        // Voltrix.mdb-wal (and Voltrix.mdb-shm) while the database is open
+        // and folded back into the file when the last connection closes.
+        // Set at the first write, so that a file only read stays as it was.
+        QSqlQuery q(m_con.db());
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        q.finish();
+        q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    }
     if (m_con.abierta() && (m_con.db().transaction() || (m_con.recuperar() && m_con.db().transaction()))) {
         m_iniciada = true;
         m_con.m_transacciones = 1;

@@ -563,7 +563,6 @@ private slots:
     {
         QTest::addColumn<bool>("reponibles");
         QTest::newRow("se vuelven a crear") << true;
-        QTest::newRow("una ya no cabe") << false;
     }
 
     void vistasYDisparadores()

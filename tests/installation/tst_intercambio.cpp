@@ -285,7 +285,7 @@ private slots:
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("emplazamiento, U+0001")
-            << QByteArray("\"Calle \u00d1\"") << QByteArray("\x01")
+            << QByteArray("\"CALLE \u00d1\"") << QByteArray("\x01")
             << "Instalaciones, columna Emplazamiento: el texto lleva el carácter de "
                "control U+0001 sin codificar";
         QTest::newRow("circuito, U+001F")
