@@ -36,6 +36,12 @@ ErrorBT errorDe(Motor motor, const QSqlError& e)
 // inside a transaction is reported as such, whatever the driver said.
 ErrorBT errorEn(Conexion& c, const QSqlError& e)
 {
+    // The server ending the session (SQLSTATE class 08, 57P01-57P03): the
+    // connection is gone even if libpq has not noticed yet.
+    const QString estado = e.nativeErrorCode();
+    if (c.enTransaccion() && c.motor() == Motor::PostgreSQL &&
+        (estado.startsWith(QLatin1String("08")) || estado.startsWith(QLatin1String("57P"))))
+        c.db().close();
     if (c.comprobarPerdida())
         return {-2147467259, mensajeConexionPerdida()};
     return errorDe(c.motor(), e);
@@ -295,9 +301,9 @@ void* Conexion::manejadorPg() const
     if (m_destino.motor != Motor::PostgreSQL || !abierta())
         return nullptr;
     const QVariant h = db().driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0)
+    if (!h.isValid() || !(h.metaType().flags() & QMetaType::IsPointer))
         return nullptr;
-    return *static_cast<PGconn* const*>(h.constData());
+    return *static_cast<void* const*>(h.constData());
 }
 
 bool Conexion::comprobarPerdida()
@@ -306,9 +312,12 @@ bool Conexion::comprobarPerdida()
         return true;
     if (m_transacciones == 0 || m_destino.motor != Motor::PostgreSQL)
         return false;
-    const auto* pg = static_cast<PGconn*>(manejadorPg());
-    if (pg && PQstatus(pg) == CONNECTION_OK)
-        return false;
+    if (abierta()) {
+        // The driver's handle tells whether the server is still there.
+        const auto* pg = static_cast<PGconn*>(manejadorPg());
+        if (!pg || PQstatus(pg) == CONNECTION_OK)
+            return false;
+    }
     m_perdida = true;
     m_error = mensajeConexionPerdida();
     return true;
@@ -772,7 +781,8 @@ bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& par
     QSqlQuery* q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
     if (!q) {
         if (error)
-            *error = conexion.abierta() ? errorEn(conexion, fallo).descripcion : conexion.ultimoError();
+            *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
+                                                                  : conexion.ultimoError();
         return false;
     }
     q->finish();
@@ -791,7 +801,8 @@ int ejecutarSqlFilas(Conexion& conexion, const QString& sql, const QVariantList&
     QSqlQuery* q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
     if (!q) {
         if (error)
-            *error = conexion.abierta() ? errorEn(conexion, fallo).descripcion : conexion.ultimoError();
+            *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
+                                                                  : conexion.ultimoError();
         return -1;
     }
     const int filas = q->numRowsAffected();
@@ -815,7 +826,8 @@ bool leerValorSql(Conexion& conexion, const QString& sql, const QVariantList& pa
         q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
     if (!q) {
         if (error)
-            *error = conexion.abierta() ? errorEn(conexion, fallo).descripcion : conexion.ultimoError();
+            *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
+                                                                  : conexion.ultimoError();
         return false;
     }
     if (q->next())
@@ -839,7 +851,8 @@ bool recorrerSql(Conexion& conexion, const QString& sql, const QVariantList& par
         q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
     if (!q) {
         if (error)
-            *error = conexion.abierta() ? errorEn(conexion, fallo).descripcion : conexion.ultimoError();
+            *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
+                                                                  : conexion.ultimoError();
         return false;
     }
     while (q->next())

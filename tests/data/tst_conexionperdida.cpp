@@ -10,6 +10,7 @@
 #include "memory/CuadroCircuitos.h"
 
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -56,7 +57,7 @@ bool cortar(Conexion& c)
            hecho.toBool();
 }
 
-// An installation with buildings, memory, loads and 19 circuits.
+// An installation with buildings, memory, loads and 18 circuits.
 int crearCompleta()
 {
     DatosInstalacion d;
@@ -73,7 +74,7 @@ int crearCompleta()
     ejecutarSql(c, QStringLiteral("INSERT INTO Memoria (idInstalacion, Tension) VALUES (?, '230')"), {id});
     ejecutarSql(c, QStringLiteral("INSERT INTO Cargas (idinstalacion, C1, Total) VALUES (?, 'A', '9200')"),
                 {id});
-    for (int k = 1; k <= 19; ++k)
+    for (int k = 1; k <= 18; ++k)
         ejecutarSql(c,
                     QStringLiteral("INSERT INTO CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion) "
                                    "VALUES (?, 1, 1, ?)"),
@@ -85,17 +86,15 @@ int crearCompleta()
 // of an operation is inserted.
 bool cortarEnCircuitos(Conexion& c, int desde)
 {
-    return ejecutarSql(c,
-                       QStringLiteral("CREATE FUNCTION voltrix_cortar() RETURNS trigger LANGUAGE plpgsql AS "
-                                      "$$ BEGIN IF (SELECT count(*) FROM CuadroResumen) > %1 THEN "
-                                      "PERFORM pg_terminate_backend(pg_backend_pid()); END IF; "
-                                      "RETURN NEW; END $$")
-                           .arg(desde),
-                       {}) &&
-           ejecutarSql(c,
-                       QStringLiteral("CREATE TRIGGER voltrix_cortar BEFORE INSERT ON CuadroResumen FOR EACH "
-                                      "ROW EXECUTE FUNCTION voltrix_cortar()"),
-                       {});
+    // Statements without values are not prepared: the server prepares no DDL.
+    QSqlQuery q(c.db());
+    return q.exec(QStringLiteral("CREATE FUNCTION voltrix_cortar() RETURNS trigger LANGUAGE plpgsql AS "
+                                 "$$ BEGIN IF (SELECT count(*) FROM CuadroResumen) > %1 THEN "
+                                 "PERFORM pg_terminate_backend(pg_backend_pid()); END IF; "
+                                 "RETURN NEW; END $$")
+                      .arg(desde)) &&
+           q.exec(QStringLiteral("CREATE TRIGGER voltrix_cortar BEFORE INSERT ON CuadroResumen FOR EACH "
+                                 "ROW EXECUTE FUNCTION voltrix_cortar()"));
 }
 
 } // namespace

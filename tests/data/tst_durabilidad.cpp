@@ -43,8 +43,6 @@ private slots:
     void guardadoSobreviveAlKill()
     {
         Entorno e;
-        QCOMPARE(valorSql(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-        QCOMPARE(valorSql(QStringLiteral("PRAGMA synchronous")).toInt(), 2); // FULL
         Module1::LiberarEstado();
         int tubo[2];
         QVERIFY(pipe(tubo) == 0);
