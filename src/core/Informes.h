@@ -10,10 +10,12 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Conexion;
 class QPagedPaintDevice;
+class QPainter;
 
 namespace Informes {
 
@@ -72,11 +74,18 @@ public:
     // The same pages into a PDF file.
     bool escribirPdf(const QString& archivo, QString* error) const;
 
+    // Pages painted after the document's own, on a new page of the same
+    // device (the memory's annex): the painter is active; returns the pages
+    // it painted, 0 with *error on failure. Empty for none.
+    using Anexo = std::function<int(QPainter&, QPagedPaintDevice*, QString*)>;
+    void anexar(Anexo anexo) { m_anexo = std::move(anexo); }
+
 private:
     QString m_plantilla;
     QString m_html;
     QString m_titulo;
     QByteArray m_imagen;
+    Anexo m_anexo;
 };
 
 } // namespace Informes

@@ -6,6 +6,7 @@
 #include "core/Avisos.h"
 #include "core/Module1.h"
 #include "core/Ventanas.h"
+#include "data/Conectar.h"
 #include "diagram/ComandosEsquemaQt.h"
 
 #include <QButtonGroup>
@@ -556,6 +557,11 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
     auto* filaCosenos = new QHBoxLayout;
     filaCosenos->addWidget(cosenos);
     filaCosenos->addStretch();
+    m_exportarHoja = new QPushButton(QStringLiteral("Exportar a hoja de cálculo"), pagina);
+    m_exportarHoja->setToolTip(QStringLiteral(
+        "Guarda la previsión de cargas y el cuadro de circuitos en un archivo de Excel (.xlsx)"));
+    connect(m_exportarHoja, &QPushButton::clicked, this, &ExtensionMemoria::exportarHoja);
+    filaCosenos->addWidget(m_exportarHoja, 0, Qt::AlignBottom);
     raiz->addLayout(filaCosenos);
 
     m_tabBloques = new QTabWidget(pagina);
@@ -602,6 +608,7 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
             aceptar();
     });
     raiz->addWidget(m_tabBloques, 1);
+    construirProtecciones();
 
     // Pop-ups of this tab; the descriptions of D, E and F live in the
     // installation-method pop-up.
@@ -648,4 +655,22 @@ void ExtensionMemoria::construirEsquema(QWidget* pagina)
     });
     connect(m_editar, &QPushButton::clicked, this, &ExtensionMemoria::editarEsquema);
     connect(m_eliminar, &QPushButton::clicked, this, &ExtensionMemoria::eliminarEsquema);
+    // Showing the tab reads the stored picture again: a diagram stored
+    // meanwhile (by the designer or the command line) shows at once.
+    pagina->setProperty("paginaEsquema", true);
+    pagina->installEventFilter(this);
+}
+
+void ExtensionMemoria::releerEsquema()
+{
+    if (m_id <= 0)
+        return;
+    Registros r;
+    if (!conectar(Module1::ConexionBD(), r,
+                  QStringLiteral("Select CircuitoJPG from Memoria where idInstalacion=?"), false, {m_id}) ||
+        r.vacio())
+        return;
+    mostrarEsquema(r.esNulo(QStringLiteral("CircuitoJPG"))
+                       ? QByteArray()
+                       : r.campo(QStringLiteral("CircuitoJPG")).toByteArray());
 }
