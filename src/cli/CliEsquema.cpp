@@ -57,15 +57,12 @@ int generar(int id)
 // installation as a picture, as a list of shapes or as its drawing file.
 int esquema(const QStringList& args)
 {
-    const QString uso =
-        QStringLiteral("Uso: voltrix-cli esquema ID (--png FICHERO | --formas | --cad FICHERO | --generar)");
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
     const QString opcion = args.value(1);
     const bool conFichero = opcion == QLatin1String("--png") || opcion == QLatin1String("--cad");
     if (!ok || id <= 0 || (args.size() != (conFichero ? 3 : 2)) ||
         (!conFichero && opcion != QLatin1String("--formas") && opcion != QLatin1String("--generar"))) {
-        error(uso);
         return 2;
     }
     if (!prepararDatos())

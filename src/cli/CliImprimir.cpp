@@ -13,13 +13,11 @@ namespace {
 // a PDF file. ID 0 is the blank form.
 int imprimir(const QStringList& args)
 {
-    const QString uso = QStringLiteral("Uso: voltrix-cli imprimir CIBT|MT|CDBT|SPSBT ID --pdf ARCHIVO");
     bool ok = false;
     const int id = args.value(1).toInt(&ok);
     const auto documento = Informes::documentoPorNombre(args.value(0));
     if (args.size() != 4 || !documento || !ok || id < 0 || args.value(2) != QLatin1String("--pdf") ||
         args.value(3).isEmpty()) {
-        error(uso);
         return 2;
     }
     if (!prepararDatos())

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "core/Lista.h"
 #include "core/Module1.h"
 #include "filing/DocumentosRequeridos.h"
 #include "filing/PaginaWeb.h"
@@ -28,11 +29,16 @@ int tramitar(const QStringList& args)
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
     if (args.size() != 1 || !ok || id <= 0) {
-        error(QStringLiteral("Uso: voltrix-cli tramitar ID"));
         return 2;
     }
     if (!prepararDatos())
         return 1;
+    QString porQue;
+    const std::optional<bool> existe = Listado::Existe(Module1::ConexionBD(), id, &porQue);
+    if (!existe || !*existe) {
+        error(existe ? QStringLiteral("No existe la instalación %1.").arg(id) : porQue);
+        return 1;
+    }
     Module1::IdInstalacionActual = id;
     VerDocsV3(id, false, false);
     const ResultadoTramitacion r = PrepararTramitacion(id, Module1::RequiereMemoria);
@@ -67,7 +73,6 @@ int tramitar(const QStringList& args)
 int validar(const QStringList& args)
 {
     if (args.size() != 1) {
-        error(QStringLiteral("Uso: voltrix-cli validar FICHERO"));
         return 2;
     }
     if (!prepararDatos())

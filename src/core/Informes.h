@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class Conexion;
@@ -73,6 +74,10 @@ public:
     bool escribirPdf(const QString& archivo, QString* error) const;
 
 private:
+    struct Composicion;
+    // The pages laid out once, the same for every device.
+    std::unique_ptr<Composicion> componer() const;
+
     QString m_plantilla;
     QString m_html;
     QString m_titulo;
