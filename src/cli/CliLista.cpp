@@ -94,8 +94,7 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
                          }
                          salida(QString::number(nueva));
                          return kSalidaCorrecta;
-                     },
-                     true});
+                     }});
 
     comandos.append(
         {QStringLiteral("eliminar"), QStringLiteral("eliminar ID"),
@@ -120,8 +119,7 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
              }
              error(QStringLiteral("No se ha podido eliminar la instalación: ") + motivo);
              return kSalidaFallo;
-         },
-         true});
+         }});
 
     comandos.append(
         {QStringLiteral("documentos"), QStringLiteral("documentos ID"),

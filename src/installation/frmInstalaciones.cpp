@@ -1381,8 +1381,19 @@ void frmInstalaciones::Cargar(int id)
     else if (l.idCalle2)
         Buscacombo(cmbCalles2, *l.idCalle2, 2);
     // 60: installer and delivery locality.
-    if (l.instalador)
+    if (l.instalador) {
+        // An installer deactivated since (or the demonstration's) stays this
+        // installation's: offered in its list so that the form can be saved.
+        QVariant nombre;
+        if (cmbInstalador->findData(*l.instalador) < 0 &&
+            leerValorSql(Module1::ConexionBD(), QStringLiteral("Select Nombre from Empleados where idempleado=?"),
+                         {*l.instalador}, &nombre) &&
+            nombre.isValid() && !nombre.isNull()) {
+            const QSignalBlocker b(cmbInstalador);
+            cmbInstalador->addItem(nombre.toString(), *l.instalador);
+        }
         Buscacombo(cmbInstalador, *l.instalador, 2);
+    }
     if (l.cajas[37])
         Buscacombo(cmbLocalidad, *l.cajas[37], 1);
     // 70: supply company, without rewriting box 24.
