@@ -106,6 +106,26 @@ namespace {
 constexpr auto kCupsDemo = "ES0021000012345678AB";
 constexpr auto kObservacionesDemo = "INSTALACIÓN DE DEMOSTRACIÓN. Los datos son ficticios.";
 
+// The demonstration's people: fictitious, with well-formed numbers.
+QJsonObject instaladorDemo()
+{
+    return {{QStringLiteral("Nombre"), QStringLiteral("ANE DEMO GOIKOETXEA")},
+            {QStringLiteral("numCarne"), QStringLiteral("48/CCBT/0001")},
+            {QStringLiteral("Telefono"), QStringLiteral("944000000")},
+            {QStringLiteral("email"), QStringLiteral("instaladora@demo.example")},
+            {QStringLiteral("Delegacion"), QStringLiteral("BILBAO")},
+            {QStringLiteral("Nif"), QStringLiteral("11111111H")}};
+}
+
+QJsonObject tecnicoDemo()
+{
+    return {{QStringLiteral("Nombre"), QStringLiteral("ITZIAR DEMO LARRAÑAGA")},
+            {QStringLiteral("Titulacion"), QStringLiteral("INGENIERA TÉCNICA INDUSTRIAL")},
+            {QStringLiteral("NumColegiado"), QStringLiteral("0001")},
+            {QStringLiteral("Colegio"),
+             QStringLiteral("COLEGIO OFICIAL DE INGENIEROS TÉCNICOS INDUSTRIALES DE BIZKAIA")}};
+}
+
 // The identifier of a staff row found by its name and number, added
 // inactive (out of the firm's lists) when missing; 0 with *error on failure.
 qint64 personaDemo(Conexion& c, const QJsonObject& p, bool instalador, QString* error)
@@ -173,7 +193,6 @@ bool instalarDemo(Conexion& c, int* id, QString* error, bool* nueva)
         return false;
     }
     QJsonObject demo = QJsonDocument::fromJson(f.readAll()).object();
-    const QJsonObject personal = demo.take(QStringLiteral("Personal")).toObject();
     // Its installer and technician are fictitious people of their own, and
     // the demonstration is stored with them or not at all.
     Transaccion t(c);
@@ -181,9 +200,8 @@ bool instalarDemo(Conexion& c, int* id, QString* error, bool* nueva)
         *error = QStringLiteral("No se puede comenzar la transacción: %1").arg(c.ultimoError());
         return false;
     }
-    const qint64 instalador = personaDemo(c, personal.value(QStringLiteral("Instalador")).toObject(), true, error);
-    const qint64 tecnico =
-        instalador ? personaDemo(c, personal.value(QStringLiteral("Tecnico")).toObject(), false, error) : 0;
+    const qint64 instalador = personaDemo(c, instaladorDemo(), true, error);
+    const qint64 tecnico = instalador ? personaDemo(c, tecnicoDemo(), false, error) : 0;
     if (!instalador || !tecnico)
         return false;
     QJsonObject inst = demo.value(QStringLiteral("Instalaciones")).toObject();

@@ -483,6 +483,18 @@ void TstPantallas::limitesYBloqueServicios()
     QCOMPARE(s->filaEditada(), 0);
     s->abrirCelda(5, ColTipo);
     QCOMPARE(s->filaEditada(), 0);
+    // From the keyboard: the breaker, then the length, then the next row.
+    QLineEdit* ed = s->editorTexto();
+    s->abrirCelda(1, ColPIA);
+    QTest::keyClicks(ed, QStringLiteral("16"));
+    QTest::keyClick(ed, Qt::Key_Right);
+    QCOMPARE(s->filaEditada(), 1);
+    QCOMPARE(s->columnaEditada(), static_cast<int>(ColLongitud));
+    QTest::keyClicks(ed, QStringLiteral("20"));
+    QTest::keyClick(ed, Qt::Key_Return);
+    QCOMPARE(s->celda(1, ColPIA), QStringLiteral("16"));
+    QCOMPARE(s->celda(1, ColLongitud), QStringLiteral("20"));
+    QCOMPARE(s->filaEditada(), 2);
     while (s->rowCount() < 18)
         p.m->anadirCircuito(4)->click();
     QVERIFY(a.vistos.isEmpty());
