@@ -3,10 +3,12 @@
 #include "core/Lista.h"
 #include "core/Module1.h"
 #include "core/Numeros.h"
+#include "data/Conectar.h"
 #include "diagram/AlmacenEsquema.h"
 #include "diagram/ArchivoCad.h"
 #include "diagram/GenerarEsquema.h"
 #include "diagram/PintarDibujo.h"
+#include "installation/RegistroInstalacion.h"
 
 #include <QFile>
 
@@ -41,8 +43,17 @@ int generar(int id)
     }
     Esquema::Dibujo d;
     const Esquema::EsquemaGenerado g = Esquema::GenerarEsquema(d, datos);
-    if (!Esquema::GuardarEnInstalacion(Module1::ConexionBD(), id, d, datos.conRecuadro, &motivo)) {
-        error(motivo);
+    // Stored with the installation's version stamp moved on, in one
+    // transaction: a form holding the installation open is told on saving.
+    Conexion& c = Module1::ConexionBD();
+    Transaccion t(c);
+    using RegistroInstalacion::Rechazo;
+    Rechazo rechazo = Rechazo::Ninguno;
+    if (!t.iniciada() || !Esquema::GuardarEnInstalacion(c, id, d, datos.conRecuadro, &motivo) ||
+        !RegistroInstalacion::avanzarVersion(c, id, nullptr, &rechazo, &motivo) || !t.confirmar()) {
+        error(rechazo != Rechazo::Ninguno ? RegistroInstalacion::mensajeRechazo(rechazo)
+              : motivo.isEmpty()          ? QStringLiteral("No se ha podido guardar el esquema.")
+                                          : motivo);
         return 1;
     }
     salida(QStringLiteral("Esquema de la instalación %1: %2 circuitos, %3 diferenciales, %4 fila(s).")

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 
 namespace Impresion {
 
@@ -50,6 +52,12 @@ void mostrar(const Informes::Informe& informe)
     impresora.setDocName(informe.titulo());
     QPrintPreviewDialog vista(&impresora, mdiBT::instancia());
     vista.setWindowTitle(informe.titulo());
+    // Readable at once, with or without a window manager: at least two
+    // thirds of the screen, the page fitting the width.
+    if (const QScreen* pantalla = mdiBT::instancia() ? mdiBT::instancia()->screen() : QGuiApplication::primaryScreen())
+        vista.resize(pantalla->availableGeometry().size() * 2 / 3);
+    if (auto* hoja = vista.findChild<QPrintPreviewWidget*>())
+        hoja->setZoomMode(QPrintPreviewWidget::FitToWidth);
     vista.setWindowState(Qt::WindowMaximized);
     QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [&informe](QPrinter* p) {
         QString error;

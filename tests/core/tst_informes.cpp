@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPrinter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -711,6 +712,19 @@ private slots:
         const QString html = QString::fromUtf8(tabla.readAll());
         QVERIFY(html.contains(QStringLiteral("Intensidades máximas admisibles")));
         QVERIFY(html.contains(QStringLiteral("<td class=\"m\">2,5</td>")));
+
+        // "&Salir" closes the window with its frame; opening it again makes
+        // one frame, not one more.
+        QPointer<QWidget> marco = w->parentWidget();
+        QVERIFY(marco);
+        w->Command2->click();
+        QTRY_VERIFY(marco.isNull());
+        QVERIFY(!ventana.ventana<frmAyuda>(QStringLiteral("frmAyuda")));
+        ventana.ejecutarComando(QStringLiteral("mnuinstr"));
+        auto* otra = ventana.ventana<frmAyuda>(QStringLiteral("frmAyuda"));
+        QVERIFY(otra);
+        otra->Command2->click();
+        QTRY_VERIFY(!ventana.ventana<frmAyuda>(QStringLiteral("frmAyuda")));
 
         PonerSondaConexion({});
         Ayuda::ponerAbridor({});
