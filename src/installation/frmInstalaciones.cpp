@@ -178,7 +178,7 @@ frmInstalaciones::frmInstalaciones(QWidget* parent) : QWidget(parent)
 
     m_extension.reset(crearExtensionMemoria(paginasMemoria, this));
     if (m_extension)
-        m_extension->aceptar = [this] { return !m_rechazado && Aceptar(); };
+        m_extension->aceptar = [this] { return Aceptar(); };
     // The drop-down parts of the lists and calendars: Escape that closes one
     // is not the form's Escape.
     for (QComboBox* c : findChildren<QComboBox*>())
@@ -1249,9 +1249,10 @@ void frmInstalaciones::alCambiarPestana(int)
 {
     if (m_silencio > 0 || Module1::CargandoInstalacion)
         return;
-    // After a refused save the checks speak again at "&Aceptar" or on
-    // leaving, not at every change of tab.
-    if (!m_rechazado && hayCambios())
+    // Every change of tab with unsaved changes saves, or the checks say why
+    // not (again after a refused save: moving on quietly would leave the
+    // user believing it saved).
+    if (hayCambios())
         Aceptar();
 }
 
@@ -1561,7 +1562,6 @@ bool frmInstalaciones::Aceptar()
     const bool guardada = Guardar();
     // What was not saved stays marked as unsaved, so leaving asks again; the
     // caption, the menus and the documents stay as they were.
-    m_rechazado = !guardada;
     if (!guardada)
         return false;
     Module1::DatosModificados = false;

@@ -350,6 +350,23 @@ private slots:
         QCOMPARE(f.txtDatos[1]->text(), QStringLiteral("O'Brien"));
     }
 
+    // Every change of tab with unsaved data saves or says why not, also
+    // after a refused save.
+    void cadaCambioDePestanaGuardaOAvisa()
+    {
+        Entorno e;
+        frmInstalaciones f;
+        escribir(f.txtDatos[1], "Ana");
+        f.SSTab1->setCurrentIndex(1);
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos.last().texto, mensajeDatosMinimos());
+        f.SSTab1->setCurrentIndex(0);
+        QCOMPARE(e.avisos.vistos.size(), 2);
+        QCOMPARE(e.avisos.vistos.last().texto, mensajeDatosMinimos());
+        QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 0);
+        QVERIFY(Module1::DatosModificados);
+    }
+
     void comprobarDatosDeUnFormularioVacio()
     {
         Entorno e;
