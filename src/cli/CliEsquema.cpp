@@ -47,11 +47,10 @@ int generar(int id)
     // transaction: a form holding the installation open is told on saving.
     Conexion& c = Module1::ConexionBD();
     Transaccion t(c);
-    using RegistroInstalacion::Rechazo;
     Rechazo rechazo = Rechazo::Ninguno;
     if (!t.iniciada() || !Esquema::GuardarEnInstalacion(c, id, d, datos.conRecuadro, &motivo) ||
-        !RegistroInstalacion::avanzarVersion(c, id, nullptr, &rechazo, &motivo) || !t.confirmar()) {
-        error(rechazo != Rechazo::Ninguno ? RegistroInstalacion::mensajeRechazo(rechazo)
+        !avanzarVersion(c, id, nullptr, &rechazo, &motivo) || !t.confirmar()) {
+        error(rechazo != Rechazo::Ninguno ? mensajeRechazo(rechazo)
               : motivo.isEmpty()          ? QStringLiteral("No se ha podido guardar el esquema.")
                                           : motivo);
         return 1;

@@ -610,7 +610,7 @@ int paginaDe(qreal y, qreal alto)
     return int(std::floor(y / alto + 1e-6));
 }
 
-bool conSaltoAntes(const QTextFormat& f)
+template <class Formato> bool conSaltoAntes(const Formato& f)
 {
     return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
 }
@@ -763,7 +763,11 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
         p.scale(escala, escala);
         p.save();
         p.translate(0, -i * alto);
-        c->doc.drawContents(&p, QRectF(0, i * alto, ancho, alto));
+        // A line that starts exactly at the page's foot belongs to the next
+        // page: the clip stops short of it (else its text would also be
+        // written, clipped and unseen, into this page).
+        constexpr qreal borde = 0.05;
+        c->doc.drawContents(&p, QRectF(0, i * alto + borde, ancho, alto - 2 * borde));
         p.restore();
         // Foot: a rule, the document on the left, the page on the right.
         p.setFont(c->fuentePie);

@@ -5,6 +5,7 @@
 #include "core/Module1.h"
 #include "core/Numeros.h"
 #include "core/Ventanas.h"
+#include "data/Conectar.h"
 #include "data/ErrorBT.h"
 #include "filing/DocumentosRequeridos.h"
 #include "installation/ExtensionFormulario.h"
@@ -42,6 +43,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using namespace RegistroInstalacion;
 using FiltrosInstalacion::CeldaPiso;
@@ -364,8 +367,30 @@ QWidget* frmInstalaciones::construirDatosComunes()
     cmbSuministradora = crearLista(car, "cmbSuministradora", 16);
     txtCUPS = new QLineEdit(car);
     txtCUPS->setObjectName(QStringLiteral("txtCUPS"));
-    txtCUPS->setMaxLength(20);
     txtCUPS->setToolTip(QStringLiteral("20 caracteres sin espacios ni guiones"));
+    // Filtered as typed; a paste that is too long is cut and the user told.
+    {
+        auto avisoPendiente = std::make_shared<bool>(false);
+        txtCUPS->setValidator(new FiltroTexto(
+            [this, avisoPendiente](const QString& t) {
+                if (m_silencio > 0)
+                    return t;
+                bool cortado = false;
+                const QString f = FiltrosInstalacion::filtrarCups(t, &cortado);
+                if (cortado && t.size() > txtCUPS->text().size() + 1 && !*avisoPendiente) {
+                    *avisoPendiente = true;
+                    QTimer::singleShot(0, this, [avisoPendiente] {
+                        *avisoPendiente = false;
+                        avisos().mensaje(QStringLiteral("El CUPS tiene %1 caracteres: se han quitado los que "
+                                                        "sobraban del texto pegado.")
+                                             .arg(FiltrosInstalacion::kLongitudCups),
+                                         QStringLiteral("CUPS"), Icono::Exclamacion);
+                    });
+                }
+                return f;
+            },
+            txtCUPS));
+    }
     gc->addWidget(etiqueta(QStringLiteral("Territorio")), 0, 0);
     gc->addWidget(cmbTerrit2, 0, 1);
     gc->addWidget(etiqueta(QStringLiteral("Municipio")), 0, 2);
