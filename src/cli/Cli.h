@@ -18,6 +18,9 @@ class QCoreApplication;
 inline constexpr int kSalidaCorrecta = 0;
 inline constexpr int kSalidaFallo = 1;
 inline constexpr int kSalidaUso = 2;
+// Exit 2 for a refusal that is no usage fault (the filing document refused
+// by the schemas): the usage text is not added.
+inline constexpr int kSalidaRechazada = 0x102;
 
 struct ComandoCli {
     QString nombre;

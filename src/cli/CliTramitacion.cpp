@@ -48,7 +48,7 @@ int tramitar(const QStringList& args)
     case FinTramitacion::NoValida:
         error(QStringLiteral("La información suministrada por el validador XML es la siguiente:\n") +
               lineas(r.informe));
-        return 2;
+        return kSalidaRechazada;
     default:
         error(lineas(r.informe));
         return 1;

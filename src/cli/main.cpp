@@ -235,5 +235,5 @@ int main(int argc, char* argv[])
     if (r == kSalidaUso)
         error(QStringLiteral("Uso: voltrix-cli %1\nMás información: voltrix-cli %2 --help")
                   .arg(c->uso, c->nombre));
-    return r;
+    return r == kSalidaRechazada ? kSalidaUso : r;
 }
