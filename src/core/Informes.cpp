@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QUrl>
@@ -598,7 +599,7 @@ bool unaHoja(const QString& html)
 QString conTamanoTextos(const QString& html, qreal puntos)
 {
     const QString estilo =
-        QStringLiteral("<style>.d { font-size: %1pt; }</style>").arg(puntos, 0, 'f', 2);
+        QStringLiteral("<style>span.d { font-size: %1pt; }</style>").arg(puntos, 0, 'f', 2);
     const int cabeza = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
     if (cabeza < 0)
         return estilo + html;
@@ -776,9 +777,20 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
         const qreal y = c->area.height() - interlinea * 2.2 + interlinea * 0.6;
         p.drawLine(QPointF(0, y), QPointF(ancho, y));
         const QRectF linea(0, y + interlinea * 0.3, ancho, interlinea * 1.2);
-        p.drawText(linea, Qt::AlignLeft | Qt::AlignVCenter, m_titulo);
-        p.drawText(linea, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas));
+        // Laid out for the layout resolution too, so that every device
+        // places the same glyphs.
+        const auto escribir = [&](const QString& texto, bool derecha) {
+            QTextLayout l(texto, c->fuentePie, &c->referencia);
+            l.beginLayout();
+            QTextLine t = l.createLine();
+            l.endLayout();
+            if (!t.isValid())
+                return;
+            const qreal x = derecha ? linea.right() - t.naturalTextWidth() : linea.left();
+            l.draw(&p, QPointF(x, linea.center().y() - t.height() / 2));
+        };
+        escribir(m_titulo, false);
+        escribir(QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas), true);
         p.restore();
     }
     p.end();

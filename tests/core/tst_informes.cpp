@@ -528,6 +528,12 @@ private slots:
             QVERIFY(Impresion::imprimirDocumento(*Informes::documentoPorNombre(documento), id,
                                                  QStringLiteral("prueba"), true));
             Impresion::ponerVisor({});
+            if (!qEnvironmentVariableIsEmpty("VOLTRIX_PDF_LIMITES")) {
+                QFile::copy(cli, qEnvironmentVariable("VOLTRIX_PDF_LIMITES") + QStringLiteral("/cli-") + documento +
+                                     QStringLiteral(".pdf"));
+                QFile::copy(vista, qEnvironmentVariable("VOLTRIX_PDF_LIMITES") + QStringLiteral("/vista-") +
+                                       documento + QStringLiteral(".pdf"));
+            }
             const QStringList a = paginasTexto(cli, true);
             const QStringList b = paginasTexto(vista, true);
             QVERIFY(a.size() > 0);
