@@ -49,7 +49,8 @@ void mostrar(const Informes::Informe& informe)
         return;
     }
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(informe.titulo());
+    // The print dialog proposes this name for a PDF.
+    impresora.setDocName(informe.nombreArchivo());
     QPrintPreviewDialog vista(&impresora, mdiBT::instancia());
     vista.setWindowTitle(informe.titulo());
     // Readable at once, with or without a window manager: at least two

@@ -545,7 +545,13 @@ bool Informe::preparar(Conexion& c, const QString& plantilla, int idInstalacion,
     if (!prepararTexto(texto, datos, imagen, error))
         return false;
     m_plantilla = plantilla;
+    m_id = idInstalacion;
     return true;
+}
+
+QString Informe::nombreArchivo() const
+{
+    return m_id > 0 ? QStringLiteral("Instalación %1 - %2").arg(m_id).arg(m_titulo) : m_titulo;
 }
 
 bool Informe::prepararTexto(const QString& textoPlantilla, const Contexto& datos, const QByteArray& imagen,

@@ -373,7 +373,8 @@ QWidget* frmInstalaciones::construirDatosComunes()
         auto avisoPendiente = std::make_shared<bool>(false);
         txtCUPS->setValidator(new FiltroTexto(
             [this, avisoPendiente](const QString& t) {
-                if (m_silencio > 0)
+                // The blank the form shows for a stored empty CUPS stays.
+                if (m_silencio > 0 || t.trimmed().isEmpty())
                     return t;
                 bool cortado = false;
                 const QString f = FiltrosInstalacion::filtrarCups(t, &cortado);

@@ -519,7 +519,7 @@ private slots:
         QCOMPARE(cli({QStringLiteral("eliminar"), QString::number(suya)}).first, 0);
         escribir(f.txtDatos[1], " Mari");
         QVERIFY(!f.Aceptar());
-        QCOMPARE(e.avisos.ultimo()->texto, RegistroInstalacion::mensajeRechazo(RegistroInstalacion::Rechazo::Eliminada));
+        QCOMPARE(e.avisos.ultimo()->texto, mensajeRechazo(Rechazo::Eliminada));
         QCOMPARE(valorSql("select count(*) from Instalaciones where idInstalacion=?", {suya}).toInt(), 0);
         // Whole-database orders still need the data root to themselves.
         QCOMPARE(cli({QStringLiteral("aplicar"), json}).first, 1);
