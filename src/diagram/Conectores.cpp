@@ -4,6 +4,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLineF>
 #include <algorithm>
 #include <cmath>
 
@@ -216,59 +220,130 @@ ResultadoConector conectorRecto(Dibujo& d, int origen, int kOrigen, int destino,
     return r;
 }
 
+namespace {
+
+// The way out of a symbol at its connection point k: a horizontal symbol
+// is entered at its left or right end, a vertical one at its top or bottom;
+// (0, 0) for a dot or anything else.
+QPointF salida(const Dibujo& d, int forma, int k)
+{
+    const QChar letra = ultimaLetra(d.ShapeName(d.GroupOf(forma)));
+    if (k < 0 || k > 8)
+        return {};
+    if (letra == QLatin1Char('H') && k / 3 != 1)
+        return QPointF(k / 3 == 0 ? -1 : 1, 0);
+    if (letra == QLatin1Char('V') && k % 3 != 1)
+        return QPointF(0, k % 3 == 0 ? -1 : 1);
+    return {};
+}
+
+constexpr double kFuera = 3;    // the straight run into a terminal, outside its symbol
+constexpr double kAjuste = 2.5; // a corner this close to a neighbour's line moves onto it
+
+} // namespace
+
 int conectorAngulo(Dibujo& d, int origen, int kOrigen, const QVector<QPointF>& vertices, int destino,
                    int kDestino)
 {
     if (d.ShapeName(destino) == QLatin1String("PuntoC"))
         return 0;
-    QVector<QPointF> p;
-    if (d.existe(origen))
-        p.append(d.ConnectionPoint(origen, kOrigen));
-    p += vertices;
+    // The points to pass through: the origin, every clicked corner (these
+    // may move onto a neighbour's line, never away), a point just outside
+    // the destination terminal and the terminal itself.
+    struct Paso {
+        QPointF p;
+        bool fijo;
+    };
+    QVector<Paso> pasos;
+    QPointF dirOrigen;
+    if (d.existe(origen)) {
+        pasos.append({d.ConnectionPoint(origen, kOrigen), true});
+        dirOrigen = salida(d, origen, kOrigen);
+    }
+    for (const QPointF& v : vertices)
+        pasos.append({v, false});
+    QPointF dirDestino;
     const int D = d.GroupOf(destino);
-    if (D > 0) {
+    if (d.existe(destino) && kDestino >= 0 && d.tienePunto(destino, kDestino)) {
+        const QPointF fin = d.ConnectionPoint(destino, kDestino);
+        dirDestino = salida(d, destino, kDestino);
+        if (!dirDestino.isNull())
+            pasos.append({fin + dirDestino * kFuera, true});
+        pasos.append({fin, true});
+    } else if (D > 0) {
+        // No terminal under the pointer: the destination's wire.
         const QString nombre = d.ShapeName(D);
         const double o = desplazamientoCable(nombre);
         const QPointF g(d.PointX(D, 0), d.PointY(D, 0));
-        // The last segment runs along the destination's wire.
-        QPointF fin =
-            ultimaLetra(nombre) == QLatin1Char('H') ? QPointF(g.x(), g.y() + o) : QPointF(g.x() + o, g.y());
-        if (kDestino >= 0 && d.tienePunto(destino, kDestino))
-            fin = d.ConnectionPoint(destino, kDestino);
-        if (!p.isEmpty()) {
-            QPointF antes = p.last();
-            if (ultimaLetra(nombre) == QLatin1Char('H'))
-                antes.setY(fin.y());
-            else
-                antes.setX(fin.x());
-            if (p.size() >= 2)
-                p.last() = antes;
-            else
-                p.append(antes);
-        }
-        p.append(fin);
+        pasos.append(
+            {ultimaLetra(nombre) == QLatin1Char('H') ? QPointF(g.x(), g.y() + o) : QPointF(g.x() + o, g.y()),
+             true});
     } else if (d.existe(destino)) {
-        p.append(d.ConnectionPoint(destino, kDestino));
+        pasos.append({d.ConnectionPoint(destino, kDestino), true});
     }
-    if (p.size() < 2)
+    if (pasos.size() < 2)
+        return 0;
+
+    const int antesDelFin = dirDestino.isNull() ? -1 : static_cast<int>(pasos.size()) - 2;
+    QVector<QPointF> q{pasos[0].p};
+    QVector<bool> movible{!pasos[0].fijo};
+    // Direction of the last segment drawn: 0 none, 1 horizontal, 2 vertical.
+    int ultimo = dirOrigen.isNull() ? 0 : (dirOrigen.x() != 0 ? 1 : 2);
+    auto anadir = [&](QPointF p, bool m) {
+        if (QLineF(q.last(), p).length() < 1e-9) {
+            movible.last() = movible.last() && m;
+            return;
+        }
+        ultimo = std::abs(p.y() - q.last().y()) < 1e-9 ? 1 : 2;
+        q.append(p);
+        movible.append(m);
+    };
+    for (int i = 1; i < pasos.size(); ++i) {
+        QPointF P = q.last();
+        QPointF Q = pasos[i].p;
+        const double dx = std::abs(Q.x() - P.x()), dy = std::abs(Q.y() - P.y());
+        if (dx > 1e-9 && dy > 1e-9 && std::min(dx, dy) <= kAjuste) {
+            if (!pasos[i].fijo) {
+                // The clicked corner moves onto its neighbour's line.
+                if (dx < dy)
+                    Q.setX(P.x());
+                else
+                    Q.setY(P.y());
+            } else if (movible.last() && q.size() >= 2) {
+                // A clicked corner before a fixed point slides along its own
+                // segment onto the fixed point's line.
+                const bool previoVertical = std::abs(q[q.size() - 2].x() - P.x()) < 1e-9;
+                if (previoVertical && dy < dx)
+                    P.setY(Q.y());
+                else if (!previoVertical && dx < dy)
+                    P.setX(Q.x());
+                q.last() = P;
+            }
+        }
+        if (std::abs(Q.x() - P.x()) > 1e-9 && std::abs(Q.y() - P.y()) > 1e-9) {
+            QPointF codo;
+            if (i == antesDelFin) {
+                // Into the point outside the terminal without crossing the
+                // symbol: straight in when coming from outside, else round.
+                const QPointF hacia = P - Q;
+                const bool porFuera = hacia.x() * dirDestino.x() + hacia.y() * dirDestino.y() >= 0;
+                if (dirDestino.x() == 0)
+                    codo = porFuera ? QPointF(Q.x(), P.y()) : QPointF(P.x(), Q.y());
+                else
+                    codo = porFuera ? QPointF(P.x(), Q.y()) : QPointF(Q.x(), P.y());
+            } else if (ultimo == 2 || (ultimo == 0 && std::abs(Q.y() - P.y()) < std::abs(Q.x() - P.x()))) {
+                codo = QPointF(Q.x(), P.y()); // turn: horizontal first
+            } else {
+                codo = QPointF(P.x(), Q.y()); // vertical first
+            }
+            anadir(codo, false);
+        }
+        anadir(Q, !pasos[i].fijo);
+    }
+    if (q.size() < 2)
         return 0;
     const int n = d.AddShape(TipoPolilinea, kCapaDibujo);
-    d.forma(n).puntos = p;
-    // Straighten without moving either end: the corner before the last point
-    // takes the end's height or abscissa.
-    ponRecto(d, n);
-    QVector<QPointF>& q = d.forma(n).puntos;
-    q.last() = p.last();
-    if (q.size() >= 3) {
-        QPointF& pen = q[q.size() - 2];
-        const QPointF& ant = q[q.size() - 3];
-        if (std::abs(pen.y() - ant.y()) < 1e-9) // horizontal run into the corner
-            pen.setX(q.last().x());
-        else
-            pen.setY(q.last().y());
-        ponRecto(d, n);
-        q.last() = p.last();
-    }
+    d.forma(n).puntos = q;
     d.forma(n).nombre = QStringLiteral("ConectorAngulos");
     if (d.existe(origen))
         d.AttachLineEnd(n, 0, origen, kOrigen);
@@ -294,6 +369,28 @@ int agruparPolilinea(Dibujo& d, int n)
 }
 
 // ---------------------------------------------------------------- title block
+
+double anchoTexto(const QString& texto, double altura)
+{
+    if (texto.isEmpty())
+        return 0;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QFont letra(QStringLiteral("DejaVu Sans"));
+        letra.setPixelSize(100);
+        return QFontMetricsF(letra).horizontalAdvance(texto) * altura / 100;
+    }
+    return 0.7 * altura * texto.size();
+}
+
+QString recortarTexto(const QString& texto, double altura, double ancho)
+{
+    if (anchoTexto(texto, altura) <= ancho)
+        return texto;
+    QString t = texto;
+    while (!t.isEmpty() && anchoTexto(t + QStringLiteral("…"), altura) > ancho)
+        t.chop(1);
+    return t.isEmpty() ? QString() : t.trimmed() + QStringLiteral("…");
+}
 
 bool leerDatosRecuadro(Conexion& conexion, int id, DatosRecuadro* datos, QString* error)
 {
@@ -348,18 +445,27 @@ int ActivarRecuadro(Dibujo& d, const DatosRecuadro& datos, int fuente)
     d.AddToGroup(g, d.AddLine(x1 + 1, y2 - 20, x2 - 1, y2 - 20));
     d.AddToGroup(g, d.AddLine(x1 + 1, y2 - 21, x2 - 1, y2 - 21));
     d.AddToGroup(g, d.AddLine(x1 + 1, y2 - 10, x2 - 1, y2 - 10));
-    d.AddToGroup(g, d.AddLine(x2 - 75, y2 - 20, x2 - 75, y2 - 1));
-    auto texto = [&](double x, double y, const QString& t, const char* nombre) {
+    d.AddToGroup(g, d.AddLine(x2 - std::min(75.0, (x2 - x1) * 0.4), y2 - 20,
+                              x2 - std::min(75.0, (x2 - x1) * 0.4), y2 - 1));
+    // Two cells per line: the address and the installer at the left, the
+    // date and the card at the right. A narrow window narrows the right
+    // cell; every text is measured and cut to its cell, with a margin for
+    // the rounding of small type on screen.
+    const double derecha = std::min(75.0, (x2 - x1) * 0.4);
+    const double altura = d.fuente(fuente).altura;
+    auto texto = [&](double x, double y, double ancho, const QString& t, const char* nombre) {
         const int n = d.AddShape(TipoTexto, kCapaDibujo);
         d.SetPoint(n, 0, x, y);
-        d.forma(n).texto = t;
+        d.forma(n).texto = recortarTexto(t, altura, std::max(0.0, ancho * 0.85));
         d.forma(n).fuente = fuente;
         d.forma(n).nombre = QString::fromLatin1(nombre);
     };
-    texto(x1 + 5, y2 - 15, QStringLiteral("Instalación: ") + datos.direccion, "Instalacion");
-    texto(x1 + 5, y2 - 5, QStringLiteral("Instalador: ") + datos.instalador, "Instalador");
-    texto(x2 - 70, y2 - 15, QStringLiteral("Fecha: ") + datos.fecha, "Fecha");
-    texto(x2 - 70, y2 - 5, QStringLiteral("Nº Carnet: ") + datos.carnet, "Carnet");
+    const double izq = (x2 - derecha) - (x1 + 5) - 2;
+    const double der = (x2 - 1) - (x2 - derecha + 5) - 1;
+    texto(x1 + 5, y2 - 15, izq, QStringLiteral("Instalación: ") + datos.direccion, "Instalacion");
+    texto(x1 + 5, y2 - 5, izq, QStringLiteral("Instalador: ") + datos.instalador, "Instalador");
+    texto(x2 - derecha + 5, y2 - 15, der, QStringLiteral("Fecha: ") + datos.fecha, "Fecha");
+    texto(x2 - derecha + 5, y2 - 5, der, QStringLiteral("Nº Carnet: ") + datos.carnet, "Carnet");
     d.forma(g).nombre = QStringLiteral("Recuadro");
     return g;
 }

@@ -48,6 +48,12 @@ int agruparPolilinea(Dibujo& d, int n);
 double desplazamientoCable(const QString& nombreGrupo);
 QChar ultimaLetra(const QString& nombre);
 
+// Width of a text painted in a font of the given world height (the face the
+// drawing is painted with), and the text cut at its end with "…" so that it
+// takes at most ancho.
+double anchoTexto(const QString& texto, double altura);
+QString recortarTexto(const QString& texto, double altura, double ancho);
+
 // ---- title block
 struct DatosRecuadro {
     QString direccion;
@@ -58,7 +64,8 @@ struct DatosRecuadro {
 // Reads the installation's address and date and its installer's name and card.
 bool leerDatosRecuadro(Conexion& conexion, int id, DatosRecuadro* datos, QString* error);
 // Draws the title block at the edges of the current world window; returns the
-// group named "Recuadro". fuente is the font of its four texts.
+// group named "Recuadro". fuente is the font of its four texts, each placed by
+// its measured width inside its own cell and cut at its end when too long.
 int ActivarRecuadro(Dibujo& d, const DatosRecuadro& datos, int fuente);
 // Removes the group "Recuadro" and the texts "Instalacion", "Instalador",
 // "Fecha" and "Carnet", nothing else.

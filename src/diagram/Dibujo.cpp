@@ -1,5 +1,7 @@
 #include "diagram/Dibujo.h"
 
+#include <QHash>
+
 #include <QLineF>
 #include <QRegularExpression>
 #include <QTransform>
@@ -239,6 +241,37 @@ void Dibujo::AddToGroup(int grupo, int n)
     forma(n).grupo = grupo;
     const QRectF r = extension(grupo);
     forma(grupo).puntos = {r.topLeft(), r.bottomRight()};
+}
+
+QVector<int> Dibujo::copiar(const QVector<int>& sel, double dx, double dy)
+{
+    QVector<int> origen = sel;
+    std::sort(origen.begin(), origen.end());
+    QHash<int, int> nuevo; // original number -> copy's number
+    QVector<int> copias;
+    for (int s : std::as_const(origen)) {
+        if (!existe(s) || nuevo.contains(s))
+            continue;
+        QVector<int> formas{s};
+        for (int m : miembros(s))
+            formas.append(m);
+        for (int o : std::as_const(formas)) {
+            Forma f = forma(o);
+            const int n = AddShape(f.tipo, f.capa);
+            f.grupo = f.grupo > 0 ? nuevo.value(f.grupo, -1) : -1;
+            for (QPointF& p : f.puntos)
+                p += QPointF(dx, dy);
+            forma(n) = f;
+            nuevo.insert(o, n);
+        }
+        copias.append(nuevo.value(s));
+    }
+    // Attachments: kept when both ends were copied, dropped otherwise.
+    for (auto it = nuevo.cbegin(); it != nuevo.cend(); ++it)
+        for (Enlace& e : forma(it.value()).extremos)
+            e = nuevo.contains(e.forma) && e.activo() ? Enlace{nuevo.value(e.forma), e.punto} : Enlace{};
+    actualizarEnlaces();
+    return copias;
 }
 
 void Dibujo::SetShapeLayer(int n, int capa)

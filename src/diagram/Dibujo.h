@@ -100,6 +100,11 @@ public:
     void RotateShape(int n, double grados, double cx, double cy);
     void AddToGroup(int grupo, int n);
     void SetShapeLayer(int n, int capa);
+    // Copies of the top-level shapes sel, moved by (dx, dy): a group comes
+    // with its members (group first, so a symbol's frame stays its group's
+    // number plus one), names, connection points and the attachments that
+    // stay inside the copy. Returns the copies' numbers.
+    QVector<int> copiar(const QVector<int>& sel, double dx, double dy);
 
     Forma& forma(int n) { return m_formas[n - 1]; }
     const Forma& forma(int n) const { return m_formas[n - 1]; }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -50,17 +51,9 @@ int numeroFuente(Dibujo& d, const char* descripcion)
     return d.AddFont(buscada);
 }
 
-// Length of a text painted in a font of the given world height.
 double largo(const QString& texto, double altura)
 {
-    if (texto.isEmpty())
-        return 0;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QFont letra(QStringLiteral("DejaVu Sans"));
-        letra.setPixelSize(100);
-        return QFontMetricsF(letra).horizontalAdvance(texto) * altura / 100;
-    }
-    return 0.7 * altura * texto.size();
+    return anchoTexto(texto, altura);
 }
 
 QString sinBlancos(const QString& t)
@@ -68,10 +61,27 @@ QString sinBlancos(const QString& t)
     return t.trimmed();
 }
 
-QString amperios(const QString& valor, const char* unidad = "A")
+// A value with its unit; a missing value is a gap to fill in by hand.
+QString valor(const QString& v, const char* unidad = "A")
 {
-    const QString v = sinBlancos(valor);
-    return v.isEmpty() ? QString() : v + QLatin1Char(' ') + QString::fromLatin1(unidad);
+    const QString t = sinBlancos(v);
+    return (t.isEmpty() ? QString::fromLatin1(kHueco) : t) + QLatin1Char(' ') + QString::fromUtf8(unidad);
+}
+
+QString cables(const QString& conductores, const QString& seccion, const QString& material = {})
+{
+    QString t = textoConductores(conductores, seccion);
+    if (sinBlancos(seccion).isEmpty())
+        t = (t.isEmpty() ? QString() : t + QLatin1Char(' ')) + QString::fromLatin1(kHueco) +
+            QStringLiteral(" mm²");
+    const QString m = sinBlancos(material).toUpper();
+    if (m == QLatin1String("CU"))
+        t += QStringLiteral(" Cu");
+    else if (m == QLatin1String("AL"))
+        t += QStringLiteral(" Al");
+    else if (!m.isEmpty())
+        t += QLatin1Char(' ') + m;
+    return t;
 }
 
 // A group of circuits under one residual-current device.
@@ -94,26 +104,25 @@ double avance(const Grupo& g, const Medidas& m)
     return std::max(columnas, 6 + g.rotulo + 1 + 4);
 }
 
-// Width a row of groups takes from x = 0 to its last column's end.
-double anchoFila(const QVector<Grupo>& grupos, int desde, int hasta, const Medidas& m)
+// Width a row of groups takes from the board's left to its last column's end.
+double anchoFila(const QVector<Grupo>& grupos, int desde, int hasta, const Medidas& m, double primero)
 {
-    double x = kPrimerGrupo;
+    double x = primero;
     for (int i = desde; i < hasta; ++i) {
         if (i == hasta - 1)
             x += std::max((grupos[i].cuantos - 1) * m.paso + kColaColumna, 6 + grupos[i].rotulo);
         else
             x += avance(grupos[i], m);
     }
-    return x + kMargen + 1;
+    return x + 1;
 }
 
 // Splits the groups into filas rows (contiguous) with the narrowest widest
 // row; returns the start of each row.
-QVector<int> repartir(const QVector<Grupo>& grupos, int filas, const Medidas& m)
+QVector<int> repartir(const QVector<Grupo>& grupos, int filas, const Medidas& m, double primero)
 {
     const int n = static_cast<int>(grupos.size());
     filas = std::min(filas, std::max(1, n));
-    // mejor[k][i]: the widest row when the first i groups make k rows.
     const double inf = std::numeric_limits<double>::infinity();
     QVector<QVector<double>> mejor(filas + 1, QVector<double>(n + 1, inf));
     QVector<QVector<int>> corte(filas + 1, QVector<int>(n + 1, 0));
@@ -123,7 +132,7 @@ QVector<int> repartir(const QVector<Grupo>& grupos, int filas, const Medidas& m)
             for (int j = k - 1; j < i; ++j) {
                 if (mejor[k - 1][j] == inf)
                     continue;
-                const double v = std::max(mejor[k - 1][j], anchoFila(grupos, j, i, m));
+                const double v = std::max(mejor[k - 1][j], anchoFila(grupos, j, i, m, primero));
                 if (v < mejor[k][i]) {
                     mejor[k][i] = v;
                     corte[k][i] = j;
@@ -144,9 +153,13 @@ public:
     {
         m_fuente = numeroFuente(d, kFuenteTextos);
         m_altura = d.fuente(m_fuente).altura;
+        m_fuenteTitulo = numeroFuente(d, kFuenteRecuadro);
+        m_alturaTitulo = d.fuente(m_fuenteTitulo).altura;
     }
+    Dibujo& dibujo() { return m_d; }
     double altura() const { return m_altura; }
-    int fuente() const { return m_fuente; }
+    double alturaTitulo() const { return m_alturaTitulo; }
+    int fuenteTitulo() const { return m_fuenteTitulo; }
 
     int linea(double x1, double y1, double x2, double y2)
     {
@@ -175,12 +188,293 @@ public:
 
 private:
     Dibujo& m_d;
-    int m_fuente = 0;
-    double m_altura = 2.4;
+    int m_fuente = 0, m_fuenteTitulo = 0;
+    double m_altura = 2.4, m_alturaTitulo = 3;
 };
 
-constexpr int kContadorH = 3, kFusiblesH = 5, kDiferencialV = 12, kMagnetoH = 15, kMagnetoV = 16,
-              kTierraV = 18;
+constexpr int kContadorH = 3, kContadorV = 4, kFusiblesH = 5, kDiferencialV = 12, kMagnetoH = 15,
+              kMagnetoV = 16, kTierraV = 18;
+
+// ---- the chain of devices on a horizontal wire, labels above each
+struct Eslabon {
+    enum Tipo { Inicio, Simbolo, Cable } tipo = Inicio;
+    int indice = 0;
+    QString uno, dos; // labels: dos nearest the wire
+};
+struct EslabonDibujado {
+    int simbolo = 0, uno = 0, dos = 0;
+};
+
+// Draws the chain on the wire at yw from x; returns where it ends.
+double cadena(Dibujante& dib, double x, double yw, const QVector<Eslabon>& eslabones,
+              QVector<EslabonDibujado>* dibujados)
+{
+    const double h = dib.altura();
+    for (const Eslabon& e : eslabones) {
+        EslabonDibujado r;
+        const double rotulo = std::max(largo(e.uno, h), largo(e.dos, h));
+        auto rotulos = [&](double centro) {
+            r.uno = dib.texto(centro, yw - 4 - (e.dos.isEmpty() ? 0 : h + 0.4), e.uno, true);
+            r.dos = dib.texto(centro, yw - 4, e.dos, true);
+        };
+        switch (e.tipo) {
+        case Eslabon::Inicio: {
+            r.uno = dib.texto(x, yw - 4, e.uno, false);
+            const double w = std::max(16.0, rotulo + 3);
+            dib.linea(x, yw, x + w, yw);
+            x += w;
+            break;
+        }
+        case Eslabon::Simbolo: {
+            const double w = std::max(kSimbolo, rotulo + 1);
+            const double sx = x + (w - kSimbolo) / 2;
+            if (sx > x)
+                dib.linea(x, yw, sx, yw);
+            r.simbolo = dib.simbolo(e.indice, sx, yw - 2.5);
+            rotulos(sx + kSimbolo / 2);
+            dib.linea(sx + kSimbolo, yw, x + w + 4, yw);
+            x += w + 4;
+            break;
+        }
+        case Eslabon::Cable: {
+            const double w = std::max(10.0, rotulo + 2);
+            dib.linea(x, yw, x + w, yw);
+            rotulos(x + w / 2);
+            x += w;
+            break;
+        }
+        }
+        if (dibujados)
+            dibujados->append(r);
+    }
+    return x;
+}
+
+// ---- what goes on the drawing: the supply (with the single board or the
+// meter centralisation) and, in a building, each board on its own
+struct Pieza {
+    bool suministro = false; // the supply chain
+    bool conCuadro = true;   // a board of circuits (every piece but a building's supply)
+    QVector<Grupo> grupos;   // the board's groups
+    QVector<int> bloques;    // its circuit blocks
+    int derivacion = -1;     // a building board: the branch line that feeds it
+    QString titulo;          // a building board's heading
+};
+
+struct Disposicion {
+    int filas = 1;
+    Medidas m;
+};
+
+// The largest text of the circuits of a board, for the height of a row.
+double textoMasLargo(const DatosEsquema& datos, const Pieza& p, double h)
+{
+    double t = 0;
+    for (const Grupo& g : p.grupos)
+        for (int c = 0; c < g.cuantos; ++c) {
+            const CircuitoEsquema& e = datos.bloques[g.bloque - 1][g.desde + c];
+            t = std::max({t, largo(e.nombre, h), largo(cables(e.conductores, e.seccion), h)});
+        }
+    return t;
+}
+
+// Draws a piece with its top left corner near (ox, oy).
+void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, const Disposicion& disp,
+                  double ox, double oy, EsquemaGenerado& res)
+{
+    const double h = dib.altura();
+    const Medidas& m = disp.m;
+    const bool edificio = datos.esEdificio();
+    double yw = oy + kLineaGeneral;
+    double primero = kPrimerGrupo, montante = kMontante;
+    QVector<Eslabon> es;
+    CuadroDibujado cuadro;
+    cuadro.bloques = p.bloques;
+    cuadro.derivacion = p.derivacion;
+    const QString fusibles = valor(!datos.cgpCartucho.isEmpty() ? datos.cgpCartucho : datos.cgpBase);
+    if (p.suministro) {
+        es.append({Eslabon::Inicio, 0, QStringLiteral("Acometida"), {}});
+        if (edificio) {
+            es.append({Eslabon::Simbolo, kFusiblesH, QStringLiteral("C.G.P."), fusibles});
+            es.append({Eslabon::Cable, 0, QStringLiteral("L.G.A."),
+                       cables(datos.lineaConductores, datos.lineaSeccion, datos.lineaMaterial)});
+        } else {
+            es.append({Eslabon::Simbolo, kFusiblesH, QStringLiteral("C.G.P./C.P.M."), fusibles});
+            es.append({Eslabon::Simbolo, kContadorH, QStringLiteral("Contador"), {}});
+            es.append({Eslabon::Cable, 0, QStringLiteral("D.I."),
+                       cables(datos.lineaConductores, datos.lineaSeccion, datos.lineaMaterial)});
+            es.append({Eslabon::Simbolo, kMagnetoH, QStringLiteral("I.G.A."), valor(datos.iga)});
+        }
+    } else {
+        // A building's board: its heading, the branch line that feeds it and
+        // its own general switch, rated as that line's breaker.
+        dib.texto(ox, oy + dib.alturaTitulo() / 2, p.titulo, false, 0, dib.fuenteTitulo());
+        yw += dib.alturaTitulo() + 1;
+        const CircuitoEsquema* d = p.derivacion >= 0 ? &datos.bloques[1][p.derivacion] : nullptr;
+        es.append({Eslabon::Cable, 0, QStringLiteral("D.I. ") + (d ? d->nombre : QString()),
+                   d ? cables(d->conductores, d->seccion) : cables({}, {})});
+        es.append({Eslabon::Simbolo, kMagnetoH, QStringLiteral("I.G.A."), valor(d ? d->pia : QString())});
+        dib.punto(ox, yw);
+        primero = 8;
+        montante = 2;
+    }
+    QVector<EslabonDibujado> hechos;
+    const double bajada = cadena(dib, ox, yw, es, &hechos);
+    const double yb = yw + (kBarra - kLineaGeneral);
+    dib.linea(bajada, yw, bajada, yb);
+    if (p.suministro) {
+        res.fusibles = hechos[1].simbolo;
+        res.textoFusibles = hechos[1].dos;
+        const EslabonDibujado& linea = hechos[edificio ? 2 : 3];
+        res.textoLinea = linea.uno;
+        res.textoCablesLinea = linea.dos;
+        if (!edificio) {
+            res.contador = hechos[2].simbolo;
+            res.iga = hechos[4].simbolo;
+            cuadro.interruptor = hechos[4].simbolo;
+            cuadro.textoInterruptor = hechos[4].dos;
+        }
+        // The earth, left, under the supply.
+        res.tierra = dib.simbolo(kTierraV, ox + 2, yb + 4);
+        const double y = yb + 4 + 14 + 1;
+        dib.textoVertical(ox + 3.4, y, QStringLiteral("Puesta a tierra"));
+        QStringList detalle;
+        if (!datos.tipoTierra.isEmpty())
+            detalle << datos.tipoTierra;
+        detalle << valor(datos.lineaTierra, "mm² Cu");
+        dib.textoVertical(ox + 3.4 + h + 0.4, y, detalle.join(QStringLiteral(", ")));
+    } else {
+        cuadro.textoEntrada = hechos[0].uno;
+        cuadro.textoCablesEntrada = hechos[0].dos;
+        cuadro.interruptor = hechos[1].simbolo;
+        cuadro.textoInterruptor = hechos[1].dos;
+        if (!res.iga)
+            res.iga = cuadro.interruptor;
+    }
+
+    if (!p.conCuadro) {
+        // The meter centralisation: one meter per branch line.
+        double ultimo = ox + primero + 2.5;
+        const auto& lineas = datos.bloques[1];
+        for (int i = 0; i < lineas.size(); ++i) {
+            const double cx = ox + primero + i * m.paso;
+            const double cable = cx + 2.5;
+            ultimo = cable;
+            DerivacionDibujada dd;
+            dib.linea(cable, yb, cable, yb + kTramo);
+            dd.contador = dib.simbolo(kContadorV, cx, yb + kTramo);
+            dib.linea(cable, yb + kTramo + kSimbolo, cable, yb + kTramo + kSimbolo + 2.5);
+            const double yt = yb + kTramo + kSimbolo + 4;
+            dd.textoNombre = dib.textoVertical(cable - h / 2 - 0.2, yt, lineas[i].nombre);
+            dd.textoCables =
+                dib.textoVertical(cable + h / 2 + 0.2, yt, cables(lineas[i].conductores, lineas[i].seccion));
+            if (i + 1 < lineas.size())
+                dib.punto(cable, yb);
+            res.derivaciones.append(dd);
+            if (!res.contador)
+                res.contador = dd.contador;
+        }
+        const double inicio = std::min(ox + primero + 2.5, bajada), fin = std::max(ultimo, bajada);
+        dib.linea(inicio, yb, fin, yb);
+        if (bajada > inicio && bajada < fin)
+            dib.punto(bajada, yb);
+        dib.texto(fin + 3, yb, QStringLiteral("Centralización de contadores"), false);
+        return;
+    }
+
+    // The board: rows of groups, each under its residual-current device.
+    const QVector<int> inicios = repartir(p.grupos, disp.filas, m, primero);
+    const double altoFila = kTextos + textoMasLargo(datos, p, h) + 4;
+    const QString textoDif = valor(datos.diferencial);
+    const QString textoSens = valor(datos.sensibilidad, "mA");
+    const bool variosBloques = p.bloques.size() > 1;
+    res.filas = std::max(res.filas, static_cast<int>(inicios.size()));
+    for (int k = 0; k < inicios.size(); ++k) {
+        const int desde = inicios[k];
+        const int hasta = k + 1 < inicios.size() ? inicios[k + 1] : static_cast<int>(p.grupos.size());
+        const double ybk = yb + k * altoFila;
+        double gx = ox + primero;
+        double ultimo = gx + 2.5;
+        for (int i = desde; i < hasta; ++i) {
+            const Grupo& g = p.grupos[i];
+            const double cable = gx + 2.5;
+            ultimo = cable;
+            dib.punto(cable, ybk);
+            dib.linea(cable, ybk, cable, ybk + kTramo);
+            DiferencialDibujado dd;
+            dd.simbolo = dib.simbolo(kDiferencialV, gx, ybk + kTramo);
+            const int dif = dd.simbolo;
+            res.diferenciales.append(dif);
+            dd.textoIntensidad = dib.texto(gx + 6, ybk + kTramo + 5, textoDif, false);
+            dd.textoSensibilidad = dib.texto(gx + 6, ybk + kTramo + 5 + h + 0.4, textoSens, false);
+            res.textosDiferenciales.append(dd);
+            if (g.primeroDelBloque && variosBloques)
+                dib.texto(gx + 6, ybk + kSubbarra - 1 - h / 2, tituloBloqueEsquema(g.bloque), false);
+            const double ysub = ybk + kSubbarra;
+            dib.linea(cable, ybk + kTramo + kSimbolo, cable, ysub);
+            if (g.cuantos > 1) {
+                dib.linea(cable, ysub, cable + (g.cuantos - 1) * m.paso, ysub);
+                for (int c = 0; c < g.cuantos - 1; ++c)
+                    dib.punto(cable + c * m.paso, ysub);
+            }
+            for (int c = 0; c < g.cuantos; ++c) {
+                const CircuitoEsquema& circ = datos.bloques[g.bloque - 1][g.desde + c];
+                const double cx = gx + c * m.paso;
+                const double ya = ysub + kTramo;
+                dib.linea(cx + 2.5, ysub, cx + 2.5, ya);
+                CircuitoDibujado cd;
+                cd.bloque = g.bloque;
+                cd.fila = g.desde + c;
+                cd.diferencial = dif;
+                cd.interruptor = dib.simbolo(kMagnetoV, cx, ya);
+                cd.textoPia = dib.texto(cx + 6.4, ya + kSimbolo / 2, valor(circ.pia), true, 270);
+                dib.linea(cx + 2.5, ya + kSimbolo, cx + 2.5, ya + kSimbolo + 2.5);
+                const double yt = ybk + kTextos;
+                cd.textoNombre = dib.textoVertical(cx + 2.5 - h / 2 - 0.2, yt, circ.nombre);
+                cd.textoCables =
+                    dib.textoVertical(cx + 2.5 + h / 2 + 0.2, yt, cables(circ.conductores, circ.seccion));
+                res.circuitos.append(cd);
+            }
+            if (i + 1 < hasta)
+                gx += avance(g, m);
+        }
+        // The busbar of the row; the first one also takes the general switch's
+        // wire, the others hang from the riser.
+        const double inicio = inicios.size() > 1 ? ox + montante : std::min(ox + primero + 2.5, bajada);
+        const double fin = k == 0 ? std::max(ultimo, bajada) : ultimo;
+        dib.linea(inicio, ybk, fin, ybk);
+        if (k == 0 && bajada > inicio && bajada < fin)
+            dib.punto(bajada, ybk);
+    }
+    if (inicios.size() > 1) {
+        dib.linea(ox + montante, yb, ox + montante, yb + (inicios.size() - 1) * altoFila);
+        if (ox + montante < bajada)
+            dib.punto(ox + montante, yb);
+    }
+    res.cuadros.append(cuadro);
+}
+
+// The box everything drawn takes, texts as painted.
+QRectF extensionPintada(const Dibujo& d)
+{
+    QRectF r;
+    for (int n = 1; n <= d.ShapeCount(); ++n) {
+        if (d.GroupOf(n) > 0)
+            continue;
+        const QRectF e = d.ShapeType(n) == TipoTexto ? cajaTextoPintado(d, n) : d.extension(n);
+        r = r.isNull() ? e : r.united(e);
+    }
+    return r;
+}
+
+QRectF medir(const DatosEsquema& datos, const Pieza& p, const Disposicion& disp)
+{
+    Dibujo d;
+    Dibujante dib(d);
+    EsquemaGenerado res;
+    dibujarPieza(dib, datos, p, disp, 0, 0, res);
+    return extensionPintada(d);
+}
 
 } // namespace
 
@@ -201,24 +495,29 @@ bool esCircuito(const QString& potencia, const QString& conductores, const QStri
 
 QString textoConductores(const QString& conductores, const QString& seccion)
 {
-    const QString c = sinBlancos(conductores);
+    QString c = sinBlancos(conductores);
+    for (const char* unidad : {"mm²", "mm2"})
+        if (c.endsWith(QString::fromUtf8(unidad), Qt::CaseInsensitive))
+            c = c.chopped(static_cast<int>(QString::fromUtf8(unidad).size())).trimmed();
     const QString s = sinBlancos(seccion);
     if (s.isEmpty())
         return c;
     const QString mm = QStringLiteral(" mm²");
     if (c.isEmpty())
         return s + mm;
-    int i = 0;
-    while (i < c.size() && c[i].isDigit())
-        ++i;
-    if (i == 0)
-        return c + QLatin1Char(' ') + s + mm;
-    QString resto = c.mid(i).trimmed();
-    if (resto.startsWith(QLatin1Char('x'), Qt::CaseInsensitive))
-        resto = resto.mid(1).trimmed();
+    // "4x10+T", "4 x +T", "4x": the count, a section typed or not, the rest.
+    static const QRegularExpression conX(QStringLiteral(R"(^(\d+)\s*[xX×]\s*(?:\d+(?:[.,]\d+)?)?\s*(.*)$)"));
+    // "4", "2+T": the count and the rest.
+    static const QRegularExpression sinX(QStringLiteral(R"(^(\d+)\s*(\+.*)?$)"));
+    QRegularExpressionMatch m = conX.match(c);
+    if (!m.hasMatch())
+        m = sinX.match(c);
+    if (!m.hasMatch())
+        return c + QLatin1Char(' ') + s + mm; // "3F+N+T", "RZ1-K": as typed
+    QString resto = m.captured(2).trimmed();
     if (!resto.isEmpty() && !resto.startsWith(QLatin1Char('+')))
         resto.prepend(QLatin1Char('+'));
-    return c.left(i) + QLatin1Char('x') + s + resto + mm;
+    return m.captured(1) + QLatin1Char('x') + s + resto + mm;
 }
 
 QString tituloBloqueEsquema(int bloque)
@@ -247,6 +546,11 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
     datos->sensibilidad = caja(19);
     datos->tipoTierra = caja(20);
     datos->lineaTierra = caja(23);
+    // The line of the second fixed row of the circuit table; its section
+    // and material as the memory's first screen gives them.
+    datos->lineaConductores = caja(57);
+    datos->lineaSeccion = !caja(12).isEmpty() ? caja(12) : caja(59);
+    datos->lineaMaterial = caja(13);
     for (int b = 1; b <= 4; ++b) {
         QVector<CuadroCircuitos::Fila> filas;
         if (!CuadroCircuitos::leerBloque(conexion, id, b, &filas)) {
@@ -282,20 +586,18 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
 
 EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
 {
-    EsquemaGenerado res;
     const int fuenteActual = FuenteActual; // the text tool's font stays the user's
     d.ClearDrawing();
     d.DeselectAllShapes();
     Dibujante dib(d);
     const double h = dib.altura();
 
-    // ---- groups of at most five circuits, never across blocks
-    const QString textoDif = amperios(datos.diferencial);
-    const QString textoSens = amperios(datos.sensibilidad, "mA");
+    // ---- the pieces: groups of at most five circuits, never across blocks
+    const QString textoDif = valor(datos.diferencial);
+    const QString textoSens = valor(datos.sensibilidad, "mA");
     const double rotuloDif = std::max(largo(textoDif, h), largo(textoSens, h));
-    QVector<Grupo> grupos;
-    double textoMasLargo = 0;
-    for (int b = 1; b <= 4; ++b) {
+    auto grupos = [&](Pieza& p, int b, bool titulos) {
+        p.bloques.append(b);
         const auto& circuitos = datos.bloques[b - 1];
         for (int i = 0; i < circuitos.size(); i += kMaxPorDiferencial) {
             Grupo g;
@@ -303,180 +605,191 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
             g.desde = i;
             g.cuantos = std::min<int>(kMaxPorDiferencial, static_cast<int>(circuitos.size()) - i);
             g.primeroDelBloque = i == 0;
-            g.rotulo = std::max(rotuloDif, g.primeroDelBloque ? largo(tituloBloqueEsquema(b), h) : 0.0);
-            grupos.append(g);
+            g.rotulo =
+                std::max(rotuloDif, g.primeroDelBloque && titulos ? largo(tituloBloqueEsquema(b), h) : 0.0);
+            p.grupos.append(g);
         }
-        for (const CircuitoEsquema& c : circuitos)
-            textoMasLargo = std::max(
-                {textoMasLargo, largo(c.nombre, h), largo(textoConductores(c.conductores, c.seccion), h)});
-    }
-    const double altoFila = kTextos + textoMasLargo + 4;
-    auto altoNecesario = [&](int filas) {
-        return kBarra + (filas - 1) * altoFila + kTextos + textoMasLargo + kMargen +
-               (datos.conRecuadro ? kBandaRecuadro + 1 : 1);
     };
+    QVector<Pieza> piezas;
+    Pieza suministro;
+    suministro.suministro = true;
+    if (datos.esEdificio()) {
+        suministro.conCuadro = false;
+        piezas.append(suministro);
+        // Each board fed by the branch line its name points to.
+        auto derivacion = [&](const QStringList& claves, const QStringList& excluir) {
+            const auto& lineas = datos.bloques[1];
+            for (int i = 0; i < lineas.size(); ++i) {
+                const QString n = lineas[i].nombre.toUpper();
+                bool fuera = false;
+                for (const QString& e : excluir)
+                    fuera = fuera || n.contains(e);
+                if (fuera)
+                    continue;
+                for (const QString& c : claves)
+                    if (c.isEmpty() || n.contains(c))
+                        return i;
+            }
+            return -1;
+        };
+        const QStringList servicios = {QStringLiteral("SERV"), QStringLiteral("COMUN")};
+        const QStringList locales = {QStringLiteral("LOCAL"), QStringLiteral("OFICINA"),
+                                     QStringLiteral("INDUSTR"), QStringLiteral("NAVE"),
+                                     QStringLiteral("TALLER")};
+        struct Tablero {
+            int bloque;
+            const char* titulo;
+            int derivacion;
+        };
+        int vivienda = derivacion({QStringLiteral("VIV"), QStringLiteral("PLANTA"), QStringLiteral("PISO")},
+                                  servicios + locales);
+        if (vivienda < 0)
+            vivienda = derivacion({QString()}, servicios + locales);
+        const QVector<Tablero> tableros = {
+            {3, "CUADRO VIVIENDA TIPO", vivienda},
+            {4, "CUADRO SERVICIOS COMUNES", derivacion(servicios, {})},
+            {1, "CUADRO LOCALES E INSTALACIONES", derivacion(locales, servicios)}};
+        for (const Tablero& t : tableros) {
+            if (datos.bloques[t.bloque - 1].isEmpty())
+                continue;
+            Pieza p;
+            p.titulo = QString::fromUtf8(t.titulo);
+            p.derivacion = t.derivacion;
+            grupos(p, t.bloque, false);
+            piezas.append(p);
+        }
+    } else {
+        for (int b : {1, 3, 4})
+            if (!datos.bloques[b - 1].isEmpty())
+                grupos(suministro, b, true);
+        piezas.append(suministro);
+    }
 
-    // ---- rows: as few as fit, each as wide as the picture's proportions allow
+    // ---- the page: the title band, the supply, then the boards in shelves
+    const QString titulo = QStringLiteral("ESQUEMA UNIFILAR");
+    const double altoTitulo = dib.alturaTitulo();
+    const double banda = altoTitulo + 1.5 + (datos.titular.isEmpty() ? 0 : h + 1);
+    const double pie = datos.conRecuadro ? kBandaRecuadro + 1 : 1;
+    struct Pagina {
+        QVector<QPointF> origen; // per piece
+        double ancho = 0, alto = 0;
+        double usado = 0; // right end of the pieces
+    };
+    // Lays the measured pieces out: the supply on top, then the boards left
+    // to right, a new shelf when the next one passes limite.
+    auto componer = [&](const QVector<QRectF>& cajas, double limite) {
+        Pagina pg;
+        double y = kMargen + banda;
+        double derecha = 0;
+        pg.origen.append(QPointF(kMargen - cajas[0].left(), y - cajas[0].top()));
+        derecha = kMargen + cajas[0].width();
+        y += cajas[0].height() + 5;
+        double x = kMargen, estante = 0;
+        for (int i = 1; i < cajas.size(); ++i) {
+            if (x > kMargen && x + cajas[i].width() > kMargen + limite) {
+                y += estante + 5;
+                x = kMargen;
+                estante = 0;
+            }
+            pg.origen.append(QPointF(x - cajas[i].left(), y - cajas[i].top()));
+            x += cajas[i].width() + 8;
+            derecha = std::max(derecha, x - 8);
+            estante = std::max(estante, cajas[i].height());
+        }
+        const double abajo = cajas.size() > 1 ? y + estante : y - 5;
+        pg.ancho = std::max({kAnchoMinimo, derecha + kMargen + 1, (abajo + kMargen + pie) / kProporcion,
+                             largo(titulo, altoTitulo) + 2 * kMargen + 2});
+        pg.alto = pg.ancho * kProporcion;
+        pg.usado = derecha + kMargen;
+        return pg;
+    };
+    int maxGrupos = 1;
+    for (const Pieza& p : piezas)
+        maxGrupos = std::max(maxGrupos, static_cast<int>(p.grupos.size()));
+    auto disposiciones = [&](int filas, const Medidas& m) {
+        QVector<Disposicion> v;
+        for (const Pieza& p : piezas)
+            v.append({std::max(1, std::min(filas, static_cast<int>(p.grupos.size()))), m});
+        return v;
+    };
+    auto cajasDe = [&](const QVector<Disposicion>& v) {
+        QVector<QRectF> c;
+        for (int i = 0; i < piezas.size(); ++i)
+            c.append(medir(datos, piezas[i], v[i]));
+        return c;
+    };
+    // The limits worth trying for the shelves: everything in one shelf, each
+    // board on its own, or as wide as the widest piece.
+    auto mejorPagina = [&](const QVector<QRectF>& cajas, double* limite) {
+        double total = 0, ancha = 0;
+        for (const QRectF& c : cajas) {
+            total += c.width() + 8;
+            ancha = std::max(ancha, c.width());
+        }
+        Pagina mejor;
+        bool primero = true;
+        for (double l : {total, ancha, cajas[0].width()}) {
+            const Pagina pg = componer(cajas, l);
+            if (primero || pg.ancho < mejor.ancho - 1e-9) {
+                mejor = pg;
+                *limite = l;
+                primero = false;
+            }
+        }
+        return mejor;
+    };
     const Medidas justas{kPasoMinimo, kHuecoMinimo};
     int filas = 1;
-    QVector<int> inicios{0};
-    double ancho = kAnchoMinimo;
-    for (;; ++filas) {
-        ancho = std::max(kAnchoMinimo, altoNecesario(filas) / kProporcion);
-        inicios = repartir(grupos, filas, justas);
-        double maximo = 0;
-        for (int k = 0; k < inicios.size(); ++k)
-            maximo =
-                std::max(maximo, anchoFila(grupos, inicios[k],
-                                           k + 1 < inicios.size() ? inicios[k + 1] : grupos.size(), justas));
-        if (maximo <= ancho || filas >= std::max<int>(1, grupos.size())) {
-            ancho = std::max(ancho, maximo);
-            break;
+    double limite = 0;
+    Pagina pagina;
+    for (int f = 1; f <= maxGrupos; ++f) {
+        double l = 0;
+        const Pagina pg = mejorPagina(cajasDe(disposiciones(f, justas)), &l);
+        if (f == 1 || pg.ancho < pagina.ancho - 1e-9) {
+            pagina = pg;
+            filas = f;
+            limite = l;
         }
     }
-    res.filas = static_cast<int>(inicios.size());
-    // The spacing: as generous as the widest row allows, up to a third more
-    // than the usual one when the picture has room to spare.
+    // The spacing: as generous as the page allows without growing it.
     Medidas m = justas;
-    for (int paso = 0; paso <= 25; ++paso) {
+    QVector<QRectF> cajas = cajasDe(disposiciones(filas, m));
+    for (int paso = 0; paso <= 25; paso += 5) {
         const double t = 2.5 - paso / 10.0;
         const Medidas prueba{kPasoMinimo + t * (kPasoMaximo - kPasoMinimo),
                              kHuecoMinimo + t * (kHuecoMaximo - kHuecoMinimo)};
-        bool cabe = true;
-        for (int k = 0; k < inicios.size(); ++k)
-            cabe =
-                cabe && anchoFila(grupos, inicios[k], k + 1 < inicios.size() ? inicios[k + 1] : grupos.size(),
-                                  prueba) <= (t > 1 ? 0.85 : 1) * ancho;
-        if (cabe) {
+        const QVector<QRectF> c = cajasDe(disposiciones(filas, prueba));
+        const Pagina pg = componer(c, limite);
+        if ((pg.ancho <= pagina.ancho + 1e-9 && (t <= 1 || pg.usado <= 0.85 * pg.ancho)) || t == 0) {
             m = prueba;
+            cajas = c;
+            pagina = pg;
             break;
         }
     }
-    const double alto = std::max(ancho * kProporcion, altoNecesario(res.filas));
-    ancho = alto / kProporcion;
 
-    // ---- supply, general protection box, meter and general switch
-    const double yc = kLineaGeneral;
-    const double ys = yc - 2.5; // insertion y of a horizontal symbol on the wire
-    double x = kMargen;
-    dib.texto(x, ys - 1.5, QStringLiteral("Acometida"), false);
-    x += 16;
-    auto rotulos = [&](double centro, const QString& uno, const QString& dos) {
-        dib.texto(centro, ys - 1.5 - (dos.isEmpty() ? 0 : h + 0.4), uno, true);
-        dib.texto(centro, ys - 1.5, dos, true);
-    };
-    dib.linea(kMargen, yc, x, yc);
-    const QString fusibles = amperios(!datos.cgpCartucho.isEmpty() ? datos.cgpCartucho : datos.cgpBase);
-    if (!fusibles.isEmpty()) {
-        res.fusibles = dib.simbolo(kFusiblesH, x, ys);
-        rotulos(x + 7.5, QStringLiteral("C.G.P."), fusibles);
-        dib.linea(x + kSimbolo, yc, x + kSimbolo + 4, yc);
-        x += kSimbolo + 4;
-    }
-    res.contador = dib.simbolo(kContadorH, x, ys);
-    rotulos(x + 7.5, QStringLiteral("Contador"), QString());
-    dib.linea(x + kSimbolo, yc, x + kSimbolo + 4, yc);
-    x += kSimbolo + 4;
-    res.iga = dib.simbolo(kMagnetoH, x, ys);
-    rotulos(x + 7.5, QStringLiteral("I.G.A."), amperios(datos.iga));
-    const double bajada = x + kSimbolo + 4;
-    dib.linea(x + kSimbolo, yc, bajada, yc);
-    dib.linea(bajada, yc, bajada, kBarra);
+    // ---- drawing
+    EsquemaGenerado res;
+    const QVector<Disposicion> disp = disposiciones(filas, m);
+    for (int i = 0; i < piezas.size(); ++i)
+        dibujarPieza(dib, datos, piezas[i], disp[i], pagina.origen[i].x(), pagina.origen[i].y(), res);
+    const double ancho = pagina.ancho, alto = pagina.alto;
 
-    // ---- holder, top right
-    const int fuenteTitulo = numeroFuente(d, kFuenteRecuadro);
-    const double altoTitulo = d.fuente(fuenteTitulo).altura;
-    const QString titulo = QStringLiteral("ESQUEMA UNIFILAR");
+    // ---- title and holder, top right
     const double derecha = ancho - kMargen;
-    dib.texto(derecha - largo(titulo, altoTitulo), kMargen + altoTitulo / 2, titulo, false, 0, fuenteTitulo);
+    // Right-aligned with room for small type painted wider than measured.
+    dib.texto(derecha - 1.15 * largo(titulo, altoTitulo), kMargen + altoTitulo / 2, titulo, false, 0,
+              dib.fuenteTitulo());
     if (!datos.titular.isEmpty()) {
-        QString t = QStringLiteral("Titular: ") + datos.titular;
-        const double sitio = derecha - bajada - 6;
-        while (t.size() > 12 && largo(t, h) > sitio)
-            t = t.left(t.size() - 2) + QStringLiteral("…");
-        dib.texto(derecha - largo(t, h), kMargen + altoTitulo + 1 + h / 2, t, false);
-    }
-
-    // ---- the earth, left, under the supply
-    res.tierra = dib.simbolo(kTierraV, 2, kBarra + 4);
-    {
-        const double y = kBarra + 4 + 14 + 1;
-        dib.textoVertical(3.4, y, QStringLiteral("Puesta a tierra"));
-        QStringList detalle;
-        if (!datos.tipoTierra.isEmpty())
-            detalle << datos.tipoTierra;
-        if (!datos.lineaTierra.isEmpty())
-            detalle << datos.lineaTierra + QStringLiteral(" mm² Cu");
-        dib.textoVertical(3.4 + h + 0.4, y, detalle.join(QStringLiteral(", ")));
-    }
-
-    // ---- the rows of devices and breakers
-    for (int k = 0; k < inicios.size(); ++k) {
-        const int desde = inicios[k];
-        const int hasta = k + 1 < inicios.size() ? inicios[k + 1] : static_cast<int>(grupos.size());
-        const double yb = kBarra + k * altoFila;
-        double gx = kPrimerGrupo;
-        double ultimo = gx + 2.5;
-        for (int i = desde; i < hasta; ++i) {
-            const Grupo& g = grupos[i];
-            const double cable = gx + 2.5;
-            ultimo = cable;
-            dib.punto(cable, yb);
-            dib.linea(cable, yb, cable, yb + kTramo);
-            const int dif = dib.simbolo(kDiferencialV, gx, yb + kTramo);
-            res.diferenciales.append(dif);
-            dib.texto(gx + 6, yb + kTramo + 5, textoDif, false);
-            dib.texto(gx + 6, yb + kTramo + 5 + h + 0.4, textoSens, false);
-            if (g.primeroDelBloque)
-                dib.texto(gx + 6, yb + kSubbarra - 1 - h / 2, tituloBloqueEsquema(g.bloque), false);
-            const double ysub = yb + kSubbarra;
-            dib.linea(cable, yb + kTramo + kSimbolo, cable, ysub);
-            if (g.cuantos > 1) {
-                dib.linea(cable, ysub, cable + (g.cuantos - 1) * m.paso, ysub);
-                for (int c = 0; c < g.cuantos - 1; ++c)
-                    dib.punto(cable + c * m.paso, ysub);
-            }
-            for (int c = 0; c < g.cuantos; ++c) {
-                const CircuitoEsquema& circ = datos.bloques[g.bloque - 1][g.desde + c];
-                const double cx = gx + c * m.paso;
-                const double ya = ysub + kTramo;
-                dib.linea(cx + 2.5, ysub, cx + 2.5, ya);
-                CircuitoDibujado cd;
-                cd.bloque = g.bloque;
-                cd.fila = g.desde + c;
-                cd.diferencial = dif;
-                cd.interruptor = dib.simbolo(kMagnetoV, cx, ya);
-                cd.textoPia = dib.texto(cx + 6.4, ya + kSimbolo / 2, amperios(circ.pia), true, 270);
-                dib.linea(cx + 2.5, ya + kSimbolo, cx + 2.5, ya + kSimbolo + 2.5);
-                const double yt = yb + kTextos;
-                cd.textoNombre = dib.textoVertical(cx + 2.5 - h / 2 - 0.2, yt, circ.nombre);
-                cd.textoCables = dib.textoVertical(cx + 2.5 + h / 2 + 0.2, yt,
-                                                   textoConductores(circ.conductores, circ.seccion));
-                res.circuitos.append(cd);
-            }
-            if (i + 1 < hasta)
-                gx += avance(g, m);
-        }
-        // The busbar of the row; the first one also takes the general switch's
-        // wire, the others hang from the riser.
-        const double inicio = inicios.size() > 1 ? kMontante : std::min(kPrimerGrupo + 2.5, bajada);
-        const double fin = k == 0 ? std::max(ultimo, bajada) : ultimo;
-        if (desde < hasta || k == 0)
-            dib.linea(inicio, yb, fin, yb);
-        if (k == 0 && bajada > inicio && bajada < fin)
-            dib.punto(bajada, yb);
-    }
-    if (inicios.size() > 1) {
-        const double ultimaBarra = kBarra + (inicios.size() - 1) * altoFila;
-        dib.linea(kMontante, kBarra, kMontante, ultimaBarra);
-        if (kMontante < bajada)
-            dib.punto(kMontante, kBarra);
+        const QString t =
+            recortarTexto(QStringLiteral("Titular: ") + datos.titular, h, (ancho - 2 * kMargen) * 0.75);
+        dib.texto(derecha - 1.15 * largo(t, h), kMargen + altoTitulo + 1 + h / 2, t, false);
     }
 
     // ---- the picture's window and the title block at its edges
     d.SetWorldWindow(0, 0, ancho, alto);
     if (datos.conRecuadro)
-        res.recuadro = ActivarRecuadro(d, datos.recuadro, fuenteTitulo);
+        res.recuadro = ActivarRecuadro(d, datos.recuadro, dib.fuenteTitulo());
     d.DeselectAllShapes();
     FuenteActual = fuenteActual;
     return res;

@@ -1,9 +1,14 @@
 #pragma once
-// The single-line diagram drawn from the technical memory: supply, general
-// protection box, meter, general switch, one residual-current device per
-// group of at most five circuits and one breaker per circuit of the circuit
-// table, with the earth and the title block. The result is an ordinary
-// drawing of the designer's symbols, texts and lines.
+// The single-line diagram drawn from the technical memory as the building is
+// built. A single dwelling or premises: supply, general protection and
+// metering box with its fuses, meter, branch line, and the board (general
+// switch, residual-current devices of at most five circuits each, one breaker
+// per circuit). A building (rows in "Derivaciones Individuales"): supply,
+// general protection box, the general supply line, the meter centralisation
+// with one meter per branch line, and each board (typical dwelling, common
+// services, premises) drawn apart, fed by its branch line. Every rating is
+// the table's or the memory's; a missing one is printed as a gap to fill.
+// The result is an ordinary drawing of the designer's symbols, texts, lines.
 
 #include "diagram/Conectores.h"
 #include "diagram/Dibujo.h"
@@ -27,8 +32,14 @@ struct CircuitoEsquema {
     QString seccion;     // mm²: "2,5"
 };
 
+// Printed where a value is missing, for the installer to fill in by hand.
+inline constexpr const char* kHueco = "___";
+
 struct DatosEsquema {
     QString cgpBase, cgpCartucho; // fuses of the general protection box (A)
+    // The general supply line (a building) or the branch line (a single
+    // supply): conductors, section and material.
+    QString lineaConductores, lineaSeccion, lineaMaterial;
     QString iga;                  // general switch (A)
     QString diferencial;          // residual-current devices (A)
     QString sensibilidad;         // (mA)
@@ -37,8 +48,11 @@ struct DatosEsquema {
     QString titular;
     bool conRecuadro = true;
     DatosRecuadro recuadro;
-    std::array<QVector<CircuitoEsquema>, 4> bloques; // blocks 1-4 at indexes 0-3
+    // Blocks 1-4 at indexes 0-3; block 2 holds the branch lines ("pia" is the
+    // rating of the general switch of the board the line feeds).
+    std::array<QVector<CircuitoEsquema>, 4> bloques;
     int numCircuitos() const;
+    bool esEdificio() const { return !bloques[1].isEmpty(); }
 };
 
 // A row of the circuit table is a circuit when it carries power, conductors,
@@ -46,8 +60,9 @@ struct DatosEsquema {
 // installation) are left out.
 bool esCircuito(const QString& potencia, const QString& conductores, const QString& seccion,
                 const QString& pia);
-// Conductors and section as the installer writes them: "2+T" and "2,5" give
-// "2x2,5+T mm²"; "3" gives "3x2,5 mm²".
+// Conductors and section as the installer writes them, each said once:
+// "2+T" and "2,5" give "2x2,5+T mm²"; "4x10+T", "4x" and "4" with 10 give
+// "4x10+T mm²", "4x10 mm²", "4x10 mm²"; "3F+N+T" gives "3F+N+T 10 mm²".
 QString textoConductores(const QString& conductores, const QString& seccion);
 // The caption of a circuit block on the diagram.
 QString tituloBloqueEsquema(int bloque);
@@ -58,17 +73,38 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
 
 // What was drawn, for the designer's messages and for checking.
 struct CircuitoDibujado {
-    int bloque = 0;                                     // 1-4
+    int bloque = 0;                                     // 1, 3 or 4
     int fila = 0;                                       // position among the block's circuits, from 0
     int interruptor = 0;                                // the breaker's group
     int diferencial = 0;                                // the group of the residual-current device above it
     int textoPia = 0, textoNombre = 0, textoCables = 0; // 0 when there was nothing to write
 };
+struct DiferencialDibujado {
+    int simbolo = 0;
+    int textoIntensidad = 0, textoSensibilidad = 0;
+};
+struct CuadroDibujado {
+    QVector<int> bloques;       // the circuit blocks on this board
+    int derivacion = -1;        // the branch line (row of block 2) that feeds it, -1 none
+    int interruptor = 0;        // its general switch
+    int textoInterruptor = 0;   // its rating
+    int textoEntrada = 0;       // the line that feeds it: name
+    int textoCablesEntrada = 0; // and conductors
+};
+struct DerivacionDibujada {
+    int contador = 0;
+    int textoNombre = 0, textoCables = 0;
+};
 struct EsquemaGenerado {
     QVector<CircuitoDibujado> circuitos;
     QVector<int> diferenciales;
-    int filas = 0; // rows of circuits
+    QVector<DiferencialDibujado> textosDiferenciales;
+    QVector<CuadroDibujado> cuadros;
+    QVector<DerivacionDibujada> derivaciones; // a building's meters and branch lines
+    int filas = 0;                            // rows of circuits (the widest board)
     int iga = 0, contador = 0, fusibles = 0, tierra = 0, recuadro = 0;
+    int textoFusibles = 0;
+    int textoLinea = 0, textoCablesLinea = 0; // the general supply line or the branch line
 };
 
 // Clears d and draws the diagram of datos; sets the world window to the

@@ -61,11 +61,11 @@ frmCircuitos::frmCircuitos(int id, QWidget* parent) : QDialog(parent), m_id(id)
     raiz->addLayout(fila);
     connect(cmdAnterior, &QPushButton::clicked, this, [this] {
         if (m_actual > 0)
-            mostrar(--m_actual);
+            mostrar(--m_actual, QStringLiteral("cmdAnterior_click"));
     });
     connect(cmdSiguiente, &QPushButton::clicked, this, [this] {
         if (m_actual < cuenta() - 1)
-            mostrar(++m_actual);
+            mostrar(++m_actual, QStringLiteral("Cmdsiguiente_Click"));
     });
     connect(cmdSeleccionar, &QPushButton::clicked, this, &frmCircuitos::Seleccionar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
@@ -75,15 +75,15 @@ frmCircuitos::frmCircuitos(int id, QWidget* parent) : QDialog(parent), m_id(id)
         m_rutas << f.absoluteFilePath();
         m_nombres << f.fileName();
     }
-    mostrar(0);
+    mostrar(0, QStringLiteral("Form_Load"));
 }
 
-void frmCircuitos::mostrar(int i)
+void frmCircuitos::mostrar(int i, const QString& orden)
 {
     if (i < 0)
         return;
     if (i >= cuenta()) {
-        registrar(QStringLiteral("Cargar"), QStringLiteral("No hay circuitos en la carpeta."));
+        registrar(orden, QStringLiteral("No hay circuitos en la carpeta."));
         return;
     }
     QPixmap p;
@@ -104,8 +104,9 @@ void frmCircuitos::Seleccionar()
         if (conectar(c, r, QStringLiteral("Select * from Memoria where idInstalacion=?"), false, {m_id}) &&
             !r.vacio()) {
             QFile f(m_rutas[m_actual]);
-            if (Foto::PutImageInField(r, QStringLiteral("CircuitoJPG"), m_rutas[m_actual]) && r.Update() &&
-                f.open(QIODevice::ReadOnly))
+            // The picture and its name (memory box 82) in one update.
+            if (Foto::PutImageInField(r, QStringLiteral("CircuitoJPG"), m_rutas[m_actual]) &&
+                r.establecer(82, lblInfo->text().toUpper()) && r.Update() && f.open(QIODevice::ReadOnly))
                 m_asignado = f.readAll();
         }
     }

@@ -3,6 +3,7 @@
 // assign one to the current installation's memory.
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -26,7 +27,8 @@ public:
     // The bytes stored into CircuitoJPG by "Seleccionar" (empty: none).
     QByteArray asignado() const { return m_asignado; }
 
-    void mostrar(int i);
+    // Shows entry i; orden names the command that asked, for the error log.
+    void mostrar(int i, const QString& orden = QStringLiteral("Cargar"));
     void Seleccionar();
 
 private:

@@ -210,11 +210,27 @@ void VistaEsquema::setMouseMode(int modo)
     viewport()->update();
 }
 
+void VistaEsquema::fijarVista(const QRectF& base)
+{
+    m_base = base.normalized();
+    ajustarVista();
+}
+
 void VistaEsquema::ajustarVista()
 {
-    const QRectF v = m_d->m_editor.dibujo().vista();
-    setSceneRect(v.adjusted(-10000, -10000, 10000, 10000));
-    fitInView(v, Qt::KeepAspectRatio);
+    Dibujo& d = m_d->m_editor.dibujo();
+    if (!m_base.isValid())
+        m_base = d.vista().normalized();
+    setSceneRect(m_base.adjusted(-10000, -10000, 10000, 10000));
+    fitInView(m_base, Qt::KeepAspectRatio);
+    // The whole viewport is drawing room: the world window is what it shows.
+    const QRect r = viewport()->rect();
+    if (r.width() > 1 && r.height() > 1) {
+        const QRectF visible = QRectF(mapToScene(r.topLeft()), mapToScene(r.bottomRight() + QPoint(1, 1)))
+                                   .normalized()
+                                   .united(m_base);
+        d.SetWorldWindow(visible.left(), visible.top(), visible.right(), visible.bottom());
+    }
     viewport()->update();
 }
 
@@ -321,11 +337,10 @@ void VistaEsquema::mousePressEvent(QMouseEvent* e)
         return;
     case -3: {
         Dibujo& d = m_d->m_editor.dibujo();
+        d.SetWorldWindow(m_base.left(), m_base.top(), m_base.right(), m_base.bottom());
         d.ZoomBy(e->modifiers() & Qt::ShiftModifier ? -0.25 : 0.25);
         const QRectF v = d.vista();
-        d.SetWorldWindow(p.x() - v.width() / 2, p.y() - v.height() / 2, p.x() + v.width() / 2,
-                         p.y() + v.height() / 2);
-        ajustarVista();
+        fijarVista(QRectF(p.x() - v.width() / 2, p.y() - v.height() / 2, v.width(), v.height()));
         return;
     }
     case -1:
@@ -354,6 +369,7 @@ void VistaEsquema::mousePressEvent(QMouseEvent* e)
         m_d->alSeleccionar(n);
         m_inicio = p;
         m_arrastrando = n > 0;
+        m_copiando = n > 0 && (e->modifiers() & Qt::ControlModifier);
         viewport()->update();
         return;
     }
@@ -363,6 +379,9 @@ void VistaEsquema::mousePressEvent(QMouseEvent* e)
 void VistaEsquema::mouseMoveEvent(QMouseEvent* e)
 {
     const QPointF p = ajustar(mapToScene(e->position().toPoint()));
+    if (m_arrastrando && m_modo == 0)
+        viewport()->setCursor((e->modifiers() & Qt::ControlModifier) ? Qt::DragCopyCursor
+                                                                     : Qt::SizeAllCursor);
     if (m_modo == -2)
         QGraphicsView::mouseMoveEvent(e);
     m_actual = p;
@@ -380,7 +399,11 @@ void VistaEsquema::mouseReleaseEvent(QMouseEvent* e)
     if (!m_arrastrando || e->button() != Qt::LeftButton)
         return;
     m_arrastrando = false;
+    if (m_modo == 0 && m_d->Modo == QLatin1String("Nada"))
+        viewport()->unsetCursor();
     const QPointF d = p - m_inicio;
+    const bool copiando = m_copiando;
+    m_copiando = false;
     if (m_modo == -1) {
         const QRectF r = QRectF(m_inicio, p).normalized();
         Dibujo& dib = m_d->m_editor.dibujo();
@@ -398,6 +421,15 @@ void VistaEsquema::mouseReleaseEvent(QMouseEvent* e)
             m_d->cambiar(QStringLiteral("Línea"), [a = m_inicio, p](Dibujo& dib) {
                 dib.seleccionar(dib.AddLine(a.x(), a.y(), p.x(), p.y()));
             });
+    } else if (d.manhattanLength() > 0 && (copiando || (e->modifiers() & Qt::ControlModifier))) {
+        // Ctrl held: the dragged selection is copied where it is dropped.
+        const QVector<int> sel = m_d->m_editor.dibujo().SelectedShapes();
+        m_d->cambiar(QStringLiteral("Copiar"), [sel, d](Dibujo& dib) {
+            const QVector<int> copias = dib.copiar(sel, d.x(), d.y());
+            dib.DeselectAllShapes();
+            for (int n : copias)
+                dib.seleccionar(n, true);
+        });
     } else if (d.manhattanLength() > 0) {
         const QVector<int> sel = m_d->m_editor.dibujo().SelectedShapes();
         m_d->cambiar(QStringLiteral("Mover"), [sel, d](Dibujo& dib) {
@@ -451,7 +483,8 @@ frmesquema::frmesquema(int id, QWidget* parent) : QDialog(parent), m_id(id)
     FlpCAD1->rejillaVisible = true;
     FlpCAD1->modoRejilla = 2;
     resize(static_cast<int>(11430 * kTwip), static_cast<int>(8175 * kTwip));
-    FlpCAD1->ajustarVista();
+    layout()->activate(); // the surface has its size before the window shows
+    FlpCAD1->fijarVista(m_vistaInicial);
     actualizar();
 }
 
@@ -641,8 +674,7 @@ void frmesquema::construirMenus()
         QAction* a = tam->addAction(QString::number(s));
         a->setCheckable(true);
         a->setObjectName(QStringLiteral("mnuRejilla%1").arg(s));
-        // "5" is the finest grid: one world unit.
-        connect(a, &QAction::triggered, this, [this, a, s] { tamanoRejilla(s == 5 ? 1 : s, a); });
+        connect(a, &QAction::triggered, this, [this, a, s] { tamanoRejilla(s, a); });
         m_rejilla.append(a);
     }
 }
@@ -657,7 +689,7 @@ void frmesquema::zoom(double f, QAction* item)
                      m_vistaInicial.bottom());
     if (f != 0)
         d.ZoomBy(f);
-    FlpCAD1->ajustarVista();
+    FlpCAD1->fijarVista(d.vista());
 }
 
 void frmesquema::tamanoRejilla(int s, QAction* item)
@@ -766,9 +798,20 @@ void frmesquema::construirAyuda()
               "elemento hasta la posición deseada. Se podrá observar como, desde el elemento origen, se "
               "crea un nuevo elemento igual a él. Para finalizar la operación, basta con dejar de pulsar "
               "el botón izquierdo del ratón."));
-    l->addStretch();
+    // As tall as its text needs at the frame's width.
+    fra_Ayuda->setFixedWidth(static_cast<int>(4095 * kTwip));
+    fra_Ayuda->setFixedHeight(
+        std::max(static_cast<int>(4575 * kTwip), l->heightForWidth(fra_Ayuda->width())));
     fra_Ayuda->hide();
-    connect(qApp, &QApplication::focusChanged, this, [] {});
+}
+
+bool frmesquema::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto->objectName() == QLatin1String("lbl_Cerrar") && evento->type() == QEvent::MouseButtonRelease) {
+        fra_Ayuda->hide();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void frmesquema::toolbar1(int indice)
@@ -778,7 +821,7 @@ void frmesquema::toolbar1(int indice)
     cancelarHerramienta();
     Modo = QStringLiteral("Elemento");
     ElementoActual = indice;
-    FlpCAD1->viewport()->setCursor(Qt::CrossCursor);
+    FlpCAD1->viewport()->setCursor(Qt::ArrowCursor); // the selection pointer
     if (indice == 19)
         fra_Ayuda->show(), fra_Ayuda->raise();
     accion(QStringLiteral("Toolbar1_%1").arg(indice))->setChecked(true);
@@ -898,7 +941,7 @@ void frmesquema::generarDesdeCuadro()
     cambiar(QStringLiteral("Generar esquema"), [datos](Dibujo& d) { GenerarEsquema(d, datos); });
     if (m_recuadro)
         m_recuadro->setChecked(tieneRecuadro(m_editor.dibujo()));
-    FlpCAD1->ajustarVista();
+    FlpCAD1->fijarVista(m_editor.dibujo().vista());
 }
 
 void frmesquema::ponerRecuadro(bool pulsado)
@@ -1071,14 +1114,19 @@ void frmesquema::alHacerDobleClic(QPointF p)
     const int fuente = m_fuentes[FuenteActual];
     cambiar(QStringLiteral("Etiqueta"), [n, fuente, texto = *t](Dibujo& dib) {
         QPointF a;
+        int k = 4; // the middle of points 0 and 1
         if (dib.ShapeType(n) == TipoPolilinea) {
             const auto c = dib.NearestPointOfShape(n, dib.PointX(n, 0), dib.PointY(n, 0));
             a = c.posicion;
+            k = c.punto;
         } else {
             a = QPointF((dib.PointX(n, 0) + dib.PointX(n, 1)) / 2, (dib.PointY(n, 0) + dib.PointY(n, 1)) / 2);
         }
         const int t = Texto(dib, a.x(), a.y(), fuente);
         dib.forma(t).texto = texto;
+        // Linked: the label goes wherever its shape goes.
+        if (k >= 0)
+            dib.forma(t).extremos[0] = Enlace{n, k};
     });
 }
 
@@ -1130,6 +1178,7 @@ void frmesquema::keyPressEvent(QKeyEvent* e)
         }
         break;
     case Qt::Key_Escape:
+        fra_Ayuda->hide();
         cancelarHerramienta();
         for (QAction* a : Toolbar1->actions())
             a->setChecked(false);
@@ -1159,6 +1208,7 @@ void frmesquema::deshacer()
 {
     if (m_editor.puedeDeshacer())
         m_editor.deshacer();
+    FlpCAD1->ajustarVista();
     actualizar();
 }
 
@@ -1166,6 +1216,7 @@ void frmesquema::rehacer()
 {
     if (m_editor.puedeRehacer())
         m_editor.rehacer();
+    FlpCAD1->ajustarVista();
     actualizar();
 }
 
@@ -1192,9 +1243,9 @@ bool frmesquema::abrirEsquema(const QString& archivo, int recuadro)
     m_editor.reemplazar(d);
     if (m_recuadro)
         m_recuadro->setChecked(recuadro == 1);
+    FlpCAD1->fijarVista(m_vistaInicial);
     if (recuadro == 1 && !tieneRecuadro(d))
         ponerRecuadro(true);
-    FlpCAD1->ajustarVista();
     actualizar();
     return true;
 }
@@ -1263,6 +1314,7 @@ void frmesquema::AbrirPlantilla()
     cambiar(QStringLiteral("Abrir plantilla"), [d](Dibujo& dib) { dib = d; });
     FlpCAD1->rejillaVisible = true;
     FlpCAD1->ajustarVista();
+    FlpCAD1->viewport()->update();
 }
 
 void frmesquema::Imprimir()

@@ -29,7 +29,12 @@ public:
     // MouseMode: 0 select, -1 multiple, -2 pan, -3 zoom, 3 line, 5 polyline.
     void setMouseMode(int modo);
     int mouseMode() const { return m_modo; }
-    void ajustarVista();              // shows the drawing's world window
+    // Shows the window base (the one chosen at start, by zoom or by a file)
+    // and makes the drawing's world window the whole area on screen, so the
+    // title block frames every place a symbol can go.
+    void ajustarVista();
+    void fijarVista(const QRectF& base);
+    QRectF vistaBase() const { return m_base; }
     QPointF ajustar(QPointF p) const; // snapped to the grid when asked
 
     bool rejillaVisible = true;
@@ -50,6 +55,8 @@ private:
     frmesquema* m_d;
     int m_modo = 0;
     bool m_arrastrando = false;
+    bool m_copiando = false; // Ctrl held when the drag began
+    QRectF m_base;
     QPointF m_inicio, m_actual;
     friend class frmesquema;
 };
@@ -100,6 +107,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void reject() override; // closed only through "&Salir"
 
 private:

@@ -6,6 +6,7 @@
 #include "core/Avisos.h"
 #include "core/Module1.h"
 #include "core/Ventanas.h"
+#include "data/Conectar.h"
 #include "diagram/ComandosEsquemaQt.h"
 
 #include <QButtonGroup>
@@ -648,4 +649,22 @@ void ExtensionMemoria::construirEsquema(QWidget* pagina)
     });
     connect(m_editar, &QPushButton::clicked, this, &ExtensionMemoria::editarEsquema);
     connect(m_eliminar, &QPushButton::clicked, this, &ExtensionMemoria::eliminarEsquema);
+    // Showing the tab reads the stored picture again: a diagram stored
+    // meanwhile (by the designer or the command line) shows at once.
+    pagina->setProperty("paginaEsquema", true);
+    pagina->installEventFilter(this);
+}
+
+void ExtensionMemoria::releerEsquema()
+{
+    if (m_id <= 0)
+        return;
+    Registros r;
+    if (!conectar(Module1::ConexionBD(), r,
+                  QStringLiteral("Select CircuitoJPG from Memoria where idInstalacion=?"), false, {m_id}) ||
+        r.vacio())
+        return;
+    mostrarEsquema(r.esNulo(QStringLiteral("CircuitoJPG"))
+                       ? QByteArray()
+                       : r.campo(QStringLiteral("CircuitoJPG")).toByteArray());
 }

@@ -153,6 +153,8 @@ void ExtensionMemoria::alCambiarCaja(int n)
 
 bool ExtensionMemoria::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::Show && objeto->property("paginaEsquema").toBool())
+        releerEsquema();
     // Leaving a memory page commits what the grids are editing.
     const int pagina = objeto->property("paginaMemoria").toInt();
     if (evento->type() == QEvent::Hide && pagina > 0) {

@@ -76,6 +76,8 @@ public:
     PopupInstalacion* popupInstalacion() const { return m_popupInstalacion; }
     QLabel* esquema() const { return m_imagen; }
     QPushButton* botonCrear() const { return m_crear; }
+    // The stored diagram picture read again into the "Esquema" tab.
+    void releerEsquema();
     QPushButton* botonEditar() const { return m_editar; }
     QPushButton* botonEliminar() const { return m_eliminar; }
 

@@ -7,9 +7,12 @@
 #include "Entorno.h"
 
 #include "core/Module1.h"
+#include "data/Conectar.h"
+#include "data/Rutas.h"
 #include "diagram/AlmacenEsquema.h"
 #include "diagram/Conectores.h"
 #include "diagram/Elementos.h"
+#include "diagram/GenerarEsquema.h"
 #include "diagram/PintarDibujo.h"
 #include "diagram/frmCircuitos.h"
 #include "diagram/frmesquema.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -162,20 +166,24 @@ private slots:
         Entorno e;
         frmesquema d(0);
         d.show();
+        // The zoom levels choose the window shown; the world window is the
+        // whole surface on screen around it.
         d.accion("mnuZoom200")->trigger();
-        QCOMPARE(d.editor().dibujo().vista().width(), 200 / 1.8);
+        QCOMPARE(d.FlpCAD1->vistaBase().width(), 200 / 1.8);
+        QVERIFY(d.editor().dibujo().vista().contains(d.FlpCAD1->vistaBase()));
         d.accion("mnuZoom125")->trigger();
         d.accion("mnuZoom125")->trigger();
-        QCOMPARE(d.editor().dibujo().vista().width(), 200 / 1.25);
+        QCOMPARE(d.FlpCAD1->vistaBase().width(), 200 / 1.25);
         d.accion("mnuZoomVistaNormal")->trigger();
-        QCOMPARE(d.editor().dibujo().vista(), QRectF(0, 0, 200, 200));
+        QCOMPARE(d.FlpCAD1->vistaBase(), QRectF(0, 0, 200, 200));
         d.accion("mnuRejilla5")->trigger();
-        QCOMPARE(d.FlpCAD1->pasoRejilla, 1.0);
+        QCOMPARE(d.FlpCAD1->pasoRejilla, 5.0);
         d.accion("mnuRejilla10")->trigger();
         QCOMPARE(d.FlpCAD1->pasoRejilla, 10.0);
         // Help button: the frame shows and the next click starts a polyline.
         d.accion("Toolbar1_19")->trigger();
         QVERIFY(d.fra_Ayuda->isVisible());
+        d.fra_Ayuda->hide();
         clic(&d, {20, 20});
         QCOMPARE(d.FlpCAD1->mouseMode(), 5);
         QCOMPARE(d.editor().dibujo().ShapeCount(), 0);
@@ -195,6 +203,289 @@ private slots:
         e.avisos.entradas << QString("../fuera");
         d.accion("mnuGuardar")->trigger();
         QVERIFY(!QFile::exists(e.raiz() + "/Circuitos/fuera.cad"));
+    }
+
+    // The help frame shows its whole text and closes with its X.
+    void ayuda()
+    {
+        Entorno e;
+        frmesquema d(0);
+        d.show();
+        d.accion("Toolbar1_19")->trigger();
+        QVERIFY(d.fra_Ayuda->isVisible());
+        for (QLabel* l : d.fra_Ayuda->findChildren<QLabel*>()) {
+            QVERIFY(l->height() + 2 >= l->heightForWidth(l->width()));
+            QVERIFY(l->geometry().bottom() < d.fra_Ayuda->height());
+        }
+        auto* cerrar = d.fra_Ayuda->findChild<QLabel*>("lbl_Cerrar");
+        QVERIFY(cerrar);
+        QTest::mouseClick(cerrar, Qt::LeftButton);
+        QVERIFY(!d.fra_Ayuda->isVisible());
+        // Clicks reach the drawing again: the next one starts the polyline.
+        clic(&d, {20, 20});
+        QCOMPARE(d.FlpCAD1->mouseMode(), 5);
+        // Escape hides it too.
+        d.accion("Toolbar1_19")->trigger();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(!d.fra_Ayuda->isVisible());
+    }
+
+    // Dragging a selected symbol with Ctrl held leaves a copy where it is
+    // dropped, as one step: undo leaves the original alone.
+    void copiarConCtrl()
+    {
+        Entorno e;
+        frmesquema d(0);
+        d.show();
+        d.accion("Toolbar1_15")->trigger(); // horizontal breaker
+        clic(&d, {50, 50});
+        QTest::keyClick(&d, Qt::Key_Escape);
+        const Dibujo& dib = d.editor().dibujo();
+        const int formas = dib.ShapeCount();
+        clic(&d, {50, 47.5}); // selects the symbol
+        QCOMPARE(dib.SelectedShapes(), QVector<int>{1});
+        auto* vp = d.FlpCAD1->viewport();
+        const QPoint a = d.FlpCAD1->mapFromScene(QPointF(50, 47.5));
+        const QPoint b = d.FlpCAD1->mapFromScene(QPointF(50, 87.5));
+        const QPointF sitio(dib.PointX(2, 0), dib.PointY(2, 0));
+        QTest::mousePress(vp, Qt::LeftButton, Qt::ControlModifier, a);
+        QTest::mouseMove(vp, b);
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::ControlModifier, b);
+        QCOMPARE(dib.ShapeCount(), 2 * formas);
+        const int copia = formas + 1;
+        QCOMPARE(dib.ShapeName(copia), QStringLiteral("MagnetoH"));
+        QCOMPARE(dib.GroupOf(copia + 1), copia); // the frame, in its group
+        QCOMPARE(dib.forma(copia + 1).conexiones, dib.forma(2).conexiones);
+        const QPointF desplazado = dib.ConnectionPoint(copia + 1, 1) - dib.ConnectionPoint(2, 1);
+        QVERIFY(std::abs(desplazado.x()) < 0.5 && std::abs(desplazado.y() - 40) < 0.5);
+        QCOMPARE(dib.miembros(copia).size(), dib.miembros(1).size());
+        QCOMPARE(QPointF(dib.PointX(2, 0), dib.PointY(2, 0)), sitio); // the original stays
+        d.accion("mnuPatras")->trigger();
+        QCOMPARE(dib.ShapeCount(), formas);
+        // Without Ctrl the same drag moves it.
+        clic(&d, {50, 47.5});
+        QTest::mousePress(vp, Qt::LeftButton, {}, a);
+        QTest::mouseMove(vp, b);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, b);
+        QCOMPARE(dib.ShapeCount(), formas);
+        QVERIFY(std::abs(dib.PointY(2, 0) - sitio.y() - 40) < 0.5);
+    }
+
+    // The title block frames all the room on screen, whatever the zoom and
+    // the window's size, and its texts never run into each other.
+    void recuadroEnmarca_data()
+    {
+        QTest::addColumn<QString>("zoom");
+        QTest::addColumn<QSize>("tamano");
+        QTest::newRow("50%") << "mnuZoom50" << QSize();
+        QTest::newRow("normal") << "mnuZoomVistaNormal" << QSize();
+        QTest::newRow("200%") << "mnuZoom200" << QSize();
+        QTest::newRow("200% ventana estrecha") << "mnuZoom200" << QSize(520, 700);
+        QTest::newRow("normal ventana ancha") << "mnuZoomVistaNormal" << QSize(1400, 600);
+    }
+    void recuadroEnmarca()
+    {
+        QFETCH(QString, zoom);
+        QFETCH(QSize, tamano);
+        Entorno e;
+        valorSql(
+            "INSERT INTO Empleados (Nombre, numCarne) VALUES ('JON ETXEBERRIA AGIRREZABALA', '48-1234')");
+        valorSql("INSERT INTO Instalaciones (idInstalacion, Emplazamiento, Portal, Piso, Puerta, "
+                 "LocalidadInstalacion, MunicipioInstalacion, Fecha, Instalador) VALUES (12, "
+                 "'CALLE ERREKALDEBERRI ETORBIDEA DE LA VILLA', '140', '12', 'IZQUIERDA', 'LLODIO', "
+                 "'LAUDIO/LLODIO', '2026-03-12', (SELECT max(idempleado) FROM Empleados))");
+        frmesquema d(12);
+        if (tamano.isValid())
+            d.resize(tamano);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.accion(zoom)->trigger();
+        const QRectF v = d.editor().dibujo().vista();
+        // Symbols near every corner of the room on screen.
+        d.accion("Toolbar1_16")->trigger();
+        for (QPointF p : {v.topLeft() + QPointF(8, 8), v.topRight() + QPointF(-14, 8),
+                          v.bottomLeft() + QPointF(8, -40), v.bottomRight() + QPointF(-14, -40)})
+            clic(&d, p);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        d.accion("Toolbar2_13")->trigger();
+        const Dibujo& dib = d.editor().dibujo();
+        int recuadro = 0;
+        QVector<int> textos;
+        for (int n = 1; n <= dib.ShapeCount(); ++n) {
+            if (dib.ShapeName(n) == "Recuadro")
+                recuadro = n;
+            if (dib.ShapeType(n) == TipoTexto && dib.GroupOf(n) < 0)
+                textos << n;
+        }
+        QVERIFY(recuadro > 0);
+        const QRectF marco = dib.extension(recuadro);
+        QVERIFY(std::abs(marco.width() - v.width()) < 1e-6);
+        for (int n = 1; n <= dib.ShapeCount(); ++n)
+            if (dib.ShapeName(n) == "MagnetoV")
+                QVERIFY2(marco.contains(dib.extension(n)), qPrintable(QString::number(n)));
+        QCOMPARE(textos.size(), 4);
+        for (int i = 0; i < textos.size(); ++i) {
+            const QRectF a = cajaTextoPintado(dib, textos[i]);
+            QVERIFY(marco.contains(a));
+            for (int j = i + 1; j < textos.size(); ++j)
+                QVERIFY2(!a.intersects(cajaTextoPintado(dib, textos[j])),
+                         qPrintable(dib.forma(textos[i]).texto + " / " + dib.forma(textos[j]).texto));
+        }
+        // The long address is cut at its end, the date kept whole.
+        for (int n : textos) {
+            if (dib.ShapeName(n) == "Instalacion")
+                QVERIFY(dib.forma(n).texto.startsWith("Instalación: CALLE ERRE"));
+            if (dib.ShapeName(n) == "Fecha")
+                QCOMPARE(dib.forma(n).texto, QStringLiteral("Fecha: 12-03-2026"));
+        }
+    }
+
+    // The angled connector keeps the corners clicked and reaches the
+    // breaker's top terminal from above, not through the breaker.
+    void conectorEnAngulo()
+    {
+        Entorno e;
+        frmesquema d(0);
+        d.show();
+        d.accion("mnuAjustarRejilla")->trigger(); // the symbols on the grid
+        d.accion("Toolbar1_14")->trigger();       // vertical switch
+        clic(&d, {70, 195});                      // frame (65, 190)-(70, 205)
+        d.accion("Toolbar1_16")->trigger();       // vertical breaker, right and higher
+        clic(&d, {110, 150});                     // frame (105, 145)-(110, 160)
+        QTest::keyClick(&d, Qt::Key_Escape);
+        d.accion("mnuAjustarRejilla")->trigger(); // the corners where clicked
+        const Dibujo& dib = d.editor().dibujo();
+        int interruptor = 0, magneto = 0;
+        for (int n = 1; n <= dib.ShapeCount(); ++n) {
+            if (dib.ShapeName(n) == "InterruptorV")
+                interruptor = n;
+            if (dib.ShapeName(n) == "MagnetoV")
+                magneto = n;
+        }
+        const QPointF origen = dib.ConnectionPoint(interruptor + 1, 3);
+        const QPointF terminal = dib.ConnectionPoint(magneto + 1, 3);
+        QCOMPARE(terminal, QPointF(107.5, 145));
+        d.accion("Toolbar2_2")->trigger();
+        clic(&d, origen);
+        clic(&d, {75, 183});
+        clic(&d, {76, 160});
+        const QPoint t = d.FlpCAD1->mapFromScene(terminal);
+        QTest::mouseMove(d.FlpCAD1->viewport(), t);
+        QTest::mouseClick(d.FlpCAD1->viewport(), Qt::LeftButton, {}, t);
+        QTest::mouseDClick(d.FlpCAD1->viewport(), Qt::LeftButton, {}, t);
+        int p = 0;
+        for (int n = 1; n <= dib.ShapeCount(); ++n)
+            if (dib.ShapeName(n) == "ConectorAngulos")
+                p = n;
+        QVERIFY(p > 0);
+        const QVector<QPointF> q = dib.forma(p).puntos;
+        QVERIFY(QLineF(q.first(), origen).length() < 1e-6);
+        QCOMPARE(q.last(), terminal);
+        for (QPointF clicado : {QPointF(75, 183), QPointF(76, 160)}) {
+            bool esta = false;
+            for (const QPointF& x : q)
+                esta = esta || QLineF(x, clicado).length() <= 2.5;
+            QVERIFY2(esta, qPrintable(QString("%1, %2").arg(clicado.x()).arg(clicado.y())));
+        }
+        const QRectF cuerpo = dib.extension(magneto).adjusted(0.01, 0.01, -0.01, -0.01);
+        for (int i = 0; i + 1 < q.size(); ++i) {
+            QVERIFY2(q[i].x() == q[i + 1].x() || q[i].y() == q[i + 1].y(), "segmento inclinado");
+            const QRectF s = QRectF(q[i], q[i + 1]).normalized().adjusted(-1e-3, -1e-3, 1e-3, 1e-3);
+            if (i + 2 < q.size())
+                QVERIFY2(!s.intersects(cuerpo), "atraviesa el magnetotérmico");
+        }
+        // The last run comes down onto the terminal from outside.
+        const QPointF antes = q[q.size() - 2];
+        QCOMPARE(antes.x(), terminal.x());
+        QVERIFY(antes.y() < terminal.y());
+    }
+
+    // Grid "5" puts the points 5 apart, draws them, and snaps to them.
+    void rejillaCinco()
+    {
+        Entorno e;
+        frmesquema d(0);
+        d.show();
+        d.accion("mnuRejilla5")->trigger();
+        QCOMPARE(d.FlpCAD1->pasoRejilla, 5.0);
+        QImage img = d.FlpCAD1->viewport()->grab().toImage();
+        const QPoint a = d.FlpCAD1->mapFromScene(QPointF(50, 50));
+        const QPoint b = d.FlpCAD1->mapFromScene(QPointF(55, 50));
+        const QPoint m = d.FlpCAD1->mapFromScene(QPointF(52.5, 50));
+        auto rejilla = [&img](QPoint p) {
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (img.pixelColor(p + QPoint(dx, dy)).blue() >
+                        img.pixelColor(p + QPoint(dx, dy)).red() + 40)
+                        return true;
+            return false;
+        };
+        QVERIFY(rejilla(a));
+        QVERIFY(rejilla(b));
+        QVERIFY(!rejilla(m));
+        d.accion("mnuAjustarRejilla")->trigger();
+        d.accion("Toolbar1_1")->trigger();
+        clic(&d, {41.7, 52.4});
+        QCOMPARE(d.editor().dibujo().PointX(2, 0), 35.0);
+        QCOMPARE(d.editor().dibujo().PointY(2, 0), 45.0);
+    }
+
+    // The label added by a double click follows its shape; the element
+    // tools show the selection pointer.
+    void etiquetaYPuntero()
+    {
+        Entorno e;
+        frmesquema d(0);
+        d.show();
+        d.accion("Toolbar2_8")->trigger(); // free line
+        auto* vp = d.FlpCAD1->viewport();
+        QTest::mousePress(vp, Qt::LeftButton, {}, d.FlpCAD1->mapFromScene(QPointF(40, 40)));
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, d.FlpCAD1->mapFromScene(QPointF(80, 40)));
+        d.accion("Toolbar2_11")->trigger();
+        const Dibujo& dib = d.editor().dibujo();
+        QCOMPARE(dib.ShapeCount(), 1);
+        clic(&d, {60, 40});
+        QCOMPARE(d.ShapeSeleccionado, 1);
+        e.avisos.entradas << QString("L1");
+        QTest::mouseDClick(vp, Qt::LeftButton, {}, d.FlpCAD1->mapFromScene(QPointF(60, 40)));
+        QCOMPARE(dib.ShapeCount(), 2);
+        QCOMPARE(dib.forma(2).texto, QStringLiteral("L1"));
+        const QPointF antes = dib.forma(2).puntos.value(0);
+        clic(&d, {45, 40}); // the line, away from its label
+        QCOMPARE(dib.SelectedShapes(), QVector<int>{1});
+        QTest::keyClick(&d, Qt::Key_Down);
+        QCOMPARE(dib.forma(2).puntos.value(0), antes + QPointF(0, 1));
+        d.accion("Toolbar1_3")->trigger();
+        QCOMPARE(vp->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The "Esquema" tab of an open form shows a diagram stored meanwhile.
+    void pestanaEsquemaAlDia()
+    {
+        Entorno e;
+        valorSql("INSERT INTO Instalaciones (idInstalacion, Emplazamiento) VALUES (12, 'C/ MAYOR')");
+        valorSql("INSERT INTO Memoria (idInstalacion) VALUES (12)");
+        frmInstalaciones f;
+        f.Cargar(12);
+        f.show();
+        auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+        QVERIFY(m);
+        QWidget* pagina = nullptr;
+        for (QWidget* w : f.findChildren<QWidget*>())
+            if (w->property("paginaEsquema").toBool())
+                pagina = w;
+        QVERIFY(pagina);
+        QVERIFY(!m->botonEditar()->isEnabled());
+        Dibujo d;
+        ElementoEnCoordenadas(d, 1, 10, 10);
+        QString error;
+        Guardado g;
+        QVERIFY2(GuardarEnInstalacion(Module1::ConexionBD(), 12, d, false, &error, &g), qPrintable(error));
+        pagina->hide();
+        pagina->show();
+        QVERIFY(m->botonEditar()->isEnabled());
+        QVERIFY(!m->botonCrear()->isEnabled());
+        QVERIFY(!m->esquema()->pixmap().isNull());
     }
 
     void visor()
@@ -220,6 +511,21 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(valorSql("select CircuitoJPG from Memoria where idInstalacion=5").toByteArray(),
                  f.readAll());
+        // The chosen name goes into memory box 82.
+        Registros r;
+        QVERIFY(
+            conectar(Module1::ConexionBD(), r, "Select * from Memoria where idInstalacion=?", false, {5}));
+        QCOMPARE(r.texto(82), QStringLiteral("00000002"));
+        // An empty folder: the load's error is logged under the load.
+        QDir(e.raiz() + "/Circuitos").removeRecursively();
+        QDir().mkpath(e.raiz() + "/Circuitos");
+        frmCircuitos vacio(5);
+        QCOMPARE(vacio.cuenta(), 0);
+        QFile log(Rutas::archivoErrores());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(log.readAll());
+        QVERIFY(texto.contains("frmCircuitos"));
+        QVERIFY(texto.contains("Form_Load"));
     }
 
     void captura()
@@ -268,11 +574,10 @@ private slots:
             texto(78, 28, QStringLiteral("ID 40 A 30 mA"));
             texto(22, 85, QStringLiteral("Tierra"));
             Q_UNUSED(tierra);
-            dib.SetWorldWindow(-5, 0, 195, 180);
         });
+        d.FlpCAD1->fijarVista(QRectF(-5, 0, 200, 180));
         d.accion("Toolbar2_13")->trigger(); // title block from the installation
         QVERIFY(tieneRecuadro(d.editor().dibujo()));
-        d.FlpCAD1->ajustarVista();
         QString motivo;
         QVERIFY2(guardarCaptura(&d, "disenador-esquemas.png", &motivo), qPrintable(motivo));
         // The stored picture too.

@@ -27,7 +27,9 @@ namespace {
 const char* const kNombres[] = {"ALUMBRADO",     "TOMAS USO GENERAL", "COCINA Y HORNO", "LAVADORA",
                                 "BAÑO Y COCINA", "CALEFACCIÓN",       "SECADORA",       "AIRE ACONDICIONADO"};
 
-// n circuits: up to 18 in the dwelling block, the rest in common services.
+// n circuits: the dwelling block, then common services and the
+// installations' block, up to 18 each; past 54 the rest are branch lines, so
+// the installation is a building.
 DatosEsquema datosCon(int n)
 {
     DatosEsquema d;
@@ -37,15 +39,44 @@ DatosEsquema datosCon(int n)
     d.sensibilidad = "30";
     d.tipoTierra = "PI -PICAS";
     d.lineaTierra = "16";
+    d.lineaConductores = "2+T";
+    d.lineaSeccion = "16";
+    d.lineaMaterial = "CU";
     d.titular = "MIREN ETXEBERRIA";
     d.recuadro = {"C/ MAYOR 3 2 B - BILBAO (BILBAO)", "13-12-2026", "JON AGIRRE", "48-1234"};
+    const int orden[] = {2, 3, 0, 1};
     for (int i = 0; i < n; ++i) {
-        const int bloque = n > 18 && i >= n / 2 ? 3 : 2;
+        const int bloque = orden[std::min(3, i / 18)];
         d.bloques[bloque].append(
             {QString::fromUtf8(kNombres[i % 8]) + (i >= 8 ? QString::number(i) : QString()),
              QString::number(i % 2 ? 16 : 10), "2+T", i % 2 ? "2,5" : "1,5"});
     }
     return d;
+}
+
+// A building of ten dwellings, its common services and two premises.
+DatosEsquema datosEdificio()
+{
+    DatosEsquema datos = datosCon(0);
+    datos.titular = "COMUNIDAD DE PROPIETARIOS C/ MAYOR 3";
+    datos.cgpCartucho = "250";
+    datos.iga = "";
+    datos.lineaConductores = "4x";
+    datos.lineaSeccion = "95";
+    datos.lineaMaterial = "CU";
+    datos.bloques[1].append({"A SERVICIOS GENERALES", "40", "4x16+T", "16"});
+    for (int i = 1; i <= 10; ++i)
+        datos.bloques[1].append({QStringLiteral("VIVIENDA %1").arg(i), "25", "2x10+T", "10"});
+    datos.bloques[1].append({"LOCAL 1", "32", "2+T", "16"});
+    datos.bloques[1].append({"LOCAL 2", "", "2+T", "16"});
+    for (const char* c : {"C1 ALUMBRADO", "C2 TOMAS USO GRAL", "C3 COCINA Y HORNO", "C4 LAVADORA",
+                          "C5 BAÑO Y COCINA", "C10 SECADORA"})
+        datos.bloques[2].append({QString::fromUtf8(c), "16", "2+T", "2,5"});
+    for (const char* c : {"PORTAL", "ESCALERAS", "GARAJE", "ASCENSOR", "TELECOMUNICACIONES", "GRUPO PRESIÓN"})
+        datos.bloques[3].append({QString::fromUtf8(c), "10", "2+T", "1,5"});
+    datos.bloques[3][3] = {"ASCENSOR", "16", "4+T", "6"};
+    datos.bloques[3][5].pia.clear(); // missing: printed as a gap
+    return datos;
 }
 
 bool dentro(const QRectF& caja, const QRectF& marco)
@@ -62,30 +93,37 @@ bool solapan(const QRectF& a, const QRectF& b)
 // Every check a generated drawing must pass.
 void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado& g)
 {
-    const int n = datos.numCircuitos();
+    const int n = datos.numCircuitos() - static_cast<int>(datos.bloques[1].size());
     QCOMPARE(g.circuitos.size(), n);
+    QCOMPARE(g.derivaciones.size(), datos.bloques[1].size());
     // Exactly one breaker per circuit (the general switch is the horizontal one).
-    int breakers = 0;
+    int breakers = 0, contadores = 0;
     QVector<int> simbolos;
     for (int s = 1; s <= d.ShapeCount(); ++s) {
         if (d.ShapeType(s) != TipoGrupo || d.GroupOf(s) > 0)
             continue;
         if (d.ShapeName(s) == "MagnetoV")
             ++breakers;
+        if (d.ShapeName(s).startsWith("Contador"))
+            ++contadores;
         if (d.ShapeName(s) != "Recuadro")
             simbolos << s;
     }
     QCOMPARE(breakers, n);
+    // One meter per branch line in a building, one meter otherwise.
+    QCOMPARE(contadores, datos.esEdificio() ? static_cast<int>(datos.bloques[1].size()) : 1);
     int esperados = 0;
-    for (const auto& b : datos.bloques)
-        esperados += (static_cast<int>(b.size()) + kMaxPorDiferencial - 1) / kMaxPorDiferencial;
+    for (int b : {0, 2, 3})
+        esperados +=
+            (static_cast<int>(datos.bloques[b].size()) + kMaxPorDiferencial - 1) / kMaxPorDiferencial;
     QCOMPARE(g.diferenciales.size(), esperados);
 
     QHash<int, int> porDiferencial;
     for (const CircuitoDibujado& c : g.circuitos) {
         const CircuitoEsquema& e = datos.bloques[c.bloque - 1][c.fila];
         QCOMPARE(d.ShapeName(c.interruptor), QStringLiteral("MagnetoV"));
-        QCOMPARE(d.forma(c.textoPia).texto, e.pia + " A");
+        // Every rating from the table; a missing one is a gap.
+        QCOMPARE(d.forma(c.textoPia).texto, (e.pia.isEmpty() ? QString(kHueco) : e.pia) + " A");
         QCOMPARE(d.forma(c.textoNombre).texto, e.nombre);
         QCOMPARE(d.forma(c.textoCables).texto, textoConductores(e.conductores, e.seccion));
         // The rating beside its breaker, the texts below it.
@@ -113,6 +151,19 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
     }
     for (int v : std::as_const(porDiferencial))
         QVERIFY(v >= 1 && v <= kMaxPorDiferencial);
+    // The devices' ratings are the memory's.
+    for (const DiferencialDibujado& r : g.textosDiferenciales) {
+        QCOMPARE(d.forma(r.textoIntensidad).texto,
+                 (datos.diferencial.isEmpty() ? QString(kHueco) : datos.diferencial) + " A");
+        QCOMPARE(d.forma(r.textoSensibilidad).texto,
+                 (datos.sensibilidad.isEmpty() ? QString(kHueco) : datos.sensibilidad) + " mA");
+    }
+    for (int i = 0; i < g.derivaciones.size(); ++i) {
+        const CircuitoEsquema& e = datos.bloques[1][i];
+        QCOMPARE(d.ShapeName(g.derivaciones[i].contador), QStringLiteral("ContadorV"));
+        QCOMPARE(d.forma(g.derivaciones[i].textoNombre).texto, e.nombre);
+        QCOMPARE(d.forma(g.derivaciones[i].textoCables).texto, textoConductores(e.conductores, e.seccion));
+    }
 
     // Nothing overlaps: symbols with symbols, texts with symbols and texts.
     QVector<QRectF> cajas;
@@ -125,13 +176,20 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
     for (int i = 0; i < cajas.size(); ++i)
         for (int j = i + 1; j < cajas.size(); ++j)
             QVERIFY2(!solapan(cajas[i], cajas[j]), qPrintable(QStringLiteral("%1 y %2").arg(i).arg(j)));
+    // Above the title block's band.
+    if (datos.conRecuadro)
+        for (const QRectF& c : std::as_const(cajas))
+            QVERIFY(c.bottom() < d.vista().bottom() - 21);
 
     // Everything inside the window the title block frames, which has the
     // proportions of the stored picture, and so inside the picture.
     const QRectF v = d.vista();
     QVERIFY(std::abs(v.height() / v.width() - 439.0 / 787.0) < 1e-9);
     QVERIFY(v.width() >= kAnchoMinimo);
-    QCOMPARE(d.extension(g.recuadro), v);
+    if (datos.conRecuadro)
+        QCOMPARE(d.extension(g.recuadro), v);
+    else
+        QCOMPARE(g.recuadro, 0);
     for (int s = 1; s <= d.ShapeCount(); ++s) {
         const QRectF e = d.ShapeType(s) == TipoTexto ? cajaTextoPintado(d, s) : d.extension(s);
         QVERIFY2(dentro(e, v), qPrintable(QString::number(s)));
@@ -163,6 +221,18 @@ private slots:
         QTest::newRow("ya con x") << "2x+T"
                                   << "1,5"
                                   << "2x1,5+T mm²";
+        QTest::newRow("sección escrita") << "4x10+T"
+                                         << "10"
+                                         << "4x10+T mm²";
+        QTest::newRow("x sin sección") << "4x"
+                                       << "10"
+                                       << "4x10 mm²";
+        QTest::newRow("fases neutro tierra") << "3F+N+T"
+                                             << "10"
+                                             << "3F+N+T 10 mm²";
+        QTest::newRow("con unidad") << "2x2,5+T mm²"
+                                    << "2,5"
+                                    << "2x2,5+T mm²";
         QTest::newRow("solo número") << "4"
                                      << "6"
                                      << "4x6 mm²";
@@ -187,25 +257,106 @@ private slots:
     void generar_data()
     {
         QTest::addColumn<int>("circuitos");
-        QTest::addColumn<int>("filas");
-        QTest::newRow("1") << 1 << 1;
-        QTest::newRow("4") << 4 << 1;
-        QTest::newRow("12") << 12 << 1;
-        QTest::newRow("24") << 24 << 2;
+        for (int n : {1, 4, 5, 6, 12, 18, 24, 36, 40, 54, 55, 60, 72})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
     }
     void generar()
     {
         QFETCH(int, circuitos);
-        QFETCH(int, filas);
         const DatosEsquema datos = datosCon(circuitos);
         Dibujo d;
         const EsquemaGenerado g = GenerarEsquema(d, datos);
         comprobar(d, datos, g);
-        QCOMPARE(g.filas, filas);
         QVERIFY(g.fusibles > 0 && g.contador > 0 && g.iga > 0 && g.tierra > 0);
+        QVERIFY(g.filas >= 1);
     }
 
-    // Without fuses, title block or holder; long names; every block used.
+    // A single dwelling: supply, C.G.P./C.P.M. with its fuses, meter, branch
+    // line with its conductors, then the board with its own general switch.
+    void vivienda()
+    {
+        DatosEsquema datos = datosCon(6);
+        datos.iga = ""; // missing: a gap, never a figure
+        datos.lineaMaterial = "";
+        Dibujo d;
+        const EsquemaGenerado g = GenerarEsquema(d, datos);
+        comprobar(d, datos, g);
+        QCOMPARE(d.ShapeName(g.fusibles), QStringLiteral("FusiblesH"));
+        QCOMPARE(d.forma(g.textoFusibles).texto, QStringLiteral("63 A"));
+        QCOMPARE(d.ShapeName(g.contador), QStringLiteral("ContadorH"));
+        QCOMPARE(d.forma(g.textoLinea).texto, QStringLiteral("D.I."));
+        QCOMPARE(d.forma(g.textoCablesLinea).texto, QStringLiteral("2x16+T mm²"));
+        QCOMPARE(g.cuadros.size(), 1);
+        QCOMPARE(g.cuadros[0].interruptor, g.iga);
+        QCOMPARE(d.forma(g.cuadros[0].textoInterruptor).texto, QStringLiteral("___ A"));
+        // Left to right along the supply: fuses, meter, the line, the switch.
+        QVERIFY(d.extension(g.fusibles).right() < d.extension(g.contador).left());
+        QVERIFY(d.extension(g.contador).right() < cajaTextoPintado(d, g.textoLinea).left());
+        QVERIFY(cajaTextoPintado(d, g.textoLinea).right() < d.extension(g.iga).left());
+        bool rotulo = false;
+        for (int n = 1; n <= d.ShapeCount(); ++n)
+            rotulo = rotulo || d.forma(n).texto == "C.G.P./C.P.M.";
+        QVERIFY(rotulo);
+    }
+
+    // A building of ten dwellings with common services and two premises.
+    void edificio()
+    {
+        const DatosEsquema datos = datosEdificio();
+        Dibujo d;
+        const EsquemaGenerado g = GenerarEsquema(d, datos);
+        comprobar(d, datos, g);
+        QCOMPARE(g.derivaciones.size(), 13);
+        QCOMPARE(d.forma(g.textoFusibles).texto, QStringLiteral("250 A"));
+        QCOMPARE(d.forma(g.textoLinea).texto, QStringLiteral("L.G.A."));
+        QCOMPARE(d.forma(g.textoCablesLinea).texto, QStringLiteral("4x95 mm² Cu"));
+        // Two boards, each fed by its branch line, each with its own switch
+        // rated as that line's breaker.
+        QCOMPARE(g.cuadros.size(), 2);
+        QCOMPARE(g.cuadros[0].bloques, QVector<int>{3});
+        QCOMPARE(g.cuadros[0].derivacion, 1);
+        QCOMPARE(d.forma(g.cuadros[0].textoEntrada).texto, QStringLiteral("D.I. VIVIENDA 1"));
+        QCOMPARE(d.forma(g.cuadros[0].textoCablesEntrada).texto, QStringLiteral("2x10+T mm²"));
+        QCOMPARE(d.forma(g.cuadros[0].textoInterruptor).texto, QStringLiteral("25 A"));
+        QCOMPARE(g.cuadros[1].bloques, QVector<int>{4});
+        QCOMPARE(g.cuadros[1].derivacion, 0);
+        QCOMPARE(d.forma(g.cuadros[1].textoInterruptor).texto, QStringLiteral("40 A"));
+        QCOMPARE(d.ShapeName(g.cuadros[0].interruptor), QStringLiteral("MagnetoH"));
+        QVERIFY(g.cuadros[0].interruptor != g.cuadros[1].interruptor);
+        // The meters stand apart from the boards: no branch line hangs
+        // behind a residual-current device.
+        QRectF centralizacion;
+        for (const DerivacionDibujada& m : g.derivaciones)
+            centralizacion = centralizacion.united(d.extension(m.contador));
+        for (int r : g.diferenciales)
+            QVERIFY(d.extension(r).top() > centralizacion.bottom());
+        for (const CircuitoDibujado& c : g.circuitos)
+            QVERIFY(!d.extension(c.interruptor).intersects(centralizacion));
+    }
+
+    // An industrial installation: one board of the installations' block.
+    void industrial()
+    {
+        DatosEsquema datos = datosCon(0);
+        datos.cgpBase = "160";
+        datos.cgpCartucho = "100";
+        datos.iga = "63";
+        datos.diferencial = "";
+        datos.lineaConductores = "3F+N+T";
+        datos.lineaSeccion = "25";
+        datos.lineaMaterial = "AL";
+        for (int i = 1; i <= 12; ++i)
+            datos.bloques[0].append({QStringLiteral("MOTOR %1").arg(i), "20", "4+T", "4"});
+        Dibujo d;
+        const EsquemaGenerado g = GenerarEsquema(d, datos);
+        comprobar(d, datos, g);
+        QCOMPARE(d.forma(g.textoFusibles).texto, QStringLiteral("100 A")); // the cartridge, not the base
+        QCOMPARE(d.forma(g.textoCablesLinea).texto, QStringLiteral("3F+N+T 25 mm² Al"));
+        QCOMPARE(d.forma(g.cuadros[0].textoInterruptor).texto, QStringLiteral("63 A"));
+        QCOMPARE(g.diferenciales.size(), 3);
+    }
+
+    // Without fuses, title block or holder; long names; every block full.
     void casosLimite()
     {
         DatosEsquema datos = datosCon(0);
@@ -218,13 +369,12 @@ private slots:
                 datos.bloques[b].append({QStringLiteral("CIRCUITO LARGO%1").arg(i), "16", "2+T", "2,5"});
         Dibujo d;
         const EsquemaGenerado g = GenerarEsquema(d, datos);
-        QCOMPARE(g.fusibles, 0);
-        QCOMPARE(g.recuadro, 0);
+        comprobar(d, datos, g);
+        QCOMPARE(d.forma(g.textoFusibles).texto, QStringLiteral("___ A"));
         QVERIFY(!tieneRecuadro(d));
-        QVERIFY(g.filas > 2);
-        // comprobar() wants the title block; check the rest by hand.
-        QCOMPARE(g.circuitos.size(), 72);
-        QVERIFY(dentro(d.extensionTotal(), d.vista()));
+        QCOMPARE(g.circuitos.size(), 54);
+        QCOMPARE(g.derivaciones.size(), 18);
+        QCOMPARE(g.cuadros.size(), 3);
     }
 
     // The designer: an empty drawing is drawn at once; one with shapes asks
@@ -256,7 +406,7 @@ private slots:
         f.accion("Toolbar1_Generar")->trigger();
         QVERIFY(e.avisos.vistos.isEmpty());
         const Dibujo generado = f.editor().dibujo();
-        QCOMPARE(generado.vista().width(), kAnchoMinimo);
+        QVERIFY(generado.vista().width() >= kAnchoMinimo);
         int breakers = 0;
         for (int s = 1; s <= generado.ShapeCount(); ++s)
             breakers += generado.ShapeName(s) == "MagnetoV";
@@ -345,7 +495,8 @@ private slots:
     }
 
     // The pictures of the documentation: a dwelling of six circuits and a
-    // building's common services, saved in $VOLTRIX_CAPTURAS when set.
+    // building of ten dwellings with its common services and premises, saved
+    // in $VOLTRIX_CAPTURAS when set.
     void imagenes()
     {
         DatosEsquema vivienda = datosCon(0);
@@ -355,21 +506,7 @@ private slots:
             {"C5 BAÑO Y COCINA", "16", "2+T", "2,5"}, {"C10 SECADORA", "16", "2+T", "2,5"}};
         for (const QStringList& c : circuitos)
             vivienda.bloques[2].append({c[0], c[1], c[2], c[3]});
-        DatosEsquema comunes = datosCon(0);
-        comunes.titular = "COMUNIDAD DE PROPIETARIOS C/ MAYOR 3";
-        comunes.iga = "63";
-        comunes.diferencial = "40";
-        comunes.sensibilidad = "30";
-        const QList<QStringList> servicios = {{"PORTAL", "10", "2+T", "1,5"},
-                                              {"ESCALERAS", "10", "2+T", "1,5"},
-                                              {"GARAJE", "10", "2+T", "1,5"},
-                                              {"ASCENSOR", "16", "4+T", "6"},
-                                              {"TELECOMUNICACIONES", "16", "2+T", "2,5"},
-                                              {"ALUMBRADO EMERG.", "10", "2+T", "1,5"},
-                                              {"GRUPO DE PRESIÓN", "16", "4+T", "4"},
-                                              {"PUERTA GARAJE", "16", "2+T", "2,5"}};
-        for (const QStringList& c : servicios)
-            comunes.bloques[3].append({c[0], c[1], c[2], c[3]});
+        const DatosEsquema comunes = datosEdificio();
         const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
         const QList<std::pair<QString, DatosEsquema>> casos = {
             {QStringLiteral("esquema-vivienda"), vivienda}, {QStringLiteral("esquema-servicios"), comunes}};
