@@ -134,10 +134,11 @@ qint64 personaDemo(Conexion& c, const QJsonObject& p, bool instalador, QString* 
     const QString numero =
         p.value(instalador ? QStringLiteral("numCarne") : QStringLiteral("NumColegiado")).toString();
     const QString buscar =
-        instalador ? QStringLiteral("Select idempleado from Empleados where Nombre=? and numCarne=? Order By "
-                                    "idempleado")
-                   : QStringLiteral("Select idtecnico from Tecnicos where Nombre=? and NumColegiado=? Order By "
-                                    "idtecnico");
+        instalador
+            ? QStringLiteral("Select idempleado from Empleados where Nombre=? and numCarne=? Order By "
+                             "idempleado")
+            : QStringLiteral("Select idtecnico from Tecnicos where Nombre=? and NumColegiado=? Order By "
+                             "idtecnico");
     QVariant v;
     if (!leerValorSql(c, buscar, {nombre, numero}, &v, error))
         return 0;
@@ -145,19 +146,22 @@ qint64 personaDemo(Conexion& c, const QJsonObject& p, bool instalador, QString* 
         return v.toLongLong();
     const bool ok =
         instalador
-            ? ejecutarSql(c,
-                          QStringLiteral("INSERT INTO Empleados (Nombre, numCarne, Telefono, email, Delegacion, "
-                                         "Nif, CatBasica, CatEspec, Activo) VALUES (?,?,?,?,?,?,0,-1,0)"),
-                          {nombre, numero, p.value(QStringLiteral("Telefono")).toString(),
-                           p.value(QStringLiteral("email")).toString(),
-                           p.value(QStringLiteral("Delegacion")).toString(), p.value(QStringLiteral("Nif")).toString()},
-                          error)
-            : ejecutarSql(c,
-                          QStringLiteral("INSERT INTO Tecnicos (Nombre, Titulacion, NumColegiado, Colegio, Activo) "
-                                         "VALUES (?,?,?,?,0)"),
-                          {nombre, p.value(QStringLiteral("Titulacion")).toString(), numero,
-                           p.value(QStringLiteral("Colegio")).toString()},
-                          error);
+            ? ejecutarSql(
+                  c,
+                  QStringLiteral("INSERT INTO Empleados (Nombre, numCarne, Telefono, email, Delegacion, "
+                                 "Nif, CatBasica, CatEspec, Activo) VALUES (?,?,?,?,?,?,0,-1,0)"),
+                  {nombre, numero, p.value(QStringLiteral("Telefono")).toString(),
+                   p.value(QStringLiteral("email")).toString(),
+                   p.value(QStringLiteral("Delegacion")).toString(),
+                   p.value(QStringLiteral("Nif")).toString()},
+                  error)
+            : ejecutarSql(
+                  c,
+                  QStringLiteral("INSERT INTO Tecnicos (Nombre, Titulacion, NumColegiado, Colegio, Activo) "
+                                 "VALUES (?,?,?,?,0)"),
+                  {nombre, p.value(QStringLiteral("Titulacion")).toString(), numero,
+                   p.value(QStringLiteral("Colegio")).toString()},
+                  error);
     if (!ok || !leerValorSql(c, buscar, {nombre, numero}, &v, error))
         return 0;
     return v.toLongLong();
@@ -168,10 +172,11 @@ qint64 personaDemo(Conexion& c, const QJsonObject& p, bool instalador, QString* 
 std::optional<int> demoGuardada(Conexion& c, QString* error)
 {
     QVariant v;
-    if (!leerValorSql(c,
-                      QStringLiteral("Select idInstalacion from Instalaciones where CUPS=? and Observaciones=? "
-                                     "Order By idInstalacion"),
-                      {QString::fromUtf8(kCupsDemo), QString::fromUtf8(kObservacionesDemo)}, &v, error))
+    if (!leerValorSql(
+            c,
+            QStringLiteral("Select idInstalacion from Instalaciones where CUPS=? and Observaciones=? "
+                           "Order By idInstalacion"),
+            {QString::fromUtf8(kCupsDemo), QString::fromUtf8(kObservacionesDemo)}, &v, error))
         return std::nullopt;
     return v.isValid() && !v.isNull() ? v.toInt() : 0;
 }

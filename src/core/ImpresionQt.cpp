@@ -55,7 +55,8 @@ void mostrar(const Informes::Informe& informe)
     vista.setWindowTitle(informe.titulo());
     // Readable at once, with or without a window manager: at least two
     // thirds of the screen, the page fitting the width.
-    if (const QScreen* pantalla = mdiBT::instancia() ? mdiBT::instancia()->screen() : QGuiApplication::primaryScreen())
+    if (const QScreen* pantalla =
+            mdiBT::instancia() ? mdiBT::instancia()->screen() : QGuiApplication::primaryScreen())
         vista.resize(pantalla->availableGeometry().size() * 2 / 3);
     if (auto* hoja = vista.findChild<QPrintPreviewWidget*>())
         hoja->setZoomMode(QPrintPreviewWidget::FitToWidth);

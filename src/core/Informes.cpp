@@ -18,10 +18,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextLayout>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
@@ -400,9 +400,9 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     // The category prints only when one is set.
     if (!blanco && !ins.vacio())
         d->campos.insert(QStringLiteral("Instalador.Categoria"),
-                         verdadero(ins.campo(QStringLiteral("CatBasica")))   ? QStringLiteral("Básica")
+                         verdadero(ins.campo(QStringLiteral("CatBasica")))  ? QStringLiteral("Básica")
                          : verdadero(ins.campo(QStringLiteral("CatEspec"))) ? QStringLiteral("Especialista")
-                                                                             : QString());
+                                                                            : QString());
     // The qualified technician the installation names (the "Técnico Titulado"
     // of its memory data, kept whether the installation goes with a memory or
     // with a project): the memory's author and the works director.
@@ -412,7 +412,8 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     QVariant idTecnico = mem.vacio() ? QVariant() : mem.campo(QStringLiteral("Tecnico"));
     if (!blanco && idTecnico.isNull() && verdadero(inst.campo(QStringLiteral("Proyecto")))) {
         Registros activos;
-        if (conectar(c, activos, QStringLiteral("Select idtecnico from Tecnicos where Activo<>0"), false, {}) &&
+        if (conectar(c, activos, QStringLiteral("Select idtecnico from Tecnicos where Activo<>0"), false,
+                     {}) &&
             activos.RecordCount() == 1)
             idTecnico = activos.campo(0);
     }
@@ -424,8 +425,7 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
         return false;
     // The request for service lists the certificate of every stored
     // installation with its authorised installer.
-    d->campos.insert(QStringLiteral("Marca.Certificado"),
-                     !blanco && !ins.vacio() ? kMarcaSi : kMarcaNo);
+    d->campos.insert(QStringLiteral("Marca.Certificado"), !blanco && !ins.vacio() ? kMarcaSi : kMarcaNo);
     derivados(c, d, inst, !blanco);
     if (hayMemoria) {
         const bool porTecnico = verdadero(mem.campo(QStringLiteral("RealTecnico")));
@@ -597,8 +597,8 @@ QPageLayout paginaA4()
 // size until it fits; nothing is cut.
 bool unaHoja(const QString& html)
 {
-    static const QRegularExpression re(
-        QStringLiteral("<meta\\s+name=\"hojas\"\\s+content=\"1\""), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(QStringLiteral("<meta\\s+name=\"hojas\"\\s+content=\"1\""),
+                                       QRegularExpression::CaseInsensitiveOption);
     return re.match(html).hasMatch();
 }
 
@@ -643,8 +643,8 @@ void mantenerJuntos(QTextDocument& doc, qreal alto)
             const QRectF r = maqueta->frameBoundingRect(marco);
             const int primera = paginaDe(r.top(), alto);
             const bool partida = primera != paginaDe(r.bottom() - 1, alto) && r.height() <= alto;
-            const bool separado =
-                encabezado.isValid() && paginaDe(maqueta->blockBoundingRect(encabezado).top(), alto) != primera;
+            const bool separado = encabezado.isValid() &&
+                                  paginaDe(maqueta->blockBoundingRect(encabezado).top(), alto) != primera;
             if (partida || separado) {
                 if (encabezado.isValid() && !conSaltoAntes(encabezado.blockFormat())) {
                     QTextBlockFormat f = encabezado.blockFormat();
@@ -723,8 +723,7 @@ std::unique_ptr<Informe::Composicion> Informe::componer() const
                 if (!fr.charFormat().isImageFormat())
                     continue;
                 QTextImageFormat f = fr.charFormat().toImageFormat();
-                const QImage img =
-                    doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+                const QImage img = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
                 if (img.isNull())
                     continue;
                 qreal w = f.width() > 0 ? f.width() : img.width();

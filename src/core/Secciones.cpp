@@ -99,7 +99,8 @@ QString noNormalizada(const QStringList& lista, double valor)
         return QStringLiteral("La sección %1 mm² no es una sección normalizada.").arg(texto);
     return QStringLiteral("La sección %1 mm² no es una sección normalizada; %2: %3 mm².")
         .arg(texto,
-             cercanas.size() == 1 ? QStringLiteral("la más próxima es") : QStringLiteral("las más próximas son"),
+             cercanas.size() == 1 ? QStringLiteral("la más próxima es")
+                                  : QStringLiteral("las más próximas son"),
              cercanas.join(QStringLiteral(" y ")));
 }
 

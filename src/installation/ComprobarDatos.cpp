@@ -62,7 +62,8 @@ QString filtrarCups(const QString& texto, bool* cortado)
 {
     QString r;
     for (const QChar c : texto)
-        if (c.unicode() > 32 && c != QLatin1Char('-') && !c.isSpace() && c != QChar(0x2010) && c != QChar(0x2013))
+        if (c.unicode() > 32 && c != QLatin1Char('-') && !c.isSpace() && c != QChar(0x2010) &&
+            c != QChar(0x2013))
             r += c.toUpper();
     if (cortado)
         *cortado = r.size() > kLongitudCups;

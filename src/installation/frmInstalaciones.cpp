@@ -1413,8 +1413,9 @@ void frmInstalaciones::Cargar(int id)
         // installation's: offered in its list so that the form can be saved.
         QVariant nombre;
         if (cmbInstalador->findData(*l.instalador) < 0 &&
-            leerValorSql(Module1::ConexionBD(), QStringLiteral("Select Nombre from Empleados where idempleado=?"),
-                         {*l.instalador}, &nombre) &&
+            leerValorSql(Module1::ConexionBD(),
+                         QStringLiteral("Select Nombre from Empleados where idempleado=?"), {*l.instalador},
+                         &nombre) &&
             nombre.isValid() && !nombre.isNull()) {
             const QSignalBlocker b(cmbInstalador);
             cmbInstalador->addItem(nombre.toString(), *l.instalador);

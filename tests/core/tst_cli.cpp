@@ -139,11 +139,11 @@ private slots:
         QTest::newRow("validar") << QStringList{"validar"} << 2 << "Uso:";
         QTest::newRow("imprimir") << QStringList{"imprimir"} << 2 << "Uso:";
         QTest::newRow("esquema") << QStringList{"esquema"} << 2 << "Uso:";
-        QTest::newRow("tramitar 999") << QStringList{"tramitar", "999"} << 1
-                                      << "No existe la instalación 999.\n";
+        QTest::newRow("tramitar 999")
+            << QStringList{"tramitar", "999"} << 1 << "No existe la instalación 999.\n";
         QTest::newRow("caida sección 7")
-            << QStringList{"caida", "--potencia", "1000", "--tension", "230", "--longitud", "10",
-                           "--cos",   "1",          "--seccion", "7",  "--monofasica"}
+            << QStringList{"caida", "--potencia", "1000", "--tension", "230", "--longitud",
+                           "10",    "--cos",      "1",    "--seccion", "7",   "--monofasica"}
             << 1 << "La sección 7 mm² no es una sección normalizada; las más próximas son 6 y 10 mm².\n";
     }
     void mensajesUnaVez()

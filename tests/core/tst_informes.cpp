@@ -15,8 +15,8 @@
 #include "data/Conectar.h"
 #include "data/Dialecto.h"
 #include "installation/ComprobarDatos.h"
-#include "memory/Memoria.h"
 #include "installation/IntercambioInstalacion.h"
+#include "memory/Memoria.h"
 #include "update/ConecInet.h"
 
 #include <QBuffer>
@@ -26,8 +26,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPrinter>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -96,7 +96,6 @@ bool escribir(Informes::Documento d, int id, const QString& archivo, QString* pl
            informe.escribirPdf(archivo, error);
 }
 
-
 // The pages of a PDF as pdftotext gives them (with -layout: one printed
 // line a line), one entry a page.
 QStringList paginasTexto(const QString& archivo, bool disposicion)
@@ -153,8 +152,10 @@ QStringList alLimite(int id)
         if (m <= 0 || !columnas || col >= columnas->size() || !esTexto(columnas->at(col)))
             continue;
         const bool letras = !FiltrosInstalacion::filtrarTexto(caja, QStringLiteral("W")).isEmpty();
-        const QString v = letras && m >= 8 ? largo(m) : QString(m, letras ? QLatin1Char('W') : QLatin1Char('8'));
-        sql(QStringLiteral("UPDATE Instalaciones SET %1=? WHERE idInstalacion=?").arg(columnas->at(col).nombre),
+        const QString v =
+            letras && m >= 8 ? largo(m) : QString(m, letras ? QLatin1Char('W') : QLatin1Char('8'));
+        sql(QStringLiteral("UPDATE Instalaciones SET %1=? WHERE idInstalacion=?")
+                .arg(columnas->at(col).nombre),
             {v, id});
     }
     sql(QStringLiteral("UPDATE Instalaciones SET CUPS=?, Proyecto=-1, Adjunto=-1 WHERE idInstalacion=?"),
@@ -166,32 +167,37 @@ QStringList alLimite(int id)
         if (m <= 0 || !esTexto(colMemoria->at(caja)))
             continue;
         const bool letras = Memoria::caracterPermitido(caja, QLatin1Char('W'));
-        const QString v = letras && m >= 8 ? largo(m) : QString(m, letras ? QLatin1Char('W') : QLatin1Char('8'));
+        const QString v =
+            letras && m >= 8 ? largo(m) : QString(m, letras ? QLatin1Char('W') : QLatin1Char('8'));
         sql(QStringLiteral("UPDATE Memoria SET %1=? WHERE idInstalacion=?").arg(colMemoria->at(caja).nombre),
             {v, id});
     }
     sql(QStringLiteral("UPDATE Empresa SET Nombre=?, Apellido1=?, Apellido2=?, NumeroEmpresa=?"),
         {largo(44), largo(50), largo(50), QStringLiteral("48/EIBT/1234")});
-    sql(QStringLiteral("UPDATE Empleados SET Nombre=?, numCarne=?, Telefono=?, email=?, Nif=? WHERE idempleado="
-                       "(SELECT Instalador FROM Instalaciones WHERE idInstalacion=?)"),
+    sql(QStringLiteral(
+            "UPDATE Empleados SET Nombre=?, numCarne=?, Telefono=?, email=?, Nif=? WHERE idempleado="
+            "(SELECT Instalador FROM Instalaciones WHERE idInstalacion=?)"),
         {largo(100), QStringLiteral("48/CCBT/1234"), QStringLiteral("944000111"), largo(100),
          QStringLiteral("12345678Z"), id});
     sql(QStringLiteral("INSERT INTO Tecnicos (Nombre, Titulacion, NumColegiado, Colegio) VALUES (?,?,?,?)"),
         {largo(100), largo(50), QStringLiteral("888888888888888"), largo(75)});
-    sql(QStringLiteral("UPDATE Memoria SET Tecnico=(SELECT max(idtecnico) FROM Tecnicos) WHERE idInstalacion=?"),
+    sql(QStringLiteral(
+            "UPDATE Memoria SET Tecnico=(SELECT max(idtecnico) FROM Tecnicos) WHERE idInstalacion=?"),
         {id});
     // Three pages of circuits in every block, each row at its widest.
     sql(QStringLiteral("DELETE FROM CuadroResumen WHERE idInstalacion=?"), {id});
     for (int b = 1; b <= 4; ++b)
         for (int r = 0; r < 18; ++r)
-            sql(QStringLiteral("INSERT INTO CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, AlumFuer, "
-                               "MonTri, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, C11, C12) "
-                               "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            sql(QStringLiteral(
+                    "INSERT INTO CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, AlumFuer, "
+                    "MonTri, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, C11, C12) "
+                    "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                 {id, b, 1 + r / 6, QString(15, QLatin1Char('W')), QStringLiteral("ALUMBRADO"),
                  QStringLiteral("MONOFÁSICA"), QStringLiteral("8888888"), QStringLiteral("8888"),
                  QStringLiteral("8888,88"), QStringLiteral("3X150+1X95"), QStringLiteral("240"),
-                 QStringLiteral("0,6/1 KV"), QStringLiteral("F"), QStringLiteral("8888"), QStringLiteral("8888"),
-                 QStringLiteral("8888"), QStringLiteral("88,88"), QStringLiteral("88,88")});
+                 QStringLiteral("0,6/1 KV"), QStringLiteral("F"), QStringLiteral("8888"),
+                 QStringLiteral("8888"), QStringLiteral("8888"), QStringLiteral("88,88"),
+                 QStringLiteral("88,88")});
     return marcas;
 }
 
@@ -434,7 +440,6 @@ private slots:
         QVERIFY(QString::fromUtf8(imagenes.readAllStandardOutput()).contains(QStringLiteral("400   200")));
     }
 
-
     // Every box at its limit: the one-sheet documents stay on one sheet and
     // print every text whole; the memory keeps each table with its heading
     // and its total, and the signature box whole; no code or figure is
@@ -457,7 +462,8 @@ private slots:
         const QStringList marcas = ::alLimite(id);
         const QString pdf = e.carpetaTemporal() + QStringLiteral("/limite.pdf");
         QString usada, error;
-        QVERIFY2(escribir(*Informes::documentoPorNombre(documento), id, pdf, &usada, &error), qPrintable(error));
+        QVERIFY2(escribir(*Informes::documentoPorNombre(documento), id, pdf, &usada, &error),
+                 qPrintable(error));
         if (!qEnvironmentVariableIsEmpty("VOLTRIX_PDF_LIMITES"))
             QFile::copy(pdf, qEnvironmentVariable("VOLTRIX_PDF_LIMITES") + QLatin1Char('/') + documento +
                                  QStringLiteral(".pdf"));
@@ -478,12 +484,14 @@ private slots:
             // Each total on the page of its table, each circuit sheet with
             // its blocks, the signature box whole.
             const QStringList simples = paginasTexto(pdf, false);
-            QCOMPARE(paginaCon(simples, QStringLiteral("POTENCIA TOTAL (W)")),
-                     paginaCon(simples, QStringLiteral("INSTALACIONES INDUSTRIALES, AGRARIAS Y DE SERVICIOS")));
+            QCOMPARE(
+                paginaCon(simples, QStringLiteral("POTENCIA TOTAL (W)")),
+                paginaCon(simples, QStringLiteral("INSTALACIONES INDUSTRIALES, AGRARIAS Y DE SERVICIOS")));
             QCOMPARE(paginaCon(simples, QStringLiteral("CARGAS TOTALES PREVISTAS EN EL EDIFICIO")),
                      paginaCon(simples, QStringLiteral("EDIFICIOS DE VIVIENDAS")));
             for (int h = 1; h <= 3; ++h) {
-                const int p = paginaCon(simples, QStringLiteral("CUADRO RESUMEN DE CIRCUITOS · Hoja %1").arg(h));
+                const int p =
+                    paginaCon(simples, QStringLiteral("CUADRO RESUMEN DE CIRCUITOS · Hoja %1").arg(h));
                 QVERIFY(p >= 0);
                 QVERIFY2(simples[p].contains(QStringLiteral("BLOQUE 1")), qPrintable(simples[p]));
                 QVERIFY2(simples[p].contains(QStringLiteral("Acometida general")), qPrintable(simples[p]));
@@ -511,8 +519,8 @@ private slots:
         for (const QString& documento : {QStringLiteral("MT"), QStringLiteral("CIBT")}) {
             QProcess p;
             p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal()));
-            p.start(qEnvironmentVariable("VOLTRIX_CLI"),
-                    {QStringLiteral("imprimir"), documento, QString::number(id), QStringLiteral("--pdf"), cli});
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), {QStringLiteral("imprimir"), documento,
+                                                          QString::number(id), QStringLiteral("--pdf"), cli});
             QVERIFY(p.waitForFinished(120000));
             QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
 
@@ -529,8 +537,8 @@ private slots:
                                                  QStringLiteral("prueba"), true));
             Impresion::ponerVisor({});
             if (!qEnvironmentVariableIsEmpty("VOLTRIX_PDF_LIMITES")) {
-                QFile::copy(cli, qEnvironmentVariable("VOLTRIX_PDF_LIMITES") + QStringLiteral("/cli-") + documento +
-                                     QStringLiteral(".pdf"));
+                QFile::copy(cli, qEnvironmentVariable("VOLTRIX_PDF_LIMITES") + QStringLiteral("/cli-") +
+                                     documento + QStringLiteral(".pdf"));
                 QFile::copy(vista, qEnvironmentVariable("VOLTRIX_PDF_LIMITES") + QStringLiteral("/vista-") +
                                        documento + QStringLiteral(".pdf"));
             }
@@ -777,14 +785,15 @@ private slots:
         QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Tecnicos")).toInt(), 1);
 
         // Its checks and its filing, from the command line.
-        Ajustes::guardar(QStringLiteral("VoltrixV3"), QStringLiteral("Registro"), QStringLiteral("NumeroEmpresa"),
-                         QStringLiteral("48/EIBT/0457"));
+        Ajustes::guardar(QStringLiteral("VoltrixV3"), QStringLiteral("Registro"),
+                         QStringLiteral("NumeroEmpresa"), QStringLiteral("48/EIBT/0457"));
         Ajustes::guardar(QStringLiteral("VoltrixV3"), QStringLiteral("Registro"), QStringLiteral("Empresa"),
                          QStringLiteral("ELECTRICIDAD BIDEA S.L."));
         const QString xdg = e.carpetaTemporal() + QStringLiteral("/xdg");
         QDir().mkpath(xdg + QStringLiteral("/Voltrix"));
         for (const char* ext : {".conf", ".ini"})
-            QFile::copy(e.carpetaTemporal() + QStringLiteral("/ajustes/Voltrix/VoltrixV3") + QLatin1String(ext),
+            QFile::copy(e.carpetaTemporal() + QStringLiteral("/ajustes/Voltrix/VoltrixV3") +
+                            QLatin1String(ext),
                         xdg + QStringLiteral("/Voltrix/VoltrixV3.conf"));
         for (const QString& orden : {QStringLiteral("comprobar"), QStringLiteral("tramitar")}) {
             QProcess p;
@@ -795,7 +804,8 @@ private slots:
             const QString errores = QString::fromUtf8(p.readAllStandardError());
             QVERIFY2(p.exitCode() == 0, qPrintable(orden + QLatin1Char('\n') + salida + errores));
             if (orden == QLatin1String("comprobar"))
-                QVERIFY2(salida.trimmed().isEmpty() && errores.trimmed().isEmpty(), qPrintable(salida + errores));
+                QVERIFY2(salida.trimmed().isEmpty() && errores.trimmed().isEmpty(),
+                         qPrintable(salida + errores));
         }
         // Every document prints.
         for (const char* d : {"CIBT", "MT", "CDBT", "SPSBT"}) {

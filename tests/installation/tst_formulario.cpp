@@ -7,8 +7,8 @@
 #include "core/Module1.h"
 #include "data/Bloqueo.h"
 #include "data/Conectar.h"
-#include "installation/RegistroInstalacion.h"
 #include "installation/ExtensionFormulario.h"
+#include "installation/RegistroInstalacion.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -499,8 +499,8 @@ private slots:
             p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal()));
             p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
             p.waitForFinished(60000);
-            return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() +
-                                                                  p.readAllStandardError()));
+            return std::make_pair(p.exitCode(),
+                                  QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()));
         };
         const QString json = e.carpetaTemporal() + QStringLiteral("/una.json");
         {
