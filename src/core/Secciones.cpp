@@ -97,7 +97,7 @@ QString noNormalizada(const QStringList& lista, double valor)
     const QString texto = QLocale(QLocale::Spanish, QLocale::Spain).toString(valor, 'g', 10);
     if (cercanas.isEmpty())
         return QStringLiteral("La sección %1 mm² no es una sección normalizada.").arg(texto);
-    return QStringLiteral("La sección %1 mm² no es una sección normalizada; %2: %3 mm².")
+    return QStringLiteral("La sección %1 mm² no es una sección normalizada; %2 %3 mm².")
         .arg(texto,
              cercanas.size() == 1 ? QStringLiteral("la más próxima es")
                                   : QStringLiteral("las más próximas son"),

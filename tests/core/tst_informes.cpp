@@ -364,7 +364,7 @@ private slots:
                                                      QStringLiteral("CLIMATIZACIÓN LOCAL"),
                                                      QStringLiteral("Hoja 2"),
                                                      QStringLiteral("Vivienda 6"),
-                                                     QStringLiteral("Grupo de presión"),
+                                                     QStringLiteral("Grupo presión"),
                                                      QStringLiteral("desde su propio cuadro.")};
         QTest::newRow("CDBT") << "CDBT" << false << "CDBT"
                               << comunes + QStringList{QStringLiteral("CERTIFICADO DE DIRECCIÓN DE OBRA"),
