@@ -6,6 +6,7 @@
 //    a connection opened, the delete and the insert each committed on their
 //    own, the connection closed. It is timed on fewer lines (kLineasLento)
 //    and its figure per 100,000 lines is extrapolated (counter s_100k).
+// and reading the file alone, whole or line by line, with the heap it holds.
 #include "core/Module1.h"
 #include "data/Conectar.h"
 #include "data/Rutas.h"
@@ -18,7 +19,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -131,6 +134,70 @@ void BM_UnaSentenciaPorConexion(benchmark::State& state)
     state.counters["s_100k"] = segundos / state.iterations() * (double(kLineas) / kLineasLento);
 }
 BENCHMARK(BM_UnaSentenciaPorConexion)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Reading an update file of state.range(0) street lines, as the file used to
+// be read (whole into memory, decoded, split into lines) and as it is read
+// now (one line at a time). heap_MB: the most heap the reading held at once,
+// from mallinfo2.
+QString ficheroDe(int lineas)
+{
+    static QTemporaryDir dir;
+    const QString ruta = dir.path() + QStringLiteral("/%1.txt").arg(lineas);
+    if (!QFile::exists(ruta)) {
+        QFile f(ruta);
+        if (f.open(QIODevice::WriteOnly))
+            for (int i = 0; i < lineas; ++i)
+                f.write((linea(i) + QLatin1Char('\n')).toUtf8());
+    }
+    return ruta;
+}
+
+double monticuloMB()
+{
+    return mallinfo2().uordblks / (1024.0 * 1024.0);
+}
+
+void BM_LeerFicheroEntero(benchmark::State& state)
+{
+    const QString ruta = ficheroDe(static_cast<int>(state.range(0)));
+    double pico = 0;
+    qint64 campos = 0;
+    for (auto _ : state) {
+        const double base = monticuloMB();
+        QFile f(ruta);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray datos = f.readAll();
+        const QStringList lineas = QString::fromUtf8(datos).split(QLatin1Char('\n'));
+        pico = std::max(pico, monticuloMB() - base);
+        for (const QString& l : lineas)
+            campos += l.split(QLatin1Char(',')).size();
+    }
+    benchmark::DoNotOptimize(campos);
+    state.counters["heap_MB"] = pico;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LeerFicheroEntero)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_LeerPorLineas(benchmark::State& state)
+{
+    const QString ruta = ficheroDe(static_cast<int>(state.range(0)));
+    double pico = 0;
+    qint64 campos = 0;
+    for (auto _ : state) {
+        const double base = monticuloMB();
+        QFile f(ruta);
+        f.open(QIODevice::ReadOnly);
+        while (!f.atEnd()) {
+            const QString l = QString::fromUtf8(f.readLine());
+            campos += l.split(QLatin1Char(',')).size();
+            pico = std::max(pico, monticuloMB() - base);
+        }
+    }
+    benchmark::DoNotOptimize(campos);
+    state.counters["heap_MB"] = pico;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LeerPorLineas)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

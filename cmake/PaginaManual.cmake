@@ -40,7 +40,13 @@ El texto que da
 .nf
 ${ayuda}.fi
 .SH ESTADO DE SALIDA
-0 si la orden termina bien; 1 si falla; 2 si se usa mal.
+0 si la orden termina bien; 1 si falla (en
+.BR tramitar ,
+las comprobaciones previas rechazan los datos y no se escribe nada); 2 si se usa mal;
+3 si los esquemas del Departamento rechazan el documento de tramitación
+.RB ( tramitar ,
+.BR validar );
+el documento se conserva para revisarlo.
 .SH VÉASE TAMBIÉN
 .BR voltrix (1)
 ")

@@ -289,6 +289,22 @@ CREATE TABLE Versiones (
 );
 CREATE UNIQUE INDEX Versiones_Instalacion ON Versiones (idInstalacion);
 
+-- What the short-circuit and protection calculations need beyond the memory:
+-- Bloque 0 / Circuito 0 the installation (IccRed: kA the distributor states
+-- at the C.G.P.); Bloque 1-4 / Circuito 0 the board of a block (PoderCorte
+-- kA, Sensibilidad mA); Bloque 1-4 / Circuito n the device of the block's
+-- row n ("B", "C", "D" or "gG"). Empty values take the defaults.
+CREATE TABLE Protecciones (
+  idInstalacion INTEGER NOT NULL,
+  Bloque INTEGER NOT NULL,
+  Circuito INTEGER NOT NULL,
+  Dispositivo TEXT(10),
+  PoderCorte TEXT(10),
+  Sensibilidad TEXT(10),
+  IccRed TEXT(10)
+);
+CREATE UNIQUE INDEX Protecciones_Circuito ON Protecciones (idInstalacion, Bloque, Circuito);
+
 -- The firm: a single row. Ordinals 0-3 by position.
 CREATE TABLE Empresa (
   Nombre TEXT(44),

@@ -5,7 +5,8 @@
 // Exit codes, the same for every order: 0 done, 1 failure (the data or the
 // inputs are refused, something cannot be read or written), 2 wrong usage
 // (unknown order or option, a missing option or argument, a value that is
-// not a number).
+// not a number). tramitar and validar end with 3 when the department's
+// schemas refuse the document (it is kept for inspection).
 
 #include <QString>
 #include <QStringList>
@@ -18,9 +19,7 @@ class QCoreApplication;
 inline constexpr int kSalidaCorrecta = 0;
 inline constexpr int kSalidaFallo = 1;
 inline constexpr int kSalidaUso = 2;
-// Exit 2 for a refusal that is no usage fault (the filing document refused
-// by the schemas): the usage text is not added.
-inline constexpr int kSalidaRechazada = 0x102;
+inline constexpr int kSalidaRechazo = 3;
 
 struct ComandoCli {
     QString nombre;

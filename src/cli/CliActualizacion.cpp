@@ -2,46 +2,45 @@
 // local files.
 #include "cli/Cli.h"
 
+#include "core/Direcciones.h"
 #include "core/Module1.h"
 #include "update/ActualizacionTablas.h"
 #include "update/DescargaActualizacion.h"
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-// Applies the files in order and prints one line per file and the grid.
-// Returns the exit code.
-int aplicarFicheros(const QStringList& rutas, bool borrar)
+// Applies the files in order and prints one line per file and the grid; the
+// first file that fails stops the run. Returns the exit code.
+int aplicarFicheros(Actualizacion::Aplicador& aplicador, const QStringList& rutas, bool borrar)
 {
-    Actualizacion::Aplicador aplicador;
-    QString motivo;
-    if (!aplicador.iniciar(&motivo)) {
-        error(motivo);
-        return 1;
-    }
-    bool completo = true;
+    QString noAplicado;
     for (const QString& ruta : rutas) {
         const QString nombre = QFileInfo(ruta).fileName();
         const Actualizacion::ResultadoFichero r = aplicador.aplicarFichero(ruta, borrar);
         if (!r.aplicado) {
-            completo = false;
+            noAplicado = nombre;
             error(QStringLiteral("No aplicado %1: %2").arg(nombre, r.error));
-            continue;
+            break;
         }
         QString linea = QStringLiteral("Aplicado %1: %2 líneas").arg(nombre).arg(r.lineas);
-        if (r.lineasFallidas > 0) {
-            completo = false;
+        if (r.lineasFallidas > 0)
             linea += QStringLiteral(", %1 con error").arg(r.lineasFallidas);
-        }
         salida(linea);
     }
     salida(Actualizacion::textoEstadisticas(aplicador.estadisticas()));
     if (!aplicador.ultima().isEmpty())
         salida(QStringLiteral("Último fichero aplicado: ") + aplicador.ultima());
-    return completo ? 0 : 1;
+    const QString resumen = Actualizacion::resumenErrores(aplicador.lineasFallidas(), noAplicado);
+    if (!resumen.isEmpty()) {
+        error(resumen);
+        return 1;
+    }
+    return 0;
 }
 
 int actualizar(const QStringList& args)
@@ -85,14 +84,22 @@ int actualizar(const QStringList& args)
     if (!fallo.isEmpty())
         error(fallo);
 
-    const QStringList pendientes = Actualizacion::ficherosPendientes(carpeta);
+    Actualizacion::Aplicador aplicador;
+    if (!aplicador.iniciar(&motivo)) {
+        error(motivo);
+        return 1;
+    }
+    QStringList yaAplicados;
+    const QStringList pendientes = aplicador.porAplicar(carpeta, &yaAplicados);
+    for (const QString& ruta : yaAplicados)
+        QFile::remove(ruta);
     if (pendientes.isEmpty()) {
         if (!fallo.isEmpty())
             return 1;
         salida(QStringLiteral("Información actualizada"));
         return 0;
     }
-    const int codigo = aplicarFicheros(pendientes, true);
+    const int codigo = aplicarFicheros(aplicador, pendientes, true);
     return fallo.isEmpty() ? codigo : 1;
 }
 
@@ -112,7 +119,68 @@ int aplicar(const QStringList& args)
     QStringList rutas;
     for (const QString& a : args)
         rutas << QFileInfo(a).absoluteFilePath();
-    return aplicarFicheros(rutas, false);
+    Actualizacion::Aplicador aplicador;
+    QString motivo;
+    if (!aplicador.iniciar(&motivo)) {
+        error(motivo);
+        return 1;
+    }
+    return aplicarFicheros(aplicador, rutas, false);
+}
+
+// The addresses in use; --actualizacion / --tramitacion set them, with the
+// window's checks, both checked before either is stored.
+int direcciones(const QStringList& args)
+{
+    const QString uso =
+        QStringLiteral("Uso: voltrix-cli direcciones [--actualizacion URL] [--tramitacion URL]");
+    QString actualizacion, tramitacion;
+    bool conActualizacion = false, conTramitacion = false;
+    for (int i = 0; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) {
+            error(uso);
+            return 2;
+        }
+        if (args[i] == QLatin1String("--actualizacion") && !conActualizacion) {
+            actualizacion = args[i + 1];
+            conActualizacion = true;
+        } else if (args[i] == QLatin1String("--tramitacion") && !conTramitacion) {
+            tramitacion = args[i + 1];
+            conTramitacion = true;
+        } else {
+            error(uso);
+            return 2;
+        }
+    }
+    QString motivo;
+    if (conActualizacion && !Actualizacion::direccionValida(actualizacion, &motivo)) {
+        error(motivo);
+        return 2;
+    }
+    if (conTramitacion &&
+        !Direcciones::comprobar(tramitacion, QStringLiteral("La dirección de tramitación"), false, &motivo)) {
+        error(motivo);
+        return 2;
+    }
+    if (!prepararDatos())
+        return 1;
+    if (conTramitacion && !Direcciones::guardarTramitacion(Module1::ConexionBD(), tramitacion, &motivo)) {
+        error(QStringLiteral("No se ha podido guardar la dirección de tramitación: ") + motivo);
+        return 1;
+    }
+    if (conActualizacion)
+        Direcciones::guardarActualizacion(actualizacion, &motivo);
+    Direcciones::Valores v;
+    if (!Direcciones::leer(Module1::ConexionBD(), &v, &motivo)) {
+        error(motivo);
+        return 1;
+    }
+    salida(QStringLiteral("Actualización: ") + v.actualizacion);
+    salida(QStringLiteral("Tramitación: ") + v.tramitacion);
+    salida(QStringLiteral("Requisitos: ") + v.requisitos);
+    salida(QStringLiteral("Tipos de locales: ") + v.tiposLocales);
+    salida(QStringLiteral("Web de Industria: ") + v.webIndustria);
+    return 0;
 }
 
 } // namespace
@@ -125,4 +193,10 @@ void registrarCliActualizacion(QVector<ComandoCli>& comandos)
     comandos.append({QStringLiteral("aplicar"), QStringLiteral("aplicar FICHERO..."),
                      QStringLiteral("Aplica archivos de actualización locales, en el orden dado."), aplicar,
                      true});
+    comandos.append(
+        {QStringLiteral("direcciones"),
+         QStringLiteral("direcciones [--actualizacion URL] [--tramitacion URL]"),
+         QStringLiteral("Muestra las direcciones web y cambia la del servidor de actualizaciones o "
+                        "la de tramitación."),
+         direcciones, true});
 }

@@ -6,6 +6,7 @@
 #include "data/Conectar.h"
 #include "diagram/AlmacenEsquema.h"
 #include "diagram/ArchivoCad.h"
+#include "diagram/ExportarDibujo.h"
 #include "diagram/GenerarEsquema.h"
 #include "diagram/PintarDibujo.h"
 #include "installation/RegistroInstalacion.h"
@@ -63,14 +64,21 @@ int generar(int id)
     return 0;
 }
 
-// esquema ID --png FILE | --formas | --cad FILE: the stored diagram of an
-// installation as a picture, as a list of shapes or as its drawing file.
+// esquema ID --png FILE | --formas | --cad FILE | --dxf FILE | --svg FILE |
+// --pdf FILE: the stored diagram of an installation as a picture, as a list
+// of shapes, as its drawing file or for CAD and vector pictures.
 int esquema(const QStringList& args)
 {
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
     const QString opcion = args.value(1);
-    const bool conFichero = opcion == QLatin1String("--png") || opcion == QLatin1String("--cad");
+    const Esquema::FormatoDibujo formato = opcion == QLatin1String("--dxf")   ? Esquema::FormatoDibujo::Dxf
+                                           : opcion == QLatin1String("--svg") ? Esquema::FormatoDibujo::Svg
+                                           : opcion == QLatin1String("--pdf")
+                                               ? Esquema::FormatoDibujo::Pdf
+                                               : Esquema::FormatoDibujo::Ninguno;
+    const bool conFichero = opcion == QLatin1String("--png") || opcion == QLatin1String("--cad") ||
+                            formato != Esquema::FormatoDibujo::Ninguno;
     if (!ok || id <= 0 || (args.size() != (conFichero ? 3 : 2)) ||
         (!conFichero && opcion != QLatin1String("--formas") && opcion != QLatin1String("--generar"))) {
         return 2;
@@ -107,6 +115,14 @@ int esquema(const QStringList& args)
         }
         return 0;
     }
+    if (formato != Esquema::FormatoDibujo::Ninguno) {
+        if (!Esquema::exportarDibujo(d, args[2], formato, &motivo,
+                                     QStringLiteral("Esquema unifilar de la instalación %1").arg(id))) {
+            error(motivo);
+            return 1;
+        }
+        return 0;
+    }
     if (opcion == QLatin1String("--cad")) {
         if (!Esquema::SaveDrawing(d, args[2], &motivo)) {
             error(motivo);
@@ -130,9 +146,14 @@ int esquema(const QStringList& args)
 
 void registrarCliEsquema(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("esquema"),
-                     QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO | --generar)"),
-                     QStringLiteral("Da el esquema unifilar guardado (imagen, formas o archivo .cad) o lo "
-                                    "dibuja desde el cuadro de circuitos."),
-                     esquema});
+    comandos.append(
+        {QStringLiteral("esquema"),
+         QStringLiteral("esquema ID (--png FICHERO | --formas | --cad FICHERO | --dxf FICHERO | "
+                        "--svg FICHERO | --pdf FICHERO | --generar)"),
+         QStringLiteral("Da el esquema unifilar guardado (imagen, formas, archivo .cad, DXF, SVG "
+                        "o PDF) o lo dibuja desde el cuadro de circuitos."),
+         esquema, false,
+         QStringLiteral("--dxf: dibujo para programas de CAD, en milímetros sobre una hoja A4 "
+                        "apaisada, con una capa por clase de forma.\n--svg, --pdf: la misma imagen "
+                        "que el diseñador, vectorial, con los textos como texto.")});
 }

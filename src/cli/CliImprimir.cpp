@@ -2,6 +2,7 @@
 
 #include "core/Informes.h"
 #include "core/Module1.h"
+#include "memory/AnexoCalculos.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,13 +12,16 @@ namespace {
 
 // imprimir DOCUMENTO ID --pdf FILE: the pages the print preview shows, into
 // a PDF file. ID 0 is the blank form.
-int imprimir(const QStringList& args)
+int imprimir(const QStringList& argumentos)
 {
+    // --anexo: the memory with its annex of calculations after it.
+    QStringList args = argumentos;
+    const bool anexo = args.removeAll(QStringLiteral("--anexo")) > 0;
     bool ok = false;
     const int id = args.value(1).toInt(&ok);
     const auto documento = Informes::documentoPorNombre(args.value(0));
     if (args.size() != 4 || !documento || !ok || id < 0 || args.value(2) != QLatin1String("--pdf") ||
-        args.value(3).isEmpty()) {
+        args.value(3).isEmpty() || (anexo && (*documento != Informes::Documento::MT || id == 0))) {
         return 2;
     }
     if (!prepararDatos())
@@ -34,8 +38,21 @@ int imprimir(const QStringList& args)
     Informes::Informe informe;
     QString motivo;
     const QString archivo = QFileInfo(args.value(3)).absoluteFilePath();
-    if (!informe.preparar(Module1::ConexionBD(), e.plantilla, id, &motivo) ||
-        !informe.escribirPdf(archivo, &motivo)) {
+    if (!informe.preparar(Module1::ConexionBD(), e.plantilla, id, &motivo)) {
+        error(motivo);
+        return 1;
+    }
+    QString htmlAnexo;
+    if (anexo) {
+        if (!AnexoCalculos::preparar(Module1::ConexionBD(), id, &htmlAnexo, &motivo)) {
+            error(motivo);
+            return 1;
+        }
+        informe.anexar([htmlAnexo](QPainter& p, QPagedPaintDevice* d, QString* err) {
+            return AnexoCalculos::pintar(p, d, htmlAnexo, err);
+        });
+    }
+    if (!informe.escribirPdf(archivo, &motivo)) {
         error(motivo);
         return 1;
     }
@@ -49,7 +66,8 @@ int imprimir(const QStringList& args)
 void registrarCliImprimir(QVector<ComandoCli>& comandos)
 {
     comandos.append(
-        {QStringLiteral("imprimir"), QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID --pdf ARCHIVO"),
+        {QStringLiteral("imprimir"), QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID [--anexo] --pdf ARCHIVO"),
          QStringLiteral("Escribe en PDF un documento de la instalación (ID 0: el impreso en blanco)."),
-         imprimir});
+         imprimir, false,
+         QStringLiteral("--anexo (solo MT): añade tras la memoria el anexo «Cálculos justificativos».")});
 }

@@ -1,21 +1,42 @@
 // Installation commands of voltrix-cli: export and import of a whole
-// installation as JSON, and the NIF check letter.
+// installation as JSON, the memory as a spreadsheet, and the NIF check letter.
 
 #include "cli/Cli.h"
 
 #include "core/Module1.h"
 #include "installation/IntercambioInstalacion.h"
 #include "installation/LetraNif.h"
+#include "memory/HojaCalculo.h"
 
 #include <cstdio>
 
 namespace {
 
+// exportar ID --xlsx FILE: the technical memory as a spreadsheet.
+int exportarHoja(int id, const QString& ruta)
+{
+    if (!prepararDatos())
+        return kSalidaFallo;
+    HojaCalculo::Datos datos;
+    QString motivo;
+    if (!HojaCalculo::leer(Module1::ConexionBD(), id, &datos, &motivo) ||
+        !HojaCalculo::exportar(datos, ruta, &motivo)) {
+        error(motivo);
+        return kSalidaFallo;
+    }
+    return kSalidaCorrecta;
+}
+
 int exportar(const QStringList& args)
 {
     bool ok = false;
-    const int id = args.size() == 1 ? args.first().toInt(&ok) : 0;
-    if (!ok || id <= 0) {
+    const int id = args.size() == 1 || args.size() == 3 ? args.first().toInt(&ok) : 0;
+    if (args.size() == 3 && ok && id > 0) {
+        if (args[1] != QLatin1String("--xlsx") || args[2].isEmpty())
+            return kSalidaUso;
+        return exportarHoja(id, args[2]);
+    }
+    if (!ok || id <= 0 || args.size() != 1) {
         if (args.size() == 1)
             error(QStringLiteral("El número de la instalación debe ser un entero mayor que 0: %1")
                       .arg(args.first()));
@@ -78,8 +99,13 @@ int nif(const QStringList& args)
 
 void registrarCliInstalacion(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("exportar"), QStringLiteral("exportar ID"),
-                     QStringLiteral("Escribe en la salida una instalación completa en JSON."), exportar});
+    comandos.append(
+        {QStringLiteral("exportar"), QStringLiteral("exportar ID [--xlsx FICHERO]"),
+         QStringLiteral("Escribe en la salida una instalación completa en JSON, o su memoria "
+                        "técnica en una hoja de cálculo."),
+         exportar, false,
+         QStringLiteral("--xlsx: datos generales, previsión de cargas, acometida y línea general "
+                        "y los cuatro bloques del cuadro de circuitos, una hoja para cada uno.")});
     comandos.append(
         {QStringLiteral("importar"), QStringLiteral("importar ARCHIVO"),
          QStringLiteral("Añade como nueva la instalación de un JSON escrito por exportar y escribe "

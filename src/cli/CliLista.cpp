@@ -51,6 +51,25 @@ std::optional<double> potenciaPrevista(int id)
     return Numeros::Val(r.texto(0));
 }
 
+// Whether the installation's type has a rule in TiposInstalacion; nullopt
+// when either cannot be read.
+std::optional<bool> tieneRegla(int id)
+{
+    Registros r;
+    if (!conectar(Module1::ConexionBD(), r,
+                  QStringLiteral("Select tipo from Instalaciones where idinstalacion=?"), false, {id}) ||
+        r.vacio())
+        return std::nullopt;
+    const QString tipo = r.texto(0);
+    Registros rr;
+    if (!conectar(
+            Module1::ConexionBD(), rr,
+            QStringLiteral("Select LetraGrupo from TiposInstalacion where LetraGrupo=? AND CodigoTIPO=?"),
+            false, {tipo.left(1), tipo.right(1)}))
+        return std::nullopt;
+    return !rr.vacio();
+}
+
 } // namespace
 
 void registrarCliLista(QVector<ComandoCli>& comandos)
@@ -123,7 +142,8 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
 
     comandos.append(
         {QStringLiteral("documentos"), QStringLiteral("documentos ID"),
-         QStringLiteral("Escribe los documentos que debe presentar una instalación."),
+         QStringLiteral("Escribe los documentos que debe presentar una instalación (ninguno si su tipo no "
+                        "tiene regla)."),
          [](const QStringList& args) {
              int codigo = 0;
              const int id = identificador(args, &codigo);
@@ -143,10 +163,21 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
                  return kSalidaFallo;
              }
              Module1::IdInstalacionActual = id;
+             // A type without a rule is not an error: the list is empty and
+             // the installation works with a project, as in the window. An
+             // empty list from a type that has a rule means the decision
+             // failed (the reason is in the error log).
+             const std::optional<bool> regla = tieneRegla(id);
+             if (!regla) {
+                 error(QStringLiteral("No se puede leer el tipo de la instalación %1 ni su regla de la base "
+                                      "de datos.")
+                           .arg(id));
+                 return kSalidaFallo;
+             }
              VerDocsV3(id, false, false);
-             if (Module1::DocumentosRequeridos[0].isEmpty()) {
-                 error(QStringLiteral("No se han podido decidir los documentos de la instalación %1: "
-                                      "compruebe su tipo de instalación.")
+             if (*regla && Module1::DocumentosRequeridos[0].isEmpty()) {
+                 error(QStringLiteral("No se han podido decidir los documentos de la instalación %1 "
+                                      "(detalle en el registro de errores).")
                            .arg(id));
                  return kSalidaFallo;
              }

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "core/Module1.h"
+#include "memory/CalculoCortocircuito.h"
 #include "memory/Comprobaciones.h"
 
 namespace {
@@ -42,6 +43,31 @@ int comprobar(const QStringList& args)
     return kSalidaFallo;
 }
 
+// cortocircuito ID: the short-circuit table of a stored installation, one
+// tab-separated line per board and per circuit, then the findings.
+int cortocircuito(const QStringList& args)
+{
+    bool ok = false;
+    const int id = args.value(0).toInt(&ok);
+    if (args.size() != 1 || !ok || id <= 0) {
+        if (args.size() == 1)
+            error(QStringLiteral("El número de la instalación debe ser un entero mayor que 0: %1")
+                      .arg(args.first()));
+        return kSalidaUso;
+    }
+    if (!prepararDatos())
+        return kSalidaFallo;
+    CalculoCortocircuito::Entrada entrada;
+    QString motivo;
+    if (!CalculoCortocircuito::leerEntrada(Module1::ConexionBD(), id, &entrada, &motivo)) {
+        error(motivo);
+        return kSalidaFallo;
+    }
+    const CalculoCortocircuito::Resultado r = CalculoCortocircuito::calcular(entrada);
+    salida(CalculoCortocircuito::tablaTexto(r));
+    return r.hayHallazgos() ? kSalidaFallo : kSalidaCorrecta;
+}
+
 } // namespace
 
 void registrarCliMemoria(QVector<ComandoCli>& comandos)
@@ -52,4 +78,11 @@ void registrarCliMemoria(QVector<ComandoCli>& comandos)
                      comprobar, false,
                      QStringLiteral("Escribe los avisos tal como los vería el usuario; sale con 1 si hay "
                                     "alguno, con 0 si todo es correcto.")});
+    comandos.append(
+        {QStringLiteral("cortocircuito"), QStringLiteral("cortocircuito ID"),
+         QStringLiteral("Corrientes de cortocircuito y comprobación de protecciones y tierra de una "
+                        "instalación."),
+         cortocircuito, false,
+         QStringLiteral("Una línea por cuadro y por circuito (cuadro, circuito, Icc máx., Icc mín., "
+                        "k·In, Lmáx, hallazgos) y después los hallazgos; sale con 1 si hay alguno.")});
 }

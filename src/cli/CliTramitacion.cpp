@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "core/Direcciones.h"
 #include "core/Lista.h"
 #include "core/Module1.h"
 #include "filing/DocumentosRequeridos.h"
@@ -22,15 +23,14 @@ QString lineas(const QString& informe)
 }
 
 // tramitar ID: checks, builds, saves and validates the filing document and
-// writes its page. Exit 0 with the two paths; 1 when the data are refused
-// (nothing written); 2 when the schemas refuse the saved document.
+// writes its page. Exit 0 with the two paths; 1 when the checks refuse the
+// data (nothing written); 3 when the schemas refuse the saved document (kept).
 int tramitar(const QStringList& args)
 {
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
-    if (args.size() != 1 || !ok || id <= 0) {
-        return 2;
-    }
+    if (args.size() != 1 || !ok || id <= 0)
+        return kSalidaUso;
     if (!prepararDatos())
         return 1;
     QString porQue;
@@ -46,9 +46,12 @@ int tramitar(const QStringList& args)
     case FinTramitacion::Valida:
         break;
     case FinTramitacion::NoValida:
-        error(QStringLiteral("La información suministrada por el validador XML es la siguiente:\n") +
-              lineas(r.informe));
-        return kSalidaRechazada;
+        error(QStringLiteral("No se ha creado el fichero XML, por lo que no puede realizar la "
+                             "TeleTramitación.\nLa información suministrada por el validador XML es la "
+                             "siguiente:\n") +
+              lineas(r.informe) +
+              QStringLiteral("\nEl documento se conserva en %1").arg(QDir::toNativeSeparators(r.archivo)));
+        return kSalidaRechazo;
     default:
         error(lineas(r.informe));
         return 1;
@@ -57,6 +60,11 @@ int tramitar(const QStringList& args)
         error(QStringLiteral(
             "Falta la dirección de enlace a la página Web del Departamento de Industria del País "
             "Vasco. Consulte con el servicio técnico del Dorvan."));
+        return 1;
+    }
+    QString motivo;
+    if (!Direcciones::comprobar(r.direccion, QStringLiteral("La dirección de tramitación"), false, &motivo)) {
+        error(motivo + QStringLiteral(" Corríjala con voltrix-cli direcciones --tramitacion URL."));
         return 1;
     }
     const QString pagina = CreaPaginaWeb(id, r.xml, r.direccion, false);
@@ -72,9 +80,8 @@ int tramitar(const QStringList& args)
 // validar FILE: validates a filing document against the installed schemas.
 int validar(const QStringList& args)
 {
-    if (args.size() != 1) {
-        return 2;
-    }
+    if (args.size() != 1)
+        return kSalidaUso;
     if (!prepararDatos())
         return 1;
     if (!QFileInfo::exists(args.first())) {
@@ -88,17 +95,23 @@ int validar(const QStringList& args)
               ? QStringLiteral("No se ha podido validar: falta el esquema expedientes.xsd o no es "
                                "válido (detalle en el registro de errores).")
               : lineas(texto));
-    return 1;
+    return texto.isEmpty() ? kSalidaFallo : kSalidaRechazo;
 }
 
 } // namespace
 
 void registrarCliTramitacion(QVector<ComandoCli>& comandos)
 {
-    comandos.append({QStringLiteral("tramitar"), QStringLiteral("tramitar ID"),
-                     QStringLiteral("Comprueba, crea y valida el documento de tramitación y su página."),
-                     tramitar});
+    comandos.append(
+        {QStringLiteral("tramitar"), QStringLiteral("tramitar ID"),
+         QStringLiteral("Comprueba, crea y valida el documento de tramitación y su página."), tramitar, false,
+         QStringLiteral("Sale con 0 si el documento es válido (escribe su ruta y la de la página), "
+                        "1 si las comprobaciones previas rechazan los datos (los motivos, en la "
+                        "salida de errores; no se escribe nada) y 3 si los esquemas rechazan el "
+                        "documento (el motivo; el documento se conserva para revisarlo).")});
     comandos.append({QStringLiteral("validar"), QStringLiteral("validar FICHERO"),
                      QStringLiteral("Valida un documento de tramitación con los esquemas instalados."),
-                     validar});
+                     validar, false,
+                     QStringLiteral("Sale con 0 si el documento es válido y 3 si los esquemas lo rechazan "
+                                    "(el motivo, la línea y la posición, en la salida de errores).")});
 }

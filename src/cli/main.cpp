@@ -149,7 +149,10 @@ QString ayudaGeneral(const QVector<ComandoCli>& comandos)
              "(postgresql://usuario@servidor:5432/base "
              "o postgresql:///base?host=/carpeta/del/socket), manda sobre la base de datos elegida en el "
              "programa; la contraseña no se guarda: se toma de ~/.pgpass o de PGPASSWORD.\n"
-             "Códigos de salida: 0 correcto, 1 fallo, 2 uso incorrecto.")
+             "Códigos de salida: 0 correcto, 1 fallo, 2 uso incorrecto, 3 documento de tramitación "
+             "rechazado por los esquemas (tramitar, validar; el documento se conserva).\n"
+             "documentos: una instalación cuyo tipo no tiene regla no necesita ningún documento de la "
+             "lista (sale con 0).")
              .arg(porDefecto.isEmpty() ? QStringLiteral("la carpeta de datos del usuario")
                                        : QDir::toNativeSeparators(porDefecto));
     return t;
@@ -235,5 +238,5 @@ int main(int argc, char* argv[])
     if (r == kSalidaUso)
         error(QStringLiteral("Uso: voltrix-cli %1\nMás información: voltrix-cli %2 --help")
                   .arg(c->uso, c->nombre));
-    return r == kSalidaRechazada ? kSalidaUso : r;
+    return r;
 }

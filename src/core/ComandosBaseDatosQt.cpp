@@ -1,6 +1,7 @@
 // The menu command "&Base de datos" of "&Configuración".
 
 #include "core/frmBaseDatos.h"
+#include "core/frmDirecciones.h"
 #include "core/mdiBT.h"
 
 #include <QMdiSubWindow>
@@ -21,5 +22,8 @@ void registrarComandosBaseDatos(mdiBT& ventana)
             };
             return f;
         });
+    });
+    ventana.conectarComando(QStringLiteral("mnuDirecciones"), [&ventana] {
+        ventana.mostrarVentana(QStringLiteral("frmDirecciones"), [] { return new frmDirecciones; });
     });
 }

@@ -3,6 +3,7 @@
 
 #include "core/Avisos.h"
 #include "core/Ayuda.h"
+#include "core/Direcciones.h"
 #include "core/ImpresionQt.h"
 #include "core/Lista.h"
 #include "core/Module1.h"
@@ -39,9 +40,19 @@ void abrir(Ayuda::Direccion d, const QString& procedimiento)
         return;
     }
     const QUrl url = Ayuda::direccion(d);
-    if (!Ayuda::abrirEnEscritorio(url))
-        RegistrarError({1, QStringLiteral("No se puede abrir %1").arg(url.toString())}, QStringLiteral("..."),
-                       QStringLiteral("mdiBT"), procedimiento, 10, false);
+    // Only web addresses go to the desktop; any other is refused with the
+    // address, as is one the desktop could not open.
+    QString motivo;
+    if (!Direcciones::comprobar(url.toString(), QStringLiteral("La dirección"), false, &motivo) ||
+        !Ayuda::abrirEnEscritorio(url)) {
+        const QString texto =
+            motivo.isEmpty() ? QStringLiteral("No se ha podido abrir la dirección %1. Compruebe que hay un "
+                                              "navegador instalado o ábrala a mano.")
+                                   .arg(url.toString())
+                             : motivo;
+        RegistrarError({1, texto}, texto, QStringLiteral("mdiBT"), procedimiento, 10, false);
+        avisos().mensaje(texto, QCoreApplication::applicationName(), Icono::Exclamacion);
+    }
 }
 
 void tablaIntensidades()

@@ -4,13 +4,16 @@
 #include "core/Module1.h"
 #include "core/mdiBT.h"
 #include "data/ErrorBT.h"
+#include "memory/AnexoCalculos.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QToolBar>
 
 namespace Impresion {
 
@@ -42,7 +45,7 @@ Visor ponerVisor(Visor v)
     return anterior;
 }
 
-void mostrar(const Informes::Informe& informe)
+void mostrar(const Informes::Informe& informe, int idAnexo)
 {
     if (visor()) {
         visor()(informe);
@@ -61,9 +64,39 @@ void mostrar(const Informes::Informe& informe)
     if (auto* hoja = vista.findChild<QPrintPreviewWidget*>())
         hoja->setZoomMode(QPrintPreviewWidget::FitToWidth);
     vista.setWindowState(Qt::WindowMaximized);
-    QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [&informe](QPrinter* p) {
+    // The memory's annex, on request: read when first asked for.
+    Informes::Informe conAnexo = informe;
+    bool anexoListo = false;
+    QCheckBox* anexo = nullptr;
+    if (idAnexo > 0) {
+        if (auto* barra = vista.findChild<QToolBar*>()) {
+            anexo = new QCheckBox(QStringLiteral("Anexo: Cálculos justificativos"), barra);
+            anexo->setObjectName(QStringLiteral("chkAnexo"));
+            barra->addSeparator();
+            barra->addWidget(anexo);
+            QObject::connect(anexo, &QCheckBox::toggled, &vista, [&](bool marcado) {
+                if (marcado && !anexoListo) {
+                    QString html, error;
+                    if (!AnexoCalculos::preparar(Module1::ConexionBD(), idAnexo, &html, &error)) {
+                        RegistrarError({1, error}, QStringLiteral("..."), QStringLiteral("mdiBT"),
+                                       QStringLiteral("Imprimir"), 15, true);
+                        anexo->setChecked(false);
+                        return;
+                    }
+                    conAnexo.anexar([html](QPainter& p, QPagedPaintDevice* d, QString* e) {
+                        return AnexoCalculos::pintar(p, d, html, e);
+                    });
+                    anexoListo = true;
+                }
+                if (auto* w = vista.findChild<QPrintPreviewWidget*>())
+                    w->updatePreview();
+            });
+        }
+    }
+    QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [&](QPrinter* p) {
         QString error;
-        if (informe.pintar(p, &error) == 0)
+        const Informes::Informe& i = anexo && anexo->isChecked() ? conAnexo : informe;
+        if (i.pintar(p, &error) == 0)
             RegistrarError({1, error}, QStringLiteral("..."), QStringLiteral("mdiBT"),
                            QStringLiteral("Imprimir"), 10, false);
     });
@@ -90,7 +123,7 @@ bool imprimirDocumento(Informes::Documento d, int id, const QString& procedimien
         Informes::Informe informe;
         if (informe.preparar(c, e.plantilla, id, &error)) {
             paso = 30;
-            mostrar(informe);
+            mostrar(informe, d == Informes::Documento::MT ? id : 0);
             return true;
         }
     }

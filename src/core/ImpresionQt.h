@@ -14,7 +14,10 @@ namespace Impresion {
 // (which may paint the pages into a PDF); the previous one is returned.
 using Visor = std::function<void(const Informes::Informe&)>;
 Visor ponerVisor(Visor visor);
-void mostrar(const Informes::Informe& informe);
+// idAnexo, for the memory of an installation: the preview's tool bar offers
+// the check box "Anexo: Cálculos justificativos", which adds the annex of
+// that installation's calculations after the memory.
+void mostrar(const Informes::Informe& informe, int idAnexo = 0);
 
 // Prints (or previews) document d of installation id, as the menu commands
 // do: the memory-template choice with its "No hay Memoria Técnica" message,

@@ -798,8 +798,21 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
         escribir(QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas), true);
         p.restore();
     }
+    int anexas = 0;
+    if (m_anexo) {
+        if (!d->newPage()) {
+            *error = QStringLiteral("No se puede añadir la página del anexo.");
+            p.end();
+            return 0;
+        }
+        anexas = m_anexo(p, d, error);
+        if (anexas == 0) {
+            p.end();
+            return 0;
+        }
+    }
     p.end();
-    return paginas;
+    return paginas + anexas;
 }
 
 bool Informe::escribirPdf(const QString& archivo, QString* error) const

@@ -10,11 +10,13 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class Conexion;
 class QPagedPaintDevice;
+class QPainter;
 
 namespace Informes {
 
@@ -77,6 +79,12 @@ public:
     // The same pages into a PDF file.
     bool escribirPdf(const QString& archivo, QString* error) const;
 
+    // Pages painted after the document's own, on a new page of the same
+    // device (the memory's annex): the painter is active; returns the pages
+    // it painted, 0 with *error on failure. Empty for none.
+    using Anexo = std::function<int(QPainter&, QPagedPaintDevice*, QString*)>;
+    void anexar(Anexo anexo) { m_anexo = std::move(anexo); }
+
 private:
     struct Composicion;
     // The pages laid out once, the same for every device.
@@ -87,6 +95,7 @@ private:
     QString m_html;
     QString m_titulo;
     QByteArray m_imagen;
+    Anexo m_anexo;
 };
 
 } // namespace Informes

@@ -197,15 +197,16 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
             return fallo(destino.ultimoError());
     }
 
-    // 50-70: the buildings rows, the circuit table and the loads. The
-    // identifier lies at ordinal 0 (Pisos, Cargas) or 1 (CuadroResumen,
+    // 50-80: the buildings rows, the circuit table, the loads and the
+    // protections. The identifier lies at ordinal 0 (Pisos, Cargas, Protecciones) or 1 (CuadroResumen,
     // whose ordinal 0 is its own auto-number).
     struct Hijas {
         const char* tabla;
         int ordinalId;
         bool tambienNulos;
     };
-    const Hijas hijas[] = {{"Pisos", 0, false}, {"CuadroResumen", 1, false}, {"Cargas", 0, true}};
+    const Hijas hijas[] = {
+        {"Pisos", 0, false}, {"CuadroResumen", 1, false}, {"Cargas", 0, true}, {"Protecciones", 0, false}};
     paso = 50;
     for (const Hijas& h : hijas) {
         const QString tabla = QString::fromLatin1(h.tabla);
@@ -281,8 +282,9 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
             return ResultadoEliminar::Fallo;
         }
         paso = 10;
-        // 20-60: the rows of the five tables, in this order.
-        const char* const tablas[] = {"Instalaciones", "Memoria", "Pisos", "Cargas", "CuadroResumen"};
+        // 20-70: the rows of the six tables, in this order.
+        const char* const tablas[] = {"Instalaciones", "Memoria",       "Pisos",
+                                      "Cargas",        "CuadroResumen", "Protecciones"};
         for (const char* tabla : tablas) {
             paso += 10;
             if (!ejecutarSql(conexion,

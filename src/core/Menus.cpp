@@ -25,6 +25,7 @@ const QVector<EntradaMenu>& arbolMenus()
         {QStringLiteral("mnuSec"), QStringLiteral("mnuConf"), QStringLiteral("&Secciones estándar"), true, false},
         {{}, QStringLiteral("mnuConf"), QStringLiteral("-")},
         {QStringLiteral("mnuBaseDatos"), QStringLiteral("mnuConf"), QStringLiteral("&Base de datos")},
+        {QStringLiteral("mnuDirecciones"), QStringLiteral("mnuConf"), QStringLiteral("&Direcciones")},
         {QStringLiteral("mnuUtili"), {}, QStringLiteral("&Utilidades")},
         {QStringLiteral("mnudoc"), QStringLiteral("mnuUtili"), QStringLiteral("&Documentación a presentar"), false},
         {QStringLiteral("mnuCalc"), QStringLiteral("mnuUtili"), QStringLiteral("&Cálculo de la caida de tensión")},

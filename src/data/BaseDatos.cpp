@@ -307,7 +307,7 @@ bool prepararServidor(Conexion& c, QString* error)
 
 QStringList tablasAnadidas()
 {
-    return {QStringLiteral("Versiones")};
+    return {QStringLiteral("Versiones"), QStringLiteral("Protecciones")};
 }
 
 bool completarEsquema(Conexion& c, QString* error)

@@ -7,6 +7,7 @@
 #include "diagram/ArchivoCad.h"
 #include "diagram/Conectores.h"
 #include "diagram/Elementos.h"
+#include "diagram/ExportarDibujo.h"
 #include "diagram/GenerarEsquema.h"
 #include "diagram/PintarDibujo.h"
 
@@ -23,6 +24,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -536,6 +538,7 @@ void frmesquema::construirMenus()
     QMenu* esq = barra->addMenu(QStringLiteral("&Esquemas"));
     item(esq, QStringLiteral("&Guardar"), QStringLiteral("mnuGuardarEsquema"), [this] { Guardar(); });
     item(esq, QStringLiteral("&Imprimir"), QStringLiteral("mnuImprimir"), [this] { Imprimir(); });
+    item(esq, QStringLiteral("&Exportar…"), QStringLiteral("mnuExportar"), [this] { Exportar(); });
     item(esq, QStringLiteral("Generar desde el cuadro de circuitos"), QStringLiteral("mnuGenerar"),
          [this] { generarDesdeCuadro(); });
     QMenu* plant = esq->addMenu(QStringLiteral("&Plantillas"));
@@ -1315,6 +1318,26 @@ void frmesquema::AbrirPlantilla()
     FlpCAD1->rejillaVisible = true;
     FlpCAD1->ajustarVista();
     FlpCAD1->viewport()->update();
+}
+
+// The drawing for CAD (DXF) or as a vector picture (SVG, PDF), by the type of
+// the file chosen.
+void frmesquema::Exportar()
+{
+    cancelarHerramienta();
+    const QString titulo = QStringLiteral("Exportar esquema");
+    const QString nombre = m_id > 0 ? QStringLiteral("Esquema %1.dxf").arg(m_id, 8, 10, QLatin1Char('0'))
+                                    : QStringLiteral("Esquema.dxf");
+    const QString ruta = avisos().guardarArchivo(
+        titulo, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(nombre),
+        filtroFormatos());
+    if (ruta.isEmpty())
+        return;
+    QString error;
+    const QString encabezado = m_id > 0 ? QStringLiteral("Esquema unifilar de la instalación %1").arg(m_id)
+                                        : QStringLiteral("Esquema unifilar");
+    if (!exportarDibujo(m_editor.dibujo(), ruta, &error, encabezado))
+        avisos().mensaje(error, titulo, Icono::Critico);
 }
 
 void frmesquema::Imprimir()

@@ -126,6 +126,7 @@ private:
     void GuardarComoPlantilla();
     void AbrirPlantilla();
     void Imprimir();
+    void Exportar();
     void actualizar();
     double tolerancia() const;
 

@@ -2,6 +2,8 @@
 
 #include "core/Numeros.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString kSalto = QStringLiteral("\r\n");
@@ -14,6 +16,21 @@ bool vacioOBlanco(const QString& t)
 bool esLetra(QChar c)
 {
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+const QRegularExpression kNifInstalador(QStringLiteral("\\A[0-9]{8}[A-Z]\\z"));
+
+bool coincide(const QRegularExpression& re, const QString& t)
+{
+    return re.match(t).hasMatch();
+}
+
+// Empty, or digits with at most one decimal comma: what the schemas take
+// for a power written as stored.
+bool esNumero(const QString& t)
+{
+    static const QRegularExpression re(QStringLiteral("\\A([0-9]+(,[0-9]+)?)?\\z"));
+    return coincide(re, t);
 }
 
 } // namespace
@@ -128,6 +145,66 @@ bool ComprobarParaXML(const DatosTramitacion& d, QString* informe)
     if (!circuito)
         anadir(
             QStringLiteral("- Debe cumplimentar al menos los datos de un Circuito. (Memoria Técnica III)"));
+
+    // Values the department's schemas would refuse, caught here so that the
+    // user reads which box to correct and what to type in it.
+    const QString nifInstalador = d.instalador.texto(QStringLiteral("Nif"));
+    if (ins.valor(QStringLiteral("Instalador")).toInt() != 0 && !nifInstalador.isEmpty() &&
+        !coincide(kNifInstalador, nifInstalador))
+        anadir(QStringLiteral("- El NIF del Instalador Autorizado debe tener 8 dígitos y la letra; corríjalo "
+                              "en Instaladores (NIF sin letra)."));
+    const QString letra = ins.texto(QStringLiteral("tipo")).left(1);
+    if (!letra.isEmpty() && !esLetra(letra.at(0)))
+        anadir(QStringLiteral("- Seleccione la Letra del tipo de instalación de la lista (una letra "
+                              "mayúscula)."));
+    if (!esNumero(ins.texto(QStringLiteral("SumNormal"))))
+        anadir(QStringLiteral("- La Potencia Prevista (W) debe ser un número: solo dígitos y, si tiene "
+                              "decimales, una coma (por ejemplo 5750)."));
+    if (!esNumero(ins.texto(QStringLiteral("SumComp"))))
+        anadir(
+            QStringLiteral("- El Suministro Complementario (W) debe ser un número: solo dígitos y, si tiene "
+                           "decimales, una coma (por ejemplo 2300)."));
+    // The codes the memory's lists write.
+    auto codigoLista = [&](const char* columna, int largo, const QStringList& admitidos, bool blancoVacio,
+                           const QString& mensaje) {
+        QString c = mem.texto(QLatin1String(columna)).left(largo);
+        while (c.endsWith(QLatin1Char(' ')) && largo > 1)
+            c.chop(1);
+        if (c.isEmpty() || (blancoVacio && c == QLatin1String(" ")))
+            return;
+        if (!admitidos.contains(c))
+            anadir(mensaje);
+    };
+    const QStringList tiposLinea = {QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("I"),
+                                    QStringLiteral("O")};
+    codigoLista("Puntocon", 3, {QStringLiteral("CTR"), QStringLiteral("RBT"), QStringLiteral("O")}, false,
+                QStringLiteral("- Seleccione el Punto de conexión de la Acometida de la lista: CTR, RBT u O "
+                               "(OTRO). (Memoria Técnica I)"));
+    codigoLista(
+        "Tipocon", 1, tiposLinea, true,
+        QStringLiteral("- Seleccione el Tipo de la Acometida de la lista: AÉREA, SUBTERRÁNEA, INTERIOR "
+                       "u OTRO. (Memoria Técnica I)"));
+    if (!vacioOBlanco(mem.texto(QStringLiteral("TipoLinea"))))
+        codigoLista(
+            "TipoLinea", 1, tiposLinea, false,
+            QStringLiteral("- Seleccione el Tipo de la Línea General de Alimentación de la lista: AÉREA, "
+                           "SUBTERRÁNEA, INTERIOR u OTRO. (Memoria Técnica I)"));
+    codigoLista(
+        "TipoPT", 2, {QStringLiteral("PI"), QStringLiteral("PL"), QStringLiteral("MA"), QStringLiteral("O")},
+        false,
+        QStringLiteral("- Seleccione el Tipo de la Puesta a Tierra de la lista: PI, PL, MA u O (OTRO). "
+                       "(Memoria Técnica I)"));
+    // The powers of the industrial loads (denomination and power, nine rows).
+    if (d.cargas.existe()) {
+        for (int i = 0; i <= 8; ++i)
+            for (int par = 0; par < 2; ++par) {
+                const QString denominacion = d.cargas.texto(1 + 4 * i + 2 * par);
+                if (!denominacion.isEmpty() && !esNumero(d.cargas.texto(2 + 4 * i + 2 * par)))
+                    anadir(QStringLiteral("- La Potencia (W) de la carga «%1» debe ser un número: solo "
+                                          "dígitos y, si tiene decimales, una coma. (Memoria Técnica II)")
+                               .arg(denominacion.left(30)));
+            }
+    }
     if (informe)
         *informe = r;
     return ok;

@@ -1,5 +1,6 @@
 #include "filing/PaginaWeb.h"
 
+#include "core/Direcciones.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
@@ -110,6 +111,10 @@ QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool
                        QStringLiteral("CreaPaginaWeb"), paso, false);
         return QString();
     };
+    // The form's action: a web address only, whatever the database holds.
+    QString motivo;
+    if (!Direcciones::comprobar(direccion, QStringLiteral("La dirección de tramitación"), false, &motivo))
+        return fallar(motivo);
     // 10: the page's folder.
     const QString carpeta = Rutas::subcarpeta(QStringLiteral("HTML"));
     if (!QDir().mkpath(carpeta))

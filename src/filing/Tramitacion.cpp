@@ -1,6 +1,7 @@
 #include "filing/Tramitacion.h"
 
 #include "core/Avisos.h"
+#include "core/Direcciones.h"
 #include "core/Module1.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
@@ -107,6 +108,12 @@ QString mnuTramitac()
             QStringLiteral("Falta la dirección de enlace a la página Web del Departamento de Industria del "
                            "País Vasco. Consulte con el servicio técnico del Dorvan."),
             QStringLiteral("Error grave"), Icono::Critico);
+        return {};
+    }
+    QString motivo;
+    if (!Direcciones::comprobar(r.direccion, QStringLiteral("La dirección de tramitación"), false, &motivo)) {
+        a.mensaje(motivo + QStringLiteral(" Corríjala en Configuración, Direcciones."),
+                  QStringLiteral("Error grave"), Icono::Critico);
         return {};
     }
     return CreaPaginaWeb(Module1::IdInstalacionActual, r.xml, r.direccion);

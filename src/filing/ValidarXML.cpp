@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
@@ -13,11 +14,130 @@ namespace {
 
 struct PrimerFallo {
     bool hay = false;
-    QString motivo;
+    QString motivo; // Spanish, for the user
+    QString ingles; // the library's own text, for the error log
+    int codigo = 0;
     int linea = 0;
     int columna = 0;
     xmlNodePtr nodo = nullptr;
 };
+
+QString deXml(const xmlChar* t)
+{
+    return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
+}
+
+// The text of an element that holds only text; empty otherwise.
+QString valorDe(xmlNodePtr n)
+{
+    if (!n || n->type != XML_ELEMENT_NODE)
+        return {};
+    for (xmlNodePtr h = n->children; h; h = h->next)
+        if (h->type == XML_ELEMENT_NODE)
+            return {};
+    xmlChar* c = xmlNodeGetContent(n);
+    const QString v = deXml(c);
+    xmlFree(c);
+    return v;
+}
+
+// "Expected is ( A, B )." / "Expected is one of ( A, B )." -> "A o B".
+QString esperados(const QString& ingles)
+{
+    static const QRegularExpression re(QStringLiteral("Expected is (?:one of )?\\( ([^)]*) \\)"));
+    const auto m = re.match(ingles);
+    if (!m.hasMatch())
+        return {};
+    QStringList nombres = m.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    for (QString& n : nombres)
+        n = QStringLiteral("«%1»").arg(n.remove(QLatin1String("##other{}")).trimmed());
+    if (nombres.size() <= 1)
+        return nombres.value(0);
+    const QString ultimo = nombres.takeLast();
+    return nombres.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
+}
+
+// The quoted pieces of a message, in order ("Element 'PORTAL': ... length of
+// '5'; this exceeds the allowed maximum length of '4'" -> PORTAL, ..., 5, 4).
+QStringList citados(const QString& ingles)
+{
+    static const QRegularExpression re(QStringLiteral("'([^']*)'"));
+    QStringList r;
+    for (auto it = re.globalMatch(ingles); it.hasNext();)
+        r << it.next().captured(1);
+    return r;
+}
+
+// The reason in Spanish: which element, which value, what was expected.
+QString enEspanol(int codigo, xmlNodePtr nodo, const QString& ingles, int dominio, const QString& limite)
+{
+    const QString elemento = nodo && nodo->type == XML_ELEMENT_NODE ? deXml(nodo->name) : QString();
+    const QString valor = valorDe(nodo);
+    const QString conValor = QStringLiteral("El elemento %1 tiene el valor «%2», ").arg(elemento, valor);
+    const QStringList q = citados(ingles);
+    if (dominio != XML_FROM_SCHEMASV) {
+        static const QRegularExpression cierre(QStringLiteral("mismatch: (\\S+) line \\d+ and (\\S+)"));
+        if (const auto m = cierre.match(ingles); codigo == XML_ERR_TAG_NAME_MISMATCH && m.hasMatch())
+            return QStringLiteral("El documento no es un XML bien formado: el elemento %1 se cierra con "
+                                  "la etiqueta %2, que no es la suya")
+                .arg(m.captured(1), m.captured(2));
+        return QStringLiteral("El documento no es un XML bien formado (error %1 del analizador)").arg(codigo);
+    }
+    switch (codigo) {
+    case XML_SCHEMAV_CVC_PATTERN_VALID:
+    case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_1:
+    case XML_SCHEMAV_CVC_FACET_VALID:
+        return conValor + QStringLiteral("que no tiene la forma esperada");
+    case XML_SCHEMAV_CVC_ENUMERATION_VALID: {
+        static const QRegularExpression conjunto(QStringLiteral("\\{(.*)\\}"));
+        QString admitidos = conjunto.match(ingles).captured(1);
+        admitidos.replace(QLatin1Char('\''), QString());
+        return conValor + QStringLiteral("que no es ninguno de los admitidos (%1)").arg(admitidos);
+    }
+    case XML_SCHEMAV_CVC_MAXLENGTH_VALID:
+        return conValor + QStringLiteral("que tiene más de %1 caracteres").arg(limite);
+    case XML_SCHEMAV_CVC_MINLENGTH_VALID:
+    case XML_SCHEMAV_CVC_LENGTH_VALID:
+        if (valor.isEmpty())
+            return QStringLiteral("El elemento %1 está vacío y debe llevar un valor").arg(elemento);
+        return conValor + QStringLiteral("que tiene menos de %1 caracteres").arg(limite);
+    case XML_SCHEMAV_CVC_ELT_5_2_2_1:
+    case XML_SCHEMAV_CVC_ELT_5_2_2_2_1:
+    case XML_SCHEMAV_CVC_ELT_5_2_2_2_2:
+        return conValor + QStringLiteral("y debe ser «%1»").arg(q.value(q.size() - 1));
+    case XML_SCHEMAV_CVC_ELT_1:
+        return QStringLiteral("El documento empieza por el elemento %1; se esperaba EXPEDIENTES")
+            .arg(elemento);
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_4:
+    case XML_SCHEMAV_ELEMENT_CONTENT: {
+        const QString e = esperados(ingles);
+        if (ingles.contains(QLatin1String("Missing child")))
+            return e.isEmpty() ? QStringLiteral("Al elemento %1 le falta un elemento").arg(elemento)
+                               : QStringLiteral("Al elemento %1 le falta un elemento: se esperaba %2")
+                                     .arg(elemento, e);
+        return e.isEmpty() ? QStringLiteral("El elemento %1 no se esperaba en ese lugar").arg(elemento)
+                           : QStringLiteral("El elemento %1 no se esperaba en ese lugar: se esperaba %2")
+                                 .arg(elemento, e);
+    }
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_1:
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_3:
+        return QStringLiteral("El elemento %1 no admite texto, solo otros elementos").arg(elemento);
+    case XML_SCHEMAV_CVC_TYPE_3_1_2:
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_2:
+        return QStringLiteral("El elemento %1 solo admite texto, no otros elementos").arg(elemento);
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_1:
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_2:
+        return QStringLiteral("El elemento %1 lleva un atributo que no admite").arg(elemento);
+    case XML_SCHEMAV_CVC_COMPLEX_TYPE_4:
+        return QStringLiteral("Al elemento %1 le falta un atributo obligatorio").arg(elemento);
+    default:
+        return elemento.isEmpty()
+                   ? QStringLiteral("El documento no cumple el esquema (error %1 del validador)").arg(codigo)
+                   : QStringLiteral("El elemento %1 no cumple el esquema (error %2 del validador)")
+                         .arg(elemento)
+                         .arg(codigo);
+    }
+}
 
 void recoger(void* ctx, xmlErrorPtr e)
 {
@@ -25,10 +145,13 @@ void recoger(void* ctx, xmlErrorPtr e)
     if (f->hay || !e || e->level < XML_ERR_ERROR)
         return;
     f->hay = true;
-    f->motivo = QString::fromUtf8(e->message ? e->message : "").trimmed();
+    f->ingles = QString::fromUtf8(e->message ? e->message : "").trimmed();
+    f->codigo = e->code;
+    f->nodo = static_cast<xmlNodePtr>(e->node);
+    // For the length facets the library hands the allowed length apart.
+    f->motivo = enEspanol(e->code, f->nodo, f->ingles, e->domain, QString::fromUtf8(e->str2 ? e->str2 : ""));
     f->linea = e->line;
     f->columna = e->int2;
-    f->nodo = static_cast<xmlNodePtr>(e->node);
 }
 
 // The validator names an element but not its place in the line. The
@@ -118,7 +241,7 @@ bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* t
         xmlSchemaFreeParserCtxt(pc);
     if (!sch) {
         xmlSetStructuredErrorFunc(nullptr, nullptr);
-        return registrar(QStringLiteral("El esquema %1 no es válido: %2").arg(esquema, fallo.motivo));
+        return registrar(QStringLiteral("El esquema %1 no es válido: %2").arg(esquema, fallo.ingles));
     }
     // 20: the document, read without touching the network.
     paso = 20;
@@ -156,6 +279,11 @@ bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* t
     }
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     xmlSchemaFree(sch);
+    // The library's own words go to the error log; the user reads ours.
+    if (!ok && !fallo.ingles.isEmpty())
+        RegistrarError({fallo.codigo, fallo.ingles + QStringLiteral(" (línea %1)").arg(fallo.linea)},
+                       QStringLiteral("..."), QStringLiteral("mdiBT"), QStringLiteral("ValidarXML"), paso,
+                       false);
     if (!ok && texto)
         *texto =
             fallo.motivo + QStringLiteral("\r\nLínea %1 - Posición %2").arg(fallo.linea).arg(fallo.columna);

@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QPair>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -38,6 +40,7 @@ struct Tabla {
     QString orden;
     QStringList identificadores; // ignored on import, assigned by the database
     QString enlace;              // the column that refers to the installation
+    bool opcional = false;       // a member older files do not have
 };
 
 const QVector<Tabla>& tablas()
@@ -64,6 +67,12 @@ const QVector<Tabla>& tablas()
          QStringLiteral("idNumero"),
          {QStringLiteral("idNumero"), QStringLiteral("idInstalacion")},
          QStringLiteral("idInstalacion")},
+        {QStringLiteral("Protecciones"),
+         true,
+         QStringLiteral("Bloque, Circuito"),
+         {QStringLiteral("idInstalacion")},
+         QStringLiteral("idInstalacion"),
+         true},
     };
     return t;
 }
@@ -400,6 +409,39 @@ std::optional<int> entreUnoY(const QVariant& v, int maximo)
     return static_cast<int>(n);
 }
 
+// The protections rows: the installation (block 0, circuit 0), a block's
+// board (circuit 0) or one of its 18 rows, each once.
+bool proteccionesQueCaben(const QVector<FilaImportada>& filas, QString* error)
+{
+    QSet<QPair<int, int>> vistas;
+    for (int k = 0; k < filas.size(); ++k) {
+        bool ok1 = false, ok2 = false;
+        const QVariant vb = valorDe(filas[k], QStringLiteral("Bloque"));
+        const QVariant vc = valorDe(filas[k], QStringLiteral("Circuito"));
+        const qlonglong b = vb.toLongLong(&ok1);
+        const qlonglong c = vc.toLongLong(&ok2);
+        if (vb.isNull() || vc.isNull() || !ok1 || !ok2 || b < 0 || b > 4 || c < 0 ||
+            c > CuadroCircuitos::kMaxCircuitos || (b == 0 && c != 0)) {
+            *error =
+                QStringLiteral("Protecciones[%1]: la fila debe decir su bloque (Bloque, del 0 al 4) y su "
+                               "circuito (Circuito, del 0 al %2).")
+                    .arg(k + 1)
+                    .arg(CuadroCircuitos::kMaxCircuitos);
+            return false;
+        }
+        const QPair<int, int> clave(static_cast<int>(b), static_cast<int>(c));
+        if (vistas.contains(clave)) {
+            *error = QStringLiteral("Protecciones[%1]: la fila del bloque %2, circuito %3 está repetida.")
+                         .arg(k + 1)
+                         .arg(b)
+                         .arg(c);
+            return false;
+        }
+        vistas.insert(clave);
+    }
+    return true;
+}
+
 // The rows the form can hold: what it cannot show would be lost by its next
 // save, so it is refused now.
 bool filasQueCaben(const QVector<FilaImportada>& pisos, const QVector<FilaImportada>& circuitos,
@@ -490,6 +532,8 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
     for (int i = 0; i < tablas().size(); ++i) {
         const Tabla& tabla = tablas()[i];
         if (!raiz.contains(tabla.nombre)) {
+            if (tabla.opcional)
+                continue;
             *error = QStringLiteral("Falta la tabla \"%1\".").arg(tabla.nombre);
             return false;
         }
@@ -530,7 +574,7 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         }
     }
 
-    if (!filasQueCaben(filas[1], filas[4], error))
+    if (!filasQueCaben(filas[1], filas[4], error) || !proteccionesQueCaben(filas[5], error))
         return false;
 
     // One transaction: the installation row first, then its other rows.

@@ -1,7 +1,8 @@
 #pragma once
 // A whole stored installation as one JSON document, to move it between
 // databases or keep a copy: its rows of Instalaciones, Pisos, Memoria,
-// Cargas and CuadroResumen, each row an object keyed by the tables' own
+// Cargas, CuadroResumen and Protecciones (optional: files written before it
+// existed import without it), each row an object keyed by the tables' own
 // column names, values as stored (text, numbers, -1/0 for Booleans, ISO date
 // text, Base64 for binary columns, null). The columns are read from the
 // database, so new columns travel without changes here.

@@ -150,6 +150,20 @@ std::optional<QString> codigoSuministradora(Conexion& c, qint64 idSuministradora
     return r.texto(0);
 }
 
+std::optional<qint64> suministradoraDeCodigo(Conexion& c, const QString& codigo)
+{
+    Registros r;
+    if (codigo.isEmpty() ||
+        !conectar(
+            c, r,
+            QStringLiteral("Select idSuministradora from SUMINISTRADORA where C8_CODSUMPROV_CODSUMNUM=? "
+                           "AND idSuministradora IS NOT NULL ORDER BY idSuministradora"),
+            false, {codigo}) ||
+        r.vacio())
+        return std::nullopt;
+    return r.campo(0).toLongLong();
+}
+
 const QStringList& modalidades()
 {
     static const QStringList l = {

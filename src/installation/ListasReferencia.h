@@ -50,6 +50,9 @@ std::optional<QString> tipoDeDescripcion(Conexion& c, qint64 codigo);
 std::optional<qint64> descripcionDeSubtipo(Conexion& c, qint64 numeroTipo, qint64 codigoTipo);
 // The department's code of a supply company; nullopt when not found.
 std::optional<QString> codigoSuministradora(Conexion& c, qint64 idSuministradora);
+// The number of the supply company of a department code; nullopt when none
+// has it.
+std::optional<qint64> suministradoraDeCodigo(Conexion& c, const QString& codigo);
 
 // Fixed lists of the form.
 // Installer modalities, numbered from 1.

@@ -143,6 +143,7 @@ bool leerInstalacion(Conexion& c, int id, InstalacionLeida* leida, ErrorBT* erro
     l.tensionOtra = verdadero("TensionOtra");
     l.observaciones = textoONulo(r.campo(QStringLiteral("Observaciones")));
     l.cups = textoONulo(r.campo(QStringLiteral("CUPS")));
+    l.codigoSuministradora = textoONulo(r.campo(QStringLiteral("CODSUMINISTRADORA")));
     for (int k = 0; k < 3; ++k) {
         l.tipoUso[k] = textoONulo(r.campo(QStringLiteral("TipoUso%1").arg(k + 1)));
         l.tension[k] = textoONulo(r.campo(QStringLiteral("tension%1").arg(k + 1)));

@@ -88,6 +88,7 @@ struct InstalacionLeida {
     bool rbt2002 = false, rbt1973 = false, proyecto = false, memoria = false, adjunto = false;
     bool tension400 = false, tension230 = false, tensionOtra = false;
     std::optional<QString> observaciones, cups;
+    std::optional<QString> codigoSuministradora; // CODSUMINISTRADORA
     std::array<std::optional<QString>, 3> tipoUso;
     std::array<std::optional<QString>, 3> tension;
     QVector<PisoLeido> pisos; // at most 3, in Idfila order

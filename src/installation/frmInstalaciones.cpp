@@ -1374,16 +1374,24 @@ void frmInstalaciones::Cargar(int id)
     if (l.fecha)
         dtpfecha->setDate(*l.fecha);
     // 40: the holder's address lists.
-    if (l.territorio)
-        Buscacombo(cmbTerrit, *l.territorio, 1);
+    // A name renamed by a reference-data update no longer matches the text
+    // stored: the entry is then found by the code stored beside it.
+    auto porTextoOCodigo = [this](QComboBox* lista, const std::optional<QString>& texto,
+                                  const std::optional<QString>& codigo) {
+        if (texto)
+            Buscacombo(lista, *texto, 1);
+        bool ok = false;
+        const qint64 n = codigo ? codigo->trimmed().toLongLong(&ok) : 0;
+        if (lista->currentIndex() < 0 && ok)
+            Buscacombo(lista, n, 2);
+    };
+    porTextoOCodigo(cmbTerrit, l.territorio, l.cajas[41]);
     swCargado = true;
     alElegirTerritorio(false);
-    if (l.cajas[8])
-        Buscacombo(cmbMunicipio, *l.cajas[8], 1);
+    porTextoOCodigo(cmbMunicipio, l.cajas[8], l.cajas[43]);
     swCargado2 = true;
     alElegirMunicipio(false);
-    if (l.cajas[7])
-        Buscacombo(cmbLocal, *l.cajas[7], 1);
+    porTextoOCodigo(cmbLocal, l.cajas[7], l.cajas[44]);
     swCargado5 = true;
     alElegirLocalidad(false);
     if (l.idCalle1 && *l.idCalle1 == kCalleAMano)
@@ -1391,16 +1399,13 @@ void frmInstalaciones::Cargar(int id)
     else if (l.idCalle1)
         Buscacombo(cmbCalles1, *l.idCalle1, 2);
     // 50: the installation's address lists.
-    if (l.territorioInstalacion)
-        Buscacombo(cmbTerrit2, *l.territorioInstalacion, 1);
+    porTextoOCodigo(cmbTerrit2, l.territorioInstalacion, l.cajas[42]);
     swCargado3 = true;
     alElegirTerritorio(true);
-    if (l.cajas[19])
-        Buscacombo(cmbMunicipio2, *l.cajas[19], 1);
+    porTextoOCodigo(cmbMunicipio2, l.cajas[19], l.cajas[45]);
     swCargado4 = true;
     alElegirMunicipio(true);
-    if (l.cajas[18])
-        Buscacombo(cmbLocal2, *l.cajas[18], 1);
+    porTextoOCodigo(cmbLocal2, l.cajas[18], l.cajas[46]);
     swCargado6 = true;
     alElegirLocalidad(true);
     if (l.idCalle2 && *l.idCalle2 == kCalleAMano)
@@ -1428,6 +1433,14 @@ void frmInstalaciones::Cargar(int id)
     ListasActivas = false;
     if (l.cajas[24])
         Buscacombo(cmbSuministradora, *l.cajas[24], 1);
+    // Renamed since: found by the company's code, showing its new name.
+    if (cmbSuministradora->currentIndex() < 0 && l.codigoSuministradora)
+        if (const auto id =
+                ListasReferencia::suministradoraDeCodigo(Module1::ConexionBD(), *l.codigoSuministradora)) {
+            Buscacombo(cmbSuministradora, *id, 2);
+            if (cmbSuministradora->currentIndex() >= 0)
+                ponerTexto(txtDatos[24], cmbSuministradora->currentText());
+        }
     ListasActivas = false;
     // 80: CUPS, types of use and voltages of the complete buildings.
     if (l.cups)

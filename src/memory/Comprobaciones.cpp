@@ -3,6 +3,7 @@
 #include "core/Numeros.h"
 #include "data/Conectar.h"
 #include "data/ErrorBT.h"
+#include "memory/CalculoCortocircuito.h"
 
 namespace Comprobaciones {
 
@@ -189,6 +190,11 @@ bool comprobarInstalacion(Conexion& conexion, int id, QVector<Aviso>* avisos, QS
     if (const auto a = ComprobarIMA(datos))
         avisos->append(*a);
     avisos->append(PrevisionCargas::ComprobarCargas(potencia, caja40, caja52));
+    CalculoCortocircuito::Entrada entrada;
+    if (!CalculoCortocircuito::leerEntrada(conexion, id, &entrada, error))
+        return false;
+    if (const auto a = CalculoCortocircuito::aviso(CalculoCortocircuito::calcular(entrada)))
+        avisos->append(*a);
     return true;
 }
 

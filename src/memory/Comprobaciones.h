@@ -33,8 +33,9 @@ std::optional<Aviso> comprobarCaidas(const Datos& datos);
 // The admissible-current message, or nullopt when every line passes.
 std::optional<Aviso> ComprobarIMA(const Datos& datos);
 
-// The three checks of the accept on a stored installation, in the order the
-// user sees them: drops, admissible currents, building loads. False when the
+// The checks of the accept on a stored installation, in the order the user
+// sees them: drops, admissible currents, building loads, then the findings
+// of the short-circuit and protection calculations. False when the
 // installation cannot be read (reason in *error).
 bool comprobarInstalacion(Conexion& conexion, int id, QVector<Aviso>* avisos, QString* error);
 

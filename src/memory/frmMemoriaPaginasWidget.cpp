@@ -557,6 +557,11 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
     auto* filaCosenos = new QHBoxLayout;
     filaCosenos->addWidget(cosenos);
     filaCosenos->addStretch();
+    m_exportarHoja = new QPushButton(QStringLiteral("Exportar a hoja de cálculo"), pagina);
+    m_exportarHoja->setToolTip(QStringLiteral(
+        "Guarda la previsión de cargas y el cuadro de circuitos en un archivo de Excel (.xlsx)"));
+    connect(m_exportarHoja, &QPushButton::clicked, this, &ExtensionMemoria::exportarHoja);
+    filaCosenos->addWidget(m_exportarHoja, 0, Qt::AlignBottom);
     raiz->addLayout(filaCosenos);
 
     m_tabBloques = new QTabWidget(pagina);
@@ -603,6 +608,7 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
             aceptar();
     });
     raiz->addWidget(m_tabBloques, 1);
+    construirProtecciones();
 
     // Pop-ups of this tab; the descriptions of D, E and F live in the
     // installation-method pop-up.

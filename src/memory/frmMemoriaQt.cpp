@@ -1,4 +1,5 @@
 #include "memory/frmMemoriaQt.h"
+#include "memory/frmProtecciones.h"
 
 #include "core/Avisos.h"
 #include "core/Module1.h"
@@ -8,10 +9,11 @@
 #include "data/Conectar.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
+#include "diagram/ComandosEsquemaQt.h"
 #include "memory/CalculadoraCaida.h"
 #include "memory/Comprobaciones.h"
-#include "diagram/ComandosEsquemaQt.h"
 #include "memory/CuadroCircuitos.h"
+#include "memory/HojaCalculo.h"
 #include "memory/PopupsWidget.h"
 #include "memory/RejillasWidget.h"
 #include "staff/CambiosPersonal.h"
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -556,8 +559,12 @@ void ExtensionMemoria::alNueva()
     m_cargando = true;
     m_id = 0;
     limpiar();
+    m_protecciones = CalculoCortocircuito::Protecciones();
+    if (m_pantallaProtecciones)
+        m_pantallaProtecciones->setProtecciones(m_protecciones);
     m_cargando = false;
     m_modificado = false;
+    marcarCircuitos();
 }
 
 void ExtensionMemoria::cargar(int id)
@@ -623,8 +630,14 @@ void ExtensionMemoria::cargar(int id)
         if (CuadroCircuitos::leerBloque(conexion, id, b, &filas, procedimientos[b - 1]))
             m_grids[b - 1]->setFilas(CuadroCircuitos::combinarCargados(b, filas));
     }
+    QString motivo;
+    if (!CalculoCortocircuito::leer(conexion, id, &m_protecciones, &motivo))
+        m_protecciones = CalculoCortocircuito::Protecciones();
+    if (m_pantallaProtecciones)
+        m_pantallaProtecciones->setProtecciones(m_protecciones);
     m_cargando = false;
     m_modificado = false;
+    marcarCircuitos();
 }
 
 void ExtensionMemoria::antesDeGuardar()
@@ -644,6 +657,9 @@ void ExtensionMemoria::antesDeGuardar()
         mostrarAviso(*a);
     for (const auto& a : PrevisionCargas::ComprobarCargas(txtMem(2), txtMem(40), txtMem(52)))
         mostrarAviso(a);
+    // The short-circuit findings warn last; the save goes on.
+    if (const auto a = CalculoCortocircuito::aviso(CalculoCortocircuito::calcular(entradaCortocircuito())))
+        mostrarAviso(*a);
     CalcularPotencia();
 }
 
@@ -667,7 +683,8 @@ bool ExtensionMemoria::guardar(Conexion& conexion, int id, QString* error)
     QString motivo;
     if (!Memoria::GuardarMemoria(conexion, id, cajas(), x, &motivo) ||
         !Memoria::guardarCargas(conexion, id, m_grdCarga->celdas(), m_total->text(), &motivo) ||
-        !CuadroCircuitos::GuardaResumen(conexion, id, bloques, &motivo)) {
+        !CuadroCircuitos::GuardaResumen(conexion, id, bloques, &motivo) ||
+        !CalculoCortocircuito::guardar(conexion, id, m_protecciones, &motivo)) {
         RegistrarError({-1, motivo}, QString(), kModulo, QStringLiteral("GuardarMemoria"), 10, false);
         if (error)
             *error = motivo;
@@ -753,4 +770,34 @@ void ExtensionMemoria::eliminarEsquema()
         return;
     }
     mostrarEsquema({});
+}
+
+void ExtensionMemoria::exportarHoja()
+{
+    comprobarGrid();
+    HojaCalculo::Datos d;
+    d.id = m_id;
+    d.cajas = cajas();
+    d.grado1 = m_grado[0]->currentIndex() >= 0 ? m_grado[0]->currentText() : QString();
+    d.grado2 = m_grado[1]->currentIndex() >= 0 ? m_grado[1]->currentText() : QString();
+    d.nocturna = m_nocturna->isChecked();
+    d.fecha = m_fecha->date();
+    d.mate = m_material->currentIndex() >= 0 ? m_material->currentData().toInt() : 0;
+    d.cargas = m_grdCarga->celdas();
+    for (int b = 1; b <= 4; ++b)
+        d.bloques[b - 1] = m_grids[b - 1]->filas();
+    d.titulo = HojaCalculo::leerTitulo(Module1::ConexionBD(), m_id);
+    const QString titulo = QStringLiteral("Exportar a hoja de cálculo");
+    const QString nombre = m_id > 0 ? QStringLiteral("Memoria %1.xlsx").arg(m_id, 8, 10, QLatin1Char('0'))
+                                    : QStringLiteral("Memoria.xlsx");
+    QString ruta = avisos().guardarArchivo(
+        titulo, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(nombre),
+        QStringLiteral("Libro de Excel (*.xlsx)"));
+    if (ruta.isEmpty())
+        return;
+    if (!ruta.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        ruta += QLatin1String(".xlsx");
+    QString error;
+    if (!HojaCalculo::exportar(d, ruta, &error))
+        avisos().mensaje(error, titulo, Icono::Critico);
 }

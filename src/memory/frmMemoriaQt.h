@@ -12,6 +12,7 @@
 #include "memory/PopupsWidget.h"
 #include "memory/PrevisionCargas.h"
 #include "memory/RejillasWidget.h"
+#include "memory/frmProtecciones.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QToolButton;
+class QTimer;
 
 class ExtensionMemoria : public QObject, public ExtensionFormulario {
     Q_OBJECT
@@ -80,6 +82,7 @@ public:
     void releerEsquema();
     QPushButton* botonEditar() const { return m_editar; }
     QPushButton* botonEliminar() const { return m_eliminar; }
+    QPushButton* botonExportarHoja() const { return m_exportarHoja; }
 
     // The loads forecast, the fixed rows and the loads total as the screens
     // run them.
@@ -88,6 +91,19 @@ public:
     void CalcularPotencia();
     // Commit of the circuit grids' pending edits.
     void comprobarGrid();
+    // "Exportar a hoja de cálculo": the memory as the screens show it.
+    void exportarHoja();
+
+    // The short-circuit and protection calculations: the memory as shown,
+    // the screen "Protecciones" (opened from the circuit blocks' corner), and
+    // the marks of the circuit grids (Icc min in each name cell's tool tip,
+    // a red name on a circuit that fails a check).
+    CalculoCortocircuito::Entrada entradaCortocircuito() const;
+    PantallaProtecciones* abrirProtecciones();
+    PantallaProtecciones* pantallaProtecciones() const { return m_pantallaProtecciones; }
+    QPushButton* botonProtecciones() const { return m_botonProtecciones; }
+    const CalculoCortocircuito::Protecciones& protecciones() const { return m_protecciones; }
+    void marcarCircuitos();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -151,6 +167,13 @@ private:
     QPushButton* m_crear = nullptr;
     QPushButton* m_editar = nullptr;
     QPushButton* m_eliminar = nullptr;
+    QPushButton* m_exportarHoja = nullptr;
+
+    CalculoCortocircuito::Protecciones m_protecciones;
+    QPointer<PantallaProtecciones> m_pantallaProtecciones;
+    QPushButton* m_botonProtecciones = nullptr;
+    QTimer* m_temporizadorMarcas = nullptr;
+    void construirProtecciones();
 
     int m_id = 0;
     bool m_cargando = false;

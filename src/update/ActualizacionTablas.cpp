@@ -1,5 +1,6 @@
 #include "update/ActualizacionTablas.h"
 
+#include "core/Direcciones.h"
 #include "core/Numeros.h"
 #include "data/Ajustes.h"
 #include "data/ErrorBT.h"
@@ -11,13 +12,20 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringDecoder>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 
 namespace Actualizacion {
+
+// The fields of one line: cut at every comma and padded to 15, with the
+// number of fields the line really has.
+struct Campos {
+    QStringList f;
+    int cuantos = 0;
+};
 
 namespace {
 
@@ -34,6 +42,7 @@ struct Columna {
     const char* nombre;
     int campo;
     Tipo tipo = Tipo::Texto;
+    bool obligatoria = false; // a name that may not be empty (keys always are)
 };
 
 // One table keyword of the update files and the statements of its actions.
@@ -46,6 +55,7 @@ struct Definicion {
     QVector<Columna> cambiar;  // the columns "M" sets
     bool borrarEnAlta = true;  // "A" deletes the key's row first
     bool conBaja = true;       // "B" exists
+    const char* numeroNuevo = nullptr; // "A" gives the row the next number of this column
 };
 
 const QVector<Definicion>& definiciones()
@@ -55,27 +65,29 @@ const QVector<Definicion>& definiciones()
          "PROVINCIA",
          Provincias,
          {{"CODPROVINC", 3}},
-         {{"CODPROVINC", 3}, {"NOMPROVINC", 4}, {"CODCOMAUT", 5}},
-         {{"NOMPROVINC", 4}, {"CODCOMAUT", 5}}},
+         {{"CODPROVINC", 3}, {"NOMPROVINC", 4, Tipo::Texto, true}, {"CODCOMAUT", 5}},
+         {{"NOMPROVINC", 4, Tipo::Texto, true}, {"CODCOMAUT", 5}}},
         {"Municipio",
          "MUNICIPIO",
          Municipios,
          {{"CODPROVINC", 3}, {"CODMUNICIP", 4}},
-         {{"CODPROVINC", 3}, {"CODMUNICIP", 4}, {"NOMMUNICIP", 5}, {"CODPOSTNUM", 6}},
-         {{"NOMMUNICIP", 5}, {"CODPOSTNUM", 6}}},
+         {{"CODPROVINC", 3}, {"CODMUNICIP", 4}, {"NOMMUNICIP", 5, Tipo::Texto, true}, {"CODPOSTNUM", 6}},
+         {{"NOMMUNICIP", 5, Tipo::Texto, true}, {"CODPOSTNUM", 6}}},
         {"Localidad",
          "LOCALIDAD",
          Localidades,
          {{"CODPROVINC", 3}, {"CODMUNICIP", 4}, {"CODLOCALID", 5}},
-         {{"CODPROVINC", 3}, {"CODMUNICIP", 4}, {"CODLOCALID", 5}, {"NOMLOCALID", 6}},
-         {{"NOMLOCALID", 6}}},
+         {{"CODPROVINC", 3}, {"CODMUNICIP", 4}, {"CODLOCALID", 5}, {"NOMLOCALID", 6, Tipo::Texto, true}},
+         {{"NOMLOCALID", 6, Tipo::Texto, true}}},
         {"Suministradora",
          "SUMINISTRADORA",
          Suministradoras,
          {{"C8_CODSUMPROV_CODSUMNUM", 3}},
-         {{"C8_CODSUMPROV_CODSUMNUM", 3}, {"C8_SOCNOMBRE", 4}},
-         {{"C8_SOCNOMBRE", 4}},
-         false},
+         {{"C8_CODSUMPROV_CODSUMNUM", 3}, {"C8_SOCNOMBRE", 4, Tipo::Texto, true}},
+         {{"C8_SOCNOMBRE", 4, Tipo::Texto, true}},
+         false,
+         true,
+         "idSuministradora"},
         {"Calles",
          "CALLES",
          Calles,
@@ -87,15 +99,15 @@ const QVector<Definicion>& definiciones()
           {"IdMunicipio", 4, Tipo::Entero},
           {"IdLocalidad", 5, Tipo::Entero},
           {"IdCalle", 6, Tipo::Entero},
-          {"Calle", 7},
+          {"Calle", 7, Tipo::Texto, true},
           {"Tipo", 8}},
-         {{"Calle", 7}, {"Tipo", 8}}},
+         {{"Calle", 7, Tipo::Texto, true}, {"Tipo", 8}}},
         {"Categorias",
          "Categorias",
          TiposInstalacion,
          {{"CodigoTipo", 3}},
-         {{"CodigoTipo", 3}, {"Tipo", 4}, {"NumeroTipo", 5}},
-         {{"Tipo", 4}},
+         {{"CodigoTipo", 3}, {"Tipo", 4, Tipo::Texto, true}, {"NumeroTipo", 5}},
+         {{"Tipo", 4, Tipo::Texto, true}},
          true,
          false},
         {"Tipos",
@@ -105,7 +117,7 @@ const QVector<Definicion>& definiciones()
          {{"LETRAGRUPO", 3},
           {"CODIGOTIPO", 4},
           {"CODIGOUSO", 5},
-          {"DESCRIPCION", 6},
+          {"DESCRIPCION", 6, Tipo::Texto, true},
           {"VALORD", 7},
           {"VALORH", 8},
           {"COMPARA", 9},
@@ -115,7 +127,7 @@ const QVector<Definicion>& definiciones()
           {"OCA", 13},
           {"NumeroTipo", 14, Tipo::Numero}},
          {{"CODIGOUSO", 5},
-          {"DESCRIPCION", 6},
+          {"DESCRIPCION", 6, Tipo::Texto, true},
           {"VALORD", 7},
           {"VALORH", 8},
           {"COMPARA", 9},
@@ -131,9 +143,9 @@ const QVector<Definicion>& definiciones()
          {{"LETRAGRUPO", 3},
           {"CODIGOTIPO", 4, Tipo::Numero},
           {"CODIGOUSO", 5},
-          {"DESCRIPCION", 6},
+          {"DESCRIPCION", 6, Tipo::Texto, true},
           {"NUMEROTIPO", 7, Tipo::Numero}},
-         {{"DESCRIPCION", 6}}},
+         {{"DESCRIPCION", 6, Tipo::Texto, true}}},
     };
     return d;
 }
@@ -162,6 +174,12 @@ QString sqlBorrar(const Definicion& d)
 QString sqlInsertar(const Definicion& d)
 {
     QStringList columnas, marcas;
+    if (d.numeroNuevo) {
+        // A row the form lists by its number: the next one of the table.
+        columnas << QLatin1String(d.numeroNuevo);
+        marcas << QStringLiteral("(SELECT COALESCE(MAX(%1),0)+1 FROM %2)")
+                      .arg(QLatin1String(d.numeroNuevo), QLatin1String(d.tabla));
+    }
     for (const Columna& c : d.insertar) {
         columnas << QLatin1String(c.nombre);
         marcas << QStringLiteral("?");
@@ -231,25 +249,112 @@ QString textoError(const QSqlQuery& q)
 }
 
 // Splits a line at every comma; nullopt when it has more than 15 fields.
-std::optional<QStringList> campos(const QString& linea)
+std::optional<Campos> campos(const QString& linea)
 {
-    QStringList f = linea.split(QLatin1Char(','));
-    if (f.size() > kCamposMaximos)
+    Campos c;
+    c.f = linea.split(QLatin1Char(','));
+    c.cuantos = c.f.size();
+    if (c.cuantos > kCamposMaximos)
         return std::nullopt;
-    while (f.size() < kCamposMaximos)
-        f << QStringLiteral("");
-    return f;
+    while (c.f.size() < kCamposMaximos)
+        c.f << QStringLiteral("");
+    return c;
 }
 
-// The text of a file: UTF-8 when it is valid UTF-8, otherwise Latin-1 (the
+// One line's text: UTF-8 when it is valid UTF-8, otherwise Latin-1 (the
 // single-byte files of older servers).
 QString decodificar(const QByteArray& datos)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(datos);
-    if (!utf8.hasError())
+    // An invalid sequence shows as U+FFFD; a line that really holds U+FFFD
+    // (EF BF BD) is valid UTF-8 all the same.
+    QString texto = QString::fromUtf8(datos);
+    if (!texto.contains(QChar::ReplacementCharacter) ||
+        texto.count(QChar::ReplacementCharacter) == datos.count("\xEF\xBF\xBD"))
         return texto;
     return QString::fromLatin1(datos);
+}
+
+// The columns a table's action reads.
+QVector<Columna> columnasDe(const Definicion& d, const QString& accion)
+{
+    QVector<Columna> r = d.llave;
+    if (accion == QLatin1String("A"))
+        r += d.insertar;
+    else if (accion == QLatin1String("M"))
+        r += d.cambiar;
+    return r;
+}
+
+// A line must have the fields its table and action read, each key and name
+// filled in, and nothing after them: a name cut by a comma would otherwise
+// shift every later value into the wrong column.
+bool comprobarForma(const Definicion& d, const QString& accion, const Campos& c, QString* error)
+{
+    const QVector<Columna> cols = columnasDe(d, accion);
+    int necesarios = 0;
+    for (const Columna& col : cols)
+        necesarios = std::max(necesarios, col.campo + 1);
+    if (c.cuantos < necesarios) {
+        *error = QStringLiteral("tiene %1 campos y una línea \"%2\" de %3 necesita %4")
+                     .arg(c.cuantos)
+                     .arg(accion, QLatin1String(d.clave))
+                     .arg(necesarios);
+        return false;
+    }
+    for (int i = necesarios; i < c.cuantos; ++i) {
+        if (!c.f[i].trimmed().isEmpty()) {
+            *error = QStringLiteral("tiene %1 campos y una línea \"%2\" de %3 lleva %4 (¿una coma dentro "
+                                    "de un valor?)")
+                         .arg(c.cuantos)
+                         .arg(accion, QLatin1String(d.clave))
+                         .arg(necesarios);
+            return false;
+        }
+    }
+    for (const Columna& col : cols) {
+        const bool clave = std::any_of(d.llave.begin(), d.llave.end(),
+                                       [&](const Columna& k) { return k.campo == col.campo; });
+        if ((clave || col.obligatoria) && c.f[col.campo].trimmed().isEmpty()) {
+            *error =
+                QStringLiteral("el campo %1 (%2) está vacío").arg(col.campo).arg(QLatin1String(col.nombre));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether a failure leaves the file's transaction behind (full disk, I/O,
+// damaged file, a lost server connection): then no later line may run.
+bool terminaTransaccion(Motor motor, const QSqlError& e)
+{
+    if (e.type() == QSqlError::ConnectionError || e.type() == QSqlError::TransactionError)
+        return true;
+    const QString codigo = e.nativeErrorCode();
+    if (motor == Motor::SQLite) {
+        bool ok = false;
+        const int n = codigo.toInt(&ok) & 0xff;
+        if (!ok)
+            return false;
+        switch (n) {
+        case 5:  // SQLITE_BUSY
+        case 6:  // SQLITE_LOCKED
+        case 7:  // SQLITE_NOMEM
+        case 8:  // SQLITE_READONLY
+        case 10: // SQLITE_IOERR
+        case 11: // SQLITE_CORRUPT
+        case 13: // SQLITE_FULL
+        case 14: // SQLITE_CANTOPEN
+        case 26: // SQLITE_NOTADB
+            return true;
+        default:
+            return false;
+        }
+    }
+    // PostgreSQL: connection faults, the server giving up on the transaction
+    // or on itself, resources exhausted.
+    const QString clase = codigo.left(2);
+    return clase == QLatin1String("08") || clase == QLatin1String("25") || clase == QLatin1String("40") ||
+           clase == QLatin1String("53") || clase == QLatin1String("57") || clase == QLatin1String("58");
 }
 
 } // namespace
@@ -295,18 +400,7 @@ void ponerDireccionBase(const QString& direccion)
 
 bool direccionValida(const QString& direccion, QString* motivo)
 {
-    const QUrl url(direccion, QUrl::StrictMode);
-    QString m;
-    if (!url.isValid() || url.host().isEmpty())
-        m = QStringLiteral("La dirección de actualización no es válida: %1").arg(direccion);
-    else if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
-        m = QStringLiteral("La dirección de actualización debe empezar por https:// o http://: %1")
-                .arg(direccion);
-    else if (!url.path().endsWith(QLatin1Char('/')) || url.hasQuery() || url.hasFragment())
-        m = QStringLiteral("La dirección de actualización debe terminar en \"/\": %1").arg(direccion);
-    if (motivo)
-        *motivo = m;
-    return m.isEmpty();
+    return Direcciones::comprobar(direccion, QStringLiteral("La dirección de actualización"), true, motivo);
 }
 
 QString carpetaTemporal()
@@ -415,6 +509,8 @@ QStringList sentenciasIndices()
 // ---------------------------------------------------------------- Aplicador
 
 // The statements of one file, each prepared the first time a line needs it.
+// The error of the last statement that failed is kept, to tell a fault of
+// the line from one that ends the transaction.
 struct Aplicador::Sentencias {
     explicit Sentencias(QSqlDatabase db) : m_db(db) {}
 
@@ -424,23 +520,13 @@ struct Aplicador::Sentencias {
         if (it == m_consultas.end()) {
             auto q = std::make_unique<QSqlQuery>(m_db);
             if (!q->prepare(sql)) {
+                m_error = q->lastError();
                 *error = textoError(*q);
                 return nullptr;
             }
             it = m_consultas.emplace(sql, std::move(q)).first;
         }
         return it->second.get();
-    }
-    bool ejecutar(const QString& sql, QString* error)
-    {
-        QSqlQuery* q = consulta(sql, error);
-        if (!q)
-            return false;
-        if (!q->exec()) {
-            *error = textoError(*q);
-            return false;
-        }
-        return true;
     }
 
     // Savepoints are run as they stand: PostgreSQL does not prepare them.
@@ -449,11 +535,13 @@ struct Aplicador::Sentencias {
         QSqlQuery q(m_db);
         if (q.exec(sql))
             return true;
+        m_error = q.lastError();
         *error = textoError(q);
         return false;
     }
 
     QSqlDatabase m_db;
+    QSqlError m_error;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_consultas;
 };
 
@@ -474,13 +562,17 @@ bool Aplicador::iniciar(QString* error)
     if (!(m_archivo.isEmpty() ? m_con.abrirActual(true) : m_con.abrir(m_archivo, true)))
         return fallo(m_con.ultimoError(), 10);
     QSqlQuery q(m_con.db());
-    if (!q.exec(QStringLiteral("SELECT FechaActualizacion FROM Empresa")))
+    if (!q.exec(QStringLiteral("SELECT FechaActualizacion, UltimaActualizacion FROM Empresa")))
         return fallo(textoError(q), 20);
     m_limite = fechaInicial();
-    if (q.next() && !q.value(0).isNull()) {
-        const QDate d = QDate::fromString(q.value(0).toString().left(10), Qt::ISODate);
-        if (d.isValid())
-            m_limite = d;
+    m_numeroGuardado = 0;
+    if (q.next()) {
+        if (!q.value(0).isNull()) {
+            const QDate d = QDate::fromString(q.value(0).toString().left(10), Qt::ISODate);
+            if (d.isValid())
+                m_limite = d;
+        }
+        m_numeroGuardado = primerFichero(q.value(1)) - 1;
     }
     q.finish();
     for (const QString& s : sentenciasIndices())
@@ -489,19 +581,42 @@ bool Aplicador::iniciar(QString* error)
     return true;
 }
 
-bool Aplicador::aplicarLinea(Sentencias& s, const QStringList& f, Estadisticas& est, QString* error)
+QStringList Aplicador::porAplicar(const QString& carpeta, QStringList* yaAplicados) const
 {
+    QStringList r;
+    std::map<int, QString> numerados;
+    for (const QString& ruta : ficherosPendientes(carpeta))
+        if (const int n = numeroFichero(ruta); n > 0)
+            numerados.emplace(n, ruta);
+    int siguiente = m_numeroGuardado + 1;
+    for (const auto& [n, ruta] : numerados) {
+        if (n <= m_numeroGuardado) {
+            if (yaAplicados)
+                *yaAplicados << ruta;
+        } else if (n == siguiente) {
+            r << ruta;
+            ++siguiente;
+        } else {
+            break; // a gap: what follows waits for the missing number
+        }
+    }
+    return r;
+}
+
+Aplicador::Linea Aplicador::aplicarLinea(Sentencias& s, const Campos& c, Estadisticas& est, QString* error)
+{
+    const QStringList& f = c.f;
     const std::optional<QDate> d = leerFecha(f[0]);
     if (!d) {
         *error = QStringLiteral("El campo 0 no es una fecha: \"%1\"").arg(f[0]);
-        return false;
+        return Linea::Fallida;
     }
     if (*d < m_limite)
-        return true; // older than the last update: already in the tables
+        return Linea::Hecha; // older than the last update: already in the tables
     const Definicion* def = definicion(f[1]);
     if (!def) {
         *error = QStringLiteral("Tabla desconocida: \"%1\"").arg(f[1]);
-        return false;
+        return Linea::Fallida;
     }
     const QString accion = f[2];
     int columna = -1;
@@ -513,22 +628,25 @@ bool Aplicador::aplicarLinea(Sentencias& s, const QStringList& f, Estadisticas& 
         columna = Cambios;
     if (columna < 0) {
         *error = QStringLiteral("Acción desconocida: \"%1\"").arg(accion);
-        return false;
+        return Linea::Fallida;
     }
-    // Counted before the statement runs, as the grid always has.
-    ++est(def->fila, columna);
     const QStringList sql = sentenciasDe(f[1], accion);
     if (sql.isEmpty()) {
         *error =
             QStringLiteral("La tabla %1 no admite la acción \"%2\"").arg(QLatin1String(def->tabla), accion);
-        return false;
+        return Linea::Fallida;
+    }
+    QString forma;
+    if (!comprobarForma(*def, accion, c, &forma)) {
+        *error = QStringLiteral("La línea %1; no se ha aplicado").arg(forma);
+        return Linea::Fallida;
     }
     // Each statement with its own values: the key for a delete, the row for
     // an insert, the changed columns and then the key for a change.
     for (const QString& sentencia : sql) {
         QSqlQuery* q = s.consulta(sentencia, error);
         if (!q)
-            return false;
+            return terminaTransaccion(m_con.motor(), s.m_error) ? Linea::Fin : Linea::Fallida;
         bool ok = true;
         if (sentencia.startsWith(QLatin1String("DELETE")))
             ok = vincular(*q, def->llave, f, error);
@@ -537,13 +655,16 @@ bool Aplicador::aplicarLinea(Sentencias& s, const QStringList& f, Estadisticas& 
         else
             ok = vincular(*q, def->cambiar, f, error) && vincular(*q, def->llave, f, error);
         if (!ok)
-            return false;
+            return Linea::Fallida;
         if (!q->exec()) {
             *error = textoError(*q);
-            return false;
+            s.m_error = q->lastError();
+            return terminaTransaccion(m_con.motor(), s.m_error) ? Linea::Fin : Linea::Fallida;
         }
     }
-    return true;
+    // Counted once the line has been applied.
+    ++est(def->fila, columna);
+    return Linea::Hecha;
 }
 
 ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
@@ -553,26 +674,19 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
     const QString nombre = QFileInfo(ruta).fileName();
     auto falloFichero = [&](qint32 numero, const QString& motivo, int paso) {
         r.error = motivo;
+        r.lineasFallidas = 0; // nothing of the file stays: its lines are not counted either
         RegistrarError({numero, motivo}, motivo, kModulo, QStringLiteral("procesar"), paso, true);
         return r;
     };
+    const QString conservado = QStringLiteral(" El fichero no se ha aplicado y se conserva.");
 
+    // Read line by line: the memory taken does not grow with the file.
     QFile fichero(ruta);
     if (!fichero.open(QIODevice::ReadOnly))
         return falloFichero(53,
                             QStringLiteral("No se puede leer el fichero %1: %2. No se ha aplicado.")
                                 .arg(nombre, fichero.errorString()),
                             10);
-    const QByteArray datos = fichero.readAll();
-    if (fichero.error() != QFileDevice::NoError)
-        return falloFichero(62,
-                            QStringLiteral("No se puede leer el fichero %1: %2. No se ha aplicado.")
-                                .arg(nombre, fichero.errorString()),
-                            10);
-    fichero.close();
-    QStringList lineas = decodificar(datos).split(QLatin1Char('\n'));
-    if (!lineas.isEmpty() && lineas.last().isEmpty())
-        lineas.removeLast(); // the end of the last line
 
     if (!m_con.abierta() && !(m_archivo.isEmpty() ? m_con.abrirActual(false) : m_con.abrir(m_archivo, false)))
         return falloFichero(-2147467259,
@@ -588,62 +702,105 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
                             20);
     Estadisticas est;
     QDate fecha = m_fechaFichero;
+    int fallidas = 0;
     {
         Sentencias s(m_con.db());
-        for (int i = 0; i < lineas.size(); ++i) {
-            QString linea = lineas[i];
-            if (linea.endsWith(QLatin1Char('\r')))
-                linea.chop(1);
+        for (int i = 0; !fichero.atEnd(); ++i) {
+            QByteArray bruto = fichero.readLine();
+            if (bruto.isEmpty() && fichero.error() != QFileDevice::NoError)
+                break; // reported below
+            if (bruto.endsWith('\n'))
+                bruto.chop(1);
+            if (bruto.endsWith('\r'))
+                bruto.chop(1);
+            const QString linea = decodificar(bruto);
             ++r.lineas;
-            const std::optional<QStringList> f = campos(linea);
-            if (!f)
+            const std::optional<Campos> c = campos(linea);
+            if (!c)
                 return falloFichero(9,
-                                    QStringLiteral("Fichero %1, línea %2: tiene más de %3 campos. "
-                                                   "El fichero no se ha aplicado y se conserva.")
-                                        .arg(nombre)
-                                        .arg(i + 1)
-                                        .arg(kCamposMaximos),
+                                    QStringLiteral("Fichero %1, línea %2: tiene más de %3 campos.")
+                                            .arg(nombre)
+                                            .arg(i + 1)
+                                            .arg(kCamposMaximos) +
+                                        conservado,
                                     30);
-            if (!(*f)[1].isEmpty()) {
-                // The line is undone alone when one of its statements fails.
+            if (!c->f[1].isEmpty()) {
+                // The line is undone alone when its own statement fails; a
+                // fault that ends the transaction ends the file.
                 QString error;
-                bool ok = s.control(QStringLiteral("SAVEPOINT linea"), &error);
-                if (ok && !aplicarLinea(s, *f, est, &error)) {
-                    ok = false;
+                Linea hecho = Linea::Fin;
+                if (s.control(QStringLiteral("SAVEPOINT linea"), &error)) {
+                    hecho = aplicarLinea(s, *c, est, &error);
                     QString e2;
-                    s.control(QStringLiteral("ROLLBACK TO linea"), &e2);
+                    if (hecho == Linea::Fallida && !s.control(QStringLiteral("ROLLBACK TO linea"), &e2)) {
+                        hecho = Linea::Fin;
+                        error = e2;
+                    }
+                    if (hecho != Linea::Fin && !s.control(QStringLiteral("RELEASE linea"), &e2)) {
+                        hecho = Linea::Fin;
+                        error = e2;
+                    }
                 }
-                QString e3;
-                s.control(QStringLiteral("RELEASE linea"), &e3);
-                if (!ok) {
-                    ++r.lineasFallidas;
+                if (hecho == Linea::Fin && m_con.motor() == Motor::SQLite) {
+                    const int codigo = s.m_error.nativeErrorCode().toInt() & 0xff;
+                    if (codigo == 13 || codigo == 10) // SQLITE_FULL, SQLITE_IOERR
+                        error = QStringLiteral("no queda espacio en el disco o no se puede escribir en él (%1)")
+                                    .arg(error);
+                }
+                if (hecho == Linea::Fin)
+                    return falloFichero(-2147467259,
+                                        QStringLiteral("Fichero %1, línea %2: la base de datos no puede "
+                                                       "seguir: %3. No se ha guardado ningún cambio del "
+                                                       "fichero.")
+                                                .arg(nombre)
+                                                .arg(i + 1)
+                                                .arg(error) +
+                                            conservado,
+                                        35);
+                if (hecho == Linea::Fallida) {
+                    ++fallidas;
                     const QString motivo =
                         QStringLiteral("Fichero %1, línea %2: %3").arg(nombre).arg(i + 1).arg(error);
                     RegistrarError({13, motivo}, motivo, kModulo, QStringLiteral("Actualizar"), 60, true);
                 }
             }
-            if (const std::optional<QDate> d = leerFecha((*f)[0]))
+            if (const std::optional<QDate> d = leerFecha(c->f[0]))
                 fecha = *d;
             if (progreso && (i + 1) % 500 == 0)
                 progreso(i + 1);
         }
+        if (fichero.error() != QFileDevice::NoError)
+            return falloFichero(
+                62,
+                QStringLiteral("No se puede leer el fichero %1: %2.").arg(nombre, fichero.errorString()) +
+                    conservado,
+                30);
 
-        // The company row learns the file date and the file's number.
-        const int numero = numeroFichero(nombre);
+        // The company row learns the file date and the file's number; neither
+        // goes back (a file applied again, or out of order, leaves them).
         QSqlQuery q(m_con.db());
-        bool ok = true;
-        if (fecha.isValid() && numero > 0) {
-            ok = q.prepare(QStringLiteral("UPDATE Empresa SET FechaActualizacion=?, UltimaActualizacion=?"));
-            q.addBindValue(fecha.toString(Qt::ISODate));
-            q.addBindValue(nombre.left(5));
-        } else if (fecha.isValid()) {
-            ok = q.prepare(QStringLiteral("UPDATE Empresa SET FechaActualizacion=?"));
-            q.addBindValue(fecha.toString(Qt::ISODate));
-        } else if (numero > 0) {
-            ok = q.prepare(QStringLiteral("UPDATE Empresa SET UltimaActualizacion=?"));
-            q.addBindValue(nombre.left(5));
+        QString textoFecha;
+        QVariant marcaGuardada;
+        int guardado = 0;
+        bool ok = q.exec(QStringLiteral("SELECT FechaActualizacion, UltimaActualizacion FROM Empresa"));
+        if (ok && q.next()) {
+            textoFecha = q.value(0).toString().left(10);
+            marcaGuardada = q.value(1);
+            guardado = primerFichero(marcaGuardada) - 1;
         }
-        if ((fecha.isValid() || numero > 0) && !(ok && q.exec()))
+        q.finish();
+        const QDate fechaGuardada = QDate::fromString(textoFecha, Qt::ISODate);
+        const int numero = numeroFichero(nombre);
+        const bool nuevaFecha = fecha.isValid() && (!fechaGuardada.isValid() || fecha > fechaGuardada);
+        const bool nuevoNumero = numero > guardado;
+        if (ok && (nuevaFecha || nuevoNumero)) {
+            ok = q.prepare(QStringLiteral("UPDATE Empresa SET FechaActualizacion=?, UltimaActualizacion=?"));
+            q.addBindValue(nuevaFecha ? QVariant(fecha.toString(Qt::ISODate))
+                                      : (textoFecha.isEmpty() ? QVariant() : QVariant(textoFecha)));
+            q.addBindValue(nuevoNumero ? QVariant(nombre.left(5)) : marcaGuardada);
+            ok = ok && q.exec();
+        }
+        if (!ok)
             return falloFichero(-2147467259,
                                 QStringLiteral("Fichero %1: no se ha podido anotar la actualización en la "
                                                "empresa: %2. El fichero no se ha aplicado.")
@@ -652,20 +809,49 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
     }
     if (!t.confirmar())
         return falloFichero(-2147467259,
-                            QStringLiteral("Fichero %1: no se han podido guardar los cambios: %2. "
-                                           "El fichero no se ha aplicado.")
-                                .arg(nombre, m_con.db().lastError().text()),
+                            QStringLiteral("Fichero %1: no se han podido guardar los cambios: %2.")
+                                    .arg(nombre, m_con.db().lastError().text()) +
+                                conservado,
                             50);
+    fichero.close();
     r.aplicado = true;
-    m_fechaFichero = fecha;
+    r.lineasFallidas = fallidas;
+    m_lineasFallidas += fallidas;
+    if (fecha.isValid())
+        m_fechaFichero = fecha;
     m_estadisticas.sumar(est);
-    if (numeroFichero(nombre) > 0)
+    if (numeroFichero(nombre) > m_numeroGuardado) {
+        m_numeroGuardado = numeroFichero(nombre);
         m_ultima = nombre.left(5);
+    }
     if (borrar && !QFile::remove(ruta))
         RegistrarError({75, QStringLiteral("No se puede borrar el fichero aplicado ") + ruta},
                        QStringLiteral("No se puede borrar el fichero aplicado ") + ruta, kModulo,
                        QStringLiteral("procesar"), 70, false);
     return r;
+}
+
+} // namespace Actualizacion
+
+namespace Actualizacion {
+
+QString resumenErrores(int lineasFallidas, const QString& ficheroNoAplicado)
+{
+    QStringList partes;
+    if (!ficheroNoAplicado.isEmpty())
+        partes << QStringLiteral("No se ha podido aplicar el fichero %1: la actualización se ha detenido en "
+                                 "él y los ficheros siguientes no se han aplicado. Se volverá a descargar "
+                                 "en la próxima actualización.")
+                      .arg(ficheroNoAplicado);
+    if (lineasFallidas == 1)
+        partes << QStringLiteral("1 línea no se ha podido aplicar.");
+    else if (lineasFallidas > 1)
+        partes << QStringLiteral("%1 líneas no se han podido aplicar.").arg(lineasFallidas);
+    if (partes.isEmpty())
+        return {};
+    partes << QStringLiteral("Los errores se han anotado en el registro de errores: %1")
+                  .arg(QDir::toNativeSeparators(Rutas::archivoErrores()));
+    return partes.join(QLatin1Char(' '));
 }
 
 } // namespace Actualizacion

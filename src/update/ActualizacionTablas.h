@@ -79,6 +79,8 @@ struct ResultadoFichero {
     QString error;          // why the file was not applied
 };
 
+struct Campos;
+
 // Applies update files on a connection of its own. One Aplicador is one run:
 // it reads the date limit once and keeps the file date, the statistics and
 // the last numbered file across the files it is given.
@@ -95,10 +97,18 @@ public:
     // the reason (already logged).
     bool iniciar(QString* error);
 
+    // The numbered files of a folder that follow the last one applied, in
+    // strict number order and stopping at the first missing number; files
+    // already applied (left behind by an earlier run) go to yaAplicados.
+    QStringList porAplicar(const QString& carpeta, QStringList* yaAplicados = nullptr) const;
+
     // Applies one file: all its lines and the company row's bookkeeping in
-    // one transaction. A failing line is logged (shown) and skipped; a file
-    // that cannot be read, or holds a line of more than 15 fields, is rolled
-    // back, logged (shown) and left in place. borrar deletes the file once
+    // one transaction. A line that is malformed or whose statement fails is
+    // logged (shown), changes nothing and is not counted; a file that cannot
+    // be read, holds a line of more than 15 fields or meets a fault that ends
+    // the transaction (full disk, I/O, lost connection) is rolled back,
+    // logged (shown) once and left in place. The date and the number in the
+    // company row never go back. borrar deletes the file once
     // applied. progreso is called every few hundred lines with the line number.
     ResultadoFichero aplicarFichero(const QString& ruta, bool borrar,
                                     const std::function<void(int)>& progreso = {});
@@ -107,10 +117,12 @@ public:
     QDate limite() const { return m_limite; }
     QDate fechaFichero() const { return m_fechaFichero; }
     QString ultima() const { return m_ultima; } // five digits of the last numbered file applied
+    int lineasFallidas() const { return m_lineasFallidas; } // in the files applied
 
 private:
     struct Sentencias;
-    bool aplicarLinea(Sentencias& s, const QStringList& campos, Estadisticas& est, QString* error);
+    enum class Linea { Hecha, Fallida, Fin };
+    Linea aplicarLinea(Sentencias& s, const Campos& campos, Estadisticas& est, QString* error);
 
     Conexion m_con;
     QString m_archivo;
@@ -118,7 +130,13 @@ private:
     QDate m_fechaFichero;
     Estadisticas m_estadisticas;
     QString m_ultima;
+    int m_numeroGuardado = 0; // the number of the last file applied, as stored
+    int m_lineasFallidas = 0;
 };
+
+// What a run ended with, for the window and voltrix-cli: empty when every
+// file applied without a failed line.
+QString resumenErrores(int lineasFallidas, const QString& ficheroNoAplicado);
 
 // The statements of one table keyword, as they are prepared (tests, bench).
 // accion "A" gives the delete (when the table has one) and the insert.

@@ -59,8 +59,8 @@ void registrarComandosActualizacion(mdiBT& ventana)
 {
     ventana.conectarComando(QStringLiteral("mnuActualizacion"), [&ventana] {
         if (!Conectado()) {
-            avisos().mensaje(QStringLiteral("No se ha detectado ninguna conexión a Internet. Compruebe la "
-                                            "conexión y vuelva a intentarlo."),
+            avisos().mensaje(QStringLiteral("Debe establecer la conexión con Internet antes de hacer la "
+                                            "Actualización de datos."),
                              QStringLiteral("Sin Conexión Internet"), Icono::Exclamacion);
             return;
         }

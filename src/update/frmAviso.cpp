@@ -7,6 +7,7 @@
 #include "update/DescargaActualizacion.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -227,28 +228,43 @@ void frmAviso::aplicar()
 
     Actualizacion::Aplicador aplicador;
     QString error;
-    bool completo = true;
+    QString informe;
     if (!aplicador.iniciar(&error)) {
-        completo = false;
         avisos().mensaje(QStringLiteral("No se ha podido abrir la conexión con la base de datos"),
                          QStringLiteral("Error grave"), Icono::Critico);
+        informe = kInformeIncompleto;
     } else {
-        for (const QString& ruta : Actualizacion::ficherosPendientes(Actualizacion::carpetaTemporal())) {
+        // Strictly in number order: a file that fails stops the run, so that
+        // no later file moves the date or the number past it.
+        QStringList yaAplicados;
+        const QStringList rutas = aplicador.porAplicar(Actualizacion::carpetaTemporal(), &yaAplicados);
+        for (const QString& ruta : yaAplicados)
+            QFile::remove(ruta);
+        QString noAplicado;
+        for (const QString& ruta : rutas) {
             lblFichero->setText(QFileInfo(ruta).fileName());
             procesarPendientes();
             const Actualizacion::ResultadoFichero r =
                 aplicador.aplicarFichero(ruta, true, [](int) { procesarPendientes(); });
-            completo = completo && r.aplicado;
             const Actualizacion::Estadisticas& e = aplicador.estadisticas();
             for (int f = 0; f < Actualizacion::kNumFilas; ++f)
                 for (int c = 0; c < Actualizacion::kNumColumnas; ++c)
                     msfEstad->item(f, c + 1)->setText(QString::number(e(f, c)));
             procesarPendientes();
+            if (!r.aplicado) {
+                noAplicado = QFileInfo(ruta).fileName();
+                break;
+            }
         }
+        informe = Actualizacion::resumenErrores(aplicador.lineasFallidas(), noAplicado);
+        if (informe.isEmpty())
+            informe = kInformeCorrecto;
+        else
+            avisos().mensaje(informe, QStringLiteral("Actualización Web"), Icono::Exclamacion);
     }
     QApplication::restoreOverrideCursor();
     OKButton->setEnabled(true);
-    lblInforme->setText(completo ? kInformeCorrecto : kInformeIncompleto);
+    lblInforme->setText(informe);
     Timer1->stop();
     pgbBarra->setValue(100);
     m_estado = Estado::Terminado;

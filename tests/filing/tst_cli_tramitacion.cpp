@@ -37,6 +37,19 @@ private:
         return s;
     }
 
+    // The installed schema takes at most 11 characters of CUPS.
+    static void hacerEsquemaEstricto()
+    {
+        QFile f(Rutas::subcarpeta(QStringLiteral("XSD")) + QStringLiteral("/expedientes.xsd"));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray t = f.readAll();
+        const QByteArray de = "<xs:element name=\"CUPS\" type=\"Relleno22\"/>";
+        QVERIFY(t.contains(de));
+        t.replace(de, "<xs:element name=\"CUPS\" type=\"Relleno11\"/>");
+        f.resize(0);
+        QCOMPARE(f.write(t), t.size());
+    }
+
 private slots:
     void tramitar_data()
     {
@@ -52,7 +65,13 @@ private slots:
                "(Memoria "
                "Técnica I.- Memoria por)\n"
             << false;
-        QTest::newRow("validación") << "Update Empleados set numCarne='123'" << 2 << "CARNET" << true;
+        // A schema stricter than the data (the department's may change): the
+        // document is kept and the reason given, without the usage text.
+        QTest::newRow("esquemas")
+            << "esquema" << 3
+            << "El elemento CUPS tiene el valor «ES0021000000000001AB», que tiene más de "
+               "11 caracteres"
+            << true;
     }
     void tramitar()
     {
@@ -62,7 +81,9 @@ private slots:
         QFETCH(bool, documento);
         Entorno e;
         const int id = Pruebas::instalacionCompleta();
-        if (!sql.isEmpty())
+        if (sql == QLatin1String("esquema"))
+            hacerEsquemaEstricto();
+        else if (!sql.isEmpty())
             valorSql(sql);
         const Salida s = ejecutar(e, {QStringLiteral("tramitar"), QString::number(id)});
         QVERIFY2(s.codigo == codigo, qPrintable(s.error));
@@ -79,6 +100,8 @@ private slots:
         } else {
             QVERIFY2(s.error.contains(error) && s.error.contains(QStringLiteral("Línea 1 - Posición")),
                      qPrintable(s.error));
+            QVERIFY2(!s.error.contains(QLatin1String("Uso:")), qPrintable(s.error));
+            QVERIFY(s.error.contains(QDir::toNativeSeparators(xml)));
         }
     }
 
@@ -92,15 +115,29 @@ private slots:
         QFile f(xml);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QByteArray t = f.readAll();
-        t.replace("<CP>48001</CP>", "<CP>4800A</CP>");
+        t.replace("<CUPS>ES0021000000000001AB</CUPS>", "<CUPS></CUPS>");
         f.resize(0);
         f.write(t);
         f.close();
         const Salida s = ejecutar(e, {QStringLiteral("validar"), xml});
-        QCOMPARE(s.codigo, 1);
-        QVERIFY2(s.error.contains(QLatin1String("CP")) && s.error.contains(QStringLiteral("Posición")),
+        QCOMPARE(s.codigo, 3);
+        QVERIFY(!s.error.contains(QLatin1String("Uso:")));
+        QVERIFY2(s.error.contains(QStringLiteral("El elemento CUPS está vacío y debe llevar un valor")) &&
+                     s.error.contains(QStringLiteral("Posición")),
                  qPrintable(s.error));
         QCOMPARE(ejecutar(e, {QStringLiteral("tramitar"), QStringLiteral("x")}).codigo, 2);
+    }
+
+    // A type without a rule needs no document of the list: not an error.
+    void documentosSinRegla()
+    {
+        Entorno e;
+        const int id = Pruebas::instalacionCompleta();
+        valorSql(QStringLiteral("Update Instalaciones set tipo='Z 9', ForzarMemoria=0 where idInstalacion=?"),
+                 {id});
+        const Salida s = ejecutar(e, {QStringLiteral("documentos"), QString::number(id)});
+        QCOMPARE(s.codigo, 0);
+        QCOMPARE(s.lineas, QStringList{QStringLiteral("RequiereMemoria: No")});
     }
 };
 

@@ -200,7 +200,7 @@ private slots:
         QTest::newRow("número de empresa") << n << n << QString() << C + "EMP_INSTALADORA/CODIGO"
                                            << "48/EIBT/00000457" << true;
         QTest::newRow("sin número de empresa") << n << n << "sinNumero" << C + "EMP_INSTALADORA/CODIGO"
-                                               << "0000" << false;
+                                               << "0000" << true;
         QTest::newRow("carné del instalador") << n << n << QString() << C + "INSTALADOR/CARNET"
                                               << "48/CCBT/00000123" << true;
         QTest::newRow("CUPS vacío") << QVariantMap{{"CUPS", ""}} << n << QString() << C + "CUPS"
@@ -619,6 +619,10 @@ private slots:
         QTest::newRow("sin conexión")
             << false << "http://x" << QStringList{app, "Sin Conexión Internet"} << false;
         QTest::newRow("sin dirección") << true << "" << QStringList{app, "Error grave"} << false;
+        // Only web addresses become the form's action: no script runs on "Enviar".
+        QTest::newRow("javascript:") << true << "javascript:alert(document.cookie)"
+                                     << QStringList{app, "Error grave"} << false;
+        QTest::newRow("file:") << true << "file:///etc/passwd" << QStringList{app, "Error grave"} << false;
     }
     void orden()
     {
@@ -648,6 +652,19 @@ private slots:
         AbrirPaginaWeb = nullptr;
     }
 
+    // The page is written only for a web address, whoever calls it.
+    void paginaSoloConDireccionWeb()
+    {
+        const QString html =
+            Rutas::subcarpeta(QStringLiteral("HTML")) + QStringLiteral("/PaginaWeb%1.html").arg(id);
+        QFile::remove(html);
+        QVERIFY(CreaPaginaWeb(id, QStringLiteral("<a/>"), QStringLiteral("javascript:alert(1)"), false)
+                    .isEmpty());
+        QVERIFY(!QFile::exists(html));
+        QCOMPARE(CreaPaginaWeb(id, QStringLiteral("<a/>"), QStringLiteral("https://a.example/o35"), false),
+                 html);
+    }
+
     void ordenRechazada_data()
     {
         QTest::addColumn<QString>("sql");
@@ -657,7 +674,7 @@ private slots:
                                << "Error en datos" << false;
         QTest::newRow("descripción") << "Update Memoria set Abrev1=''"
                                      << "Falta información" << false;
-        QTest::newRow("validación") << "Update Empleados set numCarne='123'"
+        QTest::newRow("validación") << "esquema"
                                     << "Error en datos de la Instalación" << true;
     }
     void ordenRechazada()
@@ -665,7 +682,18 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, titulo);
         QFETCH(bool, guardado);
-        valorSql(sql);
+        if (sql == QLatin1String("esquema")) {
+            // An installed schema stricter than the data.
+            QFile f(Rutas::subcarpeta(QStringLiteral("XSD")) + QStringLiteral("/expedientes.xsd"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray t = f.readAll();
+            t.replace("<xs:element name=\"CUPS\" type=\"Relleno22\"/>",
+                      "<xs:element name=\"CUPS\" type=\"Relleno11\"/>");
+            f.resize(0);
+            QCOMPARE(f.write(t), t.size());
+        } else {
+            valorSql(sql);
+        }
         valorSql(QStringLiteral("Update CuadroResumen set c7='D'"));
         QStringList abiertas;
         AbrirPaginaWeb = [&](const QString& a) { abiertas << a; };

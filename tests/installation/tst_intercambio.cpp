@@ -123,7 +123,8 @@ private slots:
         const QJsonDocument doc = QJsonDocument::fromJson(ex.salida);
         QVERIFY(doc.isObject());
         const QJsonObject o = doc.object();
-        QCOMPARE(o.keys(), (QStringList{"Cargas", "CuadroResumen", "Instalaciones", "Memoria", "Pisos"}));
+        QCOMPARE(o.keys(), (QStringList{"Cargas", "CuadroResumen", "Instalaciones", "Memoria", "Pisos",
+                                        "Protecciones"}));
         QCOMPARE(o["Instalaciones"]["NombreTitular"].toString(),
                  QStringLiteral("SEÁN O'BRIEN \"EL DE BILBAO\""));
         QCOMPARE(o["Instalaciones"]["Fecha"].toString(), QStringLiteral("2023-12-31"));

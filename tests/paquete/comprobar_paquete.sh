@@ -20,7 +20,8 @@ deb="$tmp/salida/voltrix_${version}_${arch}.deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fallo "Version"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fallo "Architecture"
 depende=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6core6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6gui6 qt6-translations-l10n; do
+for d in libqt6core6 libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6gui6 qt6-translations-l10n \
+         libdxflib3 libxlsxwriter4; do
   grep -Eq "(^|, )$d( |,|$)" <<<"$depende" || fallo "Depends no nombra $d: $depende"
 done
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fallo "Description"

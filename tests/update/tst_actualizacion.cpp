@@ -9,7 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Actualizacion;
 
@@ -146,7 +150,7 @@ private slots:
                                  << 1 << int(Calles) << int(Altas) << false;
         QTest::newRow("calle con identificador no numérico")
             << "15/03/2006,Calles,A,48,20,1,siete,GRAN VIA,CL"
-            << "SELECT count(*) FROM CALLES" << 0 << int(Calles) << int(Altas) << true;
+            << "SELECT count(*) FROM CALLES" << 0 << -1 << 0 << true;
         QTest::newRow("A tipo existente lo sustituye")
             << "15/03/2006,Tipos,A,A,1,,Industrias,0,20,1,0,0,0,0,7"
             << "SELECT count(*) FROM TiposInstalacion WHERE LETRAGRUPO='A' AND CODIGOTIPO='1' AND "
@@ -156,10 +160,55 @@ private slots:
                                << "SELECT count(*) FROM Usos WHERE LETRAGRUPO='A' AND CODIGOTIPO=1 AND "
                                   "CODIGOUSO='2' AND DESCRIPCION='Taller mecánico'"
                                << 1 << int(TiposInstalacion) << int(Cambios) << false;
-        QTest::newRow("B categoría no existe: contada y fallida")
+        QTest::newRow("B categoría no existe: fallida y no contada")
             << "15/03/2006,Categorias,B,A"
-            << "SELECT count(*) FROM Categorias WHERE CodigoTipo='A'" << 1 << int(TiposInstalacion)
-            << int(Bajas) << true;
+            << "SELECT count(*) FROM Categorias WHERE CodigoTipo='A'" << 1 << -1 << 0 << true;
+        // Malformed lines: refused before anything runs, nothing blanked or
+        // shifted, not counted.
+        QTest::newRow("M localidad sin nombre")
+            << "15/03/2026,Localidad,M,48,20,1"
+            << "SELECT count(*) FROM LOCALIDAD WHERE CODPROVINC='48' AND CODMUNICIP='20' AND "
+               "CODLOCALID='1' AND NOMLOCALID<>''"
+            << 1 << -1 << 0 << true;
+        QTest::newRow("M localidad con nombre vacío")
+            << "15/03/2026,Localidad,M,48,20,1, "
+            << "SELECT count(*) FROM LOCALIDAD WHERE CODPROVINC='48' AND CODMUNICIP='20' AND "
+               "CODLOCALID='1' AND NOMLOCALID<>' '"
+            << 1 << -1 << 0 << true;
+        QTest::newRow("M provincia con una coma en el nombre")
+            << "15/03/2026,Provincia,M,48,BIZKAIA, VIZCAYA,16"
+            << "SELECT count(*) FROM PROVINCIA WHERE CODPROVINC='48' AND CODCOMAUT='16'" << 1 << -1 << 0
+            << true;
+        QTest::newRow("A provincia sin nombre")
+            << "15/03/2026,Provincia,A,48,,16"
+            << "SELECT count(*) FROM PROVINCIA WHERE CODPROVINC='48' AND NOMPROVINC<>''" << 1 << -1 << 0
+            << true;
+        QTest::newRow("M municipio corto")
+            << "15/03/2026,Municipio,M,48,20,BILBO"
+            << "SELECT count(*) FROM MUNICIPIO WHERE NOMMUNICIP='BILBO'" << 0 << -1 << 0 << true;
+        QTest::newRow("B municipio sin código")
+            << "15/03/2026,Municipio,B,48,"
+            << "SELECT count(*) FROM MUNICIPIO WHERE CODPROVINC='48' AND CODMUNICIP='20'" << 1 << -1 << 0
+            << true;
+        QTest::newRow("A suministradora sin nombre")
+            << "15/03/2026,Suministradora,A,R1-999,"
+            << "SELECT count(*) FROM SUMINISTRADORA WHERE C8_CODSUMPROV_CODSUMNUM='R1-999'" << 0 << -1 << 0
+            << true;
+        QTest::newRow("A calle sin nombre") << "15/03/2026,Calles,A,48,20,1,7,,CL"
+                                            << "SELECT count(*) FROM CALLES" << 0 << -1 << 0 << true;
+        QTest::newRow("A categoría sin texto")
+            << "15/03/2026,Categorias,A,Z,,3"
+            << "SELECT count(*) FROM Categorias WHERE CodigoTipo='Z'" << 0 << -1 << 0 << true;
+        QTest::newRow("A tipo con un campo de menos")
+            << "15/03/2026,Tipos,A,A,1,,Industrias,0,20,1,0,0,0,0"
+            << "SELECT count(*) FROM TiposInstalacion WHERE LETRAGRUPO='A' AND CODIGOTIPO='1' AND "
+               "DESCRIPCION<>'Industrias'"
+            << 1 << -1 << 0 << true;
+        QTest::newRow("M uso sin descripción")
+            << "15/03/2026,Usos,M,A,1,2,"
+            << "SELECT count(*) FROM Usos WHERE LETRAGRUPO='A' AND CODIGOTIPO=1 AND CODIGOUSO='2' AND "
+               "DESCRIPCION<>''"
+            << 1 << -1 << 0 << true;
         QTest::newRow("fecha anterior a la última actualización")
             << "31/12/2004,Provincia,B,48"
             << "SELECT count(*) FROM PROVINCIA WHERE CODPROVINC='48'" << 1 << -1 << 0 << false;
@@ -328,6 +377,111 @@ private slots:
         const ResultadoFichero r = a.aplicarFichero(carpetaTemporal() + QStringLiteral("/00001.txt"), true);
         QVERIFY(!r.aplicado);
         QVERIFY(e.registro().contains(QStringLiteral("No se puede leer el fichero 00001.txt")));
+    }
+
+    // Files apply in strict number order from the one after the last
+    // applied; a gap stops the list; files already applied are set apart.
+    // Applying an older file afterwards moves neither the number nor the date
+    // back.
+    void ordenEstrictoYMarcaQueNoRetrocede()
+    {
+        Entorno e;
+        QVERIFY(valorSql(QStringLiteral("UPDATE Empresa SET UltimaActualizacion='00002', "
+                                        "FechaActualizacion='2026-03-10'"))
+                    .isNull());
+        const QString carpeta = carpetaTemporal();
+        const QString f2 = escribir(carpeta, QStringLiteral("00002.txt"), QStringLiteral("\n"));
+        const QString f3 = escribir(carpeta, QStringLiteral("00003.txt"),
+                                    QStringLiteral("15/03/2026,Provincia,M,48,BIZKAIA3,16\n"));
+        const QString f4 = escribir(carpeta, QStringLiteral("00004.txt"),
+                                    QStringLiteral("16/03/2026,Provincia,M,20,GIPUZKOA4,16\n"));
+        const QString f6 = escribir(carpeta, QStringLiteral("00006.txt"), QStringLiteral("\n"));
+        escribir(carpeta, QStringLiteral("otro.txt"), QStringLiteral("\n"));
+        Aplicador a;
+        QVERIFY(a.iniciar(nullptr));
+        QStringList ya;
+        QCOMPARE(a.porAplicar(carpeta, &ya), QStringList({f3, f4}));
+        QCOMPARE(ya, QStringList{f2});
+
+        QVERIFY(a.aplicarFichero(f4, false).aplicado);
+        QVERIFY(a.aplicarFichero(f3, false).aplicado);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00004"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT FechaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("2026-03-16"));
+        QCOMPARE(a.porAplicar(carpeta), QStringList());
+        Q_UNUSED(f6);
+    }
+
+    // A supply company added by an update gets the next number of the table,
+    // so that the form can list and choose it.
+    void suministradoraNuevaConNumero()
+    {
+        Entorno e;
+        const int mayor = cuenta(QStringLiteral("SELECT MAX(idSuministradora) FROM SUMINISTRADORA"));
+        const QString ruta = escribir(carpetaTemporal(), QStringLiteral("00001.txt"),
+                                      QStringLiteral("15/03/2026,Suministradora,A,R1-900,NUEVA RED\n"
+                                                     "15/03/2026,Suministradora,A,R1-901,OTRA RED\n"));
+        Aplicador a;
+        QVERIFY(a.iniciar(nullptr));
+        QVERIFY(a.aplicarFichero(ruta, true).aplicado);
+        QCOMPARE(cuenta(QStringLiteral("SELECT idSuministradora FROM SUMINISTRADORA WHERE "
+                                       "C8_CODSUMPROV_CODSUMNUM='R1-900'")),
+                 mayor + 1);
+        QCOMPARE(cuenta(QStringLiteral("SELECT idSuministradora FROM SUMINISTRADORA WHERE "
+                                       "C8_CODSUMPROV_CODSUMNUM='R1-901'")),
+                 mayor + 2);
+        QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM SUMINISTRADORA WHERE idSuministradora IS NULL")),
+                 0);
+    }
+
+    // The disk fills while a file applies (a file-size limit on a voltrix-cli
+    // run): the file stops at once, nothing of it stays, one message says
+    // why, the file is kept.
+    void discoLlenoDetieneElFichero()
+    {
+        if (enPostgresql())
+            QSKIP("Solo SQLite: el límite de tamaño de los ficheros del proceso");
+        Entorno e;
+        QVERIFY(valorSql(QStringLiteral("UPDATE Empresa SET UltimaActualizacion='00004'")).isNull());
+        const QString ruta = QDir(e.carpetaTemporal()).filePath(QStringLiteral("00005.txt"));
+        {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int i = 0; i < 60000; ++i)
+                f.write(QStringLiteral("15/03/2026,Calles,A,48,20,%1,%2,CALLE LARGA NUMERO %3,CL\n")
+                            .arg(i / 1000 + 1)
+                            .arg(i % 1000 + 1)
+                            .arg(i)
+                            .toUtf8());
+        }
+        Module1::ConexionBD().cerrar();
+        QFileInfo bd(Rutas::archivoBaseDatos());
+        const qint64 tope = bd.size() + 256 * 1024;
+        QProcess p;
+        p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
+        p.setChildProcessModifier([tope] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit l;
+            l.rlim_cur = l.rlim_max = static_cast<rlim_t>(tope);
+            ::setrlimit(RLIMIT_FSIZE, &l);
+        });
+        p.start(qEnvironmentVariable("VOLTRIX_CLI"), {QStringLiteral("aplicar"), ruta});
+        QVERIFY(p.waitForFinished(120000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("No se ha guardado ningún cambio del fichero")) ||
+                     err.contains(QStringLiteral("no se han podido guardar los cambios")),
+                 qPrintable(err.left(2000)));
+        QCOMPARE(err.count(QStringLiteral("Procedimiento: ")), 1); // one message, not one per line
+        QVERIFY(QFile::exists(ruta));
+        QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM CALLES")), 0);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00004"));
+        const QString log = e.registro();
+        QCOMPARE(log.count(QStringLiteral("Procedimiento: procesar")), 1);
+        QCOMPARE(log.count(QStringLiteral("Procedimiento: Actualizar")), 0);
     }
 
     void indicesDeLasClaves()

@@ -5,7 +5,10 @@
 #include "Capturas.h"
 #include "Entorno.h"
 #include "ServidorPrueba.h"
+#include "core/Ayuda.h"
+#include "core/frmDirecciones.h"
 #include "core/mdiBT.h"
+#include "data/Rutas.h"
 #include "update/ActualizacionTablas.h"
 #include "update/ConecInet.h"
 #include "update/frmAviso.h"
@@ -14,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -136,12 +140,12 @@ private slots:
         QTest::mouseClick(f->OKButton, Qt::LeftButton);
         QCOMPARE(f->estado(), frmAviso::Estado::Terminado);
         QVERIFY(
-            f->lblInforme->text().startsWith(QStringLiteral("No se han podido aplicar todos los ficheros")));
+            f->lblInforme->text().startsWith(QStringLiteral("No se ha podido aplicar el fichero 00001.txt")));
+        // The run stops at the failed file: 00002 waits for it.
         QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM PROVINCIA WHERE CODPROVINC IN ('20','48')"))
                      .toInt(),
-                 1);
-        QCOMPARE(Actualizacion::ficherosPendientes(Actualizacion::carpetaTemporal()),
-                 QStringList{QDir(Actualizacion::carpetaTemporal()).filePath(QStringLiteral("00001.txt"))});
+                 2);
+        QCOMPARE(Actualizacion::ficherosPendientes(Actualizacion::carpetaTemporal()).size(), 2);
         QVERIFY(e.registro().contains(QStringLiteral("00001.txt, línea 2")));
         QTest::mouseClick(f->OKButton, Qt::LeftButton);
         QTRY_VERIFY(!principal.ventana(QStringLiteral("frmAviso")));
@@ -160,6 +164,7 @@ private slots:
 
         // Nothing left and the server gone.
         QFile::remove(QDir(Actualizacion::carpetaTemporal()).filePath(QStringLiteral("00001.txt")));
+        QFile::remove(QDir(Actualizacion::carpetaTemporal()).filePath(QStringLiteral("00002.txt")));
         QTRY_VERIFY(!principal.ventana(QStringLiteral("frmAviso")));
         servidor.detener();
         e.avisos.limpiar();
@@ -179,6 +184,168 @@ private slots:
         QVERIFY(!principal.ventana(QStringLiteral("frmAviso")));
         QVERIFY(e.avisos.ultimo());
         QCOMPARE(e.avisos.ultimo()->titulo, QStringLiteral("Sin Conexión Internet"));
+        QCOMPARE(e.avisos.ultimo()->texto,
+                 QStringLiteral(
+                     "Debe establecer la conexión con Internet antes de hacer la Actualización de datos."));
+    }
+
+    // A file that fails is never skipped: the run stops there with the
+    // marker at the last file applied, the next run downloads the failed
+    // number again (the server's copy replaces the one kept) and goes on.
+    void ficheroFallidoNoSeSalta()
+    {
+        Entorno e;
+        ServidorPrueba servidor;
+        servidor.poner(QStringLiteral("00003.txt"), "15/03/2026,Provincia,M,48,BIZKAIA3,16\n"
+                                                    "15/03/2026,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n");
+        servidor.poner(QStringLiteral("00004.txt"), "16/03/2026,Provincia,M,20,GIPUZKOA4,16\n");
+        Actualizacion::ponerDireccionBase(servidor.base());
+        valorSql(QStringLiteral("UPDATE Empresa SET UltimaActualizacion='00002'"));
+        conConexion(true);
+        mdiBT principal;
+        principal.show();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        auto* f = principal.ventana<frmAviso>(QStringLiteral("frmAviso"));
+        QVERIFY(f);
+        QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QCOMPARE(f->estado(), frmAviso::Estado::Terminado);
+        QVERIFY(f->lblInforme->text() != QStringLiteral("Se ha actualizado la información correctamente"));
+        QVERIFY(f->lblInforme->text().contains(QStringLiteral("00003.txt")));
+        QVERIFY(f->lblInforme->text().contains(QStringLiteral("registro de errores")));
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00002"));
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='20'")).toString(),
+            QStringLiteral("GIPUZKOA"));
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QTRY_VERIFY(!principal.ventana(QStringLiteral("frmAviso")));
+
+        // The server's copy is corrected; the next run asks for 00003 again.
+        servidor.poner(QStringLiteral("00003.txt"), "15/03/2026,Provincia,M,48,BIZKAIA3,16\n");
+        servidor.pedidos.clear();
+        e.avisos.limpiar();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        f = principal.ventana<frmAviso>(QStringLiteral("frmAviso"));
+        QVERIFY(f);
+        QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QCOMPARE(servidor.pedidos.value(0), QStringLiteral("/html/dorvan/00003.txt"));
+        QCOMPARE(f->lblInforme->text(), QStringLiteral("Se ha actualizado la información correctamente"));
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='48'")).toString(),
+            QStringLiteral("BIZKAIA3"));
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='20'")).toString(),
+            QStringLiteral("GIPUZKOA4"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00004"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT FechaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("2026-03-16"));
+        QCOMPARE(celda(f, Actualizacion::Provincias, Actualizacion::Cambios), 2);
+    }
+
+    // Lines that fail are not counted, and the run says how many failed and
+    // where they are logged instead of claiming success.
+    void lineasFallidasNoSeCuentan()
+    {
+        Entorno e;
+        ServidorPrueba servidor;
+        servidor.poner(QStringLiteral("00001.txt"), "15/03/2026,Categorias,B,A\n"
+                                                    "15/03/2026,Localidad,M,48,20,1\n"
+                                                    "15/03/2026,Provincia,M,48,BIZKAIA B,16\n");
+        Actualizacion::ponerDireccionBase(servidor.base());
+        conConexion(true);
+        mdiBT principal;
+        principal.show();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        auto* f = principal.ventana<frmAviso>(QStringLiteral("frmAviso"));
+        QVERIFY(f);
+        QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QCOMPARE(celda(f, Actualizacion::TiposInstalacion, Actualizacion::Bajas), 0);
+        QCOMPARE(celda(f, Actualizacion::Localidades, Actualizacion::Cambios), 0);
+        QCOMPARE(celda(f, Actualizacion::Provincias, Actualizacion::Cambios), 1);
+        QVERIFY(f->lblInforme->text().contains(QStringLiteral("2 líneas no se han podido aplicar")));
+        QVERIFY(f->lblInforme->text().contains(QDir::toNativeSeparators(Rutas::archivoErrores())));
+        QCOMPARE(valorSql(QStringLiteral("SELECT NOMLOCALID FROM LOCALIDAD WHERE CODPROVINC='48' AND "
+                                         "CODMUNICIP='20' AND CODLOCALID='1'"))
+                     .toString(),
+                 QStringLiteral("BILBAO"));
+        QVERIFY(e.registro().contains(QStringLiteral("00001.txt, línea 2")));
+    }
+
+    // The "Direcciones" window refuses anything but https:// and http:// (and
+    // an update server not ending in "/"), stores what it accepts, and an
+    // update then runs against the address set there.
+    void ventanaDirecciones()
+    {
+        Entorno e;
+        ServidorPrueba servidor;
+        servidor.poner(QStringLiteral("00001.txt"), "15/03/2026,Provincia,M,48,BIZKAIA D,16\n");
+        conConexion(true);
+        mdiBT principal;
+        principal.show();
+        principal.ejecutarComando(QStringLiteral("mnuDirecciones"));
+        auto* d = principal.ventana<frmDirecciones>(QStringLiteral("frmDirecciones"));
+        QVERIFY(d);
+        QCOMPARE(d->txtDireccion[0]->text(), Actualizacion::direccionBase());
+        QString motivo;
+        QVERIFY2(guardarCaptura(d->parentWidget(), QStringLiteral("direcciones.png"), &motivo),
+                 qPrintable(motivo));
+        const QString tramitacion = d->txtDireccion[1]->text();
+        const QStringList malas = {QStringLiteral("javascript:alert(1)"),
+                                   QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://a.example/")};
+        for (int campo : {0, 1, 2}) {
+            for (const QString& mala : malas) {
+                const QString antes = d->txtDireccion[campo]->text();
+                d->txtDireccion[campo]->setText(mala);
+                e.avisos.limpiar();
+                QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+                QVERIFY(principal.ventana(QStringLiteral("frmDirecciones")));
+                QVERIFY(e.avisos.ultimo());
+                QVERIFY2(e.avisos.ultimo()->texto.contains(QStringLiteral("https:// o http://")),
+                         qPrintable(e.avisos.ultimo()->texto));
+                d->txtDireccion[campo]->setText(antes);
+            }
+        }
+        QCOMPARE(valorSql(QStringLiteral("SELECT DireccionWeb FROM Empresa")).toString(), tramitacion);
+        d->txtDireccion[0]->setText(servidor.base().chopped(1));
+        QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+        QVERIFY(e.avisos.ultimo()->texto.contains(QStringLiteral("terminar en \"/\"")));
+
+        d->txtDireccion[0]->setText(servidor.base());
+        d->txtDireccion[1]->setText(QStringLiteral("http://127.0.0.1:9/o35/servlet"));
+        e.avisos.limpiar();
+        QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+        QVERIFY(e.avisos.vistos.isEmpty());
+        QTRY_VERIFY(!principal.ventana(QStringLiteral("frmDirecciones")));
+        QCOMPARE(valorSql(QStringLiteral("SELECT DireccionWeb FROM Empresa")).toString(),
+                 QStringLiteral("http://127.0.0.1:9/o35/servlet"));
+
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        auto* f = principal.ventana<frmAviso>(QStringLiteral("frmAviso"));
+        QVERIFY(f);
+        QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='48'")).toString(),
+            QStringLiteral("BIZKAIA D"));
+    }
+
+    // A department page the desktop cannot open: the user is told, with the
+    // address.
+    void paginaQueNoSeAbre()
+    {
+        Entorno e;
+        conConexion(true);
+        const auto anterior = Ayuda::ponerAbridor([](const QUrl&) { return false; });
+        mdiBT principal;
+        principal.ejecutarComando(QStringLiteral("mnuWeb"));
+        Ayuda::ponerAbridor(anterior);
+        QVERIFY(e.avisos.ultimo());
+        QVERIFY(
+            e.avisos.ultimo()->texto.contains(Ayuda::direccion(Ayuda::Direccion::WebIndustria).toString()));
     }
 
     void lineaDeOrdenes()
@@ -230,6 +397,29 @@ private slots:
                          QStringLiteral("https://a.example/x")})
                      ->exitCode(),
                  2);
+
+        // The addresses: printed, set with the window's checks.
+        for (const QString& mala : {QStringLiteral("javascript:alert(1)"), QStringLiteral("file:///etc/")}) {
+            auto m = lanzar({QStringLiteral("direcciones"), QStringLiteral("--tramitacion"), mala});
+            QCOMPARE(m->exitCode(), 2);
+            QVERIFY(
+                QString::fromUtf8(m->readAllStandardError()).contains(QStringLiteral("https:// o http://")));
+            QCOMPARE(
+                lanzar({QStringLiteral("direcciones"), QStringLiteral("--actualizacion"), mala})->exitCode(),
+                2);
+        }
+        auto bien = lanzar({QStringLiteral("direcciones"), QStringLiteral("--actualizacion"), servidor.base(),
+                            QStringLiteral("--tramitacion"), QStringLiteral("https://tramites.example/o35")});
+        const QString listado = QString::fromUtf8(bien->readAllStandardOutput());
+        QCOMPARE(bien->exitCode(), 0);
+        QVERIFY(listado.contains(QStringLiteral("Actualización: ") + servidor.base()));
+        QVERIFY(listado.contains(QStringLiteral("Tramitación: https://tramites.example/o35")));
+        QVERIFY(listado.contains(QStringLiteral("Web de Industria: https://")));
+        servidor.poner(QStringLiteral("00006.txt"), "21/03/2006,Provincia,M,20,GIPUZKOA C,16\n");
+        auto sinDesde = lanzar({QStringLiteral("actualizar")});
+        QCOMPARE(sinDesde->exitCode(), 0);
+        QVERIFY(QString::fromUtf8(sinDesde->readAllStandardOutput())
+                    .contains(QStringLiteral("Aplicado 00006.txt")));
     }
 };
 

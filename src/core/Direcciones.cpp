@@ -1,0 +1,122 @@
+#include "core/Direcciones.h"
+
+#include "data/Ajustes.h"
+#include "data/Conectar.h"
+#include "update/ActualizacionTablas.h"
+
+#include <QUrl>
+#include <algorithm>
+
+namespace Direcciones {
+
+bool comprobar(const QString& direccion, const QString& que, bool conBarra, QString* motivo)
+{
+    QString m;
+    const bool raros = std::any_of(direccion.begin(), direccion.end(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control;
+    });
+    const QUrl url(direccion, QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (direccion.isEmpty())
+        m = QStringLiteral("%1 está vacía.").arg(que);
+    else if (esquema != QLatin1String("https") && esquema != QLatin1String("http"))
+        m = QStringLiteral("%1 debe empezar por https:// o http://: %2").arg(que, direccion);
+    else if (raros || !url.isValid() || url.host().isEmpty())
+        m = QStringLiteral("%1 no es válida: %2").arg(que, direccion);
+    else if (conBarra && (!url.path().endsWith(QLatin1Char('/')) || url.hasQuery() || url.hasFragment()))
+        m = QStringLiteral("%1 debe terminar en \"/\": %2").arg(que, direccion);
+    if (motivo)
+        *motivo = m;
+    return m.isEmpty();
+}
+
+bool leerTramitacion(Conexion& c, QString* direccion, QString* error)
+{
+    QVariant v;
+    if (!leerValorSql(c, QStringLiteral("SELECT DireccionWeb FROM Empresa"), {}, &v, error))
+        return false;
+    *direccion = v.toString();
+    return true;
+}
+
+bool guardarTramitacion(Conexion& c, const QString& direccion, QString* error)
+{
+    if (!comprobar(direccion, QStringLiteral("La dirección de tramitación"), false, error))
+        return false;
+    return ejecutarSqlFilas(c, QStringLiteral("UPDATE Empresa SET DireccionWeb=?"), {direccion}, error) >= 0;
+}
+
+bool guardarActualizacion(const QString& direccion, QString* error)
+{
+    if (!Actualizacion::direccionValida(direccion, error))
+        return false;
+    Actualizacion::ponerDireccionBase(direccion);
+    return true;
+}
+
+QString nombrePagina(Ayuda::Direccion d)
+{
+    switch (d) {
+    case Ayuda::Direccion::Requisitos:
+        return QStringLiteral("Requisitos");
+    case Ayuda::Direccion::TiposLocales:
+        return QStringLiteral("Tipos de locales");
+    case Ayuda::Direccion::WebIndustria:
+        return QStringLiteral("Web de Industria");
+    case Ayuda::Direccion::ActualizacionPrograma:
+        return QStringLiteral("Actualización de Programa");
+    }
+    return {};
+}
+
+bool guardarPagina(Ayuda::Direccion d, const QString& direccion, QString* error)
+{
+    if (!comprobar(direccion, QStringLiteral("La dirección de la página \"%1\"").arg(nombrePagina(d)), false,
+                   error))
+        return false;
+    Ajustes::guardar(QStringLiteral("VoltrixV3"), QStringLiteral("Direcciones"), Ayuda::claveDireccion(d),
+                     direccion);
+    return true;
+}
+
+bool leer(Conexion& c, Valores* v, QString* error)
+{
+    v->actualizacion = Actualizacion::direccionBase();
+    v->requisitos = Ayuda::direccion(Ayuda::Direccion::Requisitos).toString();
+    v->tiposLocales = Ayuda::direccion(Ayuda::Direccion::TiposLocales).toString();
+    v->webIndustria = Ayuda::direccion(Ayuda::Direccion::WebIndustria).toString();
+    return leerTramitacion(c, &v->tramitacion, error);
+}
+
+bool guardar(Conexion& c, const Valores& v, QString* error, int* campo)
+{
+    const QString actualizacion = v.actualizacion.trimmed();
+    const QString tramitacion = v.tramitacion.trimmed();
+    const QString paginas[3] = {v.requisitos.trimmed(), v.tiposLocales.trimmed(), v.webIndustria.trimmed()};
+    const Ayuda::Direccion cuales[3] = {Ayuda::Direccion::Requisitos, Ayuda::Direccion::TiposLocales,
+                                        Ayuda::Direccion::WebIndustria};
+    *campo = 0;
+    if (!Actualizacion::direccionValida(actualizacion, error))
+        return false;
+    *campo = 1;
+    if (!comprobar(tramitacion, QStringLiteral("La dirección de tramitación"), false, error))
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        *campo = 2 + i;
+        if (!comprobar(paginas[i],
+                       QStringLiteral("La dirección de la página \"%1\"").arg(nombrePagina(cuales[i])), false,
+                       error))
+            return false;
+    }
+    *campo = -1;
+    // The shared one first: when the database refuses, nothing has changed.
+    if (!guardarTramitacion(c, tramitacion, error))
+        return false;
+    guardarActualizacion(actualizacion, error);
+    for (int i = 0; i < 3; ++i)
+        guardarPagina(cuales[i], paginas[i], error);
+    error->clear();
+    return true;
+}
+
+} // namespace Direcciones

@@ -1,0 +1,114 @@
+// The memory's side of the short-circuit calculations: the button that
+// opens the screen "Protecciones" beside the circuit blocks, the screen's
+// window, and the marks on the circuit grids.
+
+#include "memory/frmMemoriaQt.h"
+#include "memory/frmProtecciones.h"
+
+#include "core/Numeros.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace CalculoCortocircuito;
+
+void ExtensionMemoria::construirProtecciones()
+{
+    m_botonProtecciones = new QPushButton(QStringLiteral("Protecciones..."), m_tabBloques);
+    m_botonProtecciones->setObjectName(QStringLiteral("cmdProtecciones"));
+    m_botonProtecciones->setToolTip(
+        QStringLiteral("Cortocircuitos, curvas de los interruptores, poder de corte y puesta a tierra"));
+    m_tabBloques->setCornerWidget(m_botonProtecciones, Qt::TopRightCorner);
+    connect(m_botonProtecciones, &QPushButton::clicked, this, [this] { abrirProtecciones(); });
+
+    // The marks follow the grids and the boxes, a moment after the typing.
+    m_temporizadorMarcas = new QTimer(this);
+    m_temporizadorMarcas->setSingleShot(true);
+    m_temporizadorMarcas->setInterval(300);
+    connect(m_temporizadorMarcas, &QTimer::timeout, this, &ExtensionMemoria::marcarCircuitos);
+    for (const auto& g : m_grids)
+        connect(g, &RejillaFlotante::modificado, m_temporizadorMarcas, qOverload<>(&QTimer::start));
+}
+
+Entrada ExtensionMemoria::entradaCortocircuito() const
+{
+    Entrada e;
+    e.cajas = cajas();
+    if (m_material->currentIndex() >= 0)
+        e.mate = m_material->currentData().toInt();
+    for (int b = 1; b <= 4; ++b)
+        e.bloques[b - 1] = m_grids[b - 1]->filas();
+    QString descripcion;
+    if (m_formulario) {
+        if (const auto* r = m_formulario->findChild<QLineEdit*>(QStringLiteral("txtDatos_36")))
+            e.resistencia = r->text();
+        if (const auto* d = m_formulario->findChild<QLineEdit*>(QStringLiteral("txtDatos_21")))
+            descripcion = d->text();
+    }
+    e.locales24V = tension24V(descripcion, e.bloques);
+    e.protecciones = m_protecciones;
+    return e;
+}
+
+PantallaProtecciones* ExtensionMemoria::abrirProtecciones()
+{
+    comprobarGrid();
+    if (!m_pantallaProtecciones) {
+        auto* ventana = new QWidget(m_formulario, Qt::Window);
+        ventana->setObjectName(QStringLiteral("ventanaProtecciones"));
+        ventana->setWindowTitle(QStringLiteral("Protecciones"));
+        ventana->setAttribute(Qt::WA_DeleteOnClose, false);
+        auto* l = new QVBoxLayout(ventana);
+        l->setContentsMargins(6, 6, 6, 6);
+        m_pantallaProtecciones = new PantallaProtecciones(ventana);
+        l->addWidget(m_pantallaProtecciones);
+        m_pantallaProtecciones->entrada = [this] { return entradaCortocircuito(); };
+        connect(m_pantallaProtecciones, &PantallaProtecciones::modificado, this, [this] {
+            m_protecciones = m_pantallaProtecciones->protecciones();
+            marcarModificado();
+            marcarCircuitos();
+        });
+        ventana->resize(960, 760);
+    }
+    m_pantallaProtecciones->setProtecciones(m_protecciones);
+    QWidget* ventana = m_pantallaProtecciones->window();
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+    return m_pantallaProtecciones;
+}
+
+void ExtensionMemoria::marcarCircuitos()
+{
+    if (!m_grids[0])
+        return;
+    const Resultado r = calcular(entradaCortocircuito());
+    for (int b = 1; b <= 4; ++b) {
+        RejillaCircuitos* g = m_grids[b - 1];
+        for (int f = 1; f <= g->rowCount(); ++f) {
+            QTableWidgetItem* i = g->item(f - 1, CuadroCircuitos::ColNombre);
+            if (!i)
+                continue;
+            const ResultadoCircuito* c = r.circuito(b, f);
+            if (!c) {
+                i->setToolTip(QString());
+                i->setBackground(QBrush());
+                continue;
+            }
+            QString ayuda = QStringLiteral("Icc mín.: %1 A")
+                                .arg(c->iccMin ? amperios(*c->iccMin) : QStringLiteral("sin datos"));
+            if (c->kIn)
+                ayuda += QStringLiteral(" · %1: k·In = %2 A")
+                             .arg(nombreDispositivo(c->dispositivo), amperios(*c->kIn));
+            if (!c->hallazgos.isEmpty())
+                ayuda += QLatin1Char('\n') + c->hallazgos.join(QString()).trimmed();
+            i->setToolTip(ayuda);
+            i->setBackground(c->hallazgos.isEmpty() ? QBrush() : QBrush(QColor(0xff, 0xc8, 0xc8)));
+        }
+    }
+    if (m_pantallaProtecciones && m_pantallaProtecciones->isVisible())
+        m_pantallaProtecciones->actualizar();
+}

@@ -1,0 +1,165 @@
+// The screen "Protecciones" on the real memory screens, headless: it opens
+// from the circuit blocks, shows the defaults, takes a board's breaking
+// capacity and a circuit's curve, marks the circuit grid, and its values are
+// saved and loaded with the installation. With VOLTRIX_CAPTURAS set, its
+// picture is saved there (protecciones.png, cuadro-marcado.png).
+
+#include "Capturas.h"
+#include "Entorno.h"
+
+#include "core/Module1.h"
+#include "data/Conectar.h"
+#include "memory/frmMemoriaQt.h"
+#include "memory/frmProtecciones.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace CuadroCircuitos;
+
+namespace {
+
+Fila circuito(const QString& nombre, const QString& tipo, const QString& conductores, const QString& seccion,
+              const QString& ima, const QString& pia, const QString& longitud)
+{
+    Fila f;
+    f[ColNombre] = nombre;
+    f[ColTipo] = tipo;
+    f[ColFases] = QStringLiteral("MONOFÁSICA");
+    f[ColTension] = QStringLiteral("230");
+    f[ColConductores] = conductores;
+    f[ColSeccion] = seccion;
+    f[ColAislamiento] = QStringLiteral("750");
+    f[ColInstalacion] = QStringLiteral("A");
+    f[ColIMA] = ima;
+    f[ColPIA] = pia;
+    f[ColLongitud] = longitud;
+    return f;
+}
+
+} // namespace
+
+class TstProtecciones : public QObject {
+    Q_OBJECT
+private slots:
+    void pantalla();
+};
+
+void TstProtecciones::pantalla()
+{
+    Entorno e;
+    QWidget ventana;
+    auto* tabs = new QTabWidget(&ventana);
+    std::array<QWidget*, 4> paginas{};
+    for (int i = 0; i < 4; ++i) {
+        paginas[i] = new QWidget;
+        tabs->addTab(paginas[i], QStringLiteral("%1").arg(i + 1));
+    }
+    // The general data's earth resistance and use, as the form names them.
+    auto* resistencia = new QLineEdit(QStringLiteral("15"), &ventana);
+    resistencia->setObjectName(QStringLiteral("txtDatos_36"));
+    auto* uso = new QLineEdit(QStringLiteral("EDIFICIO DE VIVIENDAS"), &ventana);
+    uso->setObjectName(QStringLiteral("txtDatos_21"));
+    resistencia->hide();
+    uso->hide();
+    (new QVBoxLayout(&ventana))->addWidget(tabs);
+    std::unique_ptr<ExtensionMemoria> m(
+        dynamic_cast<ExtensionMemoria*>(crearExtensionMemoria(paginas, &ventana)));
+    QVERIFY(m);
+    m->alNueva();
+
+    // The building: aluminium 3x240+1x150 of 30 m, line 3x150+1x95 of 25 m.
+    const std::pair<int, const char*> cajas[] = {{56, "3x240+1x150"}, {58, "240"}, {60, "1000"}, {68, "30"},
+                                                 {57, "3x150+1x95"},  {59, "150"}, {61, "1000"}, {69, "25"},
+                                                 {65, "260"},         {10, "160"}, {17, "6"},    {19, "30"}};
+    for (const auto& [n, t] : cajas)
+        m->setTxtMem(n, QString::fromUtf8(t));
+    m->listaMaterial()->setCurrentIndex(m->listaMaterial()->findData(2));
+    m->rejilla(2)->setFilas({circuito("A Servicios Generales", "", "2x16+T", "16", "66", "40", "10"),
+                             circuito("A Planta 1", "", "2x10+T", "10", "50", "40", "8"),
+                             circuito("A Planta 5", "", "2x16+T", "16", "66", "50", "60")});
+    m->rejilla(3)->setFilas({circuito("Alumbrado", "ALUMBRADO", "2x1,5+T", "1,5", "15", "10", "25"),
+                             circuito("Tomas", "FUERZA", "2x2,5+T", "2,5", "21", "16", "30")});
+    m->rejilla(4)->setFilas({circuito("Portal", "ALUMBRADO", "2x1,5+T", "1,5", "15", "10", "40"),
+                             circuito("Escaleras", "ALUMBRADO", "2x1,5+T", "1,5", "15", "10", "45"),
+                             circuito("Garaje", "ALUMBRADO", "2x1,5+T", "1,5", "15", "10", "35"),
+                             circuito("Ascensor", "FUERZA", "4x6+T", "6", "36", "25", "50")});
+    ventana.resize(1280, 760);
+    ventana.show();
+    tabs->setCurrentIndex(2);
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+
+    // Opened from the corner of the circuit blocks.
+    QCOMPARE(m->bloques()->cornerWidget(Qt::TopRightCorner), m->botonProtecciones());
+    QTest::mouseClick(m->botonProtecciones(), Qt::LeftButton);
+    PantallaProtecciones* p = m->pantallaProtecciones();
+    QVERIFY(p && p->isVisible());
+
+    // The dwelling board takes the memory's frame; the others show defaults.
+    QVERIFY(!p->poderCorte(3)->isEnabled());
+    QCOMPARE(p->poderCorte(4)->placeholderText(), QStringLiteral("6 (por defecto)"));
+    QCOMPARE(p->hallazgos()->toPlainText().right(39),
+             QStringLiteral("Todas las comprobaciones son correctas."));
+
+    // 4,5 kA on the common services (Icc max 4,68 kA): a finding, at once.
+    p->poderCorte(4)->setFocus();
+    QTest::keyClicks(p->poderCorte(4), QStringLiteral("4,5"));
+    QCOMPARE(m->protecciones().poderCorte[3], QStringLiteral("4,5"));
+    QVERIFY(m->modificado());
+    QVERIFY(p->hallazgos()->toPlainText().contains(
+        QStringLiteral("cuadro de Servicios Comunes (4,5 kA) es menor que su Icc máxima (4,68 kA)")));
+
+    // "Escaleras" (45 m of 1,5 mm², 10 A): Icc min 184 / (0,0474 + 1,25) =
+    // 141,8 A passes curve C (100 A) and fails curve D (200 A); the grid
+    // marks it.
+    int fila = -1;
+    for (int f = 0; f < p->circuitos()->rowCount(); ++f)
+        if (p->circuitos()->item(f, 2)->text() == QLatin1String("Escaleras"))
+            fila = f;
+    QVERIFY(fila >= 0);
+    auto* lista = qobject_cast<QComboBox*>(p->circuitos()->cellWidget(fila, 3));
+    QVERIFY(lista);
+    QCOMPARE(lista->currentText(), QStringLiteral("Curva C (por defecto)"));
+    lista->setCurrentIndex(lista->findData(QStringLiteral("D")));
+    emit lista->activated(lista->currentIndex());
+    QTRY_COMPARE(m->protecciones().dispositivos[3].value(1), QStringLiteral("D"));
+    QTRY_VERIFY(
+        p->hallazgos()->toPlainText().contains(QStringLiteral("circuito nº 2 de los Servicios Comunes")));
+    QTableWidgetItem* nombre = m->rejilla(4)->item(1, ColNombre);
+    QVERIFY(nombre->toolTip().startsWith(QStringLiteral("Icc mín.: ")));
+    QVERIFY(nombre->toolTip().contains(QStringLiteral("no queda protegido")));
+    QVERIFY(nombre->background().color() != QColor());
+    QVERIFY(m->rejilla(4)->item(0, ColNombre)->background() == QBrush());
+
+    QString motivo;
+    QVERIFY2(guardarCaptura(p->window(), QStringLiteral("protecciones.png"), &motivo), qPrintable(motivo));
+    p->window()->hide();
+    m->bloques()->setCurrentIndex(3);
+    QVERIFY2(guardarCaptura(&ventana, QStringLiteral("cuadro-marcado.png"), &motivo), qPrintable(motivo));
+
+    // Saved with the installation (one transaction) and loaded back.
+    Conexion& c = Module1::ConexionBD();
+    QVERIFY(ejecutarSql(c, QStringLiteral("INSERT INTO Instalaciones (NombreTitular) VALUES ('A')"), {}));
+    const int id = valorSql(QStringLiteral("SELECT max(idInstalacion) FROM Instalaciones")).toInt();
+    {
+        Transaccion t(c);
+        QVERIFY(m->guardar(c, id, &motivo));
+        QVERIFY(t.confirmar());
+    }
+    m->alNueva();
+    QVERIFY(m->protecciones().vacia());
+    m->cargar(id);
+    QCOMPARE(m->protecciones().poderCorte[3], QStringLiteral("4,5"));
+    QCOMPARE(m->protecciones().dispositivos[3].value(1), QStringLiteral("D"));
+    QCOMPARE(p->poderCorte(4)->text(), QStringLiteral("4,5"));
+    QVERIFY(m->rejilla(4)->item(1, ColNombre)->toolTip().contains(QStringLiteral("no queda protegido")));
+}
+
+QTEST_MAIN(TstProtecciones)
+#include "tst_protecciones.moc"
