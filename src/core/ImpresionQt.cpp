@@ -4,10 +4,13 @@
 #include "core/Module1.h"
 #include "core/mdiBT.h"
 #include "data/ErrorBT.h"
+#include "data/Rutas.h"
 #include "memory/AnexoCalculos.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -93,6 +96,14 @@ void mostrar(const Informes::Informe& informe, int idAnexo)
             });
         }
     }
+    // A PDF is saved from here, so that printing to a printer keeps the
+    // printer the system proposes.
+    if (auto* barra = vista.findChild<QToolBar*>()) {
+        QAction* pdf = barra->addAction(QStringLiteral("Imprimir a PDF"));
+        pdf->setObjectName(QStringLiteral("actImprimirPdf"));
+        QObject::connect(pdf, &QAction::triggered, &vista,
+                         [&] { imprimirAPdf(anexo && anexo->isChecked() ? conAnexo : informe); });
+    }
     QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [&](QPrinter* p) {
         QString error;
         const Informes::Informe& i = anexo && anexo->isChecked() ? conAnexo : informe;
@@ -103,6 +114,40 @@ void mostrar(const Informes::Informe& informe, int idAnexo)
     QApplication::restoreOverrideCursor();
     vista.exec();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+QString propuestaPdf(const Informes::Informe& informe)
+{
+    QString nombre = informe.nombreArchivo();
+    nombre.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return Rutas::carpetaAplicacion() + QLatin1Char('/') + nombre + QStringLiteral(".pdf");
+}
+
+bool imprimirAPdf(const Informes::Informe& informe)
+{
+    const QString titulo = QStringLiteral("Imprimir a PDF");
+    QString archivo =
+        avisos().guardarArchivo(titulo, propuestaPdf(informe), QStringLiteral("Documentos PDF (*.pdf)"));
+    if (archivo.isEmpty())
+        return false;
+    if (QFileInfo(archivo).suffix().isEmpty()) {
+        archivo += QStringLiteral(".pdf");
+        // The dialog asked about the name as typed, not about this one.
+        if (QFileInfo::exists(archivo) &&
+            avisos().mensaje(QStringLiteral("El archivo %1 ya existe. ¿Desea reemplazarlo?").arg(archivo),
+                             titulo, Icono::Pregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si)
+            return false;
+    }
+    RelojDeArena reloj;
+    QString error;
+    if (!informe.escribirPdf(archivo, &error)) {
+        QApplication::restoreOverrideCursor();
+        avisos().mensaje(QStringLiteral("No se ha podido guardar el PDF %1: %2").arg(archivo, error), titulo,
+                         Icono::Exclamacion);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return false;
+    }
+    return true;
 }
 
 bool imprimirDocumento(Informes::Documento d, int id, const QString& procedimiento, bool mostrarErrores)

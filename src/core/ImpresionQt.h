@@ -25,6 +25,13 @@ void mostrar(const Informes::Informe& informe, int idAnexo = 0);
 // when mostrarErrores). Returns true when the document reached the preview.
 bool imprimirDocumento(Informes::Documento d, int id, const QString& procedimiento, bool mostrarErrores);
 
+// "Imprimir a PDF" of the preview: the file dialog proposes the data root
+// and the document's name (propuestaPdf); the pages go to the chosen file,
+// ".pdf" added when it has no extension. False when cancelled or on error
+// (the error is shown).
+QString propuestaPdf(const Informes::Informe& informe);
+bool imprimirAPdf(const Informes::Informe& informe);
+
 // The printer dialog of the help window; tests replace it.
 using DialogoImpresora = std::function<bool(QPrinter*)>;
 DialogoImpresora ponerDialogoImpresora(DialogoImpresora dialogo);

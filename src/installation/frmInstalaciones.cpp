@@ -371,14 +371,21 @@ QWidget* frmInstalaciones::construirDatosComunes()
     // Filtered as typed; a paste that is too long is cut and the user told.
     {
         auto avisoPendiente = std::make_shared<bool>(false);
+        // The box's text before this change (the box already holds the new
+        // one while it is checked): more than one character more is a paste.
+        auto anterior = std::make_shared<qsizetype>(0);
         txtCUPS->setValidator(new FiltroTexto(
-            [this, avisoPendiente](const QString& t) {
+            [this, avisoPendiente, anterior](const QString& t) {
                 // The blank the form shows for a stored empty CUPS stays.
-                if (m_silencio > 0 || t.trimmed().isEmpty())
+                if (m_silencio > 0 || t.trimmed().isEmpty()) {
+                    *anterior = t.trimmed().size();
                     return t;
+                }
                 bool cortado = false;
                 const QString f = FiltrosInstalacion::filtrarCups(t, &cortado);
-                if (cortado && t.size() > txtCUPS->text().size() + 1 && !*avisoPendiente) {
+                const bool pegado = t.size() > *anterior + 1;
+                *anterior = f.size();
+                if (cortado && pegado && !*avisoPendiente) {
                     *avisoPendiente = true;
                     QTimer::singleShot(0, this, [avisoPendiente] {
                         *avisoPendiente = false;
@@ -1207,6 +1214,11 @@ bool frmInstalaciones::eventFilter(QObject* objeto, QEvent* evento)
         if (razon == Qt::PopupFocusReason || razon == Qt::ActiveWindowFocusReason)
             break;
         if (objeto == cmbTiposUsos) {
+            // Opening its drop-down moves the focus into the list (with the
+            // plain reason, after the pop-up one): hiding the picker then
+            // would close the list under the mouse.
+            if (cmbTiposUsos->view()->window()->isVisible())
+                break;
             cmbTiposUsos->hide();
             break;
         }

@@ -58,7 +58,25 @@ void PopupValores::colocarJunto(QWidget* caja, bool debajo)
     if (parentWidget() != caja->window())
         setParent(caja->window());
     QWidget* pagina = parentWidget();
+    // Texts are shown whole: as wide as they need, wrapped when the window
+    // is narrower.
+    for (EtiquetaClic* e : std::as_const(m_etiquetas)) {
+        e->setWordWrap(false);
+        e->show(); // labels made while the frame is up show at once
+    }
+    setMinimumWidth(0);
+    // New texts: the inner layout of the values keeps its old size until told.
+    m_valores->invalidate();
+    if (layout())
+        layout()->invalidate();
     adjustSize();
+    if (width() > pagina->width() && layout()) {
+        for (EtiquetaClic* e : std::as_const(m_etiquetas))
+            e->setWordWrap(true);
+        const int ancho = pagina->width();
+        setMinimumWidth(ancho);
+        resize(ancho, qMax(layout()->totalHeightForWidth(ancho), layout()->totalMinimumSize().height()));
+    }
     const QPoint origen = caja->mapTo(pagina, QPoint(0, 0));
     QPoint p = debajo ? origen + QPoint(0, caja->height()) : origen + QPoint(caja->width() + 2, 0);
     if (p.x() + width() > pagina->width())
@@ -68,6 +86,8 @@ void PopupValores::colocarJunto(QWidget* caja, bool debajo)
     move(p);
     raise();
     show();
+    if (layout())
+        layout()->activate();
 }
 
 void PopupValores::cerrar()
@@ -155,6 +175,10 @@ void PopupInstalacion::abrirPara(QLineEdit* destino, bool debajo)
     for (int i = 0; i < m_etiquetas.size(); ++i)
         m_etiquetas[i]->setText(m_etiquetas[i]->property("valor").toString() + QStringLiteral("    ") +
                                 descripciones[i]);
+    // The user's own descriptions D-F show whole too.
+    const int tope = destino ? qMax(380, destino->window()->width() - 60) : 380;
+    for (QLineEdit* caja : m_cajas)
+        caja->setMinimumWidth(qBound(380, caja->fontMetrics().horizontalAdvance(caja->text()) + 16, tope));
     colocarJunto(destino, debajo);
 }
 

@@ -49,6 +49,30 @@ void centrarEnPantalla(QWidget* ventana)
     ventana->move(marco.topLeft());
 }
 
+void colocarJunto(QWidget* ventana, const QWidget* junto)
+{
+    centrarEnPantalla(ventana);
+    QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla || !junto || !junto->isVisible())
+        return;
+    const QRect zona = pantalla->availableGeometry();
+    const QRect evitar(junto->mapToGlobal(QPoint(0, 0)), junto->size());
+    const QSize tam = ventana->frameGeometry().size();
+    const int sep = 8;
+    const int y = qBound(zona.top(), evitar.top(), qMax(zona.top(), zona.bottom() + 1 - tam.height()));
+    const int x = qBound(zona.left(), evitar.left(), qMax(zona.left(), zona.right() + 1 - tam.width()));
+    const QPoint sitios[4] = {{evitar.right() + 1 + sep, y},
+                              {evitar.left() - sep - tam.width(), y},
+                              {x, evitar.bottom() + 1 + sep},
+                              {x, evitar.top() - sep - tam.height()}};
+    for (const QPoint& p : sitios) {
+        if (zona.contains(QRect(p, tam))) {
+            ventana->move(p);
+            return;
+        }
+    }
+}
+
 void cerrarVentana(QWidget* ventana)
 {
     for (QWidget* w = ventana->parentWidget(); w; w = w->parentWidget()) {

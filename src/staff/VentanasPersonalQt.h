@@ -16,6 +16,10 @@ QWidget* conPista(QWidget* caja, const QString& pista, QWidget* padre);
 int anchoCaracteres(const QWidget* caja, int caracteres);
 // Places a dialog in the middle of the screen.
 void centrarEnPantalla(QWidget* ventana);
+// Places the window beside the widget junto (right, left, below or above,
+// whichever fits the screen first), so that it does not hide it; centred on
+// the screen when none fits.
+void colocarJunto(QWidget* ventana, const QWidget* junto);
 // Closes a window shown inside the main window (its frame with it) or on its own.
 void cerrarVentana(QWidget* ventana);
 // The "Opciones" frame of the detail dialogs with its "&Aceptar" and "&Salir"

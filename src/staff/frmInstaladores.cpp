@@ -100,7 +100,8 @@ void frmInstaladores::mostrarDialogo(QDialog* dialogo)
     m_dialogo = dialogo;
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     dialogo->setWindowModality(Qt::ApplicationModal);
-    centrarEnPantalla(dialogo);
+    // Beside the list, not over it.
+    colocarJunto(dialogo, lstEmpleados);
     dialogo->show();
     dialogo->raise();
     dialogo->activateWindow();

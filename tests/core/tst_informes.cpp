@@ -20,6 +20,8 @@
 #include "memory/Memoria.h"
 #include "update/ConecInet.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -28,10 +30,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -710,6 +715,68 @@ private slots:
             ventana.ejecutarComando(QString::fromLatin1(m));
         QCOMPARE(vistas, (QStringList{"CIBT", "MT", "CDBT", "SPSBT"}));
         Impresion::ponerVisor({});
+    }
+
+    // "Imprimir a PDF" of the preview: the file dialog proposes the data
+    // root and the installation in the name; the chosen file is a whole PDF
+    // (".pdf" added); the printer itself is left as the system proposes.
+    void imprimirAPdf()
+    {
+        Entorno e;
+        struct Propuestas : AvisosGrabados {
+            QStringList propuestas;
+            QString guardarArchivo(const QString& titulo, const QString& carpeta,
+                                   const QString& filtro) override
+            {
+                propuestas << carpeta;
+                return AvisosGrabados::guardarArchivo(titulo, carpeta, filtro);
+            }
+        } avisosPdf;
+        establecerAvisos(&avisosPdf);
+        const auto restaurar = qScopeGuard([&] { establecerAvisos(&e.avisos); });
+        const int id = instalacionRealista();
+        Informes::Informe informe;
+        QString error;
+        QVERIFY2(informe.preparar(Module1::ConexionBD(), QStringLiteral("CIBT"), id, &error),
+                 qPrintable(error));
+        const QString destino = e.carpetaTemporal() + QStringLiteral("/certificado");
+        avisosPdf.archivos << destino;
+        // Through the real preview: its tool bar action, then the preview closes.
+        bool accionVista = false, impresoraPdf = true;
+        QTimer::singleShot(0, [&] {
+            auto* vista = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!vista)
+                return;
+            if (QAction* a = vista->findChild<QAction*>(QStringLiteral("actImprimirPdf"))) {
+                accionVista = a->text() == QStringLiteral("Imprimir a PDF");
+                a->trigger();
+            }
+            if (QPrinter* p = vista->printer())
+                impresoraPdf = !p->outputFileName().isEmpty();
+            vista->reject();
+        });
+        Impresion::mostrar(informe);
+        QVERIFY(accionVista);
+        QVERIFY(!impresoraPdf);
+        QCOMPARE(avisosPdf.propuestas.size(), 1);
+        const QString propuesta = avisosPdf.propuestas[0];
+        QCOMPARE(QFileInfo(propuesta).absolutePath(), QFileInfo(e.raiz()).absoluteFilePath());
+        QVERIFY2(QFileInfo(propuesta).fileName().startsWith(QStringLiteral("Instalación %1 - ").arg(id)),
+                 qPrintable(propuesta));
+        QVERIFY(propuesta.endsWith(QStringLiteral(".pdf")));
+        QVERIFY2(avisosPdf.vistos.size() == 1, qPrintable(avisosPdf.vistos.last().texto));
+        QVERIFY(textoPdf(destino + QStringLiteral(".pdf")).contains(QStringLiteral("ERREKALDE")));
+        // Cancelled: nothing written, nothing said.
+        avisosPdf.vistos.clear();
+        QVERIFY(!Impresion::imprimirAPdf(informe));
+        QCOMPARE(avisosPdf.vistos.size(), 1);
+        // An existing name without extension: asked before replacing.
+        avisosPdf.vistos.clear();
+        avisosPdf.archivos << destino;
+        avisosPdf.respuestas << Respuesta::No;
+        QVERIFY(!Impresion::imprimirAPdf(informe));
+        QCOMPARE(avisosPdf.vistos.size(), 2);
+        QCOMPARE(avisosPdf.vistos[1].botones, Botones::SiNo);
     }
 
     // Help window, its printing, and the commands handed to the desktop.

@@ -18,11 +18,14 @@
 #include <QClipboard>
 #include <QRegularExpression>
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -221,6 +224,69 @@ private slots:
         QTRY_VERIFY(!f.cmbTiposUsos->isVisible());
         escribir(f.txtTipoUso[0], "x");
         QCOMPARE(f.txtTipoUso[0]->text(), QString());
+    }
+
+    // With the mouse: a click on the cell brings the list, a click on its
+    // arrow opens it and it stays open, a click on an entry picks it.
+    void selectorDeTipoDeUsoConRaton()
+    {
+        Entorno e;
+        frmInstalaciones f;
+        activar(&f);
+        f.SSTab1->setCurrentIndex(1);
+        QTest::mouseClick(f.txtTipoUso[2], Qt::LeftButton, {}, f.txtTipoUso[2]->rect().center());
+        QTRY_VERIFY(f.cmbTiposUsos->isVisible());
+        QCOMPARE(f.filaTipoUso, 2);
+        QStyleOptionComboBox opcion;
+        opcion.initFrom(f.cmbTiposUsos);
+        const QRect flecha = f.cmbTiposUsos->style()->subControlRect(
+            QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxArrow, f.cmbTiposUsos);
+        QTest::mouseClick(f.cmbTiposUsos, Qt::LeftButton, {}, flecha.center());
+        QWidget* emergente = f.cmbTiposUsos->view()->window();
+        QTRY_VERIFY(emergente->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QVERIFY(emergente->isVisible());
+        QVERIFY(f.cmbTiposUsos->isVisible());
+        const int i = f.cmbTiposUsos->findText(QStringLiteral("Trasteros"));
+        QVERIFY(i >= 0);
+        QAbstractItemView* vista = f.cmbTiposUsos->view();
+        const QModelIndex indice = vista->model()->index(i, 0);
+        vista->scrollTo(indice);
+        const QPoint punto = vista->visualRect(indice).center();
+        QTest::mouseMove(vista->viewport(), punto);
+        QTest::mousePress(vista->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseRelease(vista->viewport(), Qt::LeftButton, {}, punto);
+        QTRY_VERIFY(!emergente->isVisible());
+        QCOMPARE(f.txtTipoUso[2]->text(), QStringLiteral("Trasteros"));
+        QVERIFY(Module1::DatosModificados);
+    }
+
+    // CUPS: spaces and hyphens dropped as typed, letters in capitals; typing
+    // past 20 characters is silent, a paste cut at 20 says so once.
+    void filtroCups()
+    {
+        Entorno e;
+        frmInstalaciones f;
+        activar(&f);
+        f.SSTab1->setCurrentIndex(1);
+        f.txtCUPS->setFocus();
+        QTest::keyClicks(f.txtCUPS, QStringLiteral("es 0021-0000 0000-0000 ab"));
+        QCOMPARE(f.txtCUPS->text(), QStringLiteral("ES0021000000000000AB"));
+        QTest::keyClicks(f.txtCUPS, QStringLiteral("X"));
+        QCOMPARE(f.txtCUPS->text(), QStringLiteral("ES0021000000000000AB"));
+        QTest::qWait(20);
+        QVERIFY(e.avisos.vistos.isEmpty());
+        f.txtCUPS->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("ES-0021 0000 0000 0000 ABCD"));
+        QTest::keySequence(f.txtCUPS, QKeySequence::Paste);
+        QCOMPARE(f.txtCUPS->text(), QStringLiteral("ES0021000000000000AB"));
+        QTRY_COMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("CUPS"));
+        QCOMPARE(
+            e.avisos.vistos[0].texto,
+            QStringLiteral("El CUPS tiene 20 caracteres: se han quitado los que sobraban del texto pegado."));
+        QTest::qWait(20);
+        QCOMPARE(e.avisos.vistos.size(), 1);
     }
 
     void iconosDeBorrado()

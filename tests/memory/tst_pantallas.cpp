@@ -556,6 +556,27 @@ void TstPantallas::popupsDeCircuitos()
     PopupInstalacion* ins = p.m->popupInstalacion();
     QVERIFY(ins->isVisible());
     QVERIFY(ins->etiquetas()[0]->text().contains(QStringLiteral("bajo tubo aislante flexible corrugado")));
+    // Every description whole, the frame inside its window.
+    const auto entero = [](const PopupValores* v) {
+        if (!v->parentWidget()->rect().contains(v->geometry()))
+            return false;
+        for (const EtiquetaClic* e : v->etiquetas()) {
+            if (!v->rect().contains(e->geometry()))
+                return false;
+            if (e->wordWrap() ? e->height() < e->heightForWidth(e->width())
+                              : e->width() < e->sizeHint().width())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(entero(ins));
+    // A long description of D widens its box; the frame stays inside.
+    p.m->caja(72)->setText(QString(60, QLatin1Char('W')));
+    ins->abrirPara(ins->destino(), true);
+    QVERIFY(ins->isVisible());
+    QTRY_VERIFY(entero(ins));
+    QVERIFY(p.m->caja(72)->width() > 380);
+    p.m->caja(72)->clear();
     // D's description is typed in box 72; a double click chooses D.
     p.m->caja(72)->setText(QStringLiteral("Enterrados bajo tubo"));
     QTest::mouseDClick(p.m->caja(72), Qt::LeftButton);

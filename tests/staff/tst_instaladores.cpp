@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -562,6 +564,29 @@ private slots:
         for (const char* t : {"Nombre", "Nº Carnet", "NIF (sin letra)", "Teléfono", "email", "Categoría",
                               "Oficina territorial", "Formato 99/CCBT/9999", "Formato 943123456"})
             QVERIFY2(etiquetas.contains(QString::fromUtf8(t)), t);
+    }
+
+    // The detail dialogs open beside the list, not over it.
+    void dialogosJuntoALaLista()
+    {
+        Entorno e;
+        frmInstaladores lista;
+        lista.resize(320, 320);
+        lista.move(10, 10);
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        for (int tipo : {1, 2}) {
+            lista.cargarlista(tipo);
+            lista.cmdAnadir->click();
+            QPointer<QDialog> d = lista.dialogoAbierto();
+            QVERIFY(d);
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            const QRect ocupada(lista.lstEmpleados->mapToGlobal(QPoint(0, 0)), lista.lstEmpleados->size());
+            QVERIFY2(!d->frameGeometry().intersects(ocupada),
+                     qPrintable(QStringLiteral("%1 %2").arg(tipo).arg(d->metaObject()->className())));
+            QVERIFY(d->screen()->availableGeometry().contains(d->frameGeometry()));
+            d->close();
+        }
     }
 
     void menusAbrenLaListaEnSuModo()
