@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 #include "data/Conectar.h"
+#include "memory/CuadroCircuitos.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -160,16 +161,7 @@ const ResultadoCircuito* Resultado::circuito(int bloque, int fila) const
 
 QString nombreCuadro(int bloque)
 {
-    switch (bloque) {
-    case 1:
-        return QStringLiteral("Instalaciones");
-    case 2:
-        return QStringLiteral("Derivaciones Individuales");
-    case 3:
-        return QStringLiteral("Viviendas Tipo");
-    default:
-        return QStringLiteral("Servicios Comunes");
-    }
+    return CuadroCircuitos::tituloBloque(bloque);
 }
 
 QString amperios(double a)
