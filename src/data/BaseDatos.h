@@ -18,7 +18,9 @@ QStringList carpetas();
 
 // Makes sure the data root is complete: creates the missing folders, copies
 // the missing installed resources and, when there is no database file,
-// creates it. Existing files are never overwritten. Returns false with a
+// creates it. Existing files are never overwritten, except the filing
+// schemas (XSD/*.xsd), which are replaced when they differ from the shipped
+// ones (a failure there is logged, not returned). Returns false with a
 // Spanish message in *error when something cannot be created.
 bool prepararCarpetaAplicacion(QString* error);
 
