@@ -391,6 +391,61 @@ bool completarEsquema(Conexion& c, QString* error)
     return true;
 }
 
+bool numerarSuministradoras(Conexion& c, QString* error)
+{
+    auto fallar = [&](const QString& m) {
+        if (error)
+            *error = QStringLiteral("No se han podido numerar las compañías suministradoras: ") + m;
+        return false;
+    };
+    if (!c.abierta() && !c.abrirActual(false))
+        return fallar(c.ultimoError());
+    if (c.motor() == Motor::SQLite && soloLectura(c.archivo()))
+        return true;
+    QString motivo;
+    const QString sinNumero =
+        QStringLiteral("SELECT count(*) FROM SUMINISTRADORA WHERE idSuministradora IS NULL");
+    auto pendientes = [&]() -> std::optional<qint64> {
+        QVariant v;
+        if (!leerValorSql(c, sinNumero, {}, &v, &motivo))
+            return std::nullopt;
+        return v.toLongLong();
+    };
+    auto n = pendientes();
+    if (!n)
+        return fallar(motivo);
+    if (*n == 0)
+        return true;
+    Transaccion t(c);
+    if (!t.iniciada())
+        return fallar(Dialecto::error(c.motor(), c.db().lastError()).descripcion);
+    // Two desks starting together: the second finds the rows numbered.
+    if (!Dialecto::bloquearEsquema(c, &motivo))
+        return fallar(motivo);
+    n = pendientes();
+    if (!n)
+        return fallar(motivo);
+    if (*n == 0)
+        return true;
+    QVariant mayor;
+    if (!leerValorSql(c, QStringLiteral("SELECT COALESCE(MAX(idSuministradora),0) FROM SUMINISTRADORA"), {},
+                      &mayor, &motivo))
+        return fallar(motivo);
+    // In the order the rows were added, each the next free number.
+    for (qint64 i = 1; i <= *n; ++i) {
+        const int filas = ejecutarSqlFilas(
+            c,
+            QStringLiteral("UPDATE SUMINISTRADORA SET idSuministradora=? WHERE rowid=(SELECT MIN(rowid) FROM "
+                           "SUMINISTRADORA WHERE idSuministradora IS NULL)"),
+            {mayor.toLongLong() + i}, &motivo);
+        if (filas != 1)
+            return fallar(filas < 0 ? motivo : QStringLiteral("la tabla ha cambiado durante la numeración."));
+    }
+    if (!t.confirmar())
+        return fallar(Dialecto::error(c.motor(), c.db().lastError()).descripcion);
+    return true;
+}
+
 bool comprobarBaseDatos(const QString& archivo, QString* error)
 {
     const QFileInfo info(archivo);

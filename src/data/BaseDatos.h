@@ -44,6 +44,12 @@ QStringList tablasAnadidas();
 // destination when closed). A read-only database file is left as it is.
 bool completarEsquema(Conexion& c, QString* error);
 
+// Supply companies added by earlier updates without a number
+// (idSuministradora NULL) get the next free numbers, highest + 1 onwards, in
+// the order they were added, in one transaction. Nothing to do when every
+// row has one; a read-only database file is left as it is.
+bool numerarSuministradoras(Conexion& c, QString* error);
+
 // Creates the schema (every table, or only tablas) and the shipped rows on
 // an open database of the engine, inside the caller's transaction.
 bool rellenarBaseDatos(QSqlDatabase& db, Motor motor, const QStringList& tablas, QString* motivo);

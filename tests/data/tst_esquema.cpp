@@ -320,6 +320,45 @@ private slots:
                     .isEmpty());
     }
 
+    // Supply companies that an earlier update added without a number get
+    // the next free ones at start-up, once.
+    void suministradorasSinNumeroSeNumeran()
+    {
+        Entorno e;
+        const qint64 mayor =
+            valorSql(QStringLiteral("SELECT COALESCE(MAX(idSuministradora),0) FROM SUMINISTRADORA"))
+                .toLongLong();
+        for (const char* codigo : {"48Z01", "48Z02", "48Z03"})
+            QVERIFY(
+                ejecutarSql(Module1::ConexionBD(),
+                            QStringLiteral("INSERT INTO SUMINISTRADORA (idSuministradora, "
+                                           "C8_CODSUMPROV_CODSUMNUM, C8_SOCNOMBRE) VALUES (NULL, ?, ?)"),
+                            {QString::fromLatin1(codigo), QStringLiteral("Nueva ") + QLatin1String(codigo)}));
+        auto numero = [](const char* codigo) {
+            return valorSql(QStringLiteral("SELECT idSuministradora FROM SUMINISTRADORA WHERE "
+                                           "C8_CODSUMPROV_CODSUMNUM=?"),
+                            {QString::fromLatin1(codigo)});
+        };
+        QVERIFY(numero("48Z01").isNull());
+        for (int vez = 0; vez < 2; ++vez) {
+            Module1::LiberarEstado();
+            QString error;
+            QVERIFY2(Module1::IniciarEstado(&error, false), qPrintable(error));
+            QCOMPARE(
+                valorSql(QStringLiteral("SELECT count(*) FROM SUMINISTRADORA WHERE idSuministradora IS NULL"))
+                    .toInt(),
+                0);
+            QCOMPARE(numero("48Z01").toLongLong(), mayor + 1);
+            QCOMPARE(numero("48Z02").toLongLong(), mayor + 2);
+            QCOMPARE(numero("48Z03").toLongLong(), mayor + 3);
+            QCOMPARE(valorSql(QStringLiteral("SELECT count(DISTINCT idSuministradora) - count(*) FROM "
+                                             "SUMINISTRADORA"))
+                         .toInt(),
+                     0);
+        }
+        QVERIFY(e.registro().isEmpty());
+    }
+
     void baseDeDatosDanadaSeRechazaConMensaje()
     {
         if (enPostgresql())
