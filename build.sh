@@ -10,10 +10,11 @@ cd "$(dirname "$0")"
 # postgresql and libqt6sql6-psql: the tests run the shared suites on a private server of their
 # own too (tests/support/pg_prueba.sh); a cluster the package may start is never used.
 # file: CPack's Debian generator reads the programs' shared-library dependencies with it.
+# pkgconf: CMake finds dxflib and libxlsxwriter through pkg-config.
 # libpq-dev: bulk copy to a server (COPY ... FROM STDIN). libdxflib-dev, libxlsxwriter-dev: the
 # DXF and spreadsheet exports; python3-ezdxf and python3-openpyxl read them back in the tests.
 PAQUETES=(qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql postgresql libpq-dev qt6-svg-dev qt6-translations-l10n
-          libgif-dev libxml2-dev cmake ninja-build g++ file poppler-utils xvfb xauth imagemagick fonts-dejavu-core
+          libgif-dev libxml2-dev cmake ninja-build g++ pkgconf file poppler-utils xvfb xauth imagemagick fonts-dejavu-core
           libbenchmark-dev dpkg-dev desktop-file-utils chromium
           libdxflib-dev libxlsxwriter-dev python3-ezdxf python3-openpyxl)
 

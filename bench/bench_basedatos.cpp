@@ -13,6 +13,8 @@
 #include "core/Module1.h"
 #include "data/Conectar.h"
 #include "installation/RegistroInstalacion.h"
+#include "memory/CuadroCircuitos.h"
+#include "memory/Memoria.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -135,6 +137,75 @@ void BM_Guardar(benchmark::State& estado)
     estado.SetItemsProcessed(estado.iterations());
 }
 
+// The memory of a full installation: its boxes, the load forecast and four
+// blocks of 18 circuits.
+GuardarExtra memoriaCompleta(int n)
+{
+    return [n](Conexion& c, int id, QString* error) {
+        Memoria::Cajas cajas;
+        for (int k = 1; k < Memoria::kCajas; ++k)
+            cajas[k] = QString::number((k * 7 + n) % 97);
+        Memoria::Extras x;
+        x.fecha = QDate(2020, 5, 4);
+        x.descriptiva = QStringLiteral("MEMORIA DESCRIPTIVA %1").arg(n);
+        Memoria::Celdas celdas;
+        for (int k = 0; k < 36; ++k)
+            celdas[k] = QStringLiteral("%1,5").arg(k + n % 10);
+        CuadroCircuitos::Bloques bloques;
+        for (int b = 0; b < 4; ++b) {
+            for (int f = 0; f < CuadroCircuitos::kMaxCircuitos; ++f) {
+                CuadroCircuitos::Fila fila;
+                fila[CuadroCircuitos::ColNombre] = QStringLiteral("C%1 ALUMBRADO %2").arg(f + 1).arg(n);
+                fila[CuadroCircuitos::ColTipo] = QStringLiteral("C1");
+                fila[CuadroCircuitos::ColFases] = QStringLiteral("1");
+                fila[CuadroCircuitos::ColPotencia] = QStringLiteral("2300");
+                fila[CuadroCircuitos::ColTension] = QStringLiteral("230");
+                fila[CuadroCircuitos::ColIntensidad] = QStringLiteral("10");
+                fila[CuadroCircuitos::ColConductores] = QStringLiteral("2");
+                fila[CuadroCircuitos::ColSeccion] = QStringLiteral("1,5");
+                fila[CuadroCircuitos::ColAislamiento] = QStringLiteral("PVC");
+                fila[CuadroCircuitos::ColInstalacion] = QStringLiteral("B");
+                fila[CuadroCircuitos::ColIMA] = QStringLiteral("10");
+                fila[CuadroCircuitos::ColPIA] = QStringLiteral("10");
+                fila[CuadroCircuitos::ColLongitud] = QStringLiteral("12");
+                fila[CuadroCircuitos::ColCaida] = QStringLiteral("0,85");
+                bloques[b].append(fila);
+            }
+        }
+        return Memoria::GuardarMemoria(c, id, cajas, x, error) &&
+               Memoria::guardarCargas(c, id, celdas, QStringLiteral("9200"), error) &&
+               CuadroCircuitos::GuardaResumen(c, id, bloques, error);
+    };
+}
+
+// One save of a full installation as the form does it: general data, the
+// memory with its load forecast and 4 blocks of 18 circuits, one transaction
+// (on SQLite, one that is on disk when it returns).
+void BM_GuardarCompleta(benchmark::State& estado)
+{
+    const int motor = static_cast<int>(estado.range(0));
+    if (!preparar(estado, motor))
+        return;
+    Banco& b = banco(motor);
+    const int id = b.ids.at(b.ids.size() / 3);
+    InstalacionLeida l;
+    ErrorBT eb;
+    leerInstalacion(Module1::ConexionBD(), id, &l, &eb);
+    int version = l.version;
+    int n = 0;
+    for (auto _ : estado) {
+        int mismo = id;
+        ErrorGuardar err;
+        ++n;
+        if (!guardarInstalacion(Module1::ConexionBD(), ejemplo(n), &mismo, memoriaCompleta(n), &err,
+                                &version)) {
+            estado.SkipWithError(err.error.descripcion.toUtf8().constData());
+            break;
+        }
+    }
+    estado.SetItemsProcessed(estado.iterations());
+}
+
 void BM_Leer(benchmark::State& estado)
 {
     const int motor = static_cast<int>(estado.range(0));
@@ -173,6 +244,9 @@ void registrar()
     for (int motor : {kSQLite, kPostgreSQL}) {
         const char* nombre = motor == kSQLite ? "SQLite" : "PostgreSQL";
         benchmark::RegisterBenchmark((std::string("Guardar/") + nombre).c_str(), BM_Guardar)
+            ->Arg(motor)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("GuardarCompleta/") + nombre).c_str(), BM_GuardarCompleta)
             ->Arg(motor)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("Leer/") + nombre).c_str(), BM_Leer)

@@ -27,8 +27,10 @@ struct ComandoCli {
     QString descripcion; // one line: what the order does
     // Runs with the arguments after the command's name; returns the exit code.
     std::function<int(const QStringList&)> ejecutar;
-    // The order writes to the database: it runs only while no other copy
-    // of the program works on the same data root.
+    // The order changes the whole database (its upgrade, the reference data,
+    // a migration): it runs only while no other copy of the program works on
+    // the same data root. Orders that add or change one installation run
+    // beside an open program, guarded by the version stamps of the save.
     bool escribe = false;
     QString detalle = QString(); // further help lines (options), may be empty
 };

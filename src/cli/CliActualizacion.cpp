@@ -45,12 +45,10 @@ int aplicarFicheros(Actualizacion::Aplicador& aplicador, const QStringList& ruta
 
 int actualizar(const QStringList& args)
 {
-    const QString uso = QStringLiteral("Uso: voltrix-cli actualizar [--desde URL]");
     QString base;
     if (args.size() == 2 && args[0] == QLatin1String("--desde")) {
         base = args[1];
     } else if (!args.isEmpty()) {
-        error(uso);
         return 2;
     }
     QString motivo;
@@ -108,7 +106,6 @@ int actualizar(const QStringList& args)
 int aplicar(const QStringList& args)
 {
     if (args.isEmpty()) {
-        error(QStringLiteral("Uso: voltrix-cli aplicar FICHERO..."));
         return 2;
     }
     for (const QString& a : args) {

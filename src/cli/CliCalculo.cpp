@@ -178,6 +178,21 @@ int ordenCaida(const QStringList& args)
         return r;
     if (!comoNumero(o, QStringLiteral("seccion"), d.seccion))
         return kSalidaUso;
+    // Only the standard sections of this installation's database.
+    if (!d.seccion.isEmpty()) {
+        if (!prepararDatos())
+            return kSalidaFallo;
+        const std::optional<QStringList> lista = Secciones::leer();
+        if (!lista) {
+            error(QStringLiteral("No se puede leer la lista de secciones normalizadas."));
+            return kSalidaFallo;
+        }
+        const QString aviso = Secciones::noNormalizada(*lista, numero(d.seccion).value_or(0));
+        if (!aviso.isEmpty()) {
+            error(aviso);
+            return kSalidaFallo;
+        }
+    }
     return resultado(CalculadoraCaida::calcular(d));
 }
 

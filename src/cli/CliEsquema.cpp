@@ -3,11 +3,13 @@
 #include "core/Lista.h"
 #include "core/Module1.h"
 #include "core/Numeros.h"
+#include "data/Conectar.h"
 #include "diagram/AlmacenEsquema.h"
 #include "diagram/ArchivoCad.h"
 #include "diagram/ExportarDibujo.h"
 #include "diagram/GenerarEsquema.h"
 #include "diagram/PintarDibujo.h"
+#include "installation/RegistroInstalacion.h"
 
 #include <QFile>
 
@@ -42,8 +44,16 @@ int generar(int id)
     }
     Esquema::Dibujo d;
     const Esquema::EsquemaGenerado g = Esquema::GenerarEsquema(d, datos);
-    if (!Esquema::GuardarEnInstalacion(Module1::ConexionBD(), id, d, datos.conRecuadro, &motivo)) {
-        error(motivo);
+    // Stored with the installation's version stamp moved on, in one
+    // transaction: a form holding the installation open is told on saving.
+    Conexion& c = Module1::ConexionBD();
+    Transaccion t(c);
+    Rechazo rechazo = Rechazo::Ninguno;
+    if (!t.iniciada() || !Esquema::GuardarEnInstalacion(c, id, d, datos.conRecuadro, &motivo) ||
+        !avanzarVersion(c, id, nullptr, &rechazo, &motivo) || !t.confirmar()) {
+        error(rechazo != Rechazo::Ninguno ? mensajeRechazo(rechazo)
+              : motivo.isEmpty()          ? QStringLiteral("No se ha podido guardar el esquema.")
+                                          : motivo);
         return 1;
     }
     salida(QStringLiteral("Esquema de la instalación %1: %2 circuitos, %3 diferenciales, %4 fila(s).")
@@ -59,9 +69,6 @@ int generar(int id)
 // of shapes, as its drawing file or for CAD and vector pictures.
 int esquema(const QStringList& args)
 {
-    const QString uso = QStringLiteral(
-        "Uso: voltrix-cli esquema ID (--png FICHERO | --formas | --cad FICHERO | --dxf FICHERO | "
-        "--svg FICHERO | --pdf FICHERO | --generar)");
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
     const QString opcion = args.value(1);
@@ -74,7 +81,6 @@ int esquema(const QStringList& args)
                             formato != Esquema::FormatoDibujo::Ninguno;
     if (!ok || id <= 0 || (args.size() != (conFichero ? 3 : 2)) ||
         (!conFichero && opcion != QLatin1String("--formas") && opcion != QLatin1String("--generar"))) {
-        error(uso);
         return 2;
     }
     if (!prepararDatos())

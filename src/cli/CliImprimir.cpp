@@ -14,8 +14,6 @@ namespace {
 // a PDF file. ID 0 is the blank form.
 int imprimir(const QStringList& argumentos)
 {
-    const QString uso =
-        QStringLiteral("Uso: voltrix-cli imprimir CIBT|MT|CDBT|SPSBT ID [--anexo] --pdf ARCHIVO");
     // --anexo: the memory with its annex of calculations after it.
     QStringList args = argumentos;
     const bool anexo = args.removeAll(QStringLiteral("--anexo")) > 0;
@@ -24,7 +22,6 @@ int imprimir(const QStringList& argumentos)
     const auto documento = Informes::documentoPorNombre(args.value(0));
     if (args.size() != 4 || !documento || !ok || id < 0 || args.value(2) != QLatin1String("--pdf") ||
         args.value(3).isEmpty() || (anexo && (*documento != Informes::Documento::MT || id == 0))) {
-        error(uso);
         return 2;
     }
     if (!prepararDatos())

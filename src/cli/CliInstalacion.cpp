@@ -114,7 +114,7 @@ void registrarCliInstalacion(QVector<ComandoCli>& comandos)
         {QStringLiteral("importar"), QStringLiteral("importar ARCHIVO"),
          QStringLiteral("Añade como nueva la instalación de un JSON escrito por exportar y escribe "
                         "su número."),
-         importar, true,
+         importar, false,
          QStringLiteral("El archivo no puede pasar de %1 MiB; las filas que el formulario no "
                         "puede mostrar se rechazan.")
              .arg(IntercambioInstalacion::kTamanoMaximo / (1024 * 1024))});

@@ -113,8 +113,7 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
                          }
                          salida(QString::number(nueva));
                          return kSalidaCorrecta;
-                     },
-                     true});
+                     }});
 
     comandos.append(
         {QStringLiteral("eliminar"), QStringLiteral("eliminar ID"),
@@ -139,8 +138,7 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
              }
              error(QStringLiteral("No se ha podido eliminar la instalación: ") + motivo);
              return kSalidaFallo;
-         },
-         true});
+         }});
 
     comandos.append(
         {QStringLiteral("documentos"), QStringLiteral("documentos ID"),

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "core/Direcciones.h"
+#include "core/Lista.h"
 #include "core/Module1.h"
 #include "filing/DocumentosRequeridos.h"
 #include "filing/PaginaWeb.h"
@@ -32,6 +33,12 @@ int tramitar(const QStringList& args)
         return kSalidaUso;
     if (!prepararDatos())
         return 1;
+    QString porQue;
+    const std::optional<bool> existe = Listado::Existe(Module1::ConexionBD(), id, &porQue);
+    if (!existe || !*existe) {
+        error(existe ? QStringLiteral("No existe la instalación %1.").arg(id) : porQue);
+        return 1;
+    }
     Module1::IdInstalacionActual = id;
     VerDocsV3(id, false, false);
     const ResultadoTramitacion r = PrepararTramitacion(id, Module1::RequiereMemoria);

@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 #include "data/Ajustes.h"
+#include "data/Conectar.h"
 #include "data/Fichero.h"
 #include "data/Rutas.h"
 #include "installation/IntercambioInstalacion.h"
@@ -9,6 +10,8 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 
 namespace Ayuda {
@@ -97,14 +100,130 @@ bool escribirTablaIntensidades(QString* ruta, QString* error)
     return true;
 }
 
-bool instalarDemo(Conexion& c, int* id, QString* error)
+namespace {
+
+// The demonstration is known by its supply point and its remark.
+constexpr auto kCupsDemo = "ES0021000012345678AB";
+constexpr auto kObservacionesDemo = "INSTALACIÓN DE DEMOSTRACIÓN. Los datos son ficticios.";
+
+// The demonstration's people: fictitious, with well-formed numbers.
+QJsonObject instaladorDemo()
 {
+    return {{QStringLiteral("Nombre"), QStringLiteral("ANE DEMO GOIKOETXEA")},
+            {QStringLiteral("numCarne"), QStringLiteral("48/CCBT/0001")},
+            {QStringLiteral("Telefono"), QStringLiteral("944000000")},
+            {QStringLiteral("email"), QStringLiteral("instaladora@demo.example")},
+            {QStringLiteral("Delegacion"), QStringLiteral("BILBAO")},
+            {QStringLiteral("Nif"), QStringLiteral("11111111H")}};
+}
+
+QJsonObject tecnicoDemo()
+{
+    return {{QStringLiteral("Nombre"), QStringLiteral("ITZIAR DEMO LARRAÑAGA")},
+            {QStringLiteral("Titulacion"), QStringLiteral("INGENIERA TÉCNICA INDUSTRIAL")},
+            {QStringLiteral("NumColegiado"), QStringLiteral("0001")},
+            {QStringLiteral("Colegio"),
+             QStringLiteral("COLEGIO OFICIAL DE INGENIEROS TÉCNICOS INDUSTRIALES DE BIZKAIA")}};
+}
+
+// The identifier of a staff row found by its name and number, added
+// inactive (out of the firm's lists) when missing; 0 with *error on failure.
+qint64 personaDemo(Conexion& c, const QJsonObject& p, bool instalador, QString* error)
+{
+    const QString nombre = p.value(QStringLiteral("Nombre")).toString();
+    const QString numero =
+        p.value(instalador ? QStringLiteral("numCarne") : QStringLiteral("NumColegiado")).toString();
+    const QString buscar =
+        instalador
+            ? QStringLiteral("Select idempleado from Empleados where Nombre=? and numCarne=? Order By "
+                             "idempleado")
+            : QStringLiteral("Select idtecnico from Tecnicos where Nombre=? and NumColegiado=? Order By "
+                             "idtecnico");
+    QVariant v;
+    if (!leerValorSql(c, buscar, {nombre, numero}, &v, error))
+        return 0;
+    if (v.isValid() && !v.isNull())
+        return v.toLongLong();
+    const bool ok =
+        instalador
+            ? ejecutarSql(
+                  c,
+                  QStringLiteral("INSERT INTO Empleados (Nombre, numCarne, Telefono, email, Delegacion, "
+                                 "Nif, CatBasica, CatEspec, Activo) VALUES (?,?,?,?,?,?,0,-1,0)"),
+                  {nombre, numero, p.value(QStringLiteral("Telefono")).toString(),
+                   p.value(QStringLiteral("email")).toString(),
+                   p.value(QStringLiteral("Delegacion")).toString(),
+                   p.value(QStringLiteral("Nif")).toString()},
+                  error)
+            : ejecutarSql(
+                  c,
+                  QStringLiteral("INSERT INTO Tecnicos (Nombre, Titulacion, NumColegiado, Colegio, Activo) "
+                                 "VALUES (?,?,?,?,0)"),
+                  {nombre, p.value(QStringLiteral("Titulacion")).toString(), numero,
+                   p.value(QStringLiteral("Colegio")).toString()},
+                  error);
+    if (!ok || !leerValorSql(c, buscar, {nombre, numero}, &v, error))
+        return 0;
+    return v.toLongLong();
+}
+
+} // namespace
+
+std::optional<int> demoGuardada(Conexion& c, QString* error)
+{
+    QVariant v;
+    if (!leerValorSql(
+            c,
+            QStringLiteral("Select idInstalacion from Instalaciones where CUPS=? and Observaciones=? "
+                           "Order By idInstalacion"),
+            {QString::fromUtf8(kCupsDemo), QString::fromUtf8(kObservacionesDemo)}, &v, error))
+        return std::nullopt;
+    return v.isValid() && !v.isNull() ? v.toInt() : 0;
+}
+
+bool instalarDemo(Conexion& c, int* id, QString* error, bool* nueva)
+{
+    if (nueva)
+        *nueva = false;
+    const std::optional<int> guardada = demoGuardada(c, error);
+    if (!guardada)
+        return false;
+    if (*guardada > 0) {
+        *id = *guardada;
+        return true;
+    }
     QFile f(Module1::RutaBD + QStringLiteral("/DemoDorvan.json"));
     if (!f.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("No se encuentra la instalación de demostración: %1").arg(f.fileName());
         return false;
     }
-    return IntercambioInstalacion::importar(c, f.readAll(), id, error);
+    QJsonObject demo = QJsonDocument::fromJson(f.readAll()).object();
+    // Its installer and technician are fictitious people of their own, and
+    // the demonstration is stored with them or not at all.
+    Transaccion t(c);
+    if (!t.iniciada()) {
+        *error = QStringLiteral("No se puede comenzar la transacción: %1").arg(c.ultimoError());
+        return false;
+    }
+    const qint64 instalador = personaDemo(c, instaladorDemo(), true, error);
+    const qint64 tecnico = instalador ? personaDemo(c, tecnicoDemo(), false, error) : 0;
+    if (!instalador || !tecnico)
+        return false;
+    QJsonObject inst = demo.value(QStringLiteral("Instalaciones")).toObject();
+    inst.insert(QStringLiteral("Instalador"), instalador);
+    demo.insert(QStringLiteral("Instalaciones"), inst);
+    QJsonObject mem = demo.value(QStringLiteral("Memoria")).toObject();
+    mem.insert(QStringLiteral("Tecnico"), tecnico);
+    demo.insert(QStringLiteral("Memoria"), mem);
+    if (!IntercambioInstalacion::importar(c, QJsonDocument(demo).toJson(), id, error))
+        return false;
+    if (!t.confirmar()) {
+        *error = QStringLiteral("No se ha podido guardar la instalación de demostración.");
+        return false;
+    }
+    if (nueva)
+        *nueva = true;
+    return true;
 }
 
 QString claveDireccion(Direccion d)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 class Conexion;
 
@@ -22,9 +23,14 @@ QString htmlTablaIntensidades();
 // Writes it as "TablaIntensidades.htm" in the data root; gives its path.
 bool escribirTablaIntensidades(QString* ruta, QString* error);
 
-// Stores the shipped demonstration installation (BD/DemoDorvan.json) as a
-// new installation in one transaction and gives its identifier.
-bool instalarDemo(Conexion& c, int* id, QString* error);
+// The demonstration installation: the one already stored, or else the
+// shipped one (BD/DemoDorvan.json) stored as a new installation with its
+// fictitious installer and technician (added as inactive staff when
+// missing), all in one transaction. *nueva tells which.
+bool instalarDemo(Conexion& c, int* id, QString* error, bool* nueva = nullptr);
+// The identifier of the stored demonstration (0 when none; nullopt with
+// *error when it cannot be looked up).
+std::optional<int> demoGuardada(Conexion& c, QString* error);
 
 // The addresses handed to the desktop, as settings "VoltrixV3"/"Direcciones".
 enum class Direccion { Requisitos, TiposLocales, WebIndustria, ActualizacionPrograma };

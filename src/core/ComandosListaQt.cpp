@@ -16,6 +16,9 @@ void registrarComandosLista(mdiBT& ventana)
         if (nueva && w) {
             frmLista::ajustarMarco(w);
             v->CentrarFormulario(w);
+        } else if (auto* lista = qobject_cast<frmLista*>(w)) {
+            // Installations added meanwhile (another desk, the command line).
+            lista->CargaGrid();
         }
         QApplication::restoreOverrideCursor();
     });

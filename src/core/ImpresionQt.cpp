@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 
 namespace Impresion {
@@ -51,9 +52,17 @@ void mostrar(const Informes::Informe& informe, int idAnexo)
         return;
     }
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(informe.titulo());
+    // The print dialog proposes this name for a PDF.
+    impresora.setDocName(informe.nombreArchivo());
     QPrintPreviewDialog vista(&impresora, mdiBT::instancia());
     vista.setWindowTitle(informe.titulo());
+    // Readable at once, with or without a window manager: at least two
+    // thirds of the screen, the page fitting the width.
+    if (const QScreen* pantalla =
+            mdiBT::instancia() ? mdiBT::instancia()->screen() : QGuiApplication::primaryScreen())
+        vista.resize(pantalla->availableGeometry().size() * 2 / 3);
+    if (auto* hoja = vista.findChild<QPrintPreviewWidget*>())
+        hoja->setZoomMode(QPrintPreviewWidget::FitToWidth);
     vista.setWindowState(Qt::WindowMaximized);
     // The memory's annex, on request: read when first asked for.
     Informes::Informe conAnexo = informe;

@@ -6,6 +6,7 @@
 #include "data/Fichero.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -14,14 +15,18 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 // The pixel unit of text documents (lengths in HTML are scaled from it to
 // the device's resolution when the document is laid out for a device).
@@ -393,15 +398,35 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
                   blanco ? QString() : QStringLiteral("Select * from Empleados where idempleado=?"),
                   {inst.vacio() ? QVariant() : inst.campo(QStringLiteral("Instalador"))}, d, &ins, error))
         return false;
+    // The category prints only when one is set.
     if (!blanco && !ins.vacio())
         d->campos.insert(QStringLiteral("Instalador.Categoria"),
-                         verdadero(ins.campo(QStringLiteral("CatBasica"))) ? QStringLiteral("Básica")
-                                                                           : QStringLiteral("Especialista"));
+                         verdadero(ins.campo(QStringLiteral("CatBasica")))  ? QStringLiteral("Básica")
+                         : verdadero(ins.campo(QStringLiteral("CatEspec"))) ? QStringLiteral("Especialista")
+                                                                            : QString());
+    // The qualified technician the installation names (the "Técnico Titulado"
+    // of its memory data, kept whether the installation goes with a memory or
+    // with a project): the memory's author and the works director.
+    // A project installation keeps no memory data: its director is then the
+    // firm's qualified technician when the firm has exactly one active (with
+    // several, none is guessed and the block is left to fill by hand).
+    QVariant idTecnico = mem.vacio() ? QVariant() : mem.campo(QStringLiteral("Tecnico"));
+    if (!blanco && idTecnico.isNull() && verdadero(inst.campo(QStringLiteral("Proyecto")))) {
+        Registros activos;
+        if (conectar(c, activos, QStringLiteral("Select idtecnico from Tecnicos where Activo<>0"), false,
+                     {}) &&
+            activos.RecordCount() == 1)
+            idTecnico = activos.campo(0);
+    }
     Registros tec;
     if (!leerFila(c, QStringLiteral("Tecnicos"), QStringLiteral("Tecnico"),
-                  hayMemoria ? QStringLiteral("Select * from Tecnicos where idtecnico=?") : QString(),
-                  {hayMemoria ? mem.campo(QStringLiteral("Tecnico")) : QVariant()}, d, &tec, error))
+                  !blanco && !idTecnico.isNull() ? QStringLiteral("Select * from Tecnicos where idtecnico=?")
+                                                 : QString(),
+                  {idTecnico}, d, &tec, error))
         return false;
+    // The request for service lists the certificate of every stored
+    // installation with its authorised installer.
+    d->campos.insert(QStringLiteral("Marca.Certificado"), !blanco && !ins.vacio() ? kMarcaSi : kMarcaNo);
     derivados(c, d, inst, !blanco);
     if (hayMemoria) {
         const bool porTecnico = verdadero(mem.campo(QStringLiteral("RealTecnico")));
@@ -521,7 +546,13 @@ bool Informe::preparar(Conexion& c, const QString& plantilla, int idInstalacion,
     if (!prepararTexto(texto, datos, imagen, error))
         return false;
     m_plantilla = plantilla;
+    m_id = idInstalacion;
     return true;
+}
+
+QString Informe::nombreArchivo() const
+{
+    return m_id > 0 ? QStringLiteral("Instalación %1 - %2").arg(m_id).arg(m_titulo) : m_titulo;
 }
 
 bool Informe::prepararTexto(const QString& textoPlantilla, const Contexto& datos, const QByteArray& imagen,
@@ -549,67 +580,186 @@ bool Informe::prepararTexto(const QString& textoPlantilla, const Contexto& datos
     return true;
 }
 
-int Informe::pintar(QPagedPaintDevice* d, QString* error) const
+namespace {
+
+// Every device is laid out at this resolution and A4 layout, so that the
+// command line's PDF and the print preview break their pages at the same
+// places; painting scales the pages to the device.
+constexpr int kResolucionMaqueta = 300;
+
+QPageLayout paginaA4()
 {
-    const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(14, 10, 14, 8),
-                             QPageLayout::Millimeter);
-    d->setPageLayout(pagina);
-    QPainter p;
-    if (!p.begin(d)) {
-        *error = QStringLiteral("No se puede comenzar a imprimir el documento.");
-        return 0;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(14, 10, 14, 8),
+                       QPageLayout::Millimeter);
+}
+
+// A document that must fit one sheet says so in its head:
+// <meta name="hojas" content="1">. Its long texts (class "d") step down a
+// size until it fits; nothing is cut.
+bool unaHoja(const QString& html)
+{
+    static const QRegularExpression re(QStringLiteral("<meta\\s+name=\"hojas\"\\s+content=\"1\""),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(html).hasMatch();
+}
+
+QString conTamanoTextos(const QString& html, qreal puntos)
+{
+    const QString estilo =
+        QStringLiteral("<style>span.d { font-size: %1pt; }</style>").arg(puntos, 0, 'f', 2);
+    const int cabeza = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+    if (cabeza < 0)
+        return estilo + html;
+    return QString(html).insert(cabeza, estilo);
+}
+
+int paginaDe(qreal y, qreal alto)
+{
+    return int(std::floor(y / alto + 1e-6));
+}
+
+template <class Formato> bool conSaltoAntes(const Formato& f)
+{
+    return f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// Keeps together what belongs together: a table that fits on a page is not
+// split (a box with its rows, a total with its table, a signature box), and
+// a heading goes to the page of the table it heads. Works from the top, one
+// page break at a time, until nothing is split.
+void mantenerJuntos(QTextDocument& doc, qreal alto)
+{
+    QAbstractTextDocumentLayout* maqueta = doc.documentLayout();
+    for (int vuelta = 0; vuelta < 500; ++vuelta) {
+        bool cambio = false;
+        QTextBlock encabezado;
+        for (auto it = doc.rootFrame()->begin(); !it.atEnd() && !cambio; ++it) {
+            QTextFrame* marco = it.currentFrame();
+            if (!marco) {
+                const QTextBlock b = it.currentBlock();
+                if (!b.text().trimmed().isEmpty())
+                    encabezado = b;
+                continue;
+            }
+            const QRectF r = maqueta->frameBoundingRect(marco);
+            const int primera = paginaDe(r.top(), alto);
+            const bool partida = primera != paginaDe(r.bottom() - 1, alto) && r.height() <= alto;
+            const bool separado = encabezado.isValid() &&
+                                  paginaDe(maqueta->blockBoundingRect(encabezado).top(), alto) != primera;
+            if (partida || separado) {
+                if (encabezado.isValid() && !conSaltoAntes(encabezado.blockFormat())) {
+                    QTextBlockFormat f = encabezado.blockFormat();
+                    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    QTextCursor(encabezado).setBlockFormat(f);
+                    cambio = true;
+                } else if (!encabezado.isValid() && !conSaltoAntes(marco->frameFormat())) {
+                    QTextFrameFormat f = marco->frameFormat();
+                    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    marco->setFrameFormat(f);
+                    cambio = true;
+                }
+            }
+            encabezado = QTextBlock();
+        }
+        if (!cambio)
+            return;
     }
-    const QRectF area = d->pageLayout().paintRectPixels(d->logicalDpiX());
-    const qreal ancho = area.width();
+}
+
+} // namespace
+
+struct Informe::Composicion {
+    QBuffer nulo;
+    QPdfWriter referencia{&nulo};
+    QTextDocument doc;
+    QRectF area;  // the printable area, in layout pixels
+    qreal alto{}; // the text's height on a page (above the foot)
+    QFont fuentePie;
+    qreal interlineaPie{};
+};
+
+std::unique_ptr<Informe::Composicion> Informe::componer() const
+{
+    auto c = std::make_unique<Composicion>();
+    c->nulo.open(QIODevice::WriteOnly);
+    c->referencia.setResolution(kResolucionMaqueta);
+    c->referencia.setPageLayout(paginaA4());
+    c->area = paginaA4().paintRectPixels(kResolucionMaqueta);
+    const qreal ancho = c->area.width();
 
     QFont fuente(QStringLiteral("DejaVu Sans"));
     fuente.setPointSizeF(9);
     // No ligatures: text copied from the PDF reads as typed ("fi", not one glyph).
     fuente.setStyleStrategy(QFont::PreferNoShaping);
-    QFont fuentePie = fuente;
-    fuentePie.setPointSizeF(7.5);
-    const QFontMetricsF mPie(fuentePie, d);
-    const qreal alturaPie = mPie.lineSpacing() * 2.2;
-    const qreal alto = area.height() - alturaPie;
+    c->fuentePie = fuente;
+    c->fuentePie.setPointSizeF(7.5);
+    c->interlineaPie = QFontMetricsF(c->fuentePie, &c->referencia).lineSpacing();
+    c->alto = c->area.height() - c->interlineaPie * 2.2;
+    const qreal alto = c->alto;
 
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(d);
-    doc.setDefaultFont(fuente);
-    doc.setDocumentMargin(0);
     QImage esquema;
-    if (!m_imagen.isEmpty() && esquema.loadFromData(m_imagen))
-        doc.addResource(QTextDocument::ImageResource, QUrl(kRecursoEsquema), esquema);
-    doc.setHtml(m_html);
-    doc.setPageSize(QSizeF(ancho, alto));
+    if (!m_imagen.isEmpty())
+        esquema.loadFromData(m_imagen);
+    const bool ajustar = unaHoja(m_html);
+    static const qreal tamanos[] = {8, 7.5, 7, 6.5, 6, 5.5, 5, 4.5};
+    for (const qreal puntos : tamanos) {
+        QTextDocument& doc = c->doc;
+        doc.clear();
+        doc.documentLayout()->setPaintDevice(&c->referencia);
+        doc.setDefaultFont(fuente);
+        doc.setDocumentMargin(0);
+        if (!esquema.isNull())
+            doc.addResource(QTextDocument::ImageResource, QUrl(kRecursoEsquema), esquema);
+        doc.setHtml(ajustar ? conTamanoTextos(m_html, puntos) : m_html);
+        doc.setPageSize(QSizeF(ancho, alto));
 
-    // Pictures fit the page: at most its width and two thirds of its height
-    // (lengths of the document are in its pixel unit, scaled to the device).
-    const qreal escala = qreal(d->logicalDpiX()) / qt_defaultDpiX();
-    const qreal maxAncho = ancho * 0.95 / escala; // inside its box
-    const qreal maxAlto = alto * 2 / 3 / escala;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fr = it.fragment();
-            if (!fr.charFormat().isImageFormat())
-                continue;
-            QTextImageFormat f = fr.charFormat().toImageFormat();
-            const QImage img = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
-            if (img.isNull())
-                continue;
-            qreal w = f.width() > 0 ? f.width() : img.width();
-            qreal h = f.height() > 0 ? f.height() : w * img.height() / std::max(1, img.width());
-            const qreal k = std::min({1.0, maxAncho / w, maxAlto / h});
-            f.setWidth(w * k);
-            f.setHeight(h * k);
-            QTextCursor cur(&doc);
-            cur.setPosition(fr.position());
-            cur.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
-            cur.setCharFormat(f);
+        // Pictures fit the page: at most its width and two thirds of its height
+        // (lengths of the document are in its pixel unit, scaled to the device).
+        const qreal escala = qreal(kResolucionMaqueta) / qt_defaultDpiX();
+        const qreal maxAncho = ancho * 0.95 / escala; // inside its box
+        const qreal maxAlto = alto * 2 / 3 / escala;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                if (!fr.charFormat().isImageFormat())
+                    continue;
+                QTextImageFormat f = fr.charFormat().toImageFormat();
+                const QImage img = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+                if (img.isNull())
+                    continue;
+                qreal w = f.width() > 0 ? f.width() : img.width();
+                qreal h = f.height() > 0 ? f.height() : w * img.height() / std::max(1, img.width());
+                const qreal k = std::min({1.0, maxAncho / w, maxAlto / h});
+                f.setWidth(w * k);
+                f.setHeight(h * k);
+                QTextCursor cur(&doc);
+                cur.setPosition(fr.position());
+                cur.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
+                cur.setCharFormat(f);
+            }
         }
+        doc.setPageSize(QSizeF(ancho, alto));
+        mantenerJuntos(doc, alto);
+        if (!ajustar || doc.pageCount() <= 1)
+            break;
     }
-    doc.setPageSize(QSizeF(ancho, alto));
+    return c;
+}
 
-    const int paginas = doc.pageCount();
+int Informe::pintar(QPagedPaintDevice* d, QString* error) const
+{
+    const std::unique_ptr<Composicion> c = componer();
+    d->setPageLayout(paginaA4());
+    QPainter p;
+    if (!p.begin(d)) {
+        *error = QStringLiteral("No se puede comenzar a imprimir el documento.");
+        return 0;
+    }
+    // The layout's pixels to the device's.
+    const qreal escala = qreal(d->logicalDpiX()) / kResolucionMaqueta;
+    const qreal ancho = c->area.width();
+    const qreal alto = c->alto;
+    const int paginas = c->doc.pageCount();
     for (int i = 0; i < paginas; ++i) {
         if (i > 0 && !d->newPage()) {
             *error = QStringLiteral("No se puede añadir la página %1 del documento.").arg(i + 1);
@@ -617,19 +767,36 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
             return 0;
         }
         p.save();
+        p.scale(escala, escala);
+        p.save();
         p.translate(0, -i * alto);
-        doc.drawContents(&p, QRectF(0, i * alto, ancho, alto));
+        // A line that starts exactly at the page's foot belongs to the next
+        // page: the clip stops short of it (else its text would also be
+        // written, clipped and unseen, into this page).
+        constexpr qreal borde = 0.05;
+        c->doc.drawContents(&p, QRectF(0, i * alto + borde, ancho, alto - 2 * borde));
         p.restore();
         // Foot: a rule, the document on the left, the page on the right.
-        p.save();
-        p.setFont(fuentePie);
-        p.setPen(QPen(Qt::black, std::max(1.0, d->logicalDpiX() / 200.0)));
-        const qreal y = area.height() - alturaPie + mPie.lineSpacing() * 0.6;
+        p.setFont(c->fuentePie);
+        p.setPen(QPen(Qt::black, std::max(1.0, kResolucionMaqueta / 200.0)));
+        const qreal interlinea = c->interlineaPie;
+        const qreal y = c->area.height() - interlinea * 2.2 + interlinea * 0.6;
         p.drawLine(QPointF(0, y), QPointF(ancho, y));
-        const QRectF linea(0, y + mPie.lineSpacing() * 0.3, ancho, mPie.lineSpacing() * 1.2);
-        p.drawText(linea, Qt::AlignLeft | Qt::AlignVCenter, m_titulo);
-        p.drawText(linea, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas));
+        const QRectF linea(0, y + interlinea * 0.3, ancho, interlinea * 1.2);
+        // Laid out for the layout resolution too, so that every device
+        // places the same glyphs.
+        const auto escribir = [&](const QString& texto, bool derecha) {
+            QTextLayout l(texto, c->fuentePie, &c->referencia);
+            l.beginLayout();
+            QTextLine t = l.createLine();
+            l.endLayout();
+            if (!t.isValid())
+                return;
+            const qreal x = derecha ? linea.right() - t.naturalTextWidth() : linea.left();
+            l.draw(&p, QPointF(x, linea.center().y() - t.height() / 2));
+        };
+        escribir(m_titulo, false);
+        escribir(QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas), true);
         p.restore();
     }
     int anexas = 0;

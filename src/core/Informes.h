@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Conexion;
@@ -66,6 +67,10 @@ public:
     QString plantilla() const { return m_plantilla; }
     QString html() const { return m_html; }
     QString titulo() const { return m_titulo; }
+    int idInstalacion() const { return m_id; }
+    // The name a PDF of this document is proposed under:
+    // "Instalación 12 - Certificado de Instalación ..." (blank forms: the title).
+    QString nombreArchivo() const;
 
     // Lays the document out on A4 pages of the device and paints every page
     // with its "Página N de M". The device must not be painting yet.
@@ -81,7 +86,12 @@ public:
     void anexar(Anexo anexo) { m_anexo = std::move(anexo); }
 
 private:
+    struct Composicion;
+    // The pages laid out once, the same for every device.
+    std::unique_ptr<Composicion> componer() const;
+
     QString m_plantilla;
+    int m_id = 0;
     QString m_html;
     QString m_titulo;
     QByteArray m_imagen;

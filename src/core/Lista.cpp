@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace Listado {
 
@@ -70,30 +71,76 @@ QString textoFecha(const QVariant& fecha)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t;
 }
 
+namespace {
+
+// Appends the text of a field (nothing for Null) after a blank when one
+// came before, as unir() joins them.
+void anadirParte(QString& s, const QVariant& v, bool primera)
+{
+    if (!primera)
+        s += QLatin1Char(' ');
+    if (!v.isNull())
+        s += v.toString();
+}
+
+// textoFecha() for the stored "aaaa-mm-dd...", without a QDate on the way.
+QString fechaLista(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString();
+        const QChar* c = t.constData();
+        auto cifra = [&](int i) { return c[i] >= u'0' && c[i] <= u'9' ? c[i].unicode() - u'0' : -1; };
+        if (t.size() >= 10 && c[4] == u'-' && c[7] == u'-') {
+            const int y0 = cifra(0), y1 = cifra(1), y2 = cifra(2), y3 = cifra(3);
+            const int m0 = cifra(5), m1 = cifra(6), d0 = cifra(8), d1 = cifra(9);
+            if ((y0 | y1 | y2 | y3 | m0 | m1 | d0 | d1) >= 0 && (t.size() == 10 || !c[10].isDigit()) &&
+                QDate::isValid(y0 * 1000 + y1 * 100 + y2 * 10 + y3, m0 * 10 + m1, d0 * 10 + d1)) {
+                const QChar f[10] = {c[8], c[9], u'/', c[5], c[6], u'/', c[0], c[1], c[2], c[3]};
+                return QString(f, 10);
+            }
+        }
+    }
+    return textoFecha(v);
+}
+
+} // namespace
+
 QVector<FilaLista> CargarFilas(Conexion& conexion, bool* ok)
 {
     QVector<FilaLista> filas;
     if (ok)
         *ok = false;
-    Registros r;
-    // Rows of the same date keep the order in which they were entered.
-    if (!conectar(conexion, r,
-                  QStringLiteral("Select idInstalacion,NombreTitular,Apellido1, Apellido2, Emplazamiento, "
-                                 "Portal, Bis, Escalera, Piso, Puerta,LocalidadInstalacion, "
-                                 "TerritorioInstalacion, Fecha From Instalaciones "
-                                 "Order by Fecha Desc, idInstalacion"),
-                  false))
+    // Rows of the same date keep the order in which they were entered. Each
+    // row goes from the statement straight into the list.
+    QString motivo;
+    const bool leido = recorrerSql(
+        conexion,
+        QStringLiteral("Select idInstalacion,NombreTitular,Apellido1, Apellido2, Emplazamiento, "
+                       "Portal, Bis, Escalera, Piso, Puerta,LocalidadInstalacion, "
+                       "TerritorioInstalacion, Fecha From Instalaciones "
+                       "Order by Fecha Desc, idInstalacion"),
+        {},
+        [&](const QSqlQuery& q) {
+            FilaLista& f = filas.emplace_back();
+            f.id = q.value(0).toInt();
+            for (int i = 1; i <= 3; ++i)
+                anadirParte(f.titular, q.value(i), i == 1);
+            for (int i = 4; i <= 9; ++i)
+                anadirParte(f.emplazamiento, q.value(i), i == 4);
+            const QVariant localidad = q.value(10), territorio = q.value(11);
+            f.localidad = localidad.isNull() ? QString() : localidad.toString();
+            f.territorio = territorio.isNull() ? QString() : territorio.toString();
+            f.fecha = fechaLista(q.value(12));
+        },
+        &motivo);
+    if (!leido) {
+        // Logged and shown as every failed read of the list.
+        RegistrarError(
+            {-2147467259, motivo},
+            QStringLiteral("No hay conexión de red. No puede acceder  a la base de datos del Servidor"),
+            QStringLiteral("Module1"), QStringLiteral("conectar"), 40, true);
+        filas.clear();
         return filas;
-    filas.reserve(r.RecordCount());
-    for (; !r.eof(); r.MoveNext()) {
-        FilaLista f;
-        f.id = r.campo(0).toInt();
-        f.titular = unir({r.campo(1), r.campo(2), r.campo(3)});
-        f.emplazamiento = unir({r.campo(4), r.campo(5), r.campo(6), r.campo(7), r.campo(8), r.campo(9)});
-        f.localidad = r.texto(10);
-        f.territorio = r.texto(11);
-        f.fecha = textoFecha(r.campo(12));
-        filas.append(std::move(f));
     }
     if (ok)
         *ok = true;
@@ -248,9 +295,7 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
     if (!t.confirmar()) {
         if (copiado)
             QFile::remove(cadNuevo);
-        return fallo(conexion.db().lastError().text().isEmpty()
-                         ? QStringLiteral("No se pudo confirmar la copia.")
-                         : conexion.db().lastError().text());
+        return fallo(t.error().isEmpty() ? QStringLiteral("No se pudo confirmar la copia.") : t.error());
     }
     if (ubicacion)
         *ubicacion = texto;

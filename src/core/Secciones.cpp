@@ -5,7 +5,9 @@
 #include "data/Conectar.h"
 #include "data/Rutas.h"
 
+#include <QLocale>
 #include <QSqlError>
+#include <cmath>
 
 #include <algorithm>
 
@@ -72,6 +74,34 @@ std::optional<SeccionNumerica> primeraMayor(const QStringList& lista, double req
         if (s.valor > requerida)
             return s;
     return std::nullopt;
+}
+
+QString noNormalizada(const QStringList& lista, double valor)
+{
+    const QVector<SeccionNumerica> todas = ordenadas(lista);
+    const SeccionNumerica* menor = nullptr;
+    const SeccionNumerica* mayor = nullptr;
+    for (const SeccionNumerica& s : todas) {
+        if (std::abs(s.valor - valor) < 1e-9)
+            return {};
+        if (s.valor < valor)
+            menor = &s;
+        else if (!mayor)
+            mayor = &s;
+    }
+    QStringList cercanas;
+    if (menor)
+        cercanas << menor->texto;
+    if (mayor)
+        cercanas << mayor->texto;
+    const QString texto = QLocale(QLocale::Spanish, QLocale::Spain).toString(valor, 'g', 10);
+    if (cercanas.isEmpty())
+        return QStringLiteral("La sección %1 mm² no es una sección normalizada.").arg(texto);
+    return QStringLiteral("La sección %1 mm² no es una sección normalizada; %2 %3 mm².")
+        .arg(texto,
+             cercanas.size() == 1 ? QStringLiteral("la más próxima es")
+                                  : QStringLiteral("las más próximas son"),
+             cercanas.join(QStringLiteral(" y ")));
 }
 
 } // namespace Secciones

@@ -33,4 +33,9 @@ QVector<SeccionNumerica> ordenadas(const QStringList& lista);
 // order); nullopt when none is.
 std::optional<SeccionNumerica> primeraMayor(const QStringList& lista, double requerida);
 
+// Empty when valor is one of the standard sections of lista; otherwise the
+// message that refuses it, naming the nearest standard sections below and
+// above.
+QString noNormalizada(const QStringList& lista, double valor);
+
 } // namespace Secciones

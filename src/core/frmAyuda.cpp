@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -29,7 +30,21 @@ frmAyuda::frmAyuda(QWidget* parent) : QWidget(parent)
     l->addWidget(rtbAyuda, 1);
     l->addLayout(botones);
     connect(Command1, &QPushButton::clicked, this, &frmAyuda::Imprimir);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command2, &QPushButton::clicked, this, &frmAyuda::Salir);
+}
+
+void frmAyuda::Salir()
+{
+    // The window and its frame in the main window are closed and released.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) {
+            marco->setAttribute(Qt::WA_DeleteOnClose);
+            marco->close();
+            return;
+        }
+    }
+    setAttribute(Qt::WA_DeleteOnClose);
+    close();
 }
 
 bool frmAyuda::cargar(const QString& archivo, QString* error)

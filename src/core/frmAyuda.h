@@ -15,6 +15,8 @@ public:
     // Loads a help file; false (and an empty box) when it cannot be read.
     bool cargar(const QString& archivo, QString* error);
     void Imprimir();
+    // "&Salir": closes the window with its frame.
+    void Salir();
 
     QTextBrowser* rtbAyuda;
     QPushButton* Command1; // "&Imprimir"

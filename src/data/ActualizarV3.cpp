@@ -13,11 +13,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <optional>
 
 namespace {
 
-// The engine's error for a missing table; the upgrade goes on after it.
-constexpr qint32 kTablaInexistente = -2147217865;
 // Unspecified error (a file that cannot be opened or copied).
 constexpr qint32 kErrorGeneral = -2147467259;
 
@@ -75,7 +74,7 @@ public:
     int paso = 0;
     ErrorBT error;
 
-    // Runs one statement. A missing table is no failure; any other error is.
+    // Runs one statement; any error fails the upgrade.
     bool ejecutar(const QString& sql, const QVariantList& params = {})
     {
         QSqlQuery q(m_con.db());
@@ -88,9 +87,82 @@ public:
         }
         if (ok)
             return true;
-        if (esTablaInexistente(q.lastError()))
-            return true;
         return fallar(q.lastError());
+    }
+
+    // Runs one statement on a table an old database may lack: a missing
+    // table is passed over (the database is asked, its error text never
+    // read); any error of a table that is there fails the upgrade.
+    bool ejecutarSiExiste(const QString& tabla, const QString& sql, const QVariantList& params = {})
+    {
+        const std::optional<bool> hay = existe(m_con, QStringLiteral("table"), tabla);
+        if (!hay)
+            return false;
+        return !*hay || ejecutar(sql, params);
+    }
+
+    // Whether the database of c holds an object of that type and name; an
+    // error when it cannot be asked.
+    std::optional<bool> existe(Conexion& c, const QString& tipo, const QString& nombre)
+    {
+        QSqlQuery q(c.db());
+        q.prepare(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type=? AND name=? COLLATE NOCASE"));
+        q.addBindValue(tipo);
+        q.addBindValue(nombre);
+        if (!q.exec() || !q.next()) {
+            fallar(q.lastError());
+            return std::nullopt;
+        }
+        return q.value(0).toInt() > 0;
+    }
+
+    // Views and triggers of the old database, in the order they were made.
+    // They are set aside while tables are rebuilt (a view naming a table
+    // makes its rename fail) and made again afterwards.
+    struct Objeto {
+        QString tipo, nombre, sql;
+    };
+    QVector<Objeto> apartados;
+
+    bool apartarVistasYDisparadores()
+    {
+        QSqlQuery q(m_con.db());
+        if (!q.exec(
+                QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('view','trigger') "
+                               "AND sql IS NOT NULL ORDER BY type DESC, rowid")))
+            return fallar(q.lastError());
+        while (q.next())
+            apartados.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+        if (q.lastError().isValid())
+            return fallar(q.lastError());
+        q.finish();
+        // Triggers first: one may name a view.
+        for (int i = apartados.size() - 1; i >= 0; --i) {
+            const Objeto& o = apartados.at(i);
+            if (!ejecutar(QStringLiteral("DROP %1 IF EXISTS %2")
+                              .arg(o.tipo == QLatin1String("view") ? QStringLiteral("VIEW")
+                                                                   : QStringLiteral("TRIGGER"),
+                                   entreComillas(o.nombre))))
+                return false;
+        }
+        return true;
+    }
+
+    bool reponerVistasYDisparadores()
+    {
+        for (const Objeto& o : std::as_const(apartados)) {
+            QSqlQuery q(m_con.db());
+            if (!q.exec(o.sql)) {
+                const bool vista = o.tipo == QLatin1String("view");
+                return fallar(
+                    QStringLiteral("No se puede volver a crear %1 %2 de la base de datos con las tablas "
+                                   "actualizadas: %3")
+                        .arg(vista ? QStringLiteral("la vista") : QStringLiteral("el disparador"), o.nombre,
+                             q.lastError().text().trimmed()));
+            }
+        }
+        return true;
     }
 
     bool fallar(const QSqlError& e)
@@ -109,11 +181,6 @@ public:
         return false;
     }
 
-    static bool esTablaInexistente(const QSqlError& e)
-    {
-        return e.text().contains(QLatin1String("no such table"), Qt::CaseInsensitive);
-    }
-
     // Columns of a table in ordinal order (empty when it does not exist).
     QVector<Columna> columnas(const QString& tabla) const
     {
@@ -126,7 +193,10 @@ public:
         return out;
     }
 
-    bool existeTabla(const QString& tabla) const { return !columnas(tabla).isEmpty(); }
+    bool existeTabla(const QString& tabla)
+    {
+        return existe(m_con, QStringLiteral("table"), tabla).value_or(true);
+    }
 
     // Copies a reference table of the version-3 file: created as a new
     // database has it, rows taken from the version-3 file by column name.
@@ -135,13 +205,15 @@ public:
     // table.
     bool copiarTabla(Conexion& v3, const QString& tabla)
     {
+        const std::optional<bool> enV3 = existe(v3, QStringLiteral("table"), tabla);
+        if (!enV3)
+            return false;
+        if (!*enV3)
+            return true;
         QSqlQuery origen(v3.db());
         origen.setForwardOnly(true);
-        if (!origen.exec(QStringLiteral("SELECT * FROM %1").arg(entreComillas(tabla)))) {
-            if (esTablaInexistente(origen.lastError()))
-                return true;
+        if (!origen.exec(QStringLiteral("SELECT * FROM %1").arg(entreComillas(tabla))))
             return fallar(origen.lastError());
-        }
         if (existeTabla(tabla))
             return fallar(QStringLiteral("La tabla '%1' ya existe.").arg(tabla));
         for (const QString& s : sentenciasDeTabla(tabla)) {
@@ -360,31 +432,44 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
         return terminar();
     }
 
+    // 7: views and triggers are set aside until the tables are done.
+    a.paso = 7;
+    if (!a.apartarVistasYDisparadores())
+        return terminar();
+
     // 10-60: Empresa gets the columns of the reference-data update and of
     // the filing service.
     a.paso = 10;
-    if (!a.ejecutar(QStringLiteral("ALTER TABLE Empresa ADD COLUMN [FechaActualizacion] DATE")))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"),
+                            QStringLiteral("ALTER TABLE Empresa ADD COLUMN [FechaActualizacion] DATE")))
         return terminar();
     a.paso = 20;
-    if (!a.ejecutar(QStringLiteral("ALTER TABLE Empresa ADD COLUMN [UltimaActualizacion] TEXT(5)")))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"),
+                            QStringLiteral("ALTER TABLE Empresa ADD COLUMN [UltimaActualizacion] TEXT(5)")))
         return terminar();
     a.paso = 30;
-    if (!a.ejecutar(QStringLiteral("ALTER TABLE Empresa ADD COLUMN [DireccionWeb] TEXT(255)")))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"),
+                            QStringLiteral("ALTER TABLE Empresa ADD COLUMN [DireccionWeb] TEXT(255)")))
         return terminar();
     a.paso = 40;
-    if (!a.ejecutar(QStringLiteral("UPDATE Empresa SET FechaActualizacion=?"),
-                    {QStringLiteral("2005-12-01")}))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"),
+                            QStringLiteral("UPDATE Empresa SET FechaActualizacion=?"),
+                            {QStringLiteral("2005-12-01")}))
         return terminar();
     a.paso = 50;
-    if (!a.ejecutar(QStringLiteral("UPDATE Empresa SET UltimaActualizacion=?"), {QStringLiteral("00000")}))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"),
+                            QStringLiteral("UPDATE Empresa SET UltimaActualizacion=?"),
+                            {QStringLiteral("00000")}))
         return terminar();
     a.paso = 60;
-    if (!a.ejecutar(QStringLiteral("UPDATE Empresa SET DireccionWeb=?"), {kDireccionTramitacion}))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empresa"), QStringLiteral("UPDATE Empresa SET DireccionWeb=?"),
+                            {kDireccionTramitacion}))
         return terminar();
 
     // 70: the installer's NIF.
     a.paso = 70;
-    if (!a.ejecutar(QStringLiteral("ALTER TABLE Empleados ADD COLUMN [Nif] Text(9)")))
+    if (!a.ejecutarSiExiste(QStringLiteral("Empleados"),
+                            QStringLiteral("ALTER TABLE Empleados ADD COLUMN [Nif] Text(9)")))
         return terminar();
 
     // 80: an old column that some version-2 databases carry; usually absent,
@@ -405,7 +490,8 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
         QStringLiteral("[CodigoUso] Integer"),   QStringLiteral("[IdCalle1] Integer"),
         QStringLiteral("[IdCalle2] Integer")};
     for (const QString& c : instalaciones) {
-        if (!a.ejecutar(QStringLiteral("ALTER TABLE Instalaciones ADD COLUMN ") + c))
+        if (!a.ejecutarSiExiste(QStringLiteral("Instalaciones"),
+                                QStringLiteral("ALTER TABLE Instalaciones ADD COLUMN ") + c))
             return terminar();
     }
 
@@ -417,7 +503,8 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
         QStringLiteral("[OtroTipoAcom] Text(10)"),      QStringLiteral("[Recuadro] Byte"),
         QStringLiteral("[CircuitoGIF] Image")};
     for (const QString& c : memoria) {
-        if (!a.ejecutar(QStringLiteral("ALTER TABLE Memoria ADD COLUMN ") + c))
+        if (!a.ejecutarSiExiste(QStringLiteral("Memoria"),
+                                QStringLiteral("ALTER TABLE Memoria ADD COLUMN ") + c))
             return terminar();
     }
 
@@ -443,7 +530,8 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
 
     // 120: the old installation types go.
     a.paso = 120;
-    if (!a.ejecutar(QStringLiteral("DROP TABLE TiposInstalacion")))
+    if (!a.ejecutarSiExiste(QStringLiteral("TiposInstalacion"),
+                            QStringLiteral("DROP TABLE TiposInstalacion")))
         return terminar();
 
     // 130: the new installation types and the uses.
@@ -460,6 +548,11 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
         if (!a.ordenarColumnas(tabla))
             return terminar();
     }
+
+    // 145: the old views and triggers again, on the new tables.
+    a.paso = 145;
+    if (!a.reponerVistasYDisparadores())
+        return terminar();
 
     // 150: all or nothing.
     a.paso = 150;

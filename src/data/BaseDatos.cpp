@@ -462,8 +462,11 @@ bool comprobarBaseDatos(const QString& archivo, QString* error)
     bool ok = true;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        db.setDatabaseName(archivo);
+        // Read-only, as the program opens a database it cannot write (a
+        // write-ahead-logged file in a read-only folder included).
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        db.setDatabaseName(uriBaseDatos(archivo, soloLectura(archivo)).replace(QStringLiteral("mode=rw"),
+                                                                              QStringLiteral("mode=ro")));
         if (!db.open()) {
             ok = false;
         } else {

@@ -6,19 +6,45 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
 #include <QUuid>
+#include <libpq-fe.h>
 
 namespace {
 
 const char* const kClave = "voltrix_rowid";
 
+// SQLite connections opened for writing whose write-ahead logging is still
+// to be switched on (at their first transaction).
+QSet<QString>& registroPendiente()
+{
+    static QSet<QString> s;
+    return s;
+}
+
 ErrorBT errorDe(Motor motor, const QSqlError& e)
 {
     return Dialecto::error(motor, e);
+}
+
+// The error of a failed statement on a connection: a server connection lost
+// inside a transaction is reported as such, whatever the driver said.
+ErrorBT errorEn(Conexion& c, const QSqlError& e)
+{
+    // The server ending the session (SQLSTATE class 08, 57P01-57P03): the
+    // connection is gone even if libpq has not noticed yet.
+    const QString estado = e.nativeErrorCode();
+    if (c.enTransaccion() && c.motor() == Motor::PostgreSQL &&
+        (estado.startsWith(QLatin1String("08")) || estado.startsWith(QLatin1String("57P"))))
+        c.db().close();
+    if (c.comprobarPerdida())
+        return {-2147467259, mensajeConexionPerdida()};
+    return errorDe(c.motor(), e);
 }
 
 bool prepararYEjecutar(QSqlQuery& q, Motor motor, const QString& sql, const QVariantList& params)
@@ -29,6 +55,28 @@ bool prepararYEjecutar(QSqlQuery& q, Motor motor, const QString& sql, const QVar
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
     return q.exec();
+}
+
+// Runs sql on the connection with the statement it keeps prepared when there
+// is one, else with a new one in *propia. Returns the statement that ran, or
+// nullptr with its error in *fallo.
+QSqlQuery* ejecutarEn(Conexion& c, const QString& sql, const QVariantList& params, QSqlQuery* propia,
+                      QSqlError* fallo)
+{
+    if (QSqlQuery* q = c.sentenciaPreparada(sql)) {
+        for (int i = 0; i < params.size(); ++i)
+            q->bindValue(i, params.at(i));
+        if (q->exec())
+            return q;
+        *fallo = q->lastError();
+        q->finish();
+        return nullptr;
+    }
+    *propia = QSqlQuery(c.db());
+    if (prepararYEjecutar(*propia, c.motor(), sql, params))
+        return propia;
+    *fallo = propia->lastError();
+    return nullptr;
 }
 
 // A value as the program reads it on either engine: dates as ISO text, as
@@ -47,8 +95,15 @@ QString uriBaseDatos(const QString& archivo, bool lectura)
 {
     // Every character of the path that a URI gives a meaning to ('#', '?',
     // '%', blanks...) travels escaped.
-    return QUrl::fromLocalFile(archivo).toString(QUrl::FullyEncoded) +
-           (lectura ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
+    const QString uri = QUrl::fromLocalFile(archivo).toString(QUrl::FullyEncoded);
+    if (!lectura)
+        return uri + QStringLiteral("?mode=rw");
+    // A database kept with write-ahead logging needs its side files to be
+    // read, and a read-only folder cannot hold new ones. With none beside it
+    // the file is complete and nobody is writing it: it is read as it stands.
+    const bool lateral = QFileInfo::exists(archivo + QStringLiteral("-wal")) ||
+                         QFileInfo::exists(archivo + QStringLiteral("-journal"));
+    return uri + (lateral ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=ro&immutable=1"));
 }
 
 bool soloLectura(const QString& archivo)
@@ -74,6 +129,13 @@ QString mensajeDanada()
 {
     return QStringLiteral("La base de datos está dañada y no se puede leer. Restaure una copia de seguridad "
                           "del archivo Voltrix.mdb.");
+}
+
+QString mensajeConexionPerdida()
+{
+    return QStringLiteral("Se ha perdido la conexión con el servidor de la base de datos en mitad de la "
+                          "operación. No se ha guardado nada de ella; vuelva a intentarlo cuando el servidor "
+                          "responda.");
 }
 
 // ---------------------------------------------------------------- Conexion
@@ -116,6 +178,14 @@ bool Conexion::abrirActual(bool reabrir)
 bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
 {
     m_error.clear();
+    // A connection that drops inside a transaction takes the transaction
+    // with it: a new one would carry on outside it, committing each
+    // statement on its own.
+    if (m_transacciones > 0 && (m_perdida || !abierta())) {
+        m_perdida = true;
+        m_error = mensajeConexionPerdida();
+        return false;
+    }
     if (abierta()) {
         if (m_transacciones > 0 || (!reabrir && destino == m_destino))
             return true;
@@ -159,7 +229,8 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
     const QString& archivo = destino.archivo;
     // The file must exist: SQLite would otherwise create an empty database.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
-    db.setDatabaseName(uriBaseDatos(archivo, soloLectura(archivo)));
+    const bool lectura = soloLectura(archivo);
+    db.setDatabaseName(uriBaseDatos(archivo, lectura));
     if (!db.open()) {
         m_error = errorDe(Motor::SQLite, db.lastError()).descripcion;
         if (m_error.trimmed().isEmpty() || m_error == QLatin1String("Error de la base de datos"))
@@ -176,6 +247,10 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
     }
     q.finish();
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    if (lectura)
+        registroPendiente().remove(m_nombre);
+    else
+        registroPendiente().insert(m_nombre);
     return true;
 }
 
@@ -192,14 +267,73 @@ bool Conexion::recuperar()
     return abrirActual(true);
 }
 
+QSqlQuery* Conexion::sentenciaPreparada(const QString& sql)
+{
+    if (m_destino.motor != Motor::SQLite || !abierta())
+        return nullptr;
+    // Only statements on rows: a change of the tables forgets them all.
+    static const QRegularExpression filas(QStringLiteral("^\\s*(select|insert|update|delete)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (!filas.match(sql).hasMatch()) {
+        olvidarSentencias();
+        return nullptr;
+    }
+    auto it = m_sentencias.find(sql);
+    if (it == m_sentencias.end()) {
+        if (m_sentencias.size() >= 256)
+            olvidarSentencias();
+        auto q = std::make_shared<QSqlQuery>(db());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql))
+            return nullptr; // the caller prepares it again and reads the error
+        it = m_sentencias.insert(sql, q);
+    }
+    return it.value().get();
+}
+
+void Conexion::olvidarSentencias()
+{
+    m_sentencias.clear();
+}
+
+void* Conexion::manejadorPg() const
+{
+    if (m_destino.motor != Motor::PostgreSQL || !abierta())
+        return nullptr;
+    const QVariant h = db().driver()->handle();
+    if (!h.isValid() || !(h.metaType().flags() & QMetaType::IsPointer))
+        return nullptr;
+    return *static_cast<void* const*>(h.constData());
+}
+
+bool Conexion::comprobarPerdida()
+{
+    if (m_perdida)
+        return true;
+    if (m_transacciones == 0 || m_destino.motor != Motor::PostgreSQL)
+        return false;
+    if (abierta()) {
+        // The driver's handle tells whether the server is still there.
+        const auto* pg = static_cast<PGconn*>(manejadorPg());
+        if (!pg || PQstatus(pg) == CONNECTION_OK)
+            return false;
+    }
+    m_perdida = true;
+    m_error = mensajeConexionPerdida();
+    return true;
+}
+
 void Conexion::cerrar()
 {
+    olvidarSentencias();
     if (QSqlDatabase::contains(m_nombre)) {
         QSqlDatabase db = QSqlDatabase::database(m_nombre, false);
         if (db.isOpen())
             db.close();
     }
     m_transacciones = 0;
+    m_fallida = false;
+    m_perdida = false;
 }
 
 bool Conexion::abierta() const
@@ -222,6 +356,20 @@ Transaccion::Transaccion(Conexion& c) : m_con(c)
         ++m_con.m_transacciones;
         return;
     }
+    // Between transactions a dropped server connection is opened again.
+    if (!m_con.abierta() && m_con.motor() == Motor::PostgreSQL)
+        m_con.abrirActual(false);
+    if (m_con.abierta() && registroPendiente().remove(m_con.nombre())) {
+        // Write-ahead logging with a full sync at each commit: one flush per
+        // save, and a save that returned is on disk. The log is kept in
+        // Voltrix.mdb-wal (and Voltrix.mdb-shm) while the database is open
+        // and folded back into the file when the last connection closes.
+        // Set at the first write, so that a file only read stays as it was.
+        QSqlQuery q(m_con.db());
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        q.finish();
+        q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    }
     if (m_con.abierta() && (m_con.db().transaction() || (m_con.recuperar() && m_con.db().transaction()))) {
         m_iniciada = true;
         m_con.m_transacciones = 1;
@@ -241,14 +389,28 @@ bool Transaccion::confirmar()
     m_terminada = true;
     if (m_externa) {
         --m_con.m_transacciones;
-        return !m_con.m_fallida;
+        return !m_con.m_fallida && !m_con.m_perdida;
     }
-    bool ok = !m_con.m_fallida && m_con.db().commit();
-    if (!ok)
-        m_con.db().rollback();
+    bool ok = !m_con.m_fallida && !m_con.m_perdida && m_con.db().commit();
+    if (!ok) {
+        m_error = m_con.comprobarPerdida() ? mensajeConexionPerdida() : m_con.db().lastError().text();
+        terminarPerdida();
+    }
     m_con.m_transacciones = 0;
     m_con.m_fallida = false;
     return ok;
+}
+
+void Transaccion::terminarPerdida()
+{
+    if (m_con.m_perdida) {
+        // Nothing of the transaction reached the server; the next
+        // operation opens the connection again.
+        m_con.cerrar();
+        m_con.m_error = mensajeConexionPerdida();
+    } else {
+        m_con.db().rollback();
+    }
 }
 
 void Transaccion::deshacer()
@@ -263,7 +425,7 @@ void Transaccion::deshacer()
         m_con.m_fallida = true;
         return;
     }
-    m_con.db().rollback();
+    terminarPerdida();
     m_con.m_transacciones = 0;
     m_con.m_fallida = false;
 }
@@ -279,6 +441,7 @@ void Registros::cerrar()
     m_columnas.clear();
     m_filas.clear();
     m_claves.clear();
+    m_porLeer.clear();
     m_actual = 0;
     m_nuevo = false;
     m_pendiente.clear();
@@ -330,6 +493,7 @@ QVariant Registros::campo(int ordinal) const
         return {};
     if (!m_cambiado.isEmpty() && m_cambiado.value(ordinal))
         return m_pendiente.value(ordinal);
+    releer();
     return m_filas.at(m_actual).value(ordinal);
 }
 
@@ -384,6 +548,10 @@ bool Registros::Update()
         m_error = QStringLiteral("El conjunto de registros no se puede actualizar.");
         return false;
     }
+    if (m_con->perdida()) {
+        m_error = mensajeConexionPerdida();
+        return false;
+    }
     QStringList cols;
     QVariantList vals;
     for (int i = 0; i < m_cambiado.size(); ++i) {
@@ -392,7 +560,8 @@ bool Registros::Update()
             vals << m_pendiente.at(i);
         }
     }
-    QSqlQuery q(m_con->db());
+    QSqlQuery propia;
+    QSqlError fallo;
     if (m_nuevo) {
         QString sql;
         if (cols.isEmpty()) {
@@ -407,34 +576,26 @@ bool Registros::Update()
         const Motor motor = m_con->motor();
         if (motor == Motor::PostgreSQL)
             sql += QStringLiteral(" RETURNING ") + Dialecto::kFila;
-        if (!prepararYEjecutar(q, motor, sql, vals)) {
-            m_error = errorDe(motor, q.lastError()).descripcion;
+        QSqlQuery* q = ejecutarEn(*m_con, sql, vals, &propia, &fallo);
+        if (!q) {
+            m_error = errorEn(*m_con, fallo).descripcion;
             return false;
         }
         qint64 clave = -1;
         if (motor == Motor::PostgreSQL)
-            clave = q.next() ? q.value(0).toLongLong() : -1;
+            clave = q->next() ? q->value(0).toLongLong() : -1;
         else
-            clave = q.lastInsertId().toLongLong();
-        q.finish();
-        // Read the stored row back so defaults and the auto-number show.
-        QSqlQuery r(m_con->db());
-        QStringList sel;
-        for (const QString& c : std::as_const(m_columnas))
-            sel << QLatin1Char('"') + c + QLatin1Char('"');
-        if (!prepararYEjecutar(r, motor,
-                               QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?")
-                                   .arg(sel.join(QLatin1Char(',')), m_tabla),
-                               {clave}) ||
-            !r.next()) {
-            m_error = errorDe(motor, r.lastError()).descripcion;
-            return false;
-        }
+            clave = q->lastInsertId().toLongLong();
+        q->finish();
+        // The stored row (defaults, the auto-number) is read back only when
+        // a field of it is asked for; until then it holds what was set.
         QVector<QVariant> fila(m_columnas.size());
         for (int i = 0; i < m_columnas.size(); ++i)
-            fila[i] = leido(r.value(i));
+            if (m_cambiado.value(i))
+                fila[i] = m_pendiente.at(i);
         m_filas.append(fila);
         m_claves.append(clave);
+        m_porLeer.append(true);
         m_actual = static_cast<int>(m_filas.size()) - 1;
         m_nuevo = false;
     } else {
@@ -447,21 +608,50 @@ bool Registros::Update()
             for (const QString& c : std::as_const(cols))
                 asign << c + QStringLiteral("=?");
             vals << m_claves.at(m_actual);
-            if (!prepararYEjecutar(q, m_con->motor(),
-                                   QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid=?")
-                                       .arg(m_tabla, asign.join(QLatin1Char(','))),
-                                   vals)) {
-                m_error = errorDe(m_con->motor(), q.lastError()).descripcion;
+            QSqlQuery* q = ejecutarEn(*m_con,
+                                      QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid=?")
+                                          .arg(m_tabla, asign.join(QLatin1Char(','))),
+                                      vals, &propia, &fallo);
+            if (!q) {
+                m_error = errorEn(*m_con, fallo).descripcion;
                 return false;
             }
-            for (int i = 0; i < m_cambiado.size(); ++i)
-                if (m_cambiado.at(i))
-                    m_filas[m_actual][i] = m_pendiente.at(i);
+            q->finish();
+            if (!m_porLeer.value(m_actual))
+                for (int i = 0; i < m_cambiado.size(); ++i)
+                    if (m_cambiado.at(i))
+                        m_filas[m_actual][i] = m_pendiente.at(i);
         }
     }
     m_pendiente = QVector<QVariant>(m_columnas.size());
     m_cambiado = QVector<bool>(m_columnas.size(), false);
     return true;
+}
+
+void Registros::releer() const
+{
+    if (m_actual < 0 || m_actual >= m_porLeer.size() || !m_porLeer.at(m_actual))
+        return;
+    m_porLeer[m_actual] = false;
+    if (!m_con || !m_con->abierta() || m_con->perdida())
+        return; // what was set stays
+    QStringList sel;
+    for (const QString& c : std::as_const(m_columnas))
+        sel << QLatin1Char('"') + c + QLatin1Char('"');
+    QSqlQuery propia;
+    QSqlError fallo;
+    QSqlQuery* r = ejecutarEn(
+        *m_con,
+        QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?").arg(sel.join(QLatin1Char(',')), m_tabla),
+        {m_claves.at(m_actual)}, &propia, &fallo);
+    if (!r)
+        return;
+    if (r->next()) {
+        QVector<QVariant>& fila = m_filas[m_actual];
+        for (int i = 0; i < m_columnas.size(); ++i)
+            fila[i] = leido(r->value(i));
+    }
+    r->finish();
 }
 
 bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& params)
@@ -485,15 +675,24 @@ bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& pa
         texto = QStringLiteral("SELECT rowid AS %1, %2 FROM %3%4")
                     .arg(QLatin1String(kClave), m.captured(1), tabla, m.captured(3));
     }
-    QSqlQuery q(c.db());
-    if (!prepararYEjecutar(q, c.motor(), texto, params)) {
-        const ErrorBT e = errorDe(c.motor(), q.lastError());
+    if (c.perdida()) {
+        m_error = mensajeConexionPerdida();
+        m_numeroError = -2147467259;
+        return false;
+    }
+    QSqlQuery propia;
+    QSqlError fallo;
+    QSqlQuery* sq = ejecutarEn(c, texto, params, &propia, &fallo);
+    if (!sq) {
+        const ErrorBT e = errorEn(c, fallo);
         m_error = e.descripcion;
         m_numeroError = e.numero;
         m_columnas.clear();
         return false;
     }
+    QSqlQuery& q = *sq;
     if (!q.isSelect()) {
+        q.finish();
         return true; // statement without rows: the set stays closed
     }
     const QSqlRecord rec = q.record();
@@ -518,8 +717,11 @@ bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& pa
     }
     // A row that cannot be read (a damaged page) ends the loop like the last
     // row: it must not pass for the end of the data.
-    if (q.lastError().isValid()) {
-        const ErrorBT e = errorDe(c.motor(), q.lastError());
+    const QSqlError lectura = q.lastError();
+    q.finish();
+    m_porLeer = QVector<bool>(m_filas.size(), false);
+    if (lectura.isValid()) {
+        const ErrorBT e = errorEn(c, lectura);
         m_error = e.descripcion;
         m_numeroError = e.numero;
         m_columnas.clear();
@@ -574,13 +776,16 @@ bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& par
             return false;
         }
     }
-    QSqlQuery q(conexion.db());
-    if (!prepararYEjecutar(q, conexion.motor(), sql, parametros)) {
+    QSqlQuery propia;
+    QSqlError fallo;
+    QSqlQuery* q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
+    if (!q) {
         if (error)
-            *error = conexion.abierta() ? errorDe(conexion.motor(), q.lastError()).descripcion
-                                        : conexion.ultimoError();
+            *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
+                                                                  : conexion.ultimoError();
         return false;
     }
+    q->finish();
     return true;
 }
 
@@ -591,14 +796,18 @@ int ejecutarSqlFilas(Conexion& conexion, const QString& sql, const QVariantList&
             *error = conexion.ultimoError();
         return -1;
     }
-    QSqlQuery q(conexion.db());
-    if (!prepararYEjecutar(q, conexion.motor(), sql, parametros)) {
+    QSqlQuery propia;
+    QSqlError fallo;
+    QSqlQuery* q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
+    if (!q) {
         if (error)
-            *error = conexion.abierta() ? errorDe(conexion.motor(), q.lastError()).descripcion
-                                        : conexion.ultimoError();
+            *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
+                                                                  : conexion.ultimoError();
         return -1;
     }
-    return q.numRowsAffected();
+    const int filas = q->numRowsAffected();
+    q->finish();
+    return filas;
 }
 
 bool leerValorSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, QVariant* valor,
@@ -610,16 +819,51 @@ bool leerValorSql(Conexion& conexion, const QString& sql, const QVariantList& pa
             *error = conexion.ultimoError();
         return false;
     }
-    QSqlQuery q(conexion.db());
-    if (!prepararYEjecutar(q, conexion.motor(), sql, parametros) &&
-        !(conexion.recuperar() &&
-          (q = QSqlQuery(conexion.db()), prepararYEjecutar(q, conexion.motor(), sql, parametros)))) {
+    QSqlQuery propia;
+    QSqlError fallo;
+    QSqlQuery* q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
+    if (!q && conexion.recuperar())
+        q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
+    if (!q) {
         if (error)
-            *error = conexion.abierta() ? errorDe(conexion.motor(), q.lastError()).descripcion
-                                        : conexion.ultimoError();
+            *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
+                                                                  : conexion.ultimoError();
         return false;
     }
-    if (q.next())
-        *valor = leido(q.value(0));
+    if (q->next())
+        *valor = leido(q->value(0));
+    q->finish();
+    return true;
+}
+
+bool recorrerSql(Conexion& conexion, const QString& sql, const QVariantList& parametros,
+                 const std::function<void(const QSqlQuery&)>& porFila, QString* error)
+{
+    if (!conexion.abierta() && !conexion.abrirActual(false)) {
+        if (error)
+            *error = conexion.ultimoError();
+        return false;
+    }
+    QSqlQuery propia;
+    QSqlError fallo;
+    QSqlQuery* q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
+    if (!q && conexion.recuperar())
+        q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
+    if (!q) {
+        if (error)
+            *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
+                                                                  : conexion.ultimoError();
+        return false;
+    }
+    while (q->next())
+        porFila(*q);
+    // A row that cannot be read (a damaged page) must not pass for the end.
+    const QSqlError lectura = q->lastError();
+    q->finish();
+    if (lectura.isValid()) {
+        if (error)
+            *error = errorEn(conexion, lectura).descripcion;
+        return false;
+    }
     return true;
 }

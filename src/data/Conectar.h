@@ -6,11 +6,15 @@
 
 #include "data/DestinoBD.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
+#include <memory>
 
 // The address SQLite opens for a database file: a file: URI with the path
 // escaped, opening an existing file for reading and writing (or only for
@@ -24,6 +28,9 @@ bool soloLectura(const QString& archivo);
 // database), and the message the user reads then.
 bool esDanada(int codigoNativo);
 QString mensajeDanada();
+// What the user reads when the server connection drops in the middle of an
+// operation: nothing of it was kept.
+QString mensajeConexionPerdida();
 
 // One database connection (ConexionBD or one a caller opens for itself).
 class Conexion {
@@ -56,6 +63,23 @@ public:
     QString ultimoError() const { return m_error; }
 
     bool enTransaccion() const { return m_transacciones > 0; }
+    // Whether the server connection dropped inside the current transaction.
+    // The transaction is then lost as a whole: every further statement and
+    // its commit fail with mensajeConexionPerdida(), and the connection is
+    // opened again only for the next transaction or query.
+    bool perdida() const { return m_perdida; }
+    // After a failed statement: inside a transaction on a server whose
+    // connection is gone, marks the transaction lost and returns true.
+    bool comprobarPerdida();
+    // The connection's native libpq handle (nullptr on SQLite or when closed).
+    void* manejadorPg() const;
+    // A statement of this connection prepared once and kept while it stays
+    // open (SQLite; reads and writes of rows only): the caller binds, runs
+    // and finish()es it. nullptr when it is not kept: the caller prepares a
+    // statement of its own.
+    QSqlQuery* sentenciaPreparada(const QString& sql);
+    // Forgets the kept statements (after the tables change).
+    void olvidarSentencias();
 
 private:
     friend class Transaccion;
@@ -65,6 +89,8 @@ private:
     QString m_error;
     int m_transacciones = 0;
     bool m_fallida = false;
+    bool m_perdida = false;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_sentencias;
 };
 
 // One transaction on a connection. Rolls back on destruction unless
@@ -81,9 +107,13 @@ public:
     bool iniciada() const { return m_iniciada; }
     bool confirmar();
     void deshacer();
+    // Why confirmar() failed: the server's reason, or mensajeConexionPerdida().
+    QString error() const { return m_error; }
 
 private:
+    void terminarPerdida();
     Conexion& m_con;
+    QString m_error;
     bool m_iniciada = false;
     bool m_externa = false;
     bool m_terminada = false;
@@ -134,14 +164,18 @@ public:
 private:
     friend bool conectar(Conexion&, Registros&, const QString&, bool, const QVariantList&);
     bool ejecutar(Conexion& c, const QString& sql, const QVariantList& params);
+    // A row just inserted is read back (defaults, the auto-number) only when
+    // one of its fields is asked for.
+    void releer() const;
 
     Conexion* m_con = nullptr;
     bool m_abierto = false;
     QString m_tabla; // writable when not empty
     bool m_conClave = false;
     QStringList m_columnas;
-    QVector<QVector<QVariant>> m_filas;
+    mutable QVector<QVector<QVariant>> m_filas;
     QVector<qint64> m_claves;
+    mutable QVector<bool> m_porLeer; // rows inserted and not read back yet
     int m_actual = 0;
     bool m_nuevo = false;
     QVector<QVariant> m_pendiente;
@@ -167,6 +201,12 @@ bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& par
 // changed, or -1 when it failed (the reason in *error).
 int ejecutarSqlFilas(Conexion& conexion, const QString& sql, const QVariantList& parametros,
                      QString* error = nullptr);
+
+// Runs a query and hands each row to porFila straight from the statement,
+// keeping none: for long lists read once. Quiet like ejecutarSql; false with
+// the reason in *error when the query or the reading of a row fails.
+bool recorrerSql(Conexion& conexion, const QString& sql, const QVariantList& parametros,
+                 const std::function<void(const QSqlQuery&)>& porFila, QString* error = nullptr);
 
 // Reads the first column of the first row of a query, quietly: *valor is an
 // invalid QVariant when there is no row; false with the reason in *error

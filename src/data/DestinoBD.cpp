@@ -4,6 +4,7 @@
 #include "data/Rutas.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -48,14 +49,51 @@ bool leerPuerto(const QString& texto, int* puerto)
 
 } // namespace
 
+QString sinClave(const QString& uriTexto)
+{
+    const QString texto = uriTexto.trimmed();
+    const int esquema = texto.indexOf(QStringLiteral("://"));
+    QString s = texto;
+    if (esquema >= 0) {
+        // The password runs from the first ':' of the user part to the last
+        // '@': a '/', '?' or '#' written unencoded in it does not end it here.
+        const int inicio = esquema + 3;
+        const int arroba = texto.lastIndexOf(QLatin1Char('@'));
+        if (arroba > inicio) {
+            const int dosPuntos = texto.indexOf(QLatin1Char(':'), inicio);
+            if (dosPuntos >= 0 && dosPuntos < arroba)
+                s = texto.left(dosPuntos + 1) + QStringLiteral("***") + texto.mid(arroba);
+        }
+    }
+    // A password given as a parameter: everything after it goes too, since
+    // an unencoded '&' inside it would otherwise show the rest.
+    static const QRegularExpression parametro(QStringLiteral("([?&]password=).*$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    s.replace(parametro, QStringLiteral("\\1***"));
+    return s;
+}
+
 std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
 {
-    auto fallar = [&](const QString& m) -> std::optional<DestinoBD> {
-        if (error)
+    const QString texto = uriTexto.trimmed();
+    // With a password in the text no piece of it is quoted back: a special
+    // character left unencoded in the password moves where the pieces are
+    // cut, and a "port" or "parameter" would then be part of the password.
+    const QString oculta = sinClave(texto);
+    const bool conClave = oculta != texto;
+    auto pieza = [&](const QString& p) { return conClave ? QString() : QStringLiteral(": ") + p; };
+    auto fallar = [&](QString m) -> std::optional<DestinoBD> {
+        if (error) {
+            while (m.endsWith(QLatin1Char('.')))
+                m.chop(1);
+            m += QStringLiteral(". Dirección leída: %1.").arg(oculta);
+            if (conClave)
+                m += QStringLiteral(" Los caracteres especiales de la contraseña (/ ? # @ : % & y los "
+                                    "espacios) deben ir codificados con %, por ejemplo %2F en lugar de /.");
             *error = m;
+        }
         return std::nullopt;
     };
-    const QString texto = uriTexto.trimmed();
     QString resto;
     for (const QString& prefijo : {QStringLiteral("postgresql://"), QStringLiteral("postgres://")}) {
         if (texto.startsWith(prefijo, Qt::CaseInsensitive)) {
@@ -66,6 +104,22 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
     if (resto.isNull())
         return fallar(QStringLiteral("La dirección de la base de datos debe empezar por postgresql:// "
                                      "(por ejemplo, postgresql://usuario@servidor:5432/voltrix)."));
+    // "usuario:cla/ve@servidor/base": a '/', '?' or '#' left unencoded in
+    // the password would cut the address in the wrong place and take part
+    // of the password for a server, a port or a database.
+    {
+        const int arroba = resto.lastIndexOf(QLatin1Char('@'));
+        const int dosPuntos = resto.indexOf(QLatin1Char(':'));
+        if (arroba >= 0 && dosPuntos >= 0 && dosPuntos < arroba) {
+            const QString clave = resto.mid(dosPuntos + 1, arroba - dosPuntos - 1);
+            const QString tras = resto.mid(arroba + 1);
+            static const QRegularExpression cortes(QStringLiteral("[/?#]"));
+            if (clave.contains(cortes) && tras.contains(QLatin1Char('/')))
+                return fallar(
+                    QStringLiteral("La contraseña de la dirección de la base de datos lleva caracteres "
+                                   "especiales sin codificar"));
+        }
+    }
     DestinoBD d;
     d.motor = Motor::PostgreSQL;
     QString consulta;
@@ -96,13 +150,13 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
     if (autoridad.startsWith(QLatin1Char('['))) {
         const int cierre = autoridad.indexOf(QLatin1Char(']'));
         if (cierre < 0)
-            return fallar(QStringLiteral("La dirección del servidor no es válida: %1").arg(autoridad));
+            return fallar(QStringLiteral("La dirección del servidor no es válida") + pieza(autoridad));
         servidor = autoridad.mid(1, cierre - 1);
         const QString tras = autoridad.mid(cierre + 1);
         if (tras.startsWith(QLatin1Char(':')))
             puerto = tras.mid(1);
         else if (!tras.isEmpty())
-            return fallar(QStringLiteral("La dirección del servidor no es válida: %1").arg(autoridad));
+            return fallar(QStringLiteral("La dirección del servidor no es válida") + pieza(autoridad));
     } else {
         const int dosPuntos = autoridad.lastIndexOf(QLatin1Char(':'));
         if (dosPuntos >= 0) {
@@ -112,7 +166,7 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
     }
     d.servidor = decodificar(servidor);
     if (!puerto.isEmpty() && !leerPuerto(puerto, &d.puerto))
-        return fallar(QStringLiteral("El puerto de la base de datos no es válido: %1").arg(puerto));
+        return fallar(QStringLiteral("El puerto de la base de datos no es válido") + pieza(puerto));
     QStringList opciones;
     if (!consulta.isEmpty()) {
         for (const QString& par : consulta.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
@@ -123,8 +177,8 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
                 d.servidor = valor;
             } else if (clave == QLatin1String("port")) {
                 if (!leerPuerto(valor, &d.puerto))
-                    return fallar(
-                        QStringLiteral("El puerto de la base de datos no es válido: %1").arg(valor));
+                    return fallar(QStringLiteral("El puerto de la base de datos no es válido") +
+                                  pieza(valor));
             } else if (clave == QLatin1String("dbname")) {
                 d.base = valor;
             } else if (clave == QLatin1String("user")) {
@@ -141,9 +195,9 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
                                       .arg(clave));
                 opciones << clave + QLatin1Char('=') + valor;
             } else {
-                return fallar(QStringLiteral("La dirección de la base de datos lleva un parámetro que no se "
-                                             "admite: %1")
-                                  .arg(clave));
+                return fallar(
+                    QStringLiteral("La dirección de la base de datos lleva un parámetro que no se admite") +
+                    pieza(clave));
             }
         }
     }

@@ -34,7 +34,12 @@ namespace DestinoBDs {
 // the query; a few others are passed on to libpq (sslmode, connect_timeout,
 // application_name, service, passfile, sslcert, sslkey, sslrootcert).
 // Returns nothing, with a Spanish message in *error, for anything else.
+// The messages never quote any part of a password: they show the URI as
+// sinClave() gives it.
 std::optional<DestinoBD> leerUri(const QString& uri, QString* error);
+// The URI text as written, with its password (user part or "password="
+// parameter) replaced by "***".
+QString sinClave(const QString& uri);
 // The URI of a PostgreSQL destination, without its password.
 QString uri(const DestinoBD& d);
 // How the destination is named to the user: "el archivo …" or

@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
+#include <libpq-fe.h>
 
 namespace Migracion {
 
@@ -193,6 +194,176 @@ QString textoValor(const QVariant& v)
     return v.toString().left(40);
 }
 
+// One value in the text form of PostgreSQL's COPY: \N for Null, the escapes
+// of backslash, tab, line feed and carriage return, bytes as bytea's hex.
+void anadirCopia(QByteArray& linea, const QVariant& v)
+{
+    if (v.isNull()) {
+        linea += "\\N";
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        linea += QByteArray::number(v.toLongLong());
+        return;
+    case QMetaType::Double:
+        linea += QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest).toLatin1();
+        return;
+    case QMetaType::QByteArray:
+        linea += "\\\\x"; // the COPY escape of bytea's "\x"
+        linea += v.toByteArray().toHex();
+        return;
+    case QMetaType::QDate:
+        linea += v.toDate().toString(Qt::ISODate).toLatin1();
+        return;
+    default:
+        break;
+    }
+    const QByteArray t = v.toString().toUtf8();
+    for (const char c : t) {
+        switch (c) {
+        case '\\':
+            linea += "\\\\";
+            break;
+        case '\t':
+            linea += "\\t";
+            break;
+        case '\n':
+            linea += "\\n";
+            break;
+        case '\r':
+            linea += "\\r";
+            break;
+        default:
+            linea += c;
+        }
+    }
+}
+
+// The message of a libpq result, or of the connection.
+QString errorPg(PGconn* pg, PGresult* r = nullptr)
+{
+    const char* m = r ? PQresultErrorMessage(r) : PQerrorMessage(pg);
+    const QString t = QString::fromUtf8(m).trimmed();
+    return t.isEmpty() ? QStringLiteral("Error de la base de datos") : t;
+}
+
+bool ordenPg(PGconn* pg, const char* sql, QString* error)
+{
+    PGresult* r = PQexec(pg, sql);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    if (!ok)
+        *error = errorPg(pg, r);
+    PQclear(r);
+    return ok;
+}
+
+enum class Copia { Hecha, Rechazada, Fallida };
+
+// Copies one table into a PostgreSQL destination with COPY ... FROM STDIN
+// on the destination's own connection, inside its transaction and under a
+// savepoint: a row the server refuses leaves the transaction as it was
+// before the table (Rechazada), to be copied row by row and the row named.
+Copia copiarTablaPg(Conexion& origen, Conexion& destino, const QString& tabla,
+                    const QStringList& columnasOrigen, const QStringList& columnasDestino, qint64 total,
+                    const Progreso& progreso, qint64* filas, QString* error)
+{
+    auto* pg = static_cast<PGconn*>(destino.manejadorPg());
+    if (!pg) {
+        *error = QStringLiteral(
+                     "No se puede escribir en la tabla %1 del destino: no hay conexión con el servidor.")
+                     .arg(tabla);
+        return Copia::Fallida;
+    }
+    QSqlQuery lectura(origen.db());
+    lectura.setForwardOnly(true);
+    if (!lectura.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                          .arg(columnasOrigen.join(QStringLiteral(", ")), tabla, Dialecto::kFila))) {
+        *error = QStringLiteral("No se puede leer la tabla %1 del origen: %2")
+                     .arg(tabla, descripcion(origen.motor(), lectura.lastError()));
+        return Copia::Fallida;
+    }
+    QString motivo;
+    if (!ordenPg(pg, "SAVEPOINT voltrix_copia", &motivo)) {
+        *error = QStringLiteral("No se puede escribir en la tabla %1 del destino: %2").arg(tabla, motivo);
+        return Copia::Fallida;
+    }
+    auto fallar = [&](const QString& m) {
+        *error = QStringLiteral("No se puede escribir en la tabla %1 del destino: %2").arg(tabla, m);
+        return Copia::Fallida;
+    };
+    const QByteArray orden = QStringLiteral("COPY %1 (%2) FROM STDIN")
+                                 .arg(tabla, columnasDestino.join(QStringLiteral(", ")))
+                                 .toUtf8();
+    PGresult* r = PQexec(pg, orden.constData());
+    const bool abierta = PQresultStatus(r) == PGRES_COPY_IN;
+    if (!abierta)
+        motivo = errorPg(pg, r);
+    PQclear(r);
+    if (!abierta)
+        return fallar(motivo);
+    const int n = static_cast<int>(columnasOrigen.size());
+    QByteArray bloque;
+    bloque.reserve(1 << 17);
+    qint64 fila = 0;
+    bool enviado = true;
+    while (lectura.next()) {
+        ++fila;
+        for (int i = 0; i < n; ++i) {
+            if (i)
+                bloque += '\t';
+            anadirCopia(bloque, lectura.value(i));
+        }
+        bloque += '\n';
+        if (bloque.size() >= (1 << 16)) {
+            enviado = PQputCopyData(pg, bloque.constData(), static_cast<int>(bloque.size())) == 1;
+            bloque.clear();
+            if (!enviado)
+                break;
+        }
+        if (progreso && fila % kPasoProgreso == 0)
+            progreso(tabla, fila, std::max(total, fila));
+    }
+    const QSqlError errorLectura = lectura.lastError();
+    if (enviado && !bloque.isEmpty())
+        enviado = PQputCopyData(pg, bloque.constData(), static_cast<int>(bloque.size())) == 1;
+    // A failed read ends the COPY with an error of ours: nothing of it stays.
+    const bool leido = !errorLectura.isValid();
+    if (PQputCopyEnd(pg, leido && enviado ? nullptr : "lectura interrumpida") != 1)
+        enviado = false;
+    bool ok = enviado;
+    QString rechazo;
+    while (PGresult* fin = PQgetResult(pg)) {
+        if (PQresultStatus(fin) != PGRES_COMMAND_OK) {
+            ok = false;
+            if (rechazo.isEmpty())
+                rechazo = errorPg(pg, fin);
+        }
+        PQclear(fin);
+    }
+    if (!leido) {
+        *error = QStringLiteral("No se puede leer la tabla %1 del origen: %2")
+                     .arg(tabla, descripcion(origen.motor(), errorLectura));
+        return Copia::Fallida;
+    }
+    if (PQstatus(pg) != CONNECTION_OK)
+        return fallar(mensajeConexionPerdida());
+    if (!ok) {
+        if (!ordenPg(pg, "ROLLBACK TO SAVEPOINT voltrix_copia", &motivo))
+            return fallar(rechazo.isEmpty() ? motivo : rechazo);
+        return Copia::Rechazada;
+    }
+    if (!ordenPg(pg, "RELEASE SAVEPOINT voltrix_copia", &motivo))
+        return fallar(motivo);
+    if (progreso && fila % kPasoProgreso != 0)
+        progreso(tabla, fila, std::max(total, fila));
+    *filas = fila;
+    return Copia::Hecha;
+}
+
 // Copies one table. Returns the rows copied, or nothing with *error.
 std::optional<qint64> copiarTabla(Conexion& origen, Conexion& destino, const QString& tabla,
                                   const QStringList& columnasOrigen, const QStringList& columnasDestino,
@@ -210,6 +381,16 @@ std::optional<qint64> copiarTabla(Conexion& origen, Conexion& destino, const QSt
     }
     if (progreso)
         progreso(tabla, 0, total);
+    if (destino.motor() == Motor::PostgreSQL && total > 0) {
+        qint64 filas = 0;
+        const Copia c = copiarTablaPg(origen, destino, tabla, columnasOrigen, columnasDestino, total,
+                                      progreso, &filas, error);
+        if (c == Copia::Hecha)
+            return filas;
+        if (c == Copia::Fallida)
+            return std::nullopt;
+        // Refused by the server: row by row below, which names the row.
+    }
     QSqlQuery lectura(origen.db());
     lectura.setForwardOnly(true);
     if (!lectura.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
@@ -577,7 +758,8 @@ bool desdeServidor(const DestinoBD& servidor, const Progreso& progreso, Informe*
     }
     if (!ok) {
         QFile::remove(temporal);
-        QFile::remove(temporal + QStringLiteral("-journal"));
+        for (const char* sufijo : {"-journal", "-wal", "-shm"})
+            QFile::remove(temporal + QLatin1String(sufijo));
         return fallar(motivo);
     }
     return true;

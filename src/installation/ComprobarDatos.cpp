@@ -58,6 +58,18 @@ QString filtrarTexto(int caja, const QString& texto)
     return r;
 }
 
+QString filtrarCups(const QString& texto, bool* cortado)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c.unicode() > 32 && c != QLatin1Char('-') && !c.isSpace() && c != QChar(0x2010) &&
+            c != QChar(0x2013))
+            r += c.toUpper();
+    if (cortado)
+        *cortado = r.size() > kLongitudCups;
+    return r.left(kLongitudCups);
+}
+
 QString filtrarTextoPiso(const QString& texto)
 {
     QString r;

@@ -26,6 +26,11 @@ int longitudMaxima(int caja);
 // characters the box's keys refuse are dropped, the holder's NIF (box 6)
 // upper-cased.
 QString filtrarTexto(int caja, const QString& texto);
+// The supply point code (CUPS) as typing lets it in: 20 characters without
+// blanks or hyphens, letters in capitals; *cortado tells that characters
+// beyond the 20th were dropped.
+inline constexpr int kLongitudCups = 20;
+QString filtrarCups(const QString& texto, bool* cortado = nullptr);
 // The same for the floating description editor of the buildings grid.
 QString filtrarTextoPiso(const QString& texto);
 // The holder's NIF (box 6): for 8 digits and a letter, or an NIE (X, Y or Z,

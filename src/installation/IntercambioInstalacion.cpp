@@ -494,6 +494,86 @@ bool filasQueCaben(const QVector<FilaImportada>& pisos, const QVector<FilaImport
     return true;
 }
 
+// A control character (U+0000 to U+001F other than tab, line feed and
+// carriage return) written as such inside a string: JSON wants it escaped
+// ("\u0001"), and no box of the form takes one. Returns the place
+// ("CuadroResumen[3], columna Descripcion") and the character, or nothing.
+std::optional<QPair<QString, int>> controlSinCodificar(const QByteArray& json)
+{
+    struct Nivel {
+        bool objeto = false;
+        QString clave;  // object: the last key read
+        int indice = 0; // array: the element being read, from 1
+    };
+    QVector<Nivel> niveles;
+    bool esperaClave = false; // the next string of an object is a key
+    auto lugar = [&](bool enClave) {
+        QString s;
+        for (int n = 0; n < niveles.size(); ++n) {
+            const Nivel& v = niveles.at(n);
+            const bool ultimo = n == niveles.size() - 1;
+            const QString coma = s.isEmpty() ? QString() : QStringLiteral(", ");
+            if (!v.objeto)
+                s += QStringLiteral("[%1]").arg(v.indice);
+            else if (ultimo && enClave)
+                s += coma + QStringLiteral("una clave");
+            else if (ultimo && n > 0)
+                s += coma + QStringLiteral("columna ") + v.clave;
+            else
+                s += coma + v.clave;
+        }
+        return s;
+    };
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char ch = json.at(i);
+        switch (ch) {
+        case '{':
+            niveles.append({true, QString(), 0});
+            esperaClave = true;
+            break;
+        case '[':
+            niveles.append({false, QString(), 1});
+            break;
+        case '}':
+        case ']':
+            if (!niveles.isEmpty())
+                niveles.removeLast();
+            break;
+        case ',':
+            if (!niveles.isEmpty()) {
+                if (niveles.last().objeto)
+                    esperaClave = true;
+                else
+                    ++niveles.last().indice;
+            }
+            break;
+        case '"': {
+            const bool clave = esperaClave && !niveles.isEmpty() && niveles.last().objeto;
+            QByteArray texto;
+            for (++i; i < json.size() && json.at(i) != '"'; ++i) {
+                const auto b = static_cast<unsigned char>(json.at(i));
+                if (b == '\\') {
+                    texto.append(json.mid(i, 2));
+                    ++i;
+                    continue;
+                }
+                if (b < 0x20 && b != '\t' && b != '\n' && b != '\r')
+                    return QPair<QString, int>(lugar(clave), b);
+                texto.append(char(b));
+            }
+            if (clave) {
+                niveles.last().clave = QString::fromUtf8(texto);
+                esperaClave = false;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
@@ -502,6 +582,12 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         *error = QStringLiteral("El archivo es demasiado grande para ser una instalación (como máximo %1 "
                                 "bytes).")
                      .arg(kTamanoMaximo);
+        return false;
+    }
+    if (const auto control = controlSinCodificar(json)) {
+        *error =
+            QStringLiteral("%1: el texto lleva el carácter de control U+%2 sin codificar, que no se admite.")
+                .arg(control->first, QString::number(control->second, 16).toUpper().rightJustified(4, u'0'));
         return false;
     }
     QJsonParseError pe;
@@ -605,7 +691,9 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         }
     }
     if (!t.confirmar()) {
-        *error = QStringLiteral("No se pudo confirmar la transacción: ") + c.db().lastError().text();
+        *error = t.error() == mensajeConexionPerdida()
+                     ? t.error()
+                     : QStringLiteral("No se pudo confirmar la transacción: ") + t.error();
         return false;
     }
     *nuevoId = id;

@@ -459,8 +459,9 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
     // 120: commit.
     e.paso = 120;
     if (!t.confirmar()) {
-        e.error = {-2147467259,
-                   QStringLiteral("No se pudo confirmar la transacción: ") + c.db().lastError().text()};
+        e.error = {-2147467259, t.error() == mensajeConexionPerdida()
+                                    ? t.error()
+                                    : QStringLiteral("No se pudo confirmar la transacción: ") + t.error()};
         if (error)
             *error = e;
         return false;

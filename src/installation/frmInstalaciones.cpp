@@ -5,6 +5,7 @@
 #include "core/Module1.h"
 #include "core/Numeros.h"
 #include "core/Ventanas.h"
+#include "data/Conectar.h"
 #include "data/ErrorBT.h"
 #include "filing/DocumentosRequeridos.h"
 #include "installation/ExtensionFormulario.h"
@@ -42,6 +43,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using namespace RegistroInstalacion;
 using FiltrosInstalacion::CeldaPiso;
@@ -178,7 +181,7 @@ frmInstalaciones::frmInstalaciones(QWidget* parent) : QWidget(parent)
 
     m_extension.reset(crearExtensionMemoria(paginasMemoria, this));
     if (m_extension)
-        m_extension->aceptar = [this] { return !m_rechazado && Aceptar(); };
+        m_extension->aceptar = [this] { return Aceptar(); };
     // The drop-down parts of the lists and calendars: Escape that closes one
     // is not the form's Escape.
     for (QComboBox* c : findChildren<QComboBox*>())
@@ -364,8 +367,31 @@ QWidget* frmInstalaciones::construirDatosComunes()
     cmbSuministradora = crearLista(car, "cmbSuministradora", 16);
     txtCUPS = new QLineEdit(car);
     txtCUPS->setObjectName(QStringLiteral("txtCUPS"));
-    txtCUPS->setMaxLength(20);
     txtCUPS->setToolTip(QStringLiteral("20 caracteres sin espacios ni guiones"));
+    // Filtered as typed; a paste that is too long is cut and the user told.
+    {
+        auto avisoPendiente = std::make_shared<bool>(false);
+        txtCUPS->setValidator(new FiltroTexto(
+            [this, avisoPendiente](const QString& t) {
+                // The blank the form shows for a stored empty CUPS stays.
+                if (m_silencio > 0 || t.trimmed().isEmpty())
+                    return t;
+                bool cortado = false;
+                const QString f = FiltrosInstalacion::filtrarCups(t, &cortado);
+                if (cortado && t.size() > txtCUPS->text().size() + 1 && !*avisoPendiente) {
+                    *avisoPendiente = true;
+                    QTimer::singleShot(0, this, [avisoPendiente] {
+                        *avisoPendiente = false;
+                        avisos().mensaje(QStringLiteral("El CUPS tiene %1 caracteres: se han quitado los que "
+                                                        "sobraban del texto pegado.")
+                                             .arg(FiltrosInstalacion::kLongitudCups),
+                                         QStringLiteral("CUPS"), Icono::Exclamacion);
+                    });
+                }
+                return f;
+            },
+            txtCUPS));
+    }
     gc->addWidget(etiqueta(QStringLiteral("Territorio")), 0, 0);
     gc->addWidget(cmbTerrit2, 0, 1);
     gc->addWidget(etiqueta(QStringLiteral("Municipio")), 0, 2);
@@ -1249,9 +1275,10 @@ void frmInstalaciones::alCambiarPestana(int)
 {
     if (m_silencio > 0 || Module1::CargandoInstalacion)
         return;
-    // After a refused save the checks speak again at "&Aceptar" or on
-    // leaving, not at every change of tab.
-    if (!m_rechazado && hayCambios())
+    // Every change of tab with unsaved changes saves, or the checks say why
+    // not (again after a refused save: moving on quietly would leave the
+    // user believing it saved).
+    if (hayCambios())
         Aceptar();
 }
 
@@ -1386,8 +1413,20 @@ void frmInstalaciones::Cargar(int id)
     else if (l.idCalle2)
         Buscacombo(cmbCalles2, *l.idCalle2, 2);
     // 60: installer and delivery locality.
-    if (l.instalador)
+    if (l.instalador) {
+        // An installer deactivated since (or the demonstration's) stays this
+        // installation's: offered in its list so that the form can be saved.
+        QVariant nombre;
+        if (cmbInstalador->findData(*l.instalador) < 0 &&
+            leerValorSql(Module1::ConexionBD(),
+                         QStringLiteral("Select Nombre from Empleados where idempleado=?"), {*l.instalador},
+                         &nombre) &&
+            nombre.isValid() && !nombre.isNull()) {
+            const QSignalBlocker b(cmbInstalador);
+            cmbInstalador->addItem(nombre.toString(), *l.instalador);
+        }
         Buscacombo(cmbInstalador, *l.instalador, 2);
+    }
     if (l.cajas[37])
         Buscacombo(cmbLocalidad, *l.cajas[37], 1);
     // 70: supply company, without rewriting box 24.
@@ -1563,7 +1602,6 @@ bool frmInstalaciones::Aceptar()
     const bool guardada = Guardar();
     // What was not saved stays marked as unsaved, so leaving asks again; the
     // caption, the menus and the documents stay as they were.
-    m_rechazado = !guardada;
     if (!guardada)
         return false;
     Module1::DatosModificados = false;

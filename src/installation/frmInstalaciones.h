@@ -163,7 +163,6 @@ private:
     QSet<int> m_rechazadas;          // boxes refused on leaving and not yet corrected
     int m_cajaRechazada = -1;        // the box last refused on leaving
     bool m_emergenteCerrada = false; // a drop-down part closed during this event
-    bool m_rechazado = false;        // the last save was refused: changing tab does not save again
     int m_silencio = 0;              // > 0 while the form fills itself: changes are not the user's
     int m_version = 0;               // version stamp of the stored installation when it was read
 };

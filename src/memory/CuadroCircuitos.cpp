@@ -129,11 +129,11 @@ QString tipoServicios(int fila)
 
 int columnaSalto(int bloque)
 {
+    // Blocks 1 and 4 have the same columns: after the length, the next row.
     switch (bloque) {
     case 1:
-        return 11;
     case 4:
-        return 10;
+        return 11;
     default:
         return 12;
     }

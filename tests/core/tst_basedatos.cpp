@@ -231,6 +231,39 @@ private slots:
         QCOMPARE(*otra, sinClave);
     }
 
+    // A password is never quoted back, whole or in part, even when a special
+    // character left unencoded in it cuts the address in the wrong place:
+    // the message shows the address with "***" and says how to write it.
+    void claveNuncaEnMensajes_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::newRow("barra") << "postgresql://ana:Xq7/Zw9k@servidor/voltrix";
+        QTest::newRow("barra y puerto") << "postgresql://ana:Xq7/Zw9k@servidor:5432/voltrix";
+        QTest::newRow("barra que parece puerto") << "postgresql://ana:4312/9876@servidor/voltrix";
+        QTest::newRow("interrogación") << "postgresql://ana:Xq7?Zw9k@servidor/voltrix";
+        QTest::newRow("almohadilla") << "postgresql://ana:Xq7#Zw9k@servidor/voltrix";
+        QTest::newRow("parámetro con &") << "postgresql://servidor/voltrix?user=ana&password=Xq7&Zw9k=1";
+    }
+
+    void claveNuncaEnMensajes()
+    {
+        QFETCH(QString, uri);
+        QString motivo;
+        QVERIFY(!DestinoBDs::leerUri(uri, &motivo));
+        for (const char* parte : {"Xq7", "Zw9k", "4312", "9876"})
+            QVERIFY2(!motivo.contains(QLatin1String(parte)), qPrintable(motivo));
+        QVERIFY2(motivo.contains(QLatin1String("***")), qPrintable(motivo));
+        QVERIFY2(motivo.contains(QLatin1String("deben ir codificados con %")), qPrintable(motivo));
+        QVERIFY(!DestinoBDs::sinClave(uri).contains(QLatin1String("Zw9k")));
+
+        // Written as asked, the same password is read whole.
+        const std::optional<DestinoBD> d = DestinoBDs::leerUri(
+            QStringLiteral("postgresql://ana:Xq7%2FZw9k%3F%23@servidor/voltrix"), &motivo);
+        QVERIFY2(d, qPrintable(motivo));
+        QCOMPARE(d->clave, QStringLiteral("Xq7/Zw9k?#"));
+        QCOMPARE(d->servidor, QStringLiteral("servidor"));
+    }
+
     void desdeCampos_data()
     {
         QTest::addColumn<bool>("postgresql");
@@ -477,6 +510,8 @@ private slots:
                                       << "el servidor no está en marcha o no admite conexiones.";
         QTest::newRow("ilegible") << "postgresql://ana:%1@servidor:puerto/voltrix?x=%2"
                                   << "La variable VOLTRIX_DB no es válida: el puerto";
+        QTest::newRow("contraseña con barra") << "postgresql://ana:%1/Zw9k@servidor/voltrix?x=%2"
+                                              << "deben ir codificados con %";
     }
 
     void inicioConVariableDeEntorno()

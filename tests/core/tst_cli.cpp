@@ -125,6 +125,41 @@ private slots:
             QStringLiteral("Falta el valor de la opción --columna.\nUso: voltrix-cli ima (--seccion MM2 | "
                            "--intensidad A) --columna C\nMás información: voltrix-cli ima --help\n"));
     }
+
+    // The usage text once, whoever notices the fault; a missing installation
+    // is one line; a section that is not standard names the nearest ones.
+    void mensajesUnaVez_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("error"); // "Uso:" once, or the whole standard error
+        QTest::newRow("actualizar --desde") << QStringList{"actualizar", "--desde"} << 2 << "Uso:";
+        QTest::newRow("aplicar") << QStringList{"aplicar"} << 2 << "Uso:";
+        QTest::newRow("tramitar") << QStringList{"tramitar"} << 2 << "Uso:";
+        QTest::newRow("validar") << QStringList{"validar"} << 2 << "Uso:";
+        QTest::newRow("imprimir") << QStringList{"imprimir"} << 2 << "Uso:";
+        QTest::newRow("esquema") << QStringList{"esquema"} << 2 << "Uso:";
+        QTest::newRow("tramitar 999")
+            << QStringList{"tramitar", "999"} << 1 << "No existe la instalación 999.\n";
+        QTest::newRow("caida sección 7")
+            << QStringList{"caida", "--potencia", "1000", "--tension", "230", "--longitud",
+                           "10",    "--cos",      "1",    "--seccion", "7",   "--monofasica"}
+            << 1 << "La sección 7 mm² no es una sección normalizada; las más próximas son 6 y 10 mm².\n";
+    }
+    void mensajesUnaVez()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, codigo);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        std::unique_ptr<QProcess> p(lanzar(args, dir.path() + QStringLiteral("/datos")));
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(p->exitCode() == codigo, qPrintable(err));
+        if (error == QLatin1String("Uso:"))
+            QVERIFY2(err.count(QStringLiteral("Uso:")) == 1, qPrintable(err));
+        else
+            QCOMPARE(err, error);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -14,15 +14,20 @@
 #include "core/mdiBT.h"
 #include "data/Ajustes.h"
 #include "data/Conectar.h"
+#include "data/Dialecto.h"
+#include "installation/ComprobarDatos.h"
 #include "installation/IntercambioInstalacion.h"
+#include "memory/Memoria.h"
 #include "update/ConecInet.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -90,6 +95,120 @@ bool escribir(Informes::Documento d, int id, const QString& archivo, QString* pl
     Informes::Informe informe;
     return informe.preparar(Module1::ConexionBD(), e.plantilla, id, error) &&
            informe.escribirPdf(archivo, error);
+}
+
+// The pages of a PDF as pdftotext gives them (with -layout: one printed
+// line a line), one entry a page.
+QStringList paginasTexto(const QString& archivo, bool disposicion)
+{
+    QProcess p;
+    QStringList args;
+    if (disposicion)
+        args << QStringLiteral("-layout");
+    p.start(QStringLiteral("pdftotext"), args << archivo << QStringLiteral("-"));
+    if (!p.waitForFinished(30000))
+        return {};
+    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
+        paginas.removeLast();
+    return paginas;
+}
+
+// A text of exactly n characters of words that ends in its own mark, so
+// that a cut text is seen: "WWWW WWWW ... M07".
+QString textoLargo(int n, int marca, QChar letra = QLatin1Char('W'))
+{
+    const QString fin = QStringLiteral("M%1").arg(marca, 2, 10, QLatin1Char('0'));
+    QString t;
+    while (t.size() < n)
+        t += QString(7, letra) + QLatin1Char(' ');
+    t = t.left(std::max(0, n - int(fin.size()) - 1)).trimmed();
+    return (t.isEmpty() ? QString() : t + QLatin1Char(' ')) + fin;
+}
+
+bool esTexto(const Dialecto::Columna& c)
+{
+    return c.tipo.contains(QLatin1String("TEXT"), Qt::CaseInsensitive) ||
+           c.tipo.contains(QLatin1String("CHAR"), Qt::CaseInsensitive);
+}
+
+// Every box of the installation at its longest: the texts at their limits
+// in words of capital W (the widest letter), the figures at their number of
+// digits, the codes at their widest forms, three pages of circuits in every
+// block. Returns the marks of the long texts that must be printed whole.
+QStringList alLimite(int id)
+{
+    QStringList marcas;
+    int marca = 0;
+    const auto largo = [&](int n) {
+        const QString t = textoLargo(n, ++marca);
+        marcas << t.section(QLatin1Char(' '), -1);
+        return t;
+    };
+    // Installation boxes: box n is column n (40-46: n + 17).
+    const auto columnas = Dialecto::columnas(Module1::ConexionBD(), QStringLiteral("Instalaciones"));
+    for (int caja = 1; caja <= 46; ++caja) {
+        const int m = FiltrosInstalacion::longitudMaxima(caja);
+        const int col = caja <= 39 ? caja : caja + 17;
+        if (m <= 0 || !columnas || col >= columnas->size() || !esTexto(columnas->at(col)))
+            continue;
+        const bool letras = !FiltrosInstalacion::filtrarTexto(caja, QStringLiteral("W")).isEmpty();
+        const QString v =
+            letras && m >= 8 ? largo(m) : QString(m, letras ? QLatin1Char('W') : QLatin1Char('8'));
+        sql(QStringLiteral("UPDATE Instalaciones SET %1=? WHERE idInstalacion=?")
+                .arg(columnas->at(col).nombre),
+            {v, id});
+    }
+    sql(QStringLiteral("UPDATE Instalaciones SET CUPS=?, Proyecto=-1, Adjunto=-1 WHERE idInstalacion=?"),
+        {QStringLiteral("ES0021000012345678AB"), id});
+    // Memory boxes: box n is column n.
+    const auto colMemoria = Dialecto::columnas(Module1::ConexionBD(), QStringLiteral("Memoria"));
+    for (int caja = 1; colMemoria && caja < colMemoria->size() && caja <= 94; ++caja) {
+        const int m = Memoria::longitudMaxima(caja);
+        if (m <= 0 || !esTexto(colMemoria->at(caja)))
+            continue;
+        const bool letras = Memoria::caracterPermitido(caja, QLatin1Char('W'));
+        const QString v =
+            letras && m >= 8 ? largo(m) : QString(m, letras ? QLatin1Char('W') : QLatin1Char('8'));
+        sql(QStringLiteral("UPDATE Memoria SET %1=? WHERE idInstalacion=?").arg(colMemoria->at(caja).nombre),
+            {v, id});
+    }
+    sql(QStringLiteral("UPDATE Empresa SET Nombre=?, Apellido1=?, Apellido2=?, NumeroEmpresa=?"),
+        {largo(44), largo(50), largo(50), QStringLiteral("48/EIBT/1234")});
+    sql(QStringLiteral(
+            "UPDATE Empleados SET Nombre=?, numCarne=?, Telefono=?, email=?, Nif=? WHERE idempleado="
+            "(SELECT Instalador FROM Instalaciones WHERE idInstalacion=?)"),
+        {largo(100), QStringLiteral("48/CCBT/1234"), QStringLiteral("944000111"), largo(100),
+         QStringLiteral("12345678Z"), id});
+    sql(QStringLiteral("INSERT INTO Tecnicos (Nombre, Titulacion, NumColegiado, Colegio) VALUES (?,?,?,?)"),
+        {largo(100), largo(50), QStringLiteral("888888888888888"), largo(75)});
+    sql(QStringLiteral(
+            "UPDATE Memoria SET Tecnico=(SELECT max(idtecnico) FROM Tecnicos) WHERE idInstalacion=?"),
+        {id});
+    // Three pages of circuits in every block, each row at its widest.
+    sql(QStringLiteral("DELETE FROM CuadroResumen WHERE idInstalacion=?"), {id});
+    for (int b = 1; b <= 4; ++b)
+        for (int r = 0; r < 18; ++r)
+            sql(QStringLiteral(
+                    "INSERT INTO CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, AlumFuer, "
+                    "MonTri, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, C11, C12) "
+                    "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                {id, b, 1 + r / 6, QString(15, QLatin1Char('W')), QStringLiteral("ALUMBRADO"),
+                 QStringLiteral("MONOFÁSICA"), QStringLiteral("8888888"), QStringLiteral("8888"),
+                 QStringLiteral("8888,88"), QStringLiteral("3X150+1X95"), QStringLiteral("240"),
+                 QStringLiteral("0,6/1 KV"), QStringLiteral("F"), QStringLiteral("8888"),
+                 QStringLiteral("8888"), QStringLiteral("8888"), QStringLiteral("88,88"),
+                 QStringLiteral("88,88")});
+    return marcas;
+}
+
+// The page (0-based) whose text contains t, -1 when none does.
+int paginaCon(const QStringList& paginas, const QString& t)
+{
+    for (int i = 0; i < paginas.size(); ++i)
+        if (paginas[i].simplified().contains(t))
+            return i;
+    return -1;
 }
 
 QByteArray png()
@@ -246,7 +365,7 @@ private slots:
                                                      QStringLiteral("CLIMATIZACIÓN LOCAL"),
                                                      QStringLiteral("Hoja 2"),
                                                      QStringLiteral("Vivienda 6"),
-                                                     QStringLiteral("Grupo de presión"),
+                                                     QStringLiteral("Grupo presión"),
                                                      QStringLiteral("desde su propio cuadro.")};
         QTest::newRow("CDBT") << "CDBT" << false << "CDBT"
                               << comunes + QStringList{QStringLiteral("CERTIFICADO DE DIRECCIÓN DE OBRA"),
@@ -320,6 +439,117 @@ private slots:
         imagenes.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
         QVERIFY(imagenes.waitForFinished(30000));
         QVERIFY(QString::fromUtf8(imagenes.readAllStandardOutput()).contains(QStringLiteral("400   200")));
+    }
+
+    // Every box at its limit: the one-sheet documents stay on one sheet and
+    // print every text whole; the memory keeps each table with its heading
+    // and its total, and the signature box whole; no code or figure is
+    // split across lines. Pictures of these pages are in docs/.
+    void alLimite_data()
+    {
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<int>("hojas"); // 0: any number
+        QTest::newRow("CIBT") << "CIBT" << 1;
+        QTest::newRow("CDBT") << "CDBT" << 1;
+        QTest::newRow("SPSBT") << "SPSBT" << 1;
+        QTest::newRow("MT") << "MT" << 0;
+    }
+    void alLimite()
+    {
+        QFETCH(QString, documento);
+        QFETCH(int, hojas);
+        Entorno e;
+        const int id = instalacionRealista();
+        const QStringList marcas = ::alLimite(id);
+        const QString pdf = e.carpetaTemporal() + QStringLiteral("/limite.pdf");
+        QString usada, error;
+        QVERIFY2(escribir(*Informes::documentoPorNombre(documento), id, pdf, &usada, &error),
+                 qPrintable(error));
+        if (!qEnvironmentVariableIsEmpty("VOLTRIX_PDF_LIMITES"))
+            QFile::copy(pdf, qEnvironmentVariable("VOLTRIX_PDF_LIMITES") + QLatin1Char('/') + documento +
+                                 QStringLiteral(".pdf"));
+        if (hojas)
+            QCOMPARE(paginasPdf(pdf), hojas);
+        const QStringList paginas = paginasTexto(pdf, true);
+        const QString todo = paginas.join(QLatin1Char('\n'));
+        // Codes and figures on one line each.
+        QStringList enteros = {QStringLiteral("48/EIBT/1234"), QStringLiteral("48/CCBT/1234"),
+                               QStringLiteral("ES0021000012345678AB")};
+        if (documento == QLatin1String("MT"))
+            enteros << QStringLiteral("3X150+1X95") << QStringLiteral("0,6/1 KV") << QStringLiteral("8888888")
+                    << QStringLiteral("888888888888888");
+        for (const QString& t : std::as_const(enteros))
+            QVERIFY2(todo.contains(t), qPrintable(QStringLiteral("%1 partido o ausente").arg(t)));
+        if (documento == QLatin1String("MT")) {
+            QVERIFY(todo.count(QStringLiteral("3X150+1X95")) == 72);
+            // Each total on the page of its table, each circuit sheet with
+            // its blocks, the signature box whole.
+            const QStringList simples = paginasTexto(pdf, false);
+            QCOMPARE(
+                paginaCon(simples, QStringLiteral("POTENCIA TOTAL (W)")),
+                paginaCon(simples, QStringLiteral("INSTALACIONES INDUSTRIALES, AGRARIAS Y DE SERVICIOS")));
+            QCOMPARE(paginaCon(simples, QStringLiteral("CARGAS TOTALES PREVISTAS EN EL EDIFICIO")),
+                     paginaCon(simples, QStringLiteral("EDIFICIOS DE VIVIENDAS")));
+            for (int h = 1; h <= 3; ++h) {
+                const int p =
+                    paginaCon(simples, QStringLiteral("CUADRO RESUMEN DE CIRCUITOS · Hoja %1").arg(h));
+                QVERIFY(p >= 0);
+                QVERIFY2(simples[p].contains(QStringLiteral("BLOQUE 1")), qPrintable(simples[p]));
+                QVERIFY2(simples[p].contains(QStringLiteral("Acometida general")), qPrintable(simples[p]));
+            }
+            QCOMPARE(paginaCon(simples, QStringLiteral("Sello de la empresa instaladora")),
+                     paginaCon(simples, QStringLiteral("FIRMA")));
+        }
+        // Nothing is cut: every long text's mark that the document prints.
+        const QString plano = textoPdf(pdf);
+        int vistas = 0;
+        for (const QString& m : marcas)
+            vistas += plano.contains(m) ? 1 : 0;
+        QVERIFY2(vistas >= 8, qPrintable(plano));
+        QVERIFY(plano.contains(QStringLiteral("Página 1 de")));
+    }
+
+    // The command line's PDF and the print preview lay out the same pages:
+    // the same text on each page.
+    void lineaDeOrdenesIgualQueVista()
+    {
+        Entorno e;
+        const int id = instalacionRealista();
+        ::alLimite(id);
+        const QString cli = e.carpetaTemporal() + QStringLiteral("/cli.pdf");
+        for (const QString& documento : {QStringLiteral("MT"), QStringLiteral("CIBT")}) {
+            QProcess p;
+            p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal()));
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), {QStringLiteral("imprimir"), documento,
+                                                          QString::number(id), QStringLiteral("--pdf"), cli});
+            QVERIFY(p.waitForFinished(120000));
+            QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+
+            const QString vista = e.carpetaTemporal() + QStringLiteral("/vista.pdf");
+            Impresion::ponerVisor([&](const Informes::Informe& i) {
+                QPrinter impresora(QPrinter::HighResolution);
+                impresora.setOutputFormat(QPrinter::PdfFormat);
+                impresora.setOutputFileName(vista);
+                QString error;
+                QVERIFY(i.pintar(&impresora, &error) > 0);
+            });
+            Module1::IdInstalacionActual = id;
+            QVERIFY(Impresion::imprimirDocumento(*Informes::documentoPorNombre(documento), id,
+                                                 QStringLiteral("prueba"), true));
+            Impresion::ponerVisor({});
+            if (!qEnvironmentVariableIsEmpty("VOLTRIX_PDF_LIMITES")) {
+                QFile::copy(cli, qEnvironmentVariable("VOLTRIX_PDF_LIMITES") + QStringLiteral("/cli-") +
+                                     documento + QStringLiteral(".pdf"));
+                QFile::copy(vista, qEnvironmentVariable("VOLTRIX_PDF_LIMITES") + QStringLiteral("/vista-") +
+                                       documento + QStringLiteral(".pdf"));
+            }
+            const QStringList a = paginasTexto(cli, true);
+            const QStringList b = paginasTexto(vista, true);
+            QVERIFY(a.size() > 0);
+            QCOMPARE(b.size(), a.size());
+            for (int i = 0; i < a.size(); ++i)
+                QCOMPARE(b[i].simplified(), a[i].simplified());
+        }
     }
 
     void lineaDeOrdenes_data()
@@ -540,10 +770,26 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("Intensidades máximas admisibles")));
         QVERIFY(html.contains(QStringLiteral("<td class=\"m\">2,5</td>")));
 
+        // "&Salir" closes the window with its frame; opening it again makes
+        // one frame, not one more.
+        QPointer<QWidget> marco = w->parentWidget();
+        QVERIFY(marco);
+        w->Command2->click();
+        QTRY_VERIFY(marco.isNull());
+        QVERIFY(!ventana.ventana<frmAyuda>(QStringLiteral("frmAyuda")));
+        ventana.ejecutarComando(QStringLiteral("mnuinstr"));
+        auto* otra = ventana.ventana<frmAyuda>(QStringLiteral("frmAyuda"));
+        QVERIFY(otra);
+        otra->Command2->click();
+        QTRY_VERIFY(!ventana.ventana<frmAyuda>(QStringLiteral("frmAyuda")));
+
         PonerSondaConexion({});
         Ayuda::ponerAbridor({});
     }
 
+    // The demonstration: stored once with its fictitious installer and
+    // technician (inactive staff), opened again by the second click; it
+    // passes the checks of the accept and files with exit 0.
     void demo()
     {
         Entorno e;
@@ -556,13 +802,61 @@ private slots:
         QCOMPARE(Module1::IdInstalacionActual, id);
         QCOMPARE(abierta, id);
         QVERIFY(ventana.windowTitle().contains(QStringLiteral("ERREKALDE")));
-        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CuadroResumen WHERE idInstalacion=?"), {id})
-                     .toInt(),
-                 19);
         QVERIFY(
             !valorSql(QStringLiteral("SELECT MemoriaDescriptiva FROM Memoria WHERE idInstalacion=?"), {id})
                  .toString()
                  .isEmpty());
+        QCOMPARE(valorSql(QStringLiteral("SELECT e.Nombre FROM Instalaciones i JOIN Empleados e ON "
+                                         "e.idempleado=i.Instalador WHERE i.idInstalacion=?"),
+                          {id})
+                     .toString(),
+                 QStringLiteral("ANE DEMO GOIKOETXEA"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT t.Nombre FROM Memoria m JOIN Tecnicos t ON "
+                                         "t.idtecnico=m.Tecnico WHERE m.idInstalacion=?"),
+                          {id})
+                     .toString(),
+                 QStringLiteral("ITZIAR DEMO LARRAÑAGA"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Empleados WHERE Activo<>0")).toInt(), 0);
+
+        // The second click opens the stored one.
+        abierta = -1;
+        Module1::IdInstalacionActual = 0;
+        ventana.ejecutarComando(QStringLiteral("mnuAyuBol"));
+        QCOMPARE(abierta, id);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Instalaciones")).toInt(), 1);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Empleados")).toInt(), 1);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Tecnicos")).toInt(), 1);
+
+        // Its checks and its filing, from the command line.
+        Ajustes::guardar(QStringLiteral("VoltrixV3"), QStringLiteral("Registro"),
+                         QStringLiteral("NumeroEmpresa"), QStringLiteral("48/EIBT/0457"));
+        Ajustes::guardar(QStringLiteral("VoltrixV3"), QStringLiteral("Registro"), QStringLiteral("Empresa"),
+                         QStringLiteral("ELECTRICIDAD BIDEA S.L."));
+        const QString xdg = e.carpetaTemporal() + QStringLiteral("/xdg");
+        QDir().mkpath(xdg + QStringLiteral("/Voltrix"));
+        for (const char* ext : {".conf", ".ini"})
+            QFile::copy(e.carpetaTemporal() + QStringLiteral("/ajustes/Voltrix/VoltrixV3") +
+                            QLatin1String(ext),
+                        xdg + QStringLiteral("/Voltrix/VoltrixV3.conf"));
+        for (const QString& orden : {QStringLiteral("comprobar"), QStringLiteral("tramitar")}) {
+            QProcess p;
+            p.setProcessEnvironment(entornoCli(e.raiz(), xdg));
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), {orden, QString::number(id)});
+            QVERIFY(p.waitForFinished(60000));
+            const QString salida = QString::fromUtf8(p.readAllStandardOutput());
+            const QString errores = QString::fromUtf8(p.readAllStandardError());
+            QVERIFY2(p.exitCode() == 0, qPrintable(orden + QLatin1Char('\n') + salida + errores));
+            if (orden == QLatin1String("comprobar"))
+                QVERIFY2(salida.trimmed().isEmpty() && errores.trimmed().isEmpty(),
+                         qPrintable(salida + errores));
+        }
+        // Every document prints.
+        for (const char* d : {"CIBT", "MT", "CDBT", "SPSBT"}) {
+            QString usada, error;
+            QVERIFY2(escribir(*Informes::documentoPorNombre(QString::fromLatin1(d)), id,
+                              e.carpetaTemporal() + QStringLiteral("/demo.pdf"), &usada, &error),
+                     qPrintable(error));
+        }
     }
 };
 

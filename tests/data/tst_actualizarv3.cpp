@@ -556,6 +556,82 @@ private slots:
         QCOMPARE(volcado(archivo), antes);
     }
 
+    // A view and a trigger on each table the upgrade rebuilds: the upgrade
+    // sets them aside and makes them again on the new tables, or, when one
+    // no longer fits the new tables, changes nothing and says which.
+    void vistasYDisparadores_data()
+    {
+        QTest::addColumn<bool>("reponibles");
+        QTest::newRow("se vuelven a crear") << true;
+    }
+
+    void vistasYDisparadores()
+    {
+        QFETCH(bool, reponibles);
+        Entorno e;
+        ponerBaseV2(Variante::TiposTras56);
+        const QString archivo = Rutas::archivoBaseDatos();
+        {
+            const QString n = QUuid::createUuid().toString();
+            {
+                QSqlDatabase db = abrirDirecta(archivo, n);
+                ejecutar(db, QStringLiteral("CREATE TABLE Auditoria (Que TEXT)"));
+                ejecutar(db, QStringLiteral(
+                                 "CREATE VIEW VistaInstalaciones AS SELECT idInstalacion, NombreTitular%1 "
+                                 "FROM Instalaciones")
+                                 .arg(reponibles ? QString() : QStringLiteral(", ForzarMemoriaKJ")));
+                ejecutar(db, QStringLiteral(
+                                 "CREATE TRIGGER AltaInstalacion AFTER INSERT ON Instalaciones BEGIN "
+                                 "INSERT INTO Auditoria VALUES ('instalacion ' || NEW.NombreTitular); END"));
+                ejecutar(db, QStringLiteral("CREATE VIEW VistaEmpleados AS SELECT Nombre FROM Empleados"));
+                ejecutar(db, QStringLiteral("CREATE TRIGGER AltaEmpleado AFTER INSERT ON Empleados BEGIN "
+                                            "INSERT INTO Auditoria VALUES ('empleado ' || NEW.Nombre); END"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(n);
+        }
+        const QString antes = volcado(archivo);
+        const int instalaciones =
+            valorEn(archivo, QStringLiteral("SELECT count(*) FROM Instalaciones")).toInt();
+        marcarVersiones(kVersionV2, QString());
+        QString error;
+        QVERIFY(Module1::IniciarEstado(&error, true));
+        if (!reponibles) {
+            QCOMPARE(ultimaComprobacionVersion().estado, ComprobacionVersion::Estado::Fallida);
+            QVERIFY2(ultimaComprobacionVersion().mensaje.contains(QLatin1String("VistaInstalaciones")),
+                     qPrintable(ultimaComprobacionVersion().mensaje));
+            QCOMPARE(marcaV3(), QString());
+            Module1::LiberarEstado();
+            QCOMPARE(volcado(archivo), antes);
+            return;
+        }
+        QCOMPARE(ultimaComprobacionVersion().estado, ComprobacionVersion::Estado::Actualizada);
+        QCOMPARE(marcaV3(), kVersionV3);
+        QVERIFY(e.avisos.vistos.isEmpty());
+        Module1::LiberarEstado();
+        // No table left under a working name; the rebuilt tables in the new order.
+        QCOMPARE(
+            valorEn(archivo, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE '%\\_v3%' "
+                                            "ESCAPE '\\'"))
+                .toInt(),
+            0);
+        QCOMPARE(disposicion(archivo).value("Instalaciones").mid(57, 11), kNuevasInstalaciones);
+        QCOMPARE(valorEn(archivo, QStringLiteral("SELECT count(*) FROM VistaInstalaciones")).toInt(),
+                 instalaciones);
+        QCOMPARE(valorEn(archivo, QStringLiteral("SELECT count(*) FROM VistaEmpleados")).toInt(), 1);
+        // The triggers work on the new tables.
+        const QString n = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = abrirDirecta(archivo, n);
+            ejecutar(db, QStringLiteral("INSERT INTO Instalaciones (NombreTitular) VALUES ('NUEVA')"));
+            ejecutar(db, QStringLiteral("INSERT INTO Empleados (Nombre) VALUES ('ANE')"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(n);
+        QCOMPARE(valorEn(archivo, QStringLiteral("SELECT group_concat(Que, '|') FROM Auditoria")).toString(),
+                 QStringLiteral("instalacion NUEVA|empleado ANE"));
+    }
+
     // voltrix-cli init runs the same check and says what it did; the
     // upgraded installations export.
     void desdeLaLineaDeOrdenes()

@@ -5,13 +5,16 @@
 #include "Entorno.h"
 #include "FalloBD.h"
 #include "core/Module1.h"
+#include "data/Bloqueo.h"
 #include "data/Conectar.h"
 #include "installation/ExtensionFormulario.h"
+#include "installation/RegistroInstalacion.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -350,6 +353,23 @@ private slots:
         QCOMPARE(f.txtDatos[1]->text(), QStringLiteral("O'Brien"));
     }
 
+    // Every change of tab with unsaved data saves or says why not, also
+    // after a refused save.
+    void cadaCambioDePestanaGuardaOAvisa()
+    {
+        Entorno e;
+        frmInstalaciones f;
+        escribir(f.txtDatos[1], "Ana");
+        f.SSTab1->setCurrentIndex(1);
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos.last().texto, mensajeDatosMinimos());
+        f.SSTab1->setCurrentIndex(0);
+        QCOMPARE(e.avisos.vistos.size(), 2);
+        QCOMPARE(e.avisos.vistos.last().texto, mensajeDatosMinimos());
+        QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 0);
+        QVERIFY(Module1::DatosModificados);
+    }
+
     void comprobarDatosDeUnFormularioVacio()
     {
         Entorno e;
@@ -460,6 +480,50 @@ private slots:
         const int id = Module1::IdInstalacionActual;
         QCOMPARE(valorSql("select count(*) from Memoria where idInstalacion=?", {id}).toInt(), 1);
         QVERIFY(!f.extension()->modificado());
+    }
+
+    // Orders that add or change one installation run while the program is
+    // open; the form holding an installation changed meanwhile is told on
+    // saving, as between two desks.
+    void ordenesConElProgramaAbierto()
+    {
+        Entorno e;
+        QCOMPARE(Bloqueo::tomar(), Bloqueo::Estado::Tomado);
+        frmInstalaciones f;
+        f.activarCascadas();
+        rellenarValido(f);
+        QVERIFY(f.Aceptar());
+        const int suya = Module1::IdInstalacionActual;
+        const auto cli = [&](const QStringList& args) {
+            QProcess p;
+            p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal()));
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
+            p.waitForFinished(60000);
+            return std::make_pair(p.exitCode(),
+                                  QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()));
+        };
+        const QString json = e.carpetaTemporal() + QStringLiteral("/una.json");
+        {
+            const auto r = cli({QStringLiteral("exportar"), QString::number(suya)});
+            QCOMPARE(r.first, 0);
+            QFile f2(json);
+            QVERIFY(f2.open(QIODevice::WriteOnly));
+            f2.write(r.second.toUtf8());
+        }
+        const auto importada = cli({QStringLiteral("importar"), json});
+        QVERIFY2(importada.first == 0, qPrintable(importada.second));
+        const auto copia = cli({QStringLiteral("copiar"), QString::number(suya)});
+        QVERIFY2(copia.first == 0, qPrintable(copia.second));
+        QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 3);
+        // Deleted meanwhile: the form's save says so and stores nothing.
+        QCOMPARE(cli({QStringLiteral("eliminar"), QString::number(suya)}).first, 0);
+        escribir(f.txtDatos[1], " Mari");
+        QVERIFY(!f.Aceptar());
+        QCOMPARE(e.avisos.ultimo()->texto, mensajeRechazo(Rechazo::Eliminada));
+        QCOMPARE(valorSql("select count(*) from Instalaciones where idInstalacion=?", {suya}).toInt(), 0);
+        // Whole-database orders still need the data root to themselves.
+        QCOMPARE(cli({QStringLiteral("aplicar"), json}).first, 1);
+        Bloqueo::soltar();
     }
 
     // The form saves the installation it holds even when another one became

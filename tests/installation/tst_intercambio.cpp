@@ -300,6 +300,70 @@ private slots:
         QVERIFY2(nada.error.startsWith(QStringLiteral("No existe el archivo")), qPrintable(nada.error));
     }
 
+    // A control character written raw inside a text is refused with its
+    // place named; the same character escaped as JSON wants travels intact.
+    void caracterDeControlSinCodificar_data()
+    {
+        QTest::addColumn<QByteArray>("buscado"); // the exported text the character goes into
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("emplazamiento, U+0001")
+            << QByteArray("\"CALLE \u00d1\"") << QByteArray("\x01")
+            << "Instalaciones, columna Emplazamiento: el texto lleva el carácter de "
+               "control U+0001 sin codificar";
+        QTest::newRow("circuito, U+001F")
+            << QByteArray("\"Ascensor\"") << QByteArray("\x1f")
+            << "CuadroResumen[2], columna Descripcion: el texto lleva el carácter "
+               "de control U+001F";
+        QTest::newRow("nulo")
+            << QByteArray("\"Circuito 1\"") << QByteArray("\x00", 1)
+            << "CuadroResumen[1], columna Descripcion: el texto lleva el carácter de control "
+               "U+0000";
+    }
+
+    void caracterDeControlSinCodificar()
+    {
+        QFETCH(QByteArray, buscado);
+        QFETCH(QByteArray, control);
+        QFETCH(QString, mensaje);
+        Entorno e;
+        const int id = crearCompleta();
+        QByteArray json;
+        QString motivo;
+        QVERIFY(IntercambioInstalacion::exportar(Module1::ConexionBD(), id, &json, &motivo));
+        const qsizetype donde = json.indexOf(buscado);
+        QVERIFY2(donde >= 0, json.constData());
+        QByteArray crudo = json;
+        crudo.insert(donde + 2, control);
+        const QList<int> antes = cuentas();
+        int nuevo = 0;
+        QVERIFY(!IntercambioInstalacion::importar(Module1::ConexionBD(), crudo, &nuevo, &motivo));
+        QVERIFY2(motivo.contains(mensaje), qPrintable(motivo));
+        QCOMPARE(cuentas(), antes);
+
+        // Escaped, it is an ordinary character of the text (U+0000 aside: a
+        // server keeps no such character in a text).
+        QByteArray escapado = json;
+        if (control.at(0) == '\0')
+            escapado = json;
+        else
+            escapado.insert(
+                donde + 2,
+                QStringLiteral("\\u%1").arg(int(uchar(control.at(0))), 4, 16, QLatin1Char('0')).toLatin1());
+        QVERIFY2(IntercambioInstalacion::importar(Module1::ConexionBD(), escapado, &nuevo, &motivo),
+                 qPrintable(motivo));
+        QVERIFY(nuevo > 0);
+
+        QTemporaryFile archivo;
+        QVERIFY(archivo.open());
+        archivo.write(crudo);
+        archivo.close();
+        Module1::LiberarEstado();
+        const Resultado im = cli(e, {"importar", archivo.fileName()});
+        QCOMPARE(im.codigo, 1);
+        QVERIFY2(im.error.contains(mensaje), qPrintable(im.error));
+    }
+
     // A write that fails half way through the import leaves nothing.
     void falloAlEscribirDeshaceTodo()
     {

@@ -288,7 +288,8 @@ void TstMemoria::teclas_data()
     QTest::newRow("b1 derecha col 11") << 1 << 2 << 11 << der << 6 << 2 << 12;
     QTest::newRow("b1 derecha col 12 salta") << 1 << 2 << 12 << intro << 6 << 3 << 0;
     QTest::newRow("b1 col 12 última fila") << 1 << 6 << 12 << der << 6 << 6 << 13;
-    QTest::newRow("b4 derecha col 11 salta") << 4 << 1 << 11 << der << 6 << 2 << 0;
+    QTest::newRow("b4 derecha col 11 a longitud") << 4 << 1 << 11 << der << 6 << 1 << 12;
+    QTest::newRow("b4 intro col 12 salta") << 4 << 1 << 12 << intro << 6 << 2 << 0;
     QTest::newRow("b2 derecha col 12 a 13") << 2 << 1 << 12 << der << 6 << 1 << 13;
     QTest::newRow("b3 derecha col 12 a 13") << 3 << 1 << 12 << der << 6 << 1 << 13;
     QTest::newRow("izquierda col 0") << 1 << 2 << 0 << izq << 6 << -1 << 0;

@@ -441,10 +441,13 @@ void TstPantallas::teclasDeCircuitos()
     QCOMPARE(g->filaEditada(), 3);
     QTest::keyClick(ed, Qt::Key_Left);
     QCOMPARE(g->filaEditada(), 3); // column 0: no move
-    // Block 4 wraps after column 11, blocks 2 and 3 go on to column 13.
+    // Block 4 has block 1's columns: the breaker, the length, the next row.
     RejillaCircuitos* s = p.m->rejilla(4);
     p.m->bloques()->setCurrentIndex(3);
     s->abrirCelda(5, ColPIA);
+    QTest::keyClick(s->editorTexto(), Qt::Key_Right);
+    QCOMPARE(s->filaEditada(), 5);
+    QCOMPARE(s->columnaEditada(), static_cast<int>(ColLongitud));
     QTest::keyClick(s->editorTexto(), Qt::Key_Right);
     QCOMPARE(s->filaEditada(), 6);
     QCOMPARE(s->columnaEditada(), ColNombre);
@@ -483,6 +486,18 @@ void TstPantallas::limitesYBloqueServicios()
     QCOMPARE(s->filaEditada(), 0);
     s->abrirCelda(5, ColTipo);
     QCOMPARE(s->filaEditada(), 0);
+    // From the keyboard: the breaker, then the length, then the next row.
+    QLineEdit* ed = s->editorTexto();
+    s->abrirCelda(1, ColPIA);
+    QTest::keyClicks(ed, QStringLiteral("16"));
+    QTest::keyClick(ed, Qt::Key_Right);
+    QCOMPARE(s->filaEditada(), 1);
+    QCOMPARE(s->columnaEditada(), static_cast<int>(ColLongitud));
+    QTest::keyClicks(ed, QStringLiteral("20"));
+    QTest::keyClick(ed, Qt::Key_Return);
+    QCOMPARE(s->celda(1, ColPIA), QStringLiteral("16"));
+    QCOMPARE(s->celda(1, ColLongitud), QStringLiteral("20"));
+    QCOMPARE(s->filaEditada(), 2);
     while (s->rowCount() < 18)
         p.m->anadirCircuito(4)->click();
     QVERIFY(a.vistos.isEmpty());
