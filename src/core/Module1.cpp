@@ -82,6 +82,9 @@ bool IniciarEstado(QString* error, bool mostrar)
     if (!BaseDatos::completarEsquema(ConexionBD(), &motivo))
         RegistrarError({-2147467259, motivo}, QStringLiteral("..."), QStringLiteral("Module1"),
                        QStringLiteral("Main"), paso, mostrar);
+    if (!BaseDatos::numerarSuministradoras(ConexionBD(), &motivo))
+        RegistrarError({-2147467259, motivo}, QStringLiteral("..."), QStringLiteral("Module1"),
+                       QStringLiteral("Main"), paso, mostrar);
     // 40: admissible currents by section position.
     paso = 40;
     IMASecciones = kIMASecciones;

@@ -3,6 +3,8 @@
 #include "data/ActualizarV3.h"
 #include "data/Conectar.h"
 #include "data/Dialecto.h"
+#include "data/ErrorBT.h"
+#include "data/Fichero.h"
 #include "data/Rutas.h"
 
 #include <QDir>
@@ -40,6 +42,36 @@ QString leerRecurso(const QString& ruta)
 bool esFuenteDeBaseDatos(const QString& relativa)
 {
     return relativa == QLatin1String("BD/schema.sql") || relativa.startsWith(QLatin1String("BD/datos/"));
+}
+
+// The department's schemas the filing document is checked against: the
+// program's own, so a data root keeps the ones shipped with this version.
+bool esEsquemaPresentacion(const QString& relativa)
+{
+    return relativa.startsWith(QLatin1String("XSD/")) && relativa.endsWith(QLatin1String(".xsd")) &&
+           !relativa.mid(4).contains(QLatin1Char('/'));
+}
+
+// Replaces the data root's copy of a schema when it differs from the shipped
+// one. A data root that cannot be written still starts: the failure goes to
+// the error log.
+void actualizarEsquemaPresentacion(const QString& origen, const QString& destino)
+{
+    QFile recurso(origen);
+    if (!recurso.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray nuevo = recurso.readAll();
+    QFile actual(destino);
+    if (actual.open(QIODevice::ReadOnly) && actual.readAll() == nuevo)
+        return;
+    actual.close();
+    const QString fallo = Fichero::escribirEntero(destino, nuevo);
+    if (!fallo.isEmpty())
+        RegistrarError(
+            {-2147467259, QStringLiteral("No se ha podido actualizar el esquema de presentación %1: %2")
+                              .arg(QDir::toNativeSeparators(destino), fallo)},
+            QStringLiteral("..."), QStringLiteral("BaseDatos"), QStringLiteral("prepararCarpetaAplicacion"),
+            0, false);
 }
 
 } // namespace
@@ -359,6 +391,61 @@ bool completarEsquema(Conexion& c, QString* error)
     return true;
 }
 
+bool numerarSuministradoras(Conexion& c, QString* error)
+{
+    auto fallar = [&](const QString& m) {
+        if (error)
+            *error = QStringLiteral("No se han podido numerar las compañías suministradoras: ") + m;
+        return false;
+    };
+    if (!c.abierta() && !c.abrirActual(false))
+        return fallar(c.ultimoError());
+    if (c.motor() == Motor::SQLite && soloLectura(c.archivo()))
+        return true;
+    QString motivo;
+    const QString sinNumero =
+        QStringLiteral("SELECT count(*) FROM SUMINISTRADORA WHERE idSuministradora IS NULL");
+    auto pendientes = [&]() -> std::optional<qint64> {
+        QVariant v;
+        if (!leerValorSql(c, sinNumero, {}, &v, &motivo))
+            return std::nullopt;
+        return v.toLongLong();
+    };
+    auto n = pendientes();
+    if (!n)
+        return fallar(motivo);
+    if (*n == 0)
+        return true;
+    Transaccion t(c);
+    if (!t.iniciada())
+        return fallar(Dialecto::error(c.motor(), c.db().lastError()).descripcion);
+    // Two desks starting together: the second finds the rows numbered.
+    if (!Dialecto::bloquearEsquema(c, &motivo))
+        return fallar(motivo);
+    n = pendientes();
+    if (!n)
+        return fallar(motivo);
+    if (*n == 0)
+        return true;
+    QVariant mayor;
+    if (!leerValorSql(c, QStringLiteral("SELECT COALESCE(MAX(idSuministradora),0) FROM SUMINISTRADORA"), {},
+                      &mayor, &motivo))
+        return fallar(motivo);
+    // In the order the rows were added, each the next free number.
+    for (qint64 i = 1; i <= *n; ++i) {
+        const int filas = ejecutarSqlFilas(
+            c,
+            QStringLiteral("UPDATE SUMINISTRADORA SET idSuministradora=? WHERE rowid=(SELECT MIN(rowid) FROM "
+                           "SUMINISTRADORA WHERE idSuministradora IS NULL)"),
+            {mayor.toLongLong() + i}, &motivo);
+        if (filas != 1)
+            return fallar(filas < 0 ? motivo : QStringLiteral("la tabla ha cambiado durante la numeración."));
+    }
+    if (!t.confirmar())
+        return fallar(Dialecto::error(c.motor(), c.db().lastError()).descripcion);
+    return true;
+}
+
 bool comprobarBaseDatos(const QString& archivo, QString* error)
 {
     const QFileInfo info(archivo);
@@ -414,7 +501,8 @@ bool prepararCarpetaAplicacion(QString* error)
             return false;
         }
     }
-    // Installed resources: copied once, never overwritten.
+    // Installed resources: copied once, never overwritten; the filing
+    // schemas are brought up to the shipped ones.
     QDirIterator it(kRaiz, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString origen = it.next();
@@ -422,6 +510,10 @@ bool prepararCarpetaAplicacion(QString* error)
         if (esFuenteDeBaseDatos(relativa))
             continue;
         const QString destino = raiz + QLatin1Char('/') + relativa;
+        if (esEsquemaPresentacion(relativa) && QFileInfo::exists(destino)) {
+            actualizarEsquemaPresentacion(origen, destino);
+            continue;
+        }
         if (QFileInfo::exists(destino))
             continue;
         dir.mkpath(QFileInfo(destino).absolutePath());

@@ -18,7 +18,9 @@ QStringList carpetas();
 
 // Makes sure the data root is complete: creates the missing folders, copies
 // the missing installed resources and, when there is no database file,
-// creates it. Existing files are never overwritten. Returns false with a
+// creates it. Existing files are never overwritten, except the filing
+// schemas (XSD/*.xsd), which are replaced when they differ from the shipped
+// ones (a failure there is logged, not returned). Returns false with a
 // Spanish message in *error when something cannot be created.
 bool prepararCarpetaAplicacion(QString* error);
 
@@ -41,6 +43,12 @@ QStringList tablasAnadidas();
 // transaction, on the database of the connection (opened on the current
 // destination when closed). A read-only database file is left as it is.
 bool completarEsquema(Conexion& c, QString* error);
+
+// Supply companies added by earlier updates without a number
+// (idSuministradora NULL) get the next free numbers, highest + 1 onwards, in
+// the order they were added, in one transaction. Nothing to do when every
+// row has one; a read-only database file is left as it is.
+bool numerarSuministradoras(Conexion& c, QString* error);
 
 // Creates the schema (every table, or only tablas) and the shipped rows on
 // an open database of the engine, inside the caller's transaction.

@@ -1,5 +1,6 @@
 #include "diagram/ExportarDibujo.h"
 
+#include "data/Fichero.h"
 #include "diagram/Elementos.h"
 #include "diagram/PintarDibujo.h"
 
@@ -9,7 +10,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -413,12 +413,13 @@ QString filtroFormatos()
 
 bool escribirEntero(const QString& ruta, const QByteArray& bytes, QString* error)
 {
-    const QString nombre = QDir::toNativeSeparators(ruta);
     auto fallo = [&](const QString& porQue) {
         if (error)
-            *error = QStringLiteral("No se ha podido escribir %1: %2").arg(nombre, porQue);
+            *error = QStringLiteral("No se ha podido escribir el fichero %1: %2")
+                         .arg(QDir::toNativeSeparators(ruta), porQue);
         return false;
     };
+    // What the user can put right is said plainly before anything is written.
     if (bytes.isEmpty())
         return fallo(QStringLiteral("no hay nada que escribir."));
     const QFileInfo info(ruta);
@@ -427,16 +428,12 @@ bool escribirEntero(const QString& ruta, const QByteArray& bytes, QString* error
     if (!info.absoluteDir().exists())
         return fallo(
             QStringLiteral("no existe la carpeta %1.").arg(QDir::toNativeSeparators(info.absolutePath())));
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return fallo(f.errorString());
-    if (f.write(bytes) != bytes.size()) {
-        const QString porQue = f.errorString();
-        f.cancelWriting();
-        return fallo(porQue);
+    const QString e = Fichero::escribirEntero(ruta, bytes);
+    if (!e.isEmpty()) {
+        if (error)
+            *error = e;
+        return false;
     }
-    if (!f.commit())
-        return fallo(f.errorString());
     return true;
 }
 

@@ -703,12 +703,29 @@ DocumentoTramitacion Constructor::construir()
         r.motivo = malo;
         return r;
     }
+    // Every step of the serialiser is checked: a document cut short in
+    // memory must never reach the file that is filed.
     xmlBufferPtr buf = xmlBufferCreate();
-    xmlSaveCtxtPtr ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL);
-    xmlSaveDoc(ctx, doc);
-    xmlSaveClose(ctx);
-    r.xml = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
-    xmlBufferFree(buf);
+    xmlSaveCtxtPtr ctx = buf ? xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL) : nullptr;
+    bool escrito = ctx != nullptr;
+    if (ctx) {
+        escrito = xmlSaveDoc(ctx, doc) >= 0;
+        escrito = xmlSaveClose(ctx) >= 0 && escrito;
+    }
+    if (escrito && xmlBufferContent(buf) && xmlBufferLength(buf) > 0)
+        r.xml = QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    else
+        escrito = false;
+    if (buf)
+        xmlBufferFree(buf);
+    if (!escrito) {
+        r.resultado = ResultadoDocumento::NoSerializado;
+        r.motivo = QStringLiteral("No se ha podido componer el documento XML de tramitación en memoria "
+                                  "(falta de memoria o error de la biblioteca XML). Cierre otros programas "
+                                  "y vuelva a intentarlo.");
+        r.xml.clear();
+        return r;
+    }
     // The serialiser ends the document with a line break; the text sent is
     // the tree alone.
     while (r.xml.endsWith('\n'))

@@ -14,13 +14,15 @@ enum class ResultadoDocumento {
     Correcto,
     FaltaDescripcion, // a circuit of type D, E or F without its description
     CaracterNoValido, // a text holds a character XML cannot carry
+    NoSerializado,    // the serialiser failed; the reason in motivo
 };
 
 struct DocumentoTramitacion {
     ResultadoDocumento resultado = ResultadoDocumento::Correcto;
     // The document serialised without an XML declaration, UTF-8, on one line.
     QByteArray xml;
-    // For CaracterNoValido: which element and which character.
+    // For CaracterNoValido: which element and which character; for
+    // NoSerializado: why, in Spanish.
     QString motivo;
 };
 

@@ -45,6 +45,11 @@ ResultadoTramitacion PrepararTramitacion(int id, bool requiereMemoria)
         r.informe = doc.motivo;
         return r;
     }
+    if (doc.resultado == ResultadoDocumento::NoSerializado) {
+        r.fin = FinTramitacion::NoGuardado;
+        r.informe = doc.motivo;
+        return r;
+    }
     r.xml = QString::fromUtf8(doc.xml);
     r.archivo = archivoTramitacion(id);
     QDir().mkpath(QFileInfo(r.archivo).absolutePath());

@@ -578,6 +578,28 @@ bool leer(Conexion& c, int id, Protecciones* p, QString* error)
     return true;
 }
 
+void borrarFila(Protecciones& p, int bloque, int fila)
+{
+    if (bloque < 1 || bloque > 4 || fila < 1)
+        return;
+    QVector<QString>& d = p.dispositivos[bloque - 1];
+    if (fila > d.size())
+        return;
+    if (fila <= CuadroCircuitos::kFilasPorPagina)
+        d[fila - 1].clear();
+    else
+        d.removeAt(fila - 1);
+}
+
+void anadirFila(Protecciones& p, int bloque, int fila)
+{
+    if (bloque < 1 || bloque > 4 || fila < 1)
+        return;
+    QVector<QString>& d = p.dispositivos[bloque - 1];
+    if (fila <= d.size())
+        d[fila - 1].clear();
+}
+
 bool guardar(Conexion& c, int id, const Protecciones& p, QString* error)
 {
     if (!ejecutarSql(c, QStringLiteral("Delete from Protecciones where idInstalacion=?"), {id}, error))

@@ -74,6 +74,14 @@ struct Protecciones {
     bool vacia() const;
 };
 
+// The devices follow their circuits when the grid of a block changes its
+// rows. Deleting data row fila (1-based) as CuadroCircuitos::borrarFila does:
+// a row of the first page is emptied in place and loses its device; a later
+// row is removed and the devices below it move up one.
+void borrarFila(Protecciones& p, int bloque, int fila);
+// A row appended as number fila starts without a device of its own.
+void anadirFila(Protecciones& p, int bloque, int fila);
+
 // Everything the calculation reads.
 struct Entrada {
     Memoria::Cajas cajas;    // the memory boxes (fixed rows, PROTECCIÓN frame, C.G.P.)

@@ -353,6 +353,7 @@ void RejillaCircuitos::anadir()
     insertRow(rowCount());
     m_moviendo = false;
     aplicarFila(rowCount(), v.last());
+    emit filaAnadida(rowCount());
     emit modificado();
 }
 
@@ -367,6 +368,7 @@ void RejillaCircuitos::borrar()
     QVector<Fila> v = filas();
     borrarFila(v, fila);
     setFilas(v);
+    emit filaBorrada(fila);
     emit cerrarPopups();
     emit modificado();
 }

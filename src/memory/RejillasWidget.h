@@ -101,6 +101,10 @@ signals:
     void abrirPopup(int columna, QLineEdit* destino);
     // A cell was left: the pop-ups close.
     void cerrarPopups();
+    // Data row fila (1-based) was deleted (CuadroCircuitos::borrarFila) or
+    // appended: what is kept per row elsewhere follows.
+    void filaBorrada(int fila);
+    void filaAnadida(int fila);
 
 protected:
     QWidget* prepararEditor(int fila, int columna) override;

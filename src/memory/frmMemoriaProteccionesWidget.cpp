@@ -31,6 +31,22 @@ void ExtensionMemoria::construirProtecciones()
     connect(m_temporizadorMarcas, &QTimer::timeout, this, &ExtensionMemoria::marcarCircuitos);
     for (const auto& g : m_grids)
         connect(g, &RejillaFlotante::modificado, m_temporizadorMarcas, qOverload<>(&QTimer::start));
+
+    // The devices are kept by row number: they follow the rows the grids
+    // delete or append, so none lands on another circuit.
+    for (const auto& g : m_grids) {
+        RejillaCircuitos* rejilla = g;
+        connect(rejilla, &RejillaCircuitos::filaBorrada, this, [this, rejilla](int fila) {
+            CalculoCortocircuito::borrarFila(m_protecciones, rejilla->bloque(), fila);
+            if (m_pantallaProtecciones)
+                m_pantallaProtecciones->setProtecciones(m_protecciones);
+        });
+        connect(rejilla, &RejillaCircuitos::filaAnadida, this, [this, rejilla](int fila) {
+            CalculoCortocircuito::anadirFila(m_protecciones, rejilla->bloque(), fila);
+            if (m_pantallaProtecciones)
+                m_pantallaProtecciones->setProtecciones(m_protecciones);
+        });
+    }
 }
 
 Entrada ExtensionMemoria::entradaCortocircuito() const

@@ -2,6 +2,7 @@
 // position, and the shipped reference data.
 #include "ColumnasEsperadas.h"
 #include "Entorno.h"
+#include "LimiteTamano.h"
 #include "core/Module1.h"
 #include "data/BaseDatos.h"
 #include "data/Conectar.h"
@@ -268,6 +269,94 @@ private slots:
         QString error;
         QVERIFY(Module1::IniciarEstado(&error, false));
         QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Tecnicos")).toInt(), 1);
+    }
+
+    // The filing schemas of a data root made by an earlier version are
+    // brought up to the shipped ones at the next start; anything else the
+    // user keeps in XSD/ is left alone, and a root that cannot be written
+    // still starts.
+    void esquemasDePresentacionActualizados()
+    {
+        Entorno e;
+        auto leer = [](const QString& ruta) {
+            QFile f(ruta);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QString xsd = e.raiz() + QStringLiteral("/XSD/memoria.xsd");
+        const QByteArray enviado = leer(QStringLiteral(":/recursos/XSD/memoria.xsd"));
+        QVERIFY(!enviado.isEmpty());
+        QCOMPARE(leer(xsd), enviado);
+        const QByteArray viejo = "<xs:schema><!-- versión anterior --></xs:schema>";
+        auto escribir = [](const QString& ruta, const QByteArray& b) {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(b), qint64(b.size()));
+        };
+        escribir(xsd, viejo);
+        const QString documento = e.raiz() + QStringLiteral("/XSD/Tramitacion12.xml");
+        escribir(documento, "<documento/>");
+        const QString propio = e.raiz() + QStringLiteral("/XSD/propio.xsd");
+        escribir(propio, "<xs:schema/>");
+
+        // A data root that cannot be written: the old schema stays whole and
+        // start-up goes on.
+        {
+            LimiteTamano limite(16);
+            QString error;
+            QVERIFY2(BaseDatos::prepararCarpetaAplicacion(&error), qPrintable(error));
+        }
+        QCOMPARE(leer(xsd), viejo);
+
+        Module1::LiberarEstado();
+        QString error;
+        QVERIFY2(Module1::IniciarEstado(&error, false), qPrintable(error));
+        QCOMPARE(leer(xsd), enviado);
+        QCOMPARE(leer(e.raiz() + QStringLiteral("/XSD/expedientes.xsd")),
+                 leer(QStringLiteral(":/recursos/XSD/expedientes.xsd")));
+        QCOMPARE(leer(documento), QByteArray("<documento/>"));
+        QCOMPARE(leer(propio), QByteArray("<xs:schema/>"));
+        QVERIFY(QDir(e.raiz() + QStringLiteral("/XSD"))
+                    .entryList({QStringLiteral("*.tmp")}, QDir::Files)
+                    .isEmpty());
+    }
+
+    // Supply companies that an earlier update added without a number get
+    // the next free ones at start-up, once.
+    void suministradorasSinNumeroSeNumeran()
+    {
+        Entorno e;
+        const qint64 mayor =
+            valorSql(QStringLiteral("SELECT COALESCE(MAX(idSuministradora),0) FROM SUMINISTRADORA"))
+                .toLongLong();
+        for (const char* codigo : {"48Z01", "48Z02", "48Z03"})
+            QVERIFY(
+                ejecutarSql(Module1::ConexionBD(),
+                            QStringLiteral("INSERT INTO SUMINISTRADORA (idSuministradora, "
+                                           "C8_CODSUMPROV_CODSUMNUM, C8_SOCNOMBRE) VALUES (NULL, ?, ?)"),
+                            {QString::fromLatin1(codigo), QStringLiteral("Nueva ") + QLatin1String(codigo)}));
+        auto numero = [](const char* codigo) {
+            return valorSql(QStringLiteral("SELECT idSuministradora FROM SUMINISTRADORA WHERE "
+                                           "C8_CODSUMPROV_CODSUMNUM=?"),
+                            {QString::fromLatin1(codigo)});
+        };
+        QVERIFY(numero("48Z01").isNull());
+        for (int vez = 0; vez < 2; ++vez) {
+            Module1::LiberarEstado();
+            QString error;
+            QVERIFY2(Module1::IniciarEstado(&error, false), qPrintable(error));
+            QCOMPARE(
+                valorSql(QStringLiteral("SELECT count(*) FROM SUMINISTRADORA WHERE idSuministradora IS NULL"))
+                    .toInt(),
+                0);
+            QCOMPARE(numero("48Z01").toLongLong(), mayor + 1);
+            QCOMPARE(numero("48Z02").toLongLong(), mayor + 2);
+            QCOMPARE(numero("48Z03").toLongLong(), mayor + 3);
+            QCOMPARE(valorSql(QStringLiteral("SELECT count(DISTINCT idSuministradora) - count(*) FROM "
+                                             "SUMINISTRADORA"))
+                         .toInt(),
+                     0);
+        }
+        QVERIFY(e.registro().isEmpty());
     }
 
     void baseDeDatosDanadaSeRechazaConMensaje()

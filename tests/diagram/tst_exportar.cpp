@@ -444,7 +444,7 @@ private slots:
             LimiteTamano limite(1000);
             QVERIFY(!exportarDibujo(muestra(), ruta, &error));
         }
-        QVERIFY2(error.startsWith("No se ha podido escribir " + QDir::toNativeSeparators(ruta)),
+        QVERIFY2(error.startsWith("No se ha podido escribir el fichero " + QDir::toNativeSeparators(ruta)),
                  qPrintable(error));
         QCOMPARE(archivosEn(dir.path()), QStringList{nombre});
         QFile viejo(ruta);

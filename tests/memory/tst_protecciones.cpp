@@ -49,6 +49,7 @@ class TstProtecciones : public QObject {
     Q_OBJECT
 private slots:
     void pantalla();
+    void siguenASusCircuitos();
 };
 
 void TstProtecciones::pantalla()
@@ -159,6 +160,100 @@ void TstProtecciones::pantalla()
     QCOMPARE(m->protecciones().dispositivos[3].value(1), QStringLiteral("D"));
     QCOMPARE(p->poderCorte(4)->text(), QStringLiteral("4,5"));
     QVERIFY(m->rejilla(4)->item(1, ColNombre)->toolTip().contains(QStringLiteral("no queda protegido")));
+}
+
+// The devices are kept by row number; deleting a circuit row of the grid
+// (and appending one) must not leave them on other circuits.
+void TstProtecciones::siguenASusCircuitos()
+{
+    Entorno e;
+    QWidget ventana;
+    auto* tabs = new QTabWidget(&ventana);
+    std::array<QWidget*, 4> paginas{};
+    for (int i = 0; i < 4; ++i) {
+        paginas[i] = new QWidget;
+        tabs->addTab(paginas[i], QStringLiteral("%1").arg(i + 1));
+    }
+    (new QVBoxLayout(&ventana))->addWidget(tabs);
+    std::unique_ptr<ExtensionMemoria> m(
+        dynamic_cast<ExtensionMemoria*>(crearExtensionMemoria(paginas, &ventana)));
+    QVERIFY(m);
+    m->alNueva();
+    QVector<Fila> filas;
+    for (int i = 1; i <= 9; ++i)
+        filas << circuito(QStringLiteral("Circuito %1").arg(i),
+                          i % 2 ? QStringLiteral("ALUMBRADO") : QStringLiteral("FUERZA"),
+                          QStringLiteral("2x2,5+T"), QStringLiteral("2,5"), QStringLiteral("21"),
+                          QStringLiteral("16"), QStringLiteral("20"));
+    RejillaCircuitos* rejilla = m->rejilla(4);
+    rejilla->setFilas(filas);
+    ventana.resize(1280, 760);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    PantallaProtecciones* p = m->abrirProtecciones();
+    QVERIFY(p);
+
+    // Picks a device on the screen, as the user does, for the circuit named.
+    auto elegir = [&](const QString& nombre, const QString& dispositivo) {
+        for (int f = 0; f < p->circuitos()->rowCount(); ++f) {
+            if (p->circuitos()->item(f, 2)->text() != nombre)
+                continue;
+            auto* lista = qobject_cast<QComboBox*>(p->circuitos()->cellWidget(f, 3));
+            QVERIFY(lista);
+            lista->setCurrentIndex(lista->findData(dispositivo));
+            emit lista->activated(lista->currentIndex());
+            return;
+        }
+        QFAIL(qPrintable(nombre));
+    };
+    for (const auto& [fila, dispositivo] :
+         {std::pair{2, QStringLiteral("D")}, {7, QStringLiteral("gG")}, {8, QStringLiteral("B")}}) {
+        elegir(QStringLiteral("Circuito %1").arg(fila), dispositivo);
+        QTRY_COMPARE(m->protecciones().dispositivos[3].value(fila - 1), dispositivo);
+    }
+
+    // Row 7 deleted (a later page: the rows below move up), then row 2 (the
+    // first page: emptied in place), then a row appended at the end.
+    auto borrar = [&](int fila) {
+        rejilla->setCurrentCell(fila - 1, ColNombre);
+        e.avisos.respuestas << Respuesta::Si;
+        rejilla->borrar();
+    };
+    borrar(7);
+    QCOMPARE(rejilla->rowCount(), 8);
+    QCOMPARE(rejilla->item(6, ColNombre)->text(), QStringLiteral("Circuito 8"));
+    borrar(2);
+    QCOMPARE(rejilla->item(1, ColNombre)->text(), QString());
+    rejilla->anadir();
+    QCOMPARE(rejilla->rowCount(), 9);
+    QCOMPARE(m->protecciones().dispositivos[3].value(1), QString());
+    QCOMPARE(m->protecciones().dispositivos[3].value(6), QStringLiteral("B"));
+    // The open screen shows the same.
+    QCOMPARE(p->protecciones().dispositivos[3].value(6), QStringLiteral("B"));
+
+    // Saved and loaded back: "Circuito 8", now row 7, keeps curve B and no
+    // other row holds a device.
+    Conexion& c = Module1::ConexionBD();
+    QVERIFY(ejecutarSql(c, QStringLiteral("INSERT INTO Instalaciones (NombreTitular) VALUES ('A')"), {}));
+    const int id = valorSql(QStringLiteral("SELECT max(idInstalacion) FROM Instalaciones")).toInt();
+    QString motivo;
+    {
+        Transaccion t(c);
+        QVERIFY2(m->guardar(c, id, &motivo), qPrintable(motivo));
+        QVERIFY(t.confirmar());
+    }
+    QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Protecciones WHERE idInstalacion=? AND "
+                                     "Circuito>0"),
+                      {id})
+                 .toInt(),
+             1);
+    m->alNueva();
+    m->cargar(id);
+    QCOMPARE(m->rejilla(4)->item(6, ColNombre)->text(), QStringLiteral("Circuito 8"));
+    const QVector<QString> d = m->protecciones().dispositivos[3];
+    for (int f = 1; f <= d.size(); ++f)
+        QCOMPARE(d[f - 1], f == 7 ? QStringLiteral("B") : QString());
+    QVERIFY(d.size() >= 7);
 }
 
 QTEST_MAIN(TstProtecciones)
