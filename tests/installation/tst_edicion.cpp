@@ -372,17 +372,14 @@ private slots:
         QCOMPARE(e.avisos.ultimo()->texto, mensajeDatosMinimos());
         QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 0);
 
-        // After a refusal changing tab does not accept again: the checks
-        // speak at "&Aceptar" (or on leaving).
+        // A refusal does not stop the next change of tab from saving: once
+        // the data is complete, leaving the tab saves it without a word.
         e.avisos.limpiar();
         rellenarValido(f);
         f.SSTab1->setCurrentIndex(0);
-        f.SSTab1->setCurrentIndex(1);
         QVERIFY(e.avisos.vistos.isEmpty());
-        QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 0);
-        QVERIFY(Module1::DatosModificados);
-        QVERIFY(f.Aceptar());
         QCOMPARE(valorSql("select count(*) from Instalaciones").toInt(), 1);
+        QVERIFY(!Module1::DatosModificados);
         // Once saved, a change is saved again by changing tab.
         escribir(f.txtDatos[2], "Goñi");
         f.SSTab1->setCurrentIndex(0);
