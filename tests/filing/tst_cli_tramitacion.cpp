@@ -40,19 +40,6 @@ private:
         return s;
     }
 
-    // The installed schema takes at most 11 characters of CUPS.
-    static void hacerEsquemaEstricto()
-    {
-        QFile f(Rutas::subcarpeta(QStringLiteral("XSD")) + QStringLiteral("/expedientes.xsd"));
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QByteArray t = f.readAll();
-        const QByteArray de = "<xs:element name=\"CUPS\" type=\"Relleno22\"/>";
-        QVERIFY(t.contains(de));
-        t.replace(de, "<xs:element name=\"CUPS\" type=\"Relleno11\"/>");
-        f.resize(0);
-        QCOMPARE(f.write(t), t.size());
-    }
-
 private slots:
     void tramitar_data()
     {
@@ -68,12 +55,12 @@ private slots:
                "(Memoria "
                "Técnica I.- Memoria por)\n"
             << false;
-        // A schema stricter than the data (the department's may change): the
-        // document is kept and the reason given, without the usage text.
+        // A value only an import can bring (the form takes no sign): the
+        // schemas refuse it, the document is kept and the reason given,
+        // without the usage text.
         QTest::newRow("esquemas")
-            << "esquema" << 3
-            << "El elemento CUPS tiene el valor «ES0021000000000001AB», que tiene más de "
-               "11 caracteres"
+            << "Update Instalaciones set Resistencia='-5'" << 3
+            << "El elemento RESISTENCIA tiene el valor «-5»"
             << true;
     }
     void tramitar()
@@ -84,9 +71,7 @@ private slots:
         QFETCH(bool, documento);
         Entorno e;
         const int id = Pruebas::instalacionCompleta();
-        if (sql == QLatin1String("esquema"))
-            hacerEsquemaEstricto();
-        else if (!sql.isEmpty())
+        if (!sql.isEmpty())
             valorSql(sql);
         const Salida s = ejecutar(e, {QStringLiteral("tramitar"), QString::number(id)});
         QVERIFY2(s.codigo == codigo, qPrintable(s.error));

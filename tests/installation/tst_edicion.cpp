@@ -382,12 +382,12 @@ private slots:
         QVERIFY(!Module1::DatosModificados);
         // Once saved, a change is saved again by changing tab.
         escribir(f.txtDatos[2], "Goñi");
-        f.SSTab1->setCurrentIndex(0);
+        f.SSTab1->setCurrentIndex(1);
         QVERIFY(e.avisos.vistos.isEmpty());
         QCOMPARE(valorSql("select Apellido1 from Instalaciones").toString(), QStringLiteral("GOÑI"));
         QVERIFY(!Module1::DatosModificados);
         // Nothing changed: no save.
-        f.SSTab1->setCurrentIndex(1);
+        f.SSTab1->setCurrentIndex(0);
         QVERIFY(e.avisos.vistos.isEmpty());
     }
 
