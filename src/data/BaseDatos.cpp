@@ -403,6 +403,13 @@ bool numerarSuministradoras(Conexion& c, QString* error)
     if (c.motor() == Motor::SQLite && soloLectura(c.archivo()))
         return true;
     QString motivo;
+    // A database whose upgrade failed (or is still to run) may not have the
+    // table yet: nothing to number.
+    const std::optional<bool> hay = Dialecto::existeTabla(c, QStringLiteral("SUMINISTRADORA"), &motivo);
+    if (!hay)
+        return fallar(motivo);
+    if (!*hay)
+        return true;
     const QString sinNumero =
         QStringLiteral("SELECT count(*) FROM SUMINISTRADORA WHERE idSuministradora IS NULL");
     auto pendientes = [&]() -> std::optional<qint64> {

@@ -550,7 +550,10 @@ private slots:
         QVERIFY(Module1::IniciarEstado(&error, true)); // start-up goes on
         QCOMPARE(ultimaComprobacionVersion().estado, ComprobacionVersion::Estado::Fallida);
         QCOMPARE(marcaV3(), QString());
-        QCOMPARE(e.avisos.vistos.size(), 1);
+        QStringList textos;
+        for (const auto& a : e.avisos.vistos)
+            textos << a.texto;
+        QVERIFY2(e.avisos.vistos.size() == 1, qPrintable(textos.join(QLatin1String(" | "))));
         QVERIFY(e.avisos.vistos.first().texto.contains(QLatin1String("FechaActualizacion")));
         Module1::LiberarEstado();
         QCOMPARE(volcado(archivo), antes);

@@ -271,7 +271,9 @@ private slots:
         m->bloques()->setCurrentIndex(1);
         m->bloques()->setCurrentIndex(3);
         f->SSTab1->setCurrentIndex(0);
-        QVERIFY(e.avisos.vistos.isEmpty());
+        // Every change of tab tries the save again and says why it refuses.
+        QVERIFY(!e.avisos.vistos.isEmpty());
+        QCOMPARE(e.avisos.ultimo()->titulo, tituloComprobarDatos());
         QCOMPARE(instalaciones(), 0);
         // "&Aceptar" checks again, and saves once the data is right.
         escribir(f->txtDatos[9], "48001");

@@ -374,6 +374,8 @@ Protecciones curvaB()
 void TstCortocircuito::tablaCreadaAlArrancar()
 {
     Entorno e;
+    if (enPostgresql())
+        QSKIP("Solo SQLite: en el servidor la tabla no se puede quitar bajo la conexión abierta del puesto");
     QVERIFY(ejecutarSql(Module1::ConexionBD(), QStringLiteral("DROP TABLE Protecciones"), {}));
     QCOMPARE(Dialecto::existeTabla(Module1::ConexionBD(), QStringLiteral("Protecciones")),
              std::optional<bool>(false));
