@@ -6,10 +6,10 @@
 
 namespace {
 
-// comprobar ID: the checks of the accept on a stored installation. Prints
-// every message as the user would see it, one empty line between two
-// messages; nothing when everything passes.
-int comprobar(const QStringList& args)
+// The one argument ID of an order on a stored installation, with the data
+// ready. Returns 0 with the exit code in *codigo (usage or failure) after
+// printing the reason.
+int instalacionPedida(const QStringList& args, int* codigo)
 {
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
@@ -17,10 +17,25 @@ int comprobar(const QStringList& args)
         if (args.size() == 1)
             error(QStringLiteral("El número de la instalación debe ser un entero mayor que 0: %1")
                       .arg(args.first()));
-        return kSalidaUso;
+        *codigo = kSalidaUso;
+        return 0;
     }
-    if (!prepararDatos())
-        return kSalidaFallo;
+    if (!prepararDatos()) {
+        *codigo = kSalidaFallo;
+        return 0;
+    }
+    return id;
+}
+
+// comprobar ID: the checks of the accept on a stored installation. Prints
+// every message as the user would see it, one empty line between two
+// messages; nothing when everything passes.
+int comprobar(const QStringList& args)
+{
+    int codigo = kSalidaCorrecta;
+    const int id = instalacionPedida(args, &codigo);
+    if (id == 0)
+        return codigo;
     QVector<Comprobaciones::Aviso> avisos;
     QString motivo;
     if (!Comprobaciones::comprobarInstalacion(Module1::ConexionBD(), id, &avisos, &motivo)) {
@@ -47,16 +62,10 @@ int comprobar(const QStringList& args)
 // tab-separated line per board and per circuit, then the findings.
 int cortocircuito(const QStringList& args)
 {
-    bool ok = false;
-    const int id = args.value(0).toInt(&ok);
-    if (args.size() != 1 || !ok || id <= 0) {
-        if (args.size() == 1)
-            error(QStringLiteral("El número de la instalación debe ser un entero mayor que 0: %1")
-                      .arg(args.first()));
-        return kSalidaUso;
-    }
-    if (!prepararDatos())
-        return kSalidaFallo;
+    int codigo = kSalidaCorrecta;
+    const int id = instalacionPedida(args, &codigo);
+    if (id == 0)
+        return codigo;
     CalculoCortocircuito::Entrada entrada;
     QString motivo;
     if (!CalculoCortocircuito::leerEntrada(Module1::ConexionBD(), id, &entrada, &motivo)) {

@@ -810,26 +810,35 @@ int ejecutarSqlFilas(Conexion& conexion, const QString& sql, const QVariantList&
     return filas;
 }
 
+// Runs a query for reading on the connection (opened when needed, recovered
+// between transactions as every statement is); nullptr with the reason in
+// *error when it cannot run.
+static QSqlQuery* consultaAbierta(Conexion& conexion, const QString& sql, const QVariantList& parametros,
+                                  QSqlQuery* propia, QString* error)
+{
+    if (!conexion.abierta() && !conexion.abrirActual(false)) {
+        if (error)
+            *error = conexion.ultimoError();
+        return nullptr;
+    }
+    QSqlError fallo;
+    QSqlQuery* q = ejecutarEn(conexion, sql, parametros, propia, &fallo);
+    if (!q && conexion.recuperar())
+        q = ejecutarEn(conexion, sql, parametros, propia, &fallo);
+    if (!q && error)
+        *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
+                                                              : conexion.ultimoError();
+    return q;
+}
+
 bool leerValorSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, QVariant* valor,
                   QString* error)
 {
     *valor = QVariant();
-    if (!conexion.abierta() && !conexion.abrirActual(false)) {
-        if (error)
-            *error = conexion.ultimoError();
-        return false;
-    }
     QSqlQuery propia;
-    QSqlError fallo;
-    QSqlQuery* q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
-    if (!q && conexion.recuperar())
-        q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
-    if (!q) {
-        if (error)
-            *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
-                                                                  : conexion.ultimoError();
+    QSqlQuery* q = consultaAbierta(conexion, sql, parametros, &propia, error);
+    if (!q)
         return false;
-    }
     if (q->next())
         *valor = leido(q->value(0));
     q->finish();
@@ -839,22 +848,10 @@ bool leerValorSql(Conexion& conexion, const QString& sql, const QVariantList& pa
 bool recorrerSql(Conexion& conexion, const QString& sql, const QVariantList& parametros,
                  const std::function<void(const QSqlQuery&)>& porFila, QString* error)
 {
-    if (!conexion.abierta() && !conexion.abrirActual(false)) {
-        if (error)
-            *error = conexion.ultimoError();
-        return false;
-    }
     QSqlQuery propia;
-    QSqlError fallo;
-    QSqlQuery* q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
-    if (!q && conexion.recuperar())
-        q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
-    if (!q) {
-        if (error)
-            *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
-                                                                  : conexion.ultimoError();
+    QSqlQuery* q = consultaAbierta(conexion, sql, parametros, &propia, error);
+    if (!q)
         return false;
-    }
     while (q->next())
         porFila(*q);
     // A row that cannot be read (a damaged page) must not pass for the end.
