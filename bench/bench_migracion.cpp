@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -46,8 +47,10 @@ bool baseVacia()
     Conexion c;
     if (!c.abrirDestino(*mantenimiento, false))
         return false;
-    return ejecutarSql(c, QStringLiteral("DROP DATABASE IF EXISTS ") + kBase, {}) &&
-           ejecutarSql(c, QStringLiteral("CREATE DATABASE ") + kBase, {});
+    // Orders on databases cannot be prepared: they go to the server as they are.
+    QSqlQuery q(c.db());
+    return q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + kBase) &&
+           q.exec(QStringLiteral("CREATE DATABASE ") + kBase);
 }
 
 // The data root (SQLite) with kCalles streets more than the shipped ones.

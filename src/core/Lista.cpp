@@ -73,16 +73,6 @@ QString textoFecha(const QVariant& fecha)
 
 namespace {
 
-// Appends the text of a field (nothing for Null) after a blank when one
-// came before, as unir() joins them.
-void anadirParte(QString& s, const QVariant& v, bool primera)
-{
-    if (!primera)
-        s += QLatin1Char(' ');
-    if (!v.isNull())
-        s += v.toString();
-}
-
 // textoFecha() for the stored "aaaa-mm-dd...", without a QDate on the way.
 QString fechaLista(const QVariant& v)
 {
@@ -110,27 +100,30 @@ QVector<FilaLista> CargarFilas(Conexion& conexion, bool* ok)
     QVector<FilaLista> filas;
     if (ok)
         *ok = false;
-    // Rows of the same date keep the order in which they were entered. Each
-    // row goes from the statement straight into the list.
+    // Rows of the same date keep the order in which they were entered. The
+    // server joins the holder's and the site's parts (a Null part gives
+    // nothing but keeps its blank, as unir() does), so each row brings six
+    // values, and goes from the statement straight into the list.
     QString motivo;
     const bool leido = recorrerSql(
         conexion,
-        QStringLiteral("Select idInstalacion,NombreTitular,Apellido1, Apellido2, Emplazamiento, "
-                       "Portal, Bis, Escalera, Piso, Puerta,LocalidadInstalacion, "
-                       "TerritorioInstalacion, Fecha From Instalaciones "
+        QStringLiteral("Select idInstalacion, "
+                       "COALESCE(NombreTitular,'') || ' ' || COALESCE(Apellido1,'') || ' ' || "
+                       "COALESCE(Apellido2,''), "
+                       "COALESCE(Emplazamiento,'') || ' ' || COALESCE(Portal,'') || ' ' || "
+                       "COALESCE(Bis,'') || ' ' || COALESCE(Escalera,'') || ' ' || "
+                       "COALESCE(Piso,'') || ' ' || COALESCE(Puerta,''), "
+                       "LocalidadInstalacion, TerritorioInstalacion, Fecha From Instalaciones "
                        "Order by Fecha Desc, idInstalacion"),
         {},
         [&](const QSqlQuery& q) {
             FilaLista& f = filas.emplace_back();
             f.id = q.value(0).toInt();
-            for (int i = 1; i <= 3; ++i)
-                anadirParte(f.titular, q.value(i), i == 1);
-            for (int i = 4; i <= 9; ++i)
-                anadirParte(f.emplazamiento, q.value(i), i == 4);
-            const QVariant localidad = q.value(10), territorio = q.value(11);
-            f.localidad = localidad.isNull() ? QString() : localidad.toString();
-            f.territorio = territorio.isNull() ? QString() : territorio.toString();
-            f.fecha = fechaLista(q.value(12));
+            f.titular = q.value(1).toString();
+            f.emplazamiento = q.value(2).toString();
+            f.localidad = q.value(3).toString();
+            f.territorio = q.value(4).toString();
+            f.fecha = fechaLista(q.value(5));
         },
         &motivo);
     if (!leido) {
