@@ -10,6 +10,9 @@
 #include "filing/DocumentosRequeridos.h"
 #include "installation/ExtensionFormulario.h"
 #include "installation/LetraNif.h"
+#include "installation/frmInstalacionesCertificado.h"
+#include "installation/frmInstalacionesControles.h"
+#include "installation/frmInstalacionesDatosComunes.h"
 #include "staff/CambiosPersonal.h"
 
 #include <QAbstractItemView>
@@ -49,117 +52,11 @@
 using namespace RegistroInstalacion;
 using FiltrosInstalacion::CeldaPiso;
 using FiltrosInstalacion::TeclaPiso;
+using namespace ControlesInstalacion;
 
 namespace {
 
 frmInstalaciones* formularioAbierto = nullptr;
-
-const int kAltoFila = 24; // buildings grid rows and the controls beside them
-
-// Widths of the buildings grid: 525 twips per description cell and 1000 for
-// the power, widened for the screen font so that a short word and the
-// power header fit.
-int anchoCeldaPiso(const QFont& fuente)
-{
-    return std::max(twips(525), QFontMetrics(fuente).averageCharWidth() * 7);
-}
-
-int anchoPotenciaPiso(const QFont& fuente)
-{
-    return std::max(twips(1000), QFontMetrics(fuente).horizontalAdvance(QStringLiteral("Potenc.(Kw)")) + 14);
-}
-
-// Keeps a text box over the text field of a drop-down list, so that the
-// user can pick from the list (its arrow) or type freely (the box).
-class CajaSobreLista : public QObject {
-public:
-    CajaSobreLista(QComboBox* lista, QLineEdit* caja) : QObject(lista), m_lista(lista), m_caja(caja)
-    {
-        caja->setParent(lista);
-        caja->setFrame(false);
-        lista->installEventFilter(this);
-        colocar();
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::StyleChange)
-            colocar();
-        return false;
-    }
-
-private:
-    void colocar()
-    {
-        QStyleOptionComboBox opcion;
-        opcion.initFrom(m_lista);
-        opcion.editable = true;
-        const QRect r = m_lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion,
-                                                         QStyle::SC_ComboBoxEditField, m_lista);
-        m_caja->setGeometry(r);
-    }
-    QComboBox* m_lista;
-    QLineEdit* m_caja;
-};
-
-// Replaces the entries of a list; it ends without selection and no handler
-// runs. The drop-down is made wide enough for its longest entry.
-void rellenar(QComboBox* combo, const Lista& lista)
-{
-    const QSignalBlocker bloqueo(combo);
-    combo->clear();
-    int ancho = 0;
-    const QFontMetrics fm(combo->font());
-    for (const ElementoLista& e : lista) {
-        combo->addItem(e.texto, e.numero);
-        ancho = std::max(ancho, fm.horizontalAdvance(e.texto));
-    }
-    combo->setCurrentIndex(-1);
-    combo->view()->setMinimumWidth(std::min(ancho + 40, 900));
-}
-
-Lista listaFija(const QStringList& textos, bool numerada)
-{
-    Lista l;
-    for (int i = 0; i < textos.size(); ++i)
-        l.append({textos.at(i), numerada ? i + 1 : i});
-    return l;
-}
-
-std::optional<qint64> numeroElegido(const QComboBox* c)
-{
-    if (c->currentIndex() < 0)
-        return std::nullopt;
-    return c->currentData().toLongLong();
-}
-
-QComboBox* crearLista(QWidget* padre, const char* nombre, int caracteres = 16)
-{
-    auto* c = new QComboBox(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(caracteres);
-    return c;
-}
-
-QLabel* etiqueta(const QString& texto, QWidget* padre = nullptr)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-// A widget holding a row of widgets without margins.
-QWidget* fila(std::initializer_list<QWidget*> widgets, bool estirar = false)
-{
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : widgets)
-        h->addWidget(x);
-    if (estirar)
-        h->addStretch(1);
-    return w;
-}
 
 } // namespace
 
@@ -174,7 +71,6 @@ frmInstalaciones::frmInstalaciones(QWidget* parent) : QWidget(parent)
     construir();
     conectarSenales();
     Cargacombos();
-    prepararRejilla();
     dtpfecha->setDate(QDate::currentDate());
     SSTab1->setCurrentIndex(0);
     --m_silencio;
@@ -253,8 +149,53 @@ void frmInstalaciones::construir()
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->addTab(construirDatosComunes(), QStringLiteral("Datos Comunes"));
-    SSTab1->addTab(construirCertificado(), QStringLiteral("Certific.Instalación"));
+    const auto caja = [this](int n) { return crearCaja(n); };
+    const auto silencio = [this] { return m_silencio > 0; };
+    auto* comunes = new PaginaDatosComunes(caja, silencio, this);
+    cmbTerrit = comunes->cmbTerrit;
+    cmbMunicipio = comunes->cmbMunicipio;
+    cmbLocal = comunes->cmbLocal;
+    cmbCalles1 = comunes->cmbCalles1;
+    cmbTerrit2 = comunes->cmbTerrit2;
+    cmbMunicipio2 = comunes->cmbMunicipio2;
+    cmbLocal2 = comunes->cmbLocal2;
+    cmbCalles2 = comunes->cmbCalles2;
+    cmbTipos = comunes->cmbTipos;
+    cmbSubTipos = comunes->cmbSubTipos;
+    cmbDescripcion = comunes->cmbDescripcion;
+    cmbUsos = comunes->cmbUsos;
+    cmbSuministradora = comunes->cmbSuministradora;
+    cmbInstalador = comunes->cmbInstalador;
+    cmbModalidad = comunes->cmbModalidad;
+    lblLetraNif11 = comunes->lblLetraNif11;
+    txtCUPS = comunes->txtCUPS;
+    Command3 = comunes->Command3;
+    optTension = comunes->optTension;
+    m_grupoTension = comunes->grupoTension;
+
+    auto* certificado = new PaginaCertificado(caja, silencio, this, this);
+    txtTipoUso = certificado->txtTipoUso;
+    opt400230 = certificado->opt400230;
+    opt230 = certificado->opt230;
+    m_gruposFila = certificado->gruposFila;
+    imgBorrar = certificado->imgBorrar;
+    grdpisos = certificado->grdpisos;
+    txtpiso = certificado->txtpiso;
+    txtPotenciaPiso = certificado->txtPotenciaPiso;
+    cmbTiposUsos = certificado->cmbTiposUsos;
+    cmbLocalidad = certificado->cmbLocalidad;
+    dtpfecha = certificado->dtpfecha;
+    chk2002 = certificado->chk2002;
+    chk1973 = certificado->chk1973;
+    chkProyecto = certificado->chkProyecto;
+    chkMemoria = certificado->chkMemoria;
+    m_grupoReglamento = certificado->grupoReglamento;
+    m_grupoDocumentacion = certificado->grupoDocumentacion;
+    txtObservaciones = certificado->txtObservaciones;
+    chkDocumento = certificado->chkDocumento;
+
+    SSTab1->addTab(comunes, QStringLiteral("Datos Comunes"));
+    SSTab1->addTab(certificado, QStringLiteral("Certific.Instalación"));
     const char* memorias[4] = {"Memoria Técnica I", "Memoria Técnica II", "Memoria Técnica III", "Esquema"};
     for (int i = 0; i < 4; ++i) {
         paginasMemoria[i] = new QWidget;
@@ -280,439 +221,6 @@ void frmInstalaciones::construir()
     auto* v = new QVBoxLayout(this);
     v->addWidget(SSTab1, 1);
     v->addWidget(opciones);
-}
-
-QWidget* frmInstalaciones::construirDatosComunes()
-{
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("paginaDatosComunes"));
-
-    // Frame "Titular".
-    auto* titular = new QGroupBox(QStringLiteral("Titular"));
-    auto* g = new QGridLayout(titular);
-    cmbTerrit = crearLista(titular, "cmbTerrit", 10);
-    cmbMunicipio = crearLista(titular, "cmbMunicipio", 10);
-    cmbLocal = crearLista(titular, "cmbLocal", 10);
-    cmbCalles1 = crearLista(titular, "cmbCalles1", 10);
-    cmbCalles1->setToolTip(QStringLiteral("Seleccione la calle de esta lista, o introduzca una nueva"));
-    new CajaSobreLista(cmbCalles1, crearCaja(4));
-    lblLetraNif11 = new QLabel;
-    lblLetraNif11->setObjectName(QStringLiteral("lblLetraNif11"));
-    lblLetraNif11->setMinimumWidth(20);
-    lblLetraNif11->setFrameShape(QFrame::StyledPanel);
-    lblLetraNif11->setAlignment(Qt::AlignCenter);
-    g->addWidget(etiqueta(QStringLiteral("Nombre/Razón Social")), 0, 0);
-    g->addWidget(crearCaja(1), 0, 1, 1, 3);
-    g->addWidget(etiqueta(QStringLiteral("1º Apellido")), 1, 0);
-    g->addWidget(crearCaja(2), 1, 1);
-    g->addWidget(etiqueta(QStringLiteral("2º Apellido")), 1, 2);
-    g->addWidget(crearCaja(3), 1, 3);
-    g->addWidget(etiqueta(QStringLiteral("Territorio")), 2, 0);
-    g->addWidget(cmbTerrit, 2, 1);
-    g->addWidget(etiqueta(QStringLiteral("Municipio")), 2, 2);
-    g->addWidget(cmbMunicipio, 2, 3);
-    g->addWidget(etiqueta(QStringLiteral("Localidad")), 3, 0);
-    g->addWidget(cmbLocal, 3, 1);
-    g->addWidget(etiqueta(QStringLiteral("C.P.")), 3, 2);
-    g->addWidget(crearCaja(9), 3, 3);
-    g->addWidget(etiqueta(QStringLiteral("Domicilio")), 4, 0);
-    g->addWidget(cmbCalles1, 4, 1);
-    g->addWidget(etiqueta(QStringLiteral("Portal")), 4, 2);
-    g->addWidget(crearCaja(40), 4, 3);
-    g->addWidget(etiqueta(QStringLiteral("Teléfono")), 5, 0);
-    g->addWidget(crearCaja(5), 5, 1);
-    txtDatos[5]->setToolTip(QStringLiteral("9 Dígitos (prefijo + teléfono)"));
-    g->addWidget(etiqueta(QStringLiteral("NIF / CIF")), 5, 2);
-    g->addWidget(crearCaja(6), 5, 3);
-    g->addWidget(etiqueta(QStringLiteral("Representante")), 6, 0);
-    g->addWidget(crearCaja(10), 6, 1, 1, 3);
-    g->addWidget(etiqueta(QStringLiteral("NIF(sin letra)")), 7, 0);
-    g->addWidget(fila({crearCaja(11), lblLetraNif11}), 7, 1);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
-
-    // Frame "Instalador".
-    auto* instalador = new QGroupBox(QStringLiteral("Instalador"));
-    auto* gi = new QGridLayout(instalador);
-    cmbModalidad = crearLista(instalador, "cmbModalidad", 16);
-    Command3 = new QPushButton(QStringLiteral("Añadir Modalidad"), instalador);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setToolTip(
-        QStringLiteral("Seleccione una modalidad de la lista desplegable y ejecute este comando."));
-    cmbInstalador = crearLista(instalador, "cmbInstalador", 16);
-    gi->addWidget(etiqueta(QStringLiteral("Lista de Modalidades")), 0, 0);
-    gi->addWidget(cmbModalidad, 0, 1, 1, 3);
-    gi->addWidget(Command3, 1, 1);
-    gi->addWidget(etiqueta(QStringLiteral("Modalidad")), 1, 2);
-    gi->addWidget(crearCaja(39), 1, 3);
-    gi->addWidget(etiqueta(QStringLiteral("Nombre")), 2, 0);
-    gi->addWidget(cmbInstalador, 2, 1, 1, 3);
-    gi->setColumnStretch(1, 1);
-    gi->setColumnStretch(3, 1);
-
-    // Frame "Características de la Instalación".
-    auto* car = new QGroupBox(QStringLiteral("Características de la Instalación"));
-    auto* gc = new QGridLayout(car);
-    cmbTerrit2 = crearLista(car, "cmbTerrit2", 10);
-    cmbMunicipio2 = crearLista(car, "cmbMunicipio2", 10);
-    cmbLocal2 = crearLista(car, "cmbLocal2", 10);
-    cmbCalles2 = crearLista(car, "cmbCalles2", 12);
-    cmbCalles2->setToolTip(QStringLiteral("Seleccione la calle de esta lista, o introduzca una nueva"));
-    new CajaSobreLista(cmbCalles2, crearCaja(12));
-    cmbTipos = crearLista(car, "cmbTipos", 16);
-    cmbSubTipos = crearLista(car, "cmbSubTipos", 16);
-    cmbDescripcion = crearLista(car, "cmbDescripcion");
-    cmbDescripcion->hide();
-    cmbUsos = crearLista(car, "cmbUsos", 12);
-    cmbSuministradora = crearLista(car, "cmbSuministradora", 16);
-    txtCUPS = new QLineEdit(car);
-    txtCUPS->setObjectName(QStringLiteral("txtCUPS"));
-    txtCUPS->setToolTip(QStringLiteral("20 caracteres sin espacios ni guiones"));
-    // Filtered as typed; a paste that is too long is cut and the user told.
-    {
-        auto avisoPendiente = std::make_shared<bool>(false);
-        // The box's text before this change (the box already holds the new
-        // one while it is checked): more than one character more is a paste.
-        auto anterior = std::make_shared<qsizetype>(0);
-        txtCUPS->setValidator(new FiltroTexto(
-            [this, avisoPendiente, anterior](const QString& t) {
-                // The blank the form shows for a stored empty CUPS stays.
-                if (m_silencio > 0 || t.trimmed().isEmpty()) {
-                    *anterior = t.trimmed().size();
-                    return t;
-                }
-                bool cortado = false;
-                const QString f = FiltrosInstalacion::filtrarCups(t, &cortado);
-                const bool pegado = t.size() > *anterior + 1;
-                *anterior = f.size();
-                if (cortado && pegado && !*avisoPendiente) {
-                    *avisoPendiente = true;
-                    QTimer::singleShot(0, this, [avisoPendiente] {
-                        *avisoPendiente = false;
-                        avisos().mensaje(QStringLiteral("El CUPS tiene %1 caracteres: se han quitado los que "
-                                                        "sobraban del texto pegado.")
-                                             .arg(FiltrosInstalacion::kLongitudCups),
-                                         QStringLiteral("CUPS"), Icono::Exclamacion);
-                    });
-                }
-                return f;
-            },
-            txtCUPS));
-    }
-    gc->addWidget(etiqueta(QStringLiteral("Territorio")), 0, 0);
-    gc->addWidget(cmbTerrit2, 0, 1);
-    gc->addWidget(etiqueta(QStringLiteral("Municipio")), 0, 2);
-    gc->addWidget(cmbMunicipio2, 0, 3);
-    gc->addWidget(etiqueta(QStringLiteral("Localidad")), 1, 0);
-    gc->addWidget(cmbLocal2, 1, 1);
-    gc->addWidget(etiqueta(QStringLiteral("C.P.")), 1, 2);
-    gc->addWidget(crearCaja(20), 1, 3);
-    gc->addWidget(etiqueta(QStringLiteral("Emplazamiento")), 2, 0);
-    gc->addWidget(cmbCalles2, 2, 1, 1, 3);
-    {
-        auto* w = new QWidget;
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        const char* titulos[5] = {"Portal", "Bis", "Escalera", "Piso", "Puerta"};
-        for (int i = 0; i < 5; ++i) {
-            h->addWidget(new QLabel(QString::fromUtf8(titulos[i])));
-            QLineEdit* c = crearCaja(13 + i);
-            c->setMaximumWidth(60);
-            h->addWidget(c);
-        }
-        h->addStretch(1);
-        gc->addWidget(w, 3, 1, 1, 3);
-    }
-    gc->addWidget(etiqueta(QStringLiteral("Letra")), 4, 0);
-    gc->addWidget(cmbTipos, 4, 1, 1, 3);
-    gc->addWidget(etiqueta(QStringLiteral("Tipos de Instalación")), 5, 0);
-    gc->addWidget(cmbSubTipos, 5, 1, 1, 3);
-    gc->addWidget(etiqueta(QStringLiteral("Uso de la Instalación")), 6, 0);
-    gc->addWidget(cmbUsos, 6, 1);
-    gc->addWidget(crearCaja(21), 6, 2, 1, 2);
-    gc->addWidget(etiqueta(QStringLiteral("Superficie")), 7, 0);
-    {
-        QLineEdit* sup = crearCaja(22);
-        sup->setToolTip(QStringLiteral("Número entero, sin decimales, máximo 5 dígitos"));
-        sup->setMaximumWidth(80);
-        auto* m2 = new QLabel(QStringLiteral("M") + QChar(178));
-        m2->setObjectName(QStringLiteral("lblM2"));
-        gc->addWidget(fila({sup, m2}, true), 7, 1);
-    }
-    {
-        auto* tension = new QGroupBox(QStringLiteral("Tensión (voltios)"));
-        auto* h = new QHBoxLayout(tension);
-        m_grupoTension = new QButtonGroup(this);
-        const char* titulos[3] = {"400/230", "230", "Otra"};
-        for (int i = 0; i < 3; ++i) {
-            optTension[i] = new QRadioButton(QString::fromLatin1(titulos[i]), tension);
-            optTension[i]->setObjectName(QStringLiteral("optTension%1").arg(i));
-            m_grupoTension->addButton(optTension[i], i);
-            h->addWidget(optTension[i]);
-        }
-        QLineEdit* otra = crearCaja(23);
-        otra->setMaximumWidth(60);
-        otra->setReadOnly(true);
-        h->addWidget(otra);
-        h->addStretch(1);
-        gc->addWidget(etiqueta(QString()), 8, 0);
-        gc->addWidget(tension, 8, 1, 1, 3);
-    }
-    gc->addWidget(etiqueta(QStringLiteral("Empresa Suministradora")), 9, 0);
-    gc->addWidget(cmbSuministradora, 9, 1, 1, 3);
-    gc->addWidget(etiqueta(QStringLiteral("CUPS")), 10, 0);
-    gc->addWidget(txtCUPS, 10, 1);
-    gc->setColumnStretch(1, 1);
-    gc->setColumnStretch(3, 1);
-    gc->setRowStretch(11, 1);
-
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(titular);
-    izquierda->addWidget(instalador);
-    izquierda->addStretch(1);
-    auto* h = new QHBoxLayout(pagina);
-    h->addLayout(izquierda, 1);
-    h->addWidget(car, 1);
-    return pagina;
-}
-
-QWidget* frmInstalaciones::construirCertificado()
-{
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("paginaCertificado"));
-    auto* v = new QVBoxLayout(pagina);
-
-    // Powers of the supply.
-    {
-        auto* g = new QGridLayout;
-        g->addWidget(etiqueta(QStringLiteral("Potencia Prevista (W)")), 0, 0);
-        g->addWidget(crearCaja(25), 0, 1);
-        g->addWidget(etiqueta(QStringLiteral("Suministro Complementario (W)")), 0, 2);
-        g->addWidget(crearCaja(26), 0, 3);
-        g->addWidget(etiqueta(QStringLiteral("Descripción")), 0, 4);
-        g->addWidget(crearCaja(27), 0, 5);
-        g->setColumnStretch(5, 2);
-        g->setColumnStretch(1, 1);
-        g->setColumnStretch(3, 1);
-        v->addLayout(g);
-    }
-
-    // Frame of the installations comprised in complete buildings.
-    auto* edificios = new QGroupBox(QStringLiteral("Instalaciones comprendidas para edificios completos"));
-    auto* ve = new QVBoxLayout(edificios);
-    const int anchoUso = 180;
-    // The upper rows' columns line up with the grid below: description and
-    // power side by side take the grid's width.
-    const int kEspacio = 6;
-    const int anchoDescripcion = 13 * anchoCeldaPiso(font()) - kEspacio;
-    const int anchoOpcion = 80;
-    for (int k = 0; k < 6; ++k) {
-        txtTipoUso[k] = new QLineEdit(edificios);
-        txtTipoUso[k]->setObjectName(QStringLiteral("txtTipoUso%1").arg(k));
-        txtTipoUso[k]->setReadOnly(true);
-        txtTipoUso[k]->setFixedWidth(anchoUso);
-        txtTipoUso[k]->installEventFilter(this);
-        opt400230[k] = new QRadioButton(QStringLiteral("400/230"), edificios);
-        opt400230[k]->setObjectName(QStringLiteral("opt400230_%1").arg(k));
-        opt230[k] = new QRadioButton(QStringLiteral("230"), edificios);
-        opt230[k]->setObjectName(QStringLiteral("opt230_%1").arg(k));
-        opt400230[k]->setFixedWidth(anchoOpcion);
-        opt230[k]->setFixedWidth(anchoOpcion * 2 / 3);
-        m_gruposFila[k] = new QButtonGroup(this);
-        m_gruposFila[k]->addButton(opt400230[k], 1);
-        m_gruposFila[k]->addButton(opt230[k], 2);
-        imgBorrar[k] = new QToolButton(edificios);
-        const char* nombres[6] = {"Image7", "Image8", "Image9", "Image12", "Image11", "Image10"};
-        imgBorrar[k]->setObjectName(QString::fromLatin1(nombres[k]));
-        imgBorrar[k]->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-        imgBorrar[k]->setAutoRaise(true);
-        imgBorrar[k]->setToolTip(QStringLiteral("Borra la información de la línea"));
-    }
-    {
-        auto* g = new QGridLayout;
-        g->setVerticalSpacing(3);
-        g->setHorizontalSpacing(kEspacio);
-        g->addWidget(new QLabel(QStringLiteral("Tipo de Uso")), 0, 0);
-        g->addWidget(new QLabel(QStringLiteral("Descripción:")), 0, 1);
-        auto* titulo = new QLabel(QStringLiteral("Potencia instalada (Kw)"));
-        titulo->setWordWrap(true);
-        titulo->setFixedWidth(anchoPotenciaPiso(font()));
-        g->addWidget(titulo, 0, 2, Qt::AlignBottom);
-        g->addWidget(new QLabel(QStringLiteral("Tensión (v)")), 0, 3, 1, 2);
-        for (int k = 0; k < 3; ++k) {
-            g->addWidget(txtTipoUso[k], k + 1, 0);
-            QWidget* descripcion = nullptr;
-            if (k == 0) {
-                descripcion = crearCaja(28);
-            } else {
-                QLineEdit* a = crearCaja(28 + k);
-                QLineEdit* b = crearCaja(30 + k);
-                descripcion = fila({a, b});
-            }
-            descripcion->setFixedWidth(anchoDescripcion);
-            g->addWidget(descripcion, k + 1, 1);
-            QLineEdit* potencia = crearCaja(33 + k);
-            potencia->setToolTip(QStringLiteral("Potencia en KiloWatios"));
-            potencia->setFixedWidth(anchoPotenciaPiso(font()));
-            g->addWidget(potencia, k + 1, 2);
-            g->addWidget(opt400230[k], k + 1, 3);
-            g->addWidget(opt230[k], k + 1, 4);
-            g->addWidget(imgBorrar[k], k + 1, 5);
-        }
-        g->setColumnStretch(6, 1);
-        ve->addLayout(g);
-    }
-    {
-        // The buildings grid: the controls of each data row stand beside it,
-        // row by row, so the layout rows have the grid's row height.
-        grdpisos = new QTableWidget(4, 14, edificios);
-        grdpisos->setObjectName(QStringLiteral("grdpisos"));
-        auto* g = new QGridLayout;
-        g->setVerticalSpacing(0);
-        g->setHorizontalSpacing(kEspacio);
-        g->addWidget(grdpisos, 0, 1, 4, 1);
-        for (int i = 1; i <= 3; ++i) {
-            const int k = i + 2;
-            txtTipoUso[k]->setFixedHeight(kAltoFila);
-            g->addWidget(txtTipoUso[k], i, 0);
-            g->addWidget(opt400230[k], i, 2);
-            g->addWidget(opt230[k], i, 3);
-            g->addWidget(imgBorrar[k], i, 4);
-            g->setRowMinimumHeight(i, kAltoFila);
-        }
-        g->setRowMinimumHeight(0, kAltoFila);
-        g->setColumnStretch(5, 1);
-        ve->addSpacing(6);
-        ve->addLayout(g);
-    }
-    v->addWidget(edificios);
-
-    // Certificate data.
-    auto* abajo = new QHBoxLayout;
-    {
-        auto* izquierda = new QVBoxLayout;
-        auto* f = new QGridLayout;
-        f->addWidget(etiqueta(QStringLiteral("Resistencia de la Tierra de protección (Ohmios)")), 0, 0);
-        QLineEdit* resistencia = crearCaja(36);
-        resistencia->setToolTip(QStringLiteral("Máximo 5 dígitos, máximo 2 decimales"));
-        resistencia->setMaximumWidth(100);
-        f->addWidget(resistencia, 0, 1, Qt::AlignLeft);
-        dtpfecha = new QDateEdit;
-        dtpfecha->setObjectName(QStringLiteral("dtpfecha"));
-        dtpfecha->setCalendarPopup(true);
-        dtpfecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        f->addWidget(etiqueta(QStringLiteral("Fecha del Certificado:")), 1, 0);
-        f->addWidget(dtpfecha, 1, 1, Qt::AlignLeft);
-        cmbLocalidad = crearLista(nullptr, "cmbLocalidad", 10);
-        f->addWidget(etiqueta(QStringLiteral("Localidad de entrega de documentación:")), 2, 0);
-        f->addWidget(cmbLocalidad, 2, 1, Qt::AlignLeft);
-        izquierda->addLayout(f);
-
-        auto* opciones = new QHBoxLayout;
-        auto* reglamento = new QGroupBox(QStringLiteral("Reglamento"));
-        auto* hr = new QHBoxLayout(reglamento);
-        chk2002 = new QRadioButton(QStringLiteral("RBT 2002"), reglamento);
-        chk2002->setObjectName(QStringLiteral("chk2002"));
-        chk1973 = new QRadioButton(QStringLiteral("RBT 1973"), reglamento);
-        chk1973->setObjectName(QStringLiteral("chk1973"));
-        chk1973->hide();
-        m_grupoReglamento = new QButtonGroup(this);
-        m_grupoReglamento->addButton(chk2002);
-        m_grupoReglamento->addButton(chk1973);
-        chk2002->setChecked(true);
-        hr->addWidget(chk2002);
-        hr->addWidget(chk1973);
-        auto* documentacion = new QGroupBox(QStringLiteral("Otra Documentación"));
-        auto* hd = new QHBoxLayout(documentacion);
-        chkProyecto = new QRadioButton(QStringLiteral("Proyecto"), documentacion);
-        chkProyecto->setObjectName(QStringLiteral("chkProyecto"));
-        chkMemoria = new QRadioButton(QStringLiteral("Memoria Técnica"), documentacion);
-        chkMemoria->setObjectName(QStringLiteral("chkMemoria"));
-        m_grupoDocumentacion = new QButtonGroup(this);
-        m_grupoDocumentacion->addButton(chkProyecto);
-        m_grupoDocumentacion->addButton(chkMemoria);
-        hd->addWidget(chkProyecto);
-        hd->addWidget(chkMemoria);
-        opciones->addWidget(reglamento);
-        opciones->addWidget(documentacion);
-        opciones->addStretch(1);
-        izquierda->addLayout(opciones);
-        izquierda->addStretch(1);
-        abajo->addLayout(izquierda, 1);
-    }
-    {
-        auto* direccion = new QGroupBox(QStringLiteral("Certificado de Dirección de Obra"));
-        auto* vd = new QVBoxLayout(direccion);
-        vd->addWidget(new QLabel(QStringLiteral("Observaciones")));
-        txtObservaciones = new QPlainTextEdit(direccion);
-        txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
-        vd->addWidget(txtObservaciones, 1);
-        chkDocumento = new QCheckBox(QStringLiteral("¿Documento adjunto?"), direccion);
-        chkDocumento->setObjectName(QStringLiteral("chkDocumento"));
-        vd->addWidget(chkDocumento);
-        abajo->addWidget(direccion, 1);
-    }
-    v->addLayout(abajo, 1);
-
-    // The use picker and the grid's floating editors.
-    cmbTiposUsos = crearLista(pagina, "cmbTiposUsos");
-    cmbTiposUsos->setMinimumContentsLength(0);
-    rellenar(cmbTiposUsos, listaFija(ListasReferencia::tiposUso(), false));
-    cmbTiposUsos->installEventFilter(this);
-    cmbTiposUsos->hide();
-    txtpiso = new QLineEdit(grdpisos->viewport());
-    txtpiso->setObjectName(QStringLiteral("txtpiso"));
-    txtpiso->setMaxLength(10);
-    txtpiso->setValidator(new FiltroTexto(
-        [this](const QString& t) { return m_silencio > 0 ? t : FiltrosInstalacion::filtrarTextoPiso(t); },
-        txtpiso));
-    txtpiso->installEventFilter(this);
-    txtpiso->hide();
-    txtPotenciaPiso = new QLineEdit(grdpisos->viewport());
-    txtPotenciaPiso->setObjectName(QStringLiteral("txtDatos_999"));
-    txtPotenciaPiso->setMaxLength(FiltrosInstalacion::longitudMaxima(kCajaPotenciaPiso));
-    txtPotenciaPiso->setValidator(new FiltroTexto(
-        [this](const QString& t) {
-            return m_silencio > 0 ? t : FiltrosInstalacion::filtrarTexto(kCajaPotenciaPiso, t);
-        },
-        txtPotenciaPiso));
-    txtPotenciaPiso->installEventFilter(this);
-    txtPotenciaPiso->hide();
-    return pagina;
-}
-
-void frmInstalaciones::prepararRejilla()
-{
-    QTableWidget* t = grdpisos;
-    t->horizontalHeader()->hide();
-    t->verticalHeader()->hide();
-    t->setFrameShape(QFrame::NoFrame);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionMode(QAbstractItemView::NoSelection);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setFocusPolicy(Qt::ClickFocus);
-    t->setTextElideMode(Qt::ElideNone); // a long cell is cut at its edge, as one line of text
-    const int celda = anchoCeldaPiso(font());
-    const int potencia = anchoPotenciaPiso(font());
-    for (int c = 0; c < 14; ++c)
-        t->setColumnWidth(c, c == 13 ? potencia : celda);
-    for (int r = 0; r < 4; ++r) {
-        t->setRowHeight(r, kAltoFila);
-        for (int c = 0; c < 14; ++c) {
-            auto* item = new QTableWidgetItem;
-            if (r == 0) {
-                item->setFlags(Qt::ItemIsEnabled);
-                item->setTextAlignment(Qt::AlignCenter);
-                item->setBackground(palette().button());
-            }
-            t->setItem(r, c, item);
-        }
-    }
-    t->setSpan(0, 0, 1, 13);
-    t->item(0, 0)->setText(QStringLiteral("Descripción de la instalación"));
-    t->item(0, 13)->setText(QStringLiteral("Potenc.(Kw)"));
-    t->setFixedSize(13 * celda + potencia + 1, 4 * kAltoFila + 1);
 }
 
 void frmInstalaciones::conectarSenales()
@@ -888,184 +396,6 @@ void frmInstalaciones::avisarDatosGenerales()
     else if (optTension[2]->isChecked())
         opcion = Calculos::OpcionTension::Otra;
     m_extension->datosGeneralesCambiados(opcion, txtDatos[23]->text(), txtDatos[25]->text());
-}
-
-// ---------------------------------------------------------------- list handlers
-
-void frmInstalaciones::Buscacombo(QComboBox* combo, const QVariant& valor, int tipo)
-{
-    swCargado = false;
-    int encontrado = -1;
-    for (int i = 0; i < combo->count() && encontrado < 0; ++i) {
-        if (tipo == 1 ? combo->itemText(i) == valor.toString()
-                      : (!valor.isNull() && combo->itemData(i).toLongLong() == valor.toLongLong()))
-            encontrado = i;
-    }
-    combo->setCurrentIndex(encontrado);
-    if (encontrado >= 0)
-        swCargado = true;
-}
-
-void frmInstalaciones::alElegirTerritorio(bool instalacion)
-{
-    QComboBox* lista = instalacion ? cmbTerrit2 : cmbTerrit;
-    if (lista->currentIndex() < 0)
-        return;
-    const qint64 codigo = lista->currentData().toLongLong();
-    txtDatos[instalacion ? 42 : 41]->setText(QString::number(codigo));
-    if (instalacion ? swCargado3 : swCargado)
-        rellenar(instalacion ? cmbMunicipio2 : cmbMunicipio,
-                 ListasReferencia::municipios(Module1::ConexionBD(), codigo));
-}
-
-void frmInstalaciones::alElegirMunicipio(bool instalacion)
-{
-    QComboBox* lista = instalacion ? cmbMunicipio2 : cmbMunicipio;
-    if (lista->currentIndex() < 0)
-        return;
-    const qint64 codigo = lista->currentData().toLongLong();
-    txtDatos[instalacion ? 19 : 8]->setText(lista->currentText());
-    txtDatos[instalacion ? 45 : 43]->setText(QString::number(codigo));
-    if (instalacion ? swCargado4 : swCargado2) {
-        QComboBox* territorio = instalacion ? cmbTerrit2 : cmbTerrit;
-        const qint64 provincia =
-            territorio->currentIndex() >= 0
-                ? territorio->currentData().toLongLong()
-                : static_cast<qint64>(Numeros::Val(txtDatos[instalacion ? 42 : 41]->text()));
-        rellenar(instalacion ? cmbLocal2 : cmbLocal,
-                 ListasReferencia::localidades(Module1::ConexionBD(), provincia, codigo));
-    }
-}
-
-void frmInstalaciones::alElegirLocalidad(bool instalacion)
-{
-    QComboBox* lista = instalacion ? cmbLocal2 : cmbLocal;
-    if (lista->currentIndex() < 0)
-        return;
-    const qint64 codigo = lista->currentData().toLongLong();
-    txtDatos[instalacion ? 18 : 7]->setText(lista->currentText());
-    txtDatos[instalacion ? 46 : 44]->setText(QString::number(codigo));
-    if (instalacion ? swCargado6 : swCargado5) {
-        const qint64 provincia = static_cast<qint64>(Numeros::Val(txtDatos[instalacion ? 42 : 41]->text()));
-        const qint64 municipio = static_cast<qint64>(Numeros::Val(txtDatos[instalacion ? 45 : 43]->text()));
-        rellenar(instalacion ? cmbCalles2 : cmbCalles1,
-                 ListasReferencia::calles(Module1::ConexionBD(), provincia, municipio, codigo));
-    }
-}
-
-void frmInstalaciones::alElegirCalle(bool instalacion)
-{
-    QComboBox* lista = instalacion ? cmbCalles2 : cmbCalles1;
-    if (lista->currentIndex() < 0)
-        return;
-    ponerTexto(txtDatos[instalacion ? 12 : 4], lista->currentText());
-    txtDatos[instalacion ? 48 : 47]->setText(QString::number(lista->currentData().toLongLong()));
-}
-
-void frmInstalaciones::alElegirFamilia()
-{
-    if (!ListasActivas || cmbTipos->currentIndex() < 0)
-        return;
-    const qint64 familia = cmbTipos->currentData().toLongLong();
-    Conexion& c = Module1::ConexionBD();
-    rellenar(cmbDescripcion, ListasReferencia::descripciones(c, familia));
-    if (cmbDescripcion->count() > 0)
-        cmbDescripcion->setCurrentIndex(0);
-    rellenar(cmbSubTipos, ListasReferencia::subtipos(c, familia));
-    if (cmbSubTipos->count() > 0)
-        cmbSubTipos->setCurrentIndex(0);
-}
-
-void frmInstalaciones::alElegirDescripcion()
-{
-    if (cmbDescripcion->currentIndex() < 0)
-        return;
-    if (const auto tipo = ListasReferencia::tipoDeDescripcion(Module1::ConexionBD(),
-                                                              cmbDescripcion->currentData().toLongLong()))
-        lblTipo->setText(*tipo);
-    VerDocsV3(Module1::IdInstalacionActual, false, false);
-}
-
-void frmInstalaciones::alElegirSubtipo()
-{
-    if (!ListasActivas || cmbSubTipos->currentIndex() < 0 || cmbTipos->currentIndex() < 0)
-        return;
-    const qint64 familia = cmbTipos->currentData().toLongLong();
-    const qint64 tipo = cmbSubTipos->currentData().toLongLong();
-    Conexion& c = Module1::ConexionBD();
-    rellenar(cmbUsos, ListasReferencia::usos(c, familia, tipo));
-    // The description list follows the chosen type, so the stored type code
-    // (lblTipo) is the one of the type shown.
-    if (const auto codigo = ListasReferencia::descripcionDeSubtipo(c, familia, tipo)) {
-        const int i = cmbDescripcion->findData(*codigo);
-        if (i >= 0 && i != cmbDescripcion->currentIndex())
-            cmbDescripcion->setCurrentIndex(i);
-    }
-}
-
-void frmInstalaciones::alElegirSuministradora()
-{
-    if (!ListasActivas || cmbSuministradora->currentIndex() < 0)
-        return;
-    ponerTexto(txtDatos[24], cmbSuministradora->currentText());
-}
-
-void frmInstalaciones::alElegirLocalidadEntrega()
-{
-    if (cmbLocalidad->currentIndex() < 0)
-        return;
-    txtDatos[37]->setText(cmbLocalidad->currentText());
-    if (m_extension)
-        m_extension->setTxtMem(24, cmbLocalidad->currentText());
-}
-
-void frmInstalaciones::alElegirTension(int opcion)
-{
-    if (opcion == 0 || opcion == 1) {
-        txtDatos[23]->setReadOnly(true);
-        txtDatos[23]->clear();
-    } else {
-        txtDatos[23]->setReadOnly(false);
-    }
-    avisarDatosGenerales();
-}
-
-void frmInstalaciones::anadirModalidad()
-{
-    if (cmbModalidad->currentIndex() < 0) {
-        avisos().mensaje(
-            QStringLiteral(
-                "Seleccione antes una modalidad de la lista desplegable, y luego ejecute este comando."),
-            QStringLiteral("Error"), Icono::Exclamacion);
-        cmbModalidad->setFocus();
-        return;
-    }
-    ponerTexto(txtDatos[39],
-               RegistroInstalacion::anadirModalidad(
-                   txtDatos[39]->text(), static_cast<int>(cmbModalidad->currentData().toLongLong())));
-}
-
-void frmInstalaciones::borrarLinea(int k)
-{
-    desmarcar(m_gruposFila[k]);
-    txtTipoUso[k]->clear();
-    if (k < 3) {
-        txtDatos[28 + k]->clear();
-        if (k > 0)
-            txtDatos[30 + k]->clear();
-        txtDatos[33 + k]->clear();
-    } else {
-        const int fila = k - 2;
-        for (int c = 0; c < 14; ++c)
-            grdpisos->item(fila, c)->setText(QString());
-        ++m_silencio;
-        if (m_filaPiso == fila)
-            txtpiso->clear();
-        if (txtPotenciaPiso->property("fila").toInt() == fila)
-            txtPotenciaPiso->clear();
-        --m_silencio;
-    }
-    marcarModificado();
 }
 
 // ---------------------------------------------------------------- boxes

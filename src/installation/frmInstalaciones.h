@@ -1,10 +1,11 @@
 #pragma once
-// The installation form: one window with six tabs. This file builds the
-// frame and the first two tabs ("Datos Comunes", "Certific.Instalación");
-// the memory screens plug into tabs 2-5 through ExtensionFormulario. The
-// window only reads its controls into plain values and writes results back:
-// the record, the checks and the lists are in RegistroInstalacion,
-// ComprobarDatos and ListasReferencia.
+// The installation form: one window with six tabs. The first two tabs are
+// pages of their own (PaginaDatosComunes, PaginaCertificado) whose controls
+// the form names below and drives; the list handlers are in
+// frmInstalacionesListas.cpp; the memory screens plug into tabs 2-5 through
+// ExtensionFormulario. The window only reads its controls into plain values
+// and writes results back: the record, the checks and the lists are in
+// RegistroInstalacion, ComprobarDatos and ListasReferencia.
 
 #include "installation/ComprobarDatos.h"
 #include "installation/ListasReferencia.h"
@@ -118,12 +119,9 @@ protected:
 
 private:
     void construir();
-    QWidget* construirDatosComunes();
-    QWidget* construirCertificado();
     QLineEdit* crearCaja(int n, QWidget* padre = nullptr);
     void conectarSenales();
     void Cargacombos();
-    void prepararRejilla();
 
     // Handlers.
     void alElegirTerritorio(bool instalacion);
