@@ -1,5 +1,7 @@
 #include "core/Avisos.h"
 
+#include "data/ErrorBT.h"
+
 #include <cstdio>
 
 namespace {
@@ -15,6 +17,10 @@ Avisos& avisos()
 void establecerAvisos(Avisos* a)
 {
     actual = a;
+    // The error log shows what it is asked to through the same interface.
+    establecerMostrarError([](const QString& texto, const QString& titulo) {
+        avisos().mensaje(texto, titulo, Icono::Ninguno, Botones::Aceptar);
+    });
 }
 
 Respuesta AvisosConsola::mensaje(const QString& texto, const QString& titulo, Icono, Botones botones,

@@ -1,12 +1,28 @@
 #include "data/ErrorBT.h"
 
-#include "core/Avisos.h"
 #include "data/Rutas.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <cstdio>
+
+namespace {
+
+MostrarError& receptorActual()
+{
+    static MostrarError receptor;
+    return receptor;
+}
+
+} // namespace
+
+void establecerMostrarError(MostrarError receptor)
+{
+    receptorActual() = std::move(receptor);
+}
 
 namespace RegistroErrores {
 
@@ -62,7 +78,12 @@ QString RegistrarError(const ErrorBT& error, const QString& comentario, const QS
         f.close();
     }
 
-    if (mostrar)
-        avisos().mensaje(texto, QStringLiteral("Aviso"), Icono::Ninguno, Botones::Aceptar);
+    if (mostrar) {
+        const QString titulo = QStringLiteral("Aviso");
+        if (const MostrarError& receptor = receptorActual())
+            receptor(texto, titulo);
+        else
+            std::fprintf(stderr, "%s: %s\n", titulo.toUtf8().constData(), texto.toUtf8().constData());
+    }
     return texto;
 }

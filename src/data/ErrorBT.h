@@ -1,9 +1,10 @@
 #pragma once
 // The error log. Every error handler hands its error here; the logger appends
 // a fixed-layout block to the file ErrorBT beside the data root and, when
-// asked, shows the same text through the message interface.
+// asked, shows the same text to the user (establecerMostrarError).
 
 #include <QString>
+#include <functional>
 
 // A caught run-time error: its number and description.
 struct ErrorBT {
@@ -18,6 +19,14 @@ struct ErrorBT {
 // Returns the text written (heading included when the file was started anew).
 QString RegistrarError(const ErrorBT& error, const QString& comentario, const QString& formulario,
                        const QString& procedimiento, int linea, bool mostrar);
+
+// Where a logged error that must be shown reaches the user. The data layer
+// knows no windows: the program installs the receiver when it sets up its
+// message interface (establecerAvisos). Until one is installed, and after
+// establecerMostrarError({}), the text goes to standard error as
+// "Aviso: <texto>".
+using MostrarError = std::function<void(const QString& texto, const QString& titulo)>;
+void establecerMostrarError(MostrarError receptor);
 
 // The pieces of the log, for the logger and its tests.
 namespace RegistroErrores {

@@ -1,0 +1,15 @@
+# The data layer (src/data) stands below the application: it includes
+# nothing of src/core. Run as: cmake -DCARPETA=<src/data> -P CapaDatos.cmake
+file(GLOB archivos ${CARPETA}/*.h ${CARPETA}/*.cpp)
+set(fallos "")
+foreach(f ${archivos})
+  file(STRINGS ${f} lineas REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]core/")
+  if(lineas)
+    get_filename_component(nombre ${f} NAME)
+    list(APPEND fallos "${nombre}: ${lineas}")
+  endif()
+endforeach()
+if(fallos)
+  list(JOIN fallos "\n" texto)
+  message(FATAL_ERROR "src/data incluye cabeceras de src/core:\n${texto}")
+endif()
