@@ -165,6 +165,18 @@ int datosCalculadora(const Opciones& o, const QString& quinta, CalculadoraCaida:
 
 const QStringList kOpcionesCalculadora = {"potencia", "intensidad", "tension", "longitud", "cos"};
 
+// The standard sections of this installation's database; nullopt (and the
+// reason on standard error) when they cannot be read.
+std::optional<QStringList> seccionesNormalizadas()
+{
+    if (!prepararDatos())
+        return std::nullopt;
+    std::optional<QStringList> lista = Secciones::leer();
+    if (!lista)
+        error(QStringLiteral("No se puede leer la lista de secciones normalizadas."));
+    return lista;
+}
+
 int ordenCaida(const QStringList& args)
 {
     const Opciones o = leerOpciones(args, kOpcionesCalculadora + QStringList{"seccion"}, {"monofasica"});
@@ -180,13 +192,9 @@ int ordenCaida(const QStringList& args)
         return kSalidaUso;
     // Only the standard sections of this installation's database.
     if (!d.seccion.isEmpty()) {
-        if (!prepararDatos())
+        const std::optional<QStringList> lista = seccionesNormalizadas();
+        if (!lista)
             return kSalidaFallo;
-        const std::optional<QStringList> lista = Secciones::leer();
-        if (!lista) {
-            error(QStringLiteral("No se puede leer la lista de secciones normalizadas."));
-            return kSalidaFallo;
-        }
         const QString aviso = Secciones::noNormalizada(*lista, numero(d.seccion).value_or(0));
         if (!aviso.isEmpty()) {
             error(aviso);
@@ -210,13 +218,9 @@ int ordenSeccion(const QStringList& args)
     if (!comoNumero(o, QStringLiteral("caida"), d.caida))
         return kSalidaUso;
     // The standard sections of this installation's database.
-    if (!prepararDatos())
+    const std::optional<QStringList> lista = seccionesNormalizadas();
+    if (!lista)
         return kSalidaFallo;
-    const std::optional<QStringList> lista = Secciones::leer();
-    if (!lista) {
-        error(QStringLiteral("No se puede leer la lista de secciones normalizadas."));
-        return kSalidaFallo;
-    }
     d.secciones = *lista;
     d.seccion = lista->value(0); // the calculator's list always keeps a choice
     return resultado(CalculadoraCaida::calcular(d));

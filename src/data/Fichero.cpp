@@ -59,6 +59,16 @@ QString escribirEntero(const QString& ruta, const QByteArray& bytes)
     return {};
 }
 
+QString comprobarDestino(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    if (info.isDir())
+        return QStringLiteral("es una carpeta.");
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("no existe la carpeta %1.").arg(nativo(info.absolutePath()));
+    return {};
+}
+
 QString nombreTemporal(const QString& ruta)
 {
     for (;;) {

@@ -15,6 +15,11 @@ namespace Fichero {
 // Writes `bytes` to `ruta` whole (through QSaveFile).
 QString escribirEntero(const QString& ruta, const QByteArray& bytes);
 
+// What stands in the way of writing a file at `ruta` that the user can put
+// right, in a few words ("es una carpeta.", "no existe la carpeta X."), or ""
+// when nothing does.
+QString comprobarDestino(const QString& ruta);
+
 // A free temporary name in the folder of `ruta` (same file system, so that a
 // rename is one step): "<ruta>.<random>.tmp". The file is not created.
 QString nombreTemporal(const QString& ruta);

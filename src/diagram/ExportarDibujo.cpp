@@ -422,12 +422,8 @@ bool escribirEntero(const QString& ruta, const QByteArray& bytes, QString* error
     // What the user can put right is said plainly before anything is written.
     if (bytes.isEmpty())
         return fallo(QStringLiteral("no hay nada que escribir."));
-    const QFileInfo info(ruta);
-    if (info.isDir())
-        return fallo(QStringLiteral("es una carpeta."));
-    if (!info.absoluteDir().exists())
-        return fallo(
-            QStringLiteral("no existe la carpeta %1.").arg(QDir::toNativeSeparators(info.absolutePath())));
+    if (const QString estorbo = Fichero::comprobarDestino(ruta); !estorbo.isEmpty())
+        return fallo(estorbo);
     const QString e = Fichero::escribirEntero(ruta, bytes);
     if (!e.isEmpty()) {
         if (error)

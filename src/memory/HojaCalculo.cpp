@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 #include "data/Conectar.h"
+#include "data/Fichero.h"
 #include "memory/PrevisionCargas.h"
 
 #include <QDir>
@@ -404,12 +405,9 @@ bool exportar(const Datos& datos, const QString& ruta, QString* error)
             *error = QStringLiteral("No se ha podido escribir %1: %2").arg(nombre, porQue);
         return false;
     };
+    if (const QString estorbo = Fichero::comprobarDestino(ruta); !estorbo.isEmpty())
+        return fallo(estorbo);
     const QFileInfo info(ruta);
-    if (info.isDir())
-        return fallo(QStringLiteral("es una carpeta."));
-    if (!info.absoluteDir().exists())
-        return fallo(
-            QStringLiteral("no existe la carpeta %1.").arg(QDir::toNativeSeparators(info.absolutePath())));
     // The library writes the file by its name: a temporary one beside the
     // target, renamed over it only when the library says it is complete.
     QTemporaryFile temporal(info.absolutePath() + QStringLiteral("/.") + info.fileName() +

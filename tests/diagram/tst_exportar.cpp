@@ -4,6 +4,7 @@
 // that leave no file behind.
 
 #include "Entorno.h"
+#include "LectorPython.h"
 #include "core/Module1.h"
 #include "diagram/AlmacenEsquema.h"
 #include "diagram/Conectores.h"
@@ -72,14 +73,7 @@ print(json.dumps(out))
 
 QJsonObject leerConEzdxf(const QString& archivo)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"), QString::fromUtf8(kLectorDxf), archivo});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        qWarning().noquote() << p.readAllStandardError();
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return leerConPython(kLectorDxf, archivo);
 }
 
 // A drawing with every kind of shape the designer makes: the eighteen

@@ -5,6 +5,7 @@
 // voltrix-cli exportar --xlsx, and failures that leave no file behind.
 
 #include "Entorno.h"
+#include "LectorPython.h"
 #include "core/Module1.h"
 #include "core/Numeros.h"
 #include "data/Conectar.h"
@@ -59,14 +60,7 @@ print(json.dumps(out))
 
 QJsonObject leerConOpenpyxl(const QString& archivo)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"), QString::fromUtf8(kLectorXlsx), archivo});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        qWarning().noquote() << p.readAllStandardError();
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return leerConPython(kLectorXlsx, archivo);
 }
 
 // An installation with a full memory: 18 circuits in each block with their
