@@ -19,23 +19,21 @@ namespace {
 int aplicarFicheros(Actualizacion::Aplicador& aplicador, const QStringList& rutas, bool borrar)
 {
     QString noAplicado;
+    bool registrado = false;
     for (const QString& ruta : rutas) {
         const QString nombre = QFileInfo(ruta).fileName();
         const Actualizacion::ResultadoFichero r = aplicador.aplicarFichero(ruta, borrar);
         if (!r.aplicado) {
             noAplicado = nombre;
-            error(QStringLiteral("No aplicado %1: %2").arg(nombre, r.error));
+            registrado = r.registrado;
             break;
         }
-        QString linea = QStringLiteral("Aplicado %1: %2 líneas").arg(nombre).arg(r.lineas);
-        if (r.lineasFallidas > 0)
-            linea += QStringLiteral(", %1 con error").arg(r.lineasFallidas);
-        salida(linea);
+        salida(QStringLiteral("Aplicado %1: %2 líneas").arg(nombre).arg(r.lineasAplicadas));
     }
     salida(Actualizacion::textoEstadisticas(aplicador.estadisticas()));
     if (!aplicador.ultima().isEmpty())
         salida(QStringLiteral("Último fichero aplicado: ") + aplicador.ultima());
-    const QString resumen = Actualizacion::resumenErrores(aplicador.lineasFallidas(), noAplicado);
+    const QString resumen = Actualizacion::resumenErrores(noAplicado, registrado);
     if (!resumen.isEmpty()) {
         error(resumen);
         return 1;
@@ -83,6 +81,11 @@ int actualizar(const QStringList& args)
     bucle.exec();
     if (!fallo.isEmpty())
         error(fallo);
+    if (descarga.quedanMas())
+        salida(
+            QStringLiteral("Se han descargado %1 ficheros, el máximo de una actualización; los siguientes se "
+                           "descargarán en la próxima.")
+                .arg(descarga.descargados()));
 
     Actualizacion::Aplicador aplicador;
     if (!aplicador.iniciar(&motivo)) {

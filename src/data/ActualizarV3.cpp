@@ -3,6 +3,7 @@
 #include "data/Ajustes.h"
 #include "data/BaseDatos.h"
 #include "data/Conectar.h"
+#include "data/Disco.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
@@ -162,7 +163,60 @@ public:
                              q.lastError().text().trimmed()));
             }
         }
+        // Made again is not yet working: a view over a column that went
+        // fails only when read, a trigger only when its statement is
+        // compiled. Each view is read once; each trigger's table gets a
+        // delete, a change and an insert of no row, which compile it.
+        for (const Objeto& o : std::as_const(apartados)) {
+            QString fallo;
+            if (o.tipo == QLatin1String("view")) {
+                QSqlQuery q(m_con.db());
+                q.setForwardOnly(true);
+                if (!q.exec(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(entreComillas(o.nombre))))
+                    fallo = q.lastError().text().trimmed();
+                else
+                    q.next();
+                if (fallo.isEmpty() && q.lastError().isValid())
+                    fallo = q.lastError().text().trimmed();
+            } else {
+                fallo = probarDisparador(o.nombre);
+            }
+            if (!fallo.isEmpty())
+                return fallar(QStringLiteral("%1 %2 ya no funciona con las tablas actualizadas: %3")
+                                  .arg(o.tipo == QLatin1String("view") ? QStringLiteral("La vista")
+                                                                       : QStringLiteral("El disparador"),
+                                       o.nombre, fallo));
+        }
         return true;
+    }
+
+    // The error of the statements that fire a trigger, on no row; empty
+    // when they compile and run.
+    QString probarDisparador(const QString& nombre)
+    {
+        QSqlQuery q(m_con.db());
+        q.prepare(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type='trigger' AND name=?"));
+        q.addBindValue(nombre);
+        if (!q.exec() || !q.next())
+            return q.lastError().isValid() ? q.lastError().text().trimmed()
+                                           : QStringLiteral("no se encuentra");
+        const QString tabla = q.value(0).toString();
+        q.finish();
+        QStringList iguales;
+        for (const Columna& c : columnas(tabla))
+            iguales << QStringLiteral("%1=%1").arg(entreComillas(c.nombre));
+        QStringList pruebas = {
+            QStringLiteral("DELETE FROM %1 WHERE 0").arg(entreComillas(tabla)),
+            QStringLiteral("INSERT INTO %1 SELECT * FROM %1 WHERE 0").arg(entreComillas(tabla))};
+        if (!iguales.isEmpty())
+            pruebas << QStringLiteral("UPDATE %1 SET %2 WHERE 0")
+                           .arg(entreComillas(tabla), iguales.join(QLatin1Char(',')));
+        for (const QString& sql : std::as_const(pruebas)) {
+            QSqlQuery p(m_con.db());
+            if (!p.exec(sql))
+                return p.lastError().text().trimmed();
+        }
+        return {};
     }
 
     bool fallar(const QSqlError& e)
@@ -170,6 +224,12 @@ public:
         bool ok = false;
         const int n = e.nativeErrorCode().toInt(&ok);
         error = {ok ? n : kErrorGeneral, e.text().trimmed()};
+        // A full disk is said as such (SQLITE_FULL, or an I/O error with the
+        // folder out of room).
+        const QString carpeta = QFileInfo(Rutas::archivoBaseDatos()).absolutePath();
+        if (ok && ((n & 0xff) == 13 || ((n & 0xff) == 10 && Disco::lleno(carpeta))))
+            error.descripcion =
+                Disco::mensajeLleno(carpeta) + QStringLiteral(" (") + error.descripcion + QLatin1Char(')');
         if (error.descripcion.isEmpty())
             error.descripcion = QStringLiteral("Error de la base de datos");
         return false;
@@ -355,9 +415,13 @@ bool guardarCopiaV2(QString* error)
     QFile::remove(temporal);
     if (!QFile::copy(origen, temporal) || !QFile::rename(temporal, copia)) {
         QFile::remove(temporal);
+        const QString carpeta = QFileInfo(copia).absolutePath();
         *error = QStringLiteral("No se ha podido guardar una copia de la base de datos en %1 antes de "
-                                "actualizarla. Compruebe que hay espacio libre y permiso de escritura.")
-                     .arg(QDir::toNativeSeparators(copia));
+                                "actualizarla. ")
+                     .arg(QDir::toNativeSeparators(copia)) +
+                 (Disco::lleno(carpeta)
+                      ? Disco::mensajeLleno(carpeta)
+                      : QStringLiteral("Compruebe que hay espacio libre y permiso de escritura."));
         return false;
     }
     return true;
@@ -563,6 +627,29 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
     return true;
 }
 
+namespace {
+
+// Whether the database itself already has what the upgrade adds (one
+// transaction adds all of it): then it is upgraded whatever the settings say.
+bool yaActualizada(Conexion& conexion)
+{
+    if (!conexion.abierta() && !conexion.abrir(Rutas::archivoBaseDatos(), true))
+        return false;
+    auto tiene = [&](const QString& tabla, const QString& columna) {
+        QSqlQuery q(conexion.db());
+        q.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name=? COLLATE NOCASE"));
+        q.addBindValue(tabla);
+        q.addBindValue(columna);
+        return q.exec() && q.next() && q.value(0).toInt() > 0;
+    };
+    return tiene(QStringLiteral("Empresa"), QStringLiteral("UltimaActualizacion")) &&
+           tiene(QStringLiteral("Empresa"), QStringLiteral("DireccionWeb")) &&
+           tiene(QStringLiteral("Instalaciones"), QStringLiteral("IdCalle2")) &&
+           tiene(QStringLiteral("Memoria"), QStringLiteral("CircuitoGIF"));
+}
+
+} // namespace
+
 ComprobacionVersion ComprobarVersionV3(Conexion& conexion, bool mostrar)
 {
     ComprobacionVersion r;
@@ -572,12 +659,34 @@ ComprobacionVersion ComprobarVersionV3(Conexion& conexion, bool mostrar)
     if (v2 != kVersionV2 || v3.startsWith(QLatin1Char('3')) || (destino && destino->motor != Motor::SQLite)) {
         // A server database is created at the current version.
         r.mensaje = QStringLiteral("La base de datos no necesita actualización.");
+    } else if (yaActualizada(conexion)) {
+        // Upgraded by an earlier run whose mark was not written: the mark
+        // is tried again, quietly when it still cannot be.
+        QString motivo;
+        if (!Ajustes::guardar(kAplicacionV3, kSeccionVersion, kClaveVersion, kVersionV3, &motivo)) {
+            const QString texto = QStringLiteral("La base de datos ya está en la versión 3, pero no se ha "
+                                                 "podido anotar en los ajustes: %1.")
+                                      .arg(motivo);
+            RegistrarError({kErrorGeneral, texto}, texto, QStringLiteral("Module1"),
+                           QStringLiteral("ActualizarV3"), 160, false);
+        }
+        r.mensaje = QStringLiteral("La base de datos no necesita actualización.");
     } else if (ActualizarV3(conexion, mostrar)) {
-        Ajustes::guardar(kAplicacionV3, kSeccionVersion, kClaveVersion, kVersionV3);
         r.estado = ComprobacionVersion::Estado::Actualizada;
         r.mensaje = QStringLiteral("La base de datos se ha actualizado a la versión 3. Se ha guardado una "
                                    "copia de la anterior en %1.")
                         .arg(QDir::toNativeSeparators(archivoCopiaV2()));
+        QString motivo;
+        if (!Ajustes::guardar(kAplicacionV3, kSeccionVersion, kClaveVersion, kVersionV3, &motivo)) {
+            const QString texto =
+                QStringLiteral("La base de datos se ha actualizado a la versión 3, pero no se "
+                               "ha podido anotar en los ajustes: %1. La base de datos "
+                               "guarda su versión y no se volverá a actualizar.")
+                    .arg(motivo);
+            RegistrarError({kErrorGeneral, texto}, texto, QStringLiteral("Module1"),
+                           QStringLiteral("ActualizarV3"), 160, mostrar);
+            r.mensaje += QLatin1Char(' ') + texto;
+        }
     } else {
         r.estado = ComprobacionVersion::Estado::Fallida;
         r.mensaje = QStringLiteral("No se ha podido actualizar la base de datos a la versión 3: %1\nLa base "

@@ -1,5 +1,6 @@
 #include "data/Ajustes.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace Ajustes {
@@ -11,11 +12,18 @@ QString leer(const QString& aplicacion, const QString& seccion, const QString& c
     return s.value(seccion + QLatin1Char('/') + clave, porDefecto).toString();
 }
 
-void guardar(const QString& aplicacion, const QString& seccion, const QString& clave, const QString& valor)
+bool guardar(const QString& aplicacion, const QString& seccion, const QString& clave, const QString& valor,
+             QString* error)
 {
     QSettings s(QStringLiteral("Voltrix"), aplicacion);
     s.setValue(seccion + QLatin1Char('/') + clave, valor);
     s.sync();
+    if (s.status() == QSettings::NoError)
+        return true;
+    if (error)
+        *error = QStringLiteral("no se puede escribir el archivo de ajustes %1")
+                     .arg(QDir::toNativeSeparators(s.fileName()));
+    return false;
 }
 
 } // namespace Ajustes

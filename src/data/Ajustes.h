@@ -8,5 +8,8 @@
 namespace Ajustes {
 QString leer(const QString& aplicacion, const QString& seccion, const QString& clave,
              const QString& porDefecto = QString());
-void guardar(const QString& aplicacion, const QString& seccion, const QString& clave, const QString& valor);
+// False, with the settings file and why in *error when given, when the value
+// could not be written (a read-only or full settings folder).
+bool guardar(const QString& aplicacion, const QString& seccion, const QString& clave, const QString& valor,
+             QString* error = nullptr);
 } // namespace Ajustes

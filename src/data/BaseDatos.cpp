@@ -3,6 +3,7 @@
 #include "data/ActualizarV3.h"
 #include "data/Conectar.h"
 #include "data/Dialecto.h"
+#include "data/Disco.h"
 #include "data/ErrorBT.h"
 #include "data/Fichero.h"
 #include "data/Rutas.h"
@@ -261,10 +262,13 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
             q.finish();
             db.transaction();
             ok = rellenarBaseDatos(db, Motor::SQLite, tablas, &motivo);
-            if (ok)
+            if (ok) {
                 ok = db.commit();
-            else
+                if (!ok)
+                    motivo = db.lastError().text().trimmed();
+            } else {
                 db.rollback();
+            }
             db.close();
         }
     }
@@ -274,7 +278,13 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
         motivo = QStringLiteral("no se puede escribir %1").arg(archivo);
     }
     if (!ok) {
+        // Asked before the half-built file goes and frees its room.
+        const QString carpeta = QFileInfo(archivo).absolutePath();
+        const bool lleno = Disco::lleno(carpeta);
         QFile::remove(temporal);
+        if (lleno)
+            return fallar(QStringLiteral("No se ha podido crear la base de datos %1. ").arg(archivo) +
+                          Disco::mensajeLleno(carpeta));
         return fallar(QStringLiteral("No se ha podido crear la base de datos %1: %2").arg(archivo, motivo));
     }
     return true;
@@ -467,30 +477,49 @@ bool comprobarBaseDatos(const QString& archivo, QString* error)
         return fallar(QStringLiteral("No se puede leer la base de datos %1.").arg(archivo));
     const QString nombre = QUuid::createUuid().toString();
     bool ok = true;
+    bool tablas = true; // false: it opened and lacks the program's tables
+    QSqlError fallo;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
         // Read-only, as the program opens a database it cannot write (a
         // write-ahead-logged file in a read-only folder included).
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        db.setDatabaseName(uriBaseDatos(archivo, soloLectura(archivo)).replace(QStringLiteral("mode=rw"),
-                                                                              QStringLiteral("mode=ro")));
+        db.setDatabaseName(uriBaseDatos(archivo, soloLectura(archivo))
+                               .replace(QStringLiteral("mode=rw"), QStringLiteral("mode=ro")));
         if (!db.open()) {
             ok = false;
+            fallo = db.lastError();
         } else {
             QSqlQuery q(db);
             ok = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
                                        "name IN ('Instalaciones','Memoria','Empresa')")) &&
-                 q.next() && q.value(0).toInt() == 3;
+                 q.next();
+            if (!ok)
+                fallo = q.lastError();
+            else
+                tablas = ok = q.value(0).toInt() == 3;
             q.finish();
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(nombre);
-    if (!ok)
-        return fallar(QStringLiteral("La base de datos %1 está dañada o no es una base de datos de "
-                                     "Instalaciones BT.")
-                          .arg(archivo));
-    return true;
+    if (ok)
+        return true;
+    // Only what SQLite calls damage, or a file without the program's tables,
+    // is a damaged database; a full disk is said as such, anything else with
+    // its own reason.
+    const int codigo = fallo.nativeErrorCode().toInt();
+    if (tablas && !esDanada(codigo)) {
+        const QString carpeta = info.absolutePath();
+        if ((codigo & 0xff) == 13 || Disco::lleno(carpeta))
+            return fallar(QStringLiteral("No se puede abrir la base de datos %1. ").arg(archivo) +
+                          Disco::mensajeLleno(carpeta));
+        return fallar(
+            QStringLiteral("No se puede abrir la base de datos %1: %2").arg(archivo, fallo.text().trimmed()));
+    }
+    return fallar(QStringLiteral("La base de datos %1 está dañada o no es una base de datos de "
+                                 "Instalaciones BT.")
+                      .arg(archivo));
 }
 
 bool prepararCarpetaAplicacion(QString* error)

@@ -2,6 +2,10 @@
 
 #include "data/BaseDatos.h"
 #include "data/Conectar.h"
+#include "data/Disco.h"
+#include "data/Rutas.h"
+
+#include <QFileInfo>
 
 #include <QHash>
 #include <QRegularExpression>
@@ -427,7 +431,12 @@ ErrorBT error(Motor motor, const QSqlError& e)
     if (motor == Motor::SQLite) {
         bool ok = false;
         const int n = codigo.toInt(&ok);
-        if (ok && esDanada(n))
+        // A full disk (SQLITE_FULL, or an I/O error with the data folder
+        // out of room) is said as such, never as damage.
+        const QString carpeta = QFileInfo(Rutas::archivoBaseDatos()).absolutePath();
+        if (ok && ((n & 0xff) == 13 || ((n & 0xff) == 10 && Disco::lleno(carpeta))))
+            d = Disco::mensajeLleno(carpeta) + QStringLiteral(" (") + d + QLatin1Char(')');
+        else if (ok && esDanada(n))
             d = mensajeDanada();
         if (d.isEmpty())
             d = QStringLiteral("Error de la base de datos");

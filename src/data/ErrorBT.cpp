@@ -3,6 +3,7 @@
 #include "data/Rutas.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -58,7 +59,7 @@ QString bloque(const ErrorBT& error, const QString& comentario, const QString& f
 } // namespace RegistroErrores
 
 QString RegistrarError(const ErrorBT& error, const QString& comentario, const QString& formulario,
-                       const QString& procedimiento, int linea, bool mostrar)
+                       const QString& procedimiento, int linea, bool mostrar, bool* escrito)
 {
     QString texto =
         RegistroErrores::bloque(error, comentario, formulario, procedimiento, linea) + QStringLiteral("\r\n");
@@ -68,22 +69,37 @@ QString RegistrarError(const ErrorBT& error, const QString& comentario, const QS
     if (nuevo)
         texto = RegistroErrores::cabecera() + texto;
 
-    // The log is written as UTF-8. A log that cannot be written is dropped
-    // silently; the block is still shown when the caller asked for it.
+    // The log is written as UTF-8, every write checked: a full disk or a
+    // read-only folder is said with the block, which is still shown when the
+    // caller asked for it.
     QFile f(ruta);
     const QIODevice::OpenMode modo =
-        nuevo ? (QIODevice::WriteOnly | QIODevice::Truncate) : (QIODevice::WriteOnly | QIODevice::Append);
-    if (f.open(modo)) {
-        f.write(texto.toUtf8());
-        f.close();
+        nuevo ? (QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+              : (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    const QByteArray datos = texto.toUtf8();
+    bool ok = f.open(modo);
+    ok = ok && f.write(datos) == datos.size();
+    QString fallo;
+    if (!ok)
+        fallo = f.errorString();
+    f.close();
+    if (ok && f.error() != QFileDevice::NoError) {
+        ok = false;
+        fallo = f.errorString();
     }
+    if (escrito)
+        *escrito = ok;
 
     if (mostrar) {
         const QString titulo = QStringLiteral("Aviso");
+        QString visto = texto;
+        if (!ok)
+            visto += QStringLiteral("\r\nNo se ha podido anotar en el registro de errores %1: %2")
+                         .arg(QDir::toNativeSeparators(ruta), fallo);
         if (const MostrarError& receptor = receptorActual())
-            receptor(texto, titulo);
+            receptor(visto, titulo);
         else
-            std::fprintf(stderr, "%s: %s\n", titulo.toUtf8().constData(), texto.toUtf8().constData());
+            std::fprintf(stderr, "%s: %s\n", titulo.toUtf8().constData(), visto.toUtf8().constData());
     }
     return texto;
 }

@@ -15,10 +15,12 @@ struct ErrorBT {
 // Appends the report to the log (starting the file anew, with its heading,
 // when it does not exist or is larger than 2,000,000 bytes) and shows the
 // written text in a box titled "Aviso" when mostrar is true. Never fails its
-// caller: when the file cannot be written the block is still shown if asked.
-// Returns the text written (heading included when the file was started anew).
+// caller: when the file cannot be written the block is still shown if asked,
+// followed by why the log could not take it, and *escrito (when given) is
+// false. Returns the text of the block (heading included when the file was
+// started anew).
 QString RegistrarError(const ErrorBT& error, const QString& comentario, const QString& formulario,
-                       const QString& procedimiento, int linea, bool mostrar);
+                       const QString& procedimiento, int linea, bool mostrar, bool* escrito = nullptr);
 
 // Where a logged error that must be shown reaches the user. The data layer
 // knows no windows: the program installs the receiver when it sets up its

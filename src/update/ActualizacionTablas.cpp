@@ -3,6 +3,7 @@
 #include "core/Direcciones.h"
 #include "core/Numeros.h"
 #include "data/Ajustes.h"
+#include "data/Disco.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
@@ -50,11 +51,11 @@ struct Definicion {
     const char* clave;
     const char* tabla;
     Fila fila;
-    QVector<Columna> llave;    // the row's key: the WHERE of delete and change
-    QVector<Columna> insertar; // the columns of "A"
-    QVector<Columna> cambiar;  // the columns "M" sets
-    bool borrarEnAlta = true;  // "A" deletes the key's row first
-    bool conBaja = true;       // "B" exists
+    QVector<Columna> llave;            // the row's key: the WHERE of delete and change
+    QVector<Columna> insertar;         // the columns of "A"
+    QVector<Columna> cambiar;          // the columns "M" sets
+    bool borrarEnAlta = true;          // "A" deletes the key's row first
+    bool conBaja = true;               // "B" exists
     const char* numeroNuevo = nullptr; // "A" gives the row the next number of this column
 };
 
@@ -323,50 +324,21 @@ bool comprobarForma(const Definicion& d, const QString& accion, const Campos& c,
     return true;
 }
 
-// Whether a failure leaves the file's transaction behind (full disk, I/O,
-// damaged file, a lost server connection): then no later line may run.
-bool terminaTransaccion(Motor motor, const QSqlError& e)
-{
-    if (e.type() == QSqlError::ConnectionError || e.type() == QSqlError::TransactionError)
-        return true;
-    const QString codigo = e.nativeErrorCode();
-    if (motor == Motor::SQLite) {
-        bool ok = false;
-        const int n = codigo.toInt(&ok) & 0xff;
-        if (!ok)
-            return false;
-        switch (n) {
-        case 5:  // SQLITE_BUSY
-        case 6:  // SQLITE_LOCKED
-        case 7:  // SQLITE_NOMEM
-        case 8:  // SQLITE_READONLY
-        case 10: // SQLITE_IOERR
-        case 11: // SQLITE_CORRUPT
-        case 13: // SQLITE_FULL
-        case 14: // SQLITE_CANTOPEN
-        case 26: // SQLITE_NOTADB
-            return true;
-        default:
-            return false;
-        }
-    }
-    // PostgreSQL: connection faults, the server giving up on the transaction
-    // or on itself, resources exhausted.
-    const QString clase = codigo.left(2);
-    return clase == QLatin1String("08") || clase == QLatin1String("25") || clase == QLatin1String("40") ||
-           clase == QLatin1String("53") || clase == QLatin1String("57") || clase == QLatin1String("58");
-}
-
 } // namespace
 
 QString nombreFichero(int numero)
 {
-    return QStringLiteral("%1.txt").arg(numero, 5, 10, QLatin1Char('0'));
+    return marcaFichero(numero) + QStringLiteral(".txt");
+}
+
+QString marcaFichero(int numero)
+{
+    return QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0'));
 }
 
 int numeroFichero(const QString& nombreORuta)
 {
-    static const QRegularExpression re(QStringLiteral("^([0-9]{5})\\.txt$"));
+    static const QRegularExpression re(QStringLiteral("^([0-9]{5,8})\\.txt$"));
     const auto m = re.match(QFileInfo(nombreORuta).fileName());
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
@@ -376,8 +348,10 @@ int primerFichero(const QVariant& ultimaActualizacion)
     if (ultimaActualizacion.isNull() || ultimaActualizacion.toString().isEmpty())
         return 1;
     const double n = Numeros::Val(ultimaActualizacion.toString());
-    if (n < 0 || n >= kUltimoNumero)
-        return n < 0 ? 1 : kUltimoNumero + 1;
+    if (n < 0)
+        return 1;
+    if (n >= kNumeroMaximo)
+        return kNumeroMaximo + 1;
     return static_cast<int>(n) + 1;
 }
 
@@ -529,17 +503,6 @@ struct Aplicador::Sentencias {
         return it->second.get();
     }
 
-    // Savepoints are run as they stand: PostgreSQL does not prepare them.
-    bool control(const QString& sql, QString* error)
-    {
-        QSqlQuery q(m_db);
-        if (q.exec(sql))
-            return true;
-        m_error = q.lastError();
-        *error = textoError(q);
-        return false;
-    }
-
     QSqlDatabase m_db;
     QSqlError m_error;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_consultas;
@@ -603,68 +566,167 @@ QStringList Aplicador::porAplicar(const QString& carpeta, QStringList* yaAplicad
     return r;
 }
 
-Aplicador::Linea Aplicador::aplicarLinea(Sentencias& s, const Campos& c, Estadisticas& est, QString* error)
+// A line that passed every check, with what it does.
+struct Aplicador::LineaValida {
+    int numero = 0; // in the file, from 1
+    const Definicion* def = nullptr;
+    int columna = 0; // Altas, Bajas, Cambios
+    QStringList sql;
+    QStringList f;
+};
+
+namespace {
+
+// How one line of a file reads once checked.
+enum class Lectura {
+    Vacia,       // blank, or only a date: nothing to run
+    Saltada,     // skipped by design (older than the last update, "B" where none)
+    Aplicable,   // to run
+    Rechazada,   // refused: the file is not applied
+    NoEsFichero, // not an update line at all
+};
+
+QString noEsFichero(const QString& nombre, const QString& porQue)
 {
-    const QStringList& f = c.f;
-    const std::optional<QDate> d = leerFecha(f[0]);
-    if (!d) {
-        *error = QStringLiteral("El campo 0 no es una fecha: \"%1\"").arg(f[0]);
-        return Linea::Fallida;
+    return QStringLiteral("El fichero %1 no es un fichero de actualización: %2.").arg(nombre, porQue);
+}
+
+int largoDe(const Columna& c)
+{
+    return qstrcmp(c.nombre, "C8_CODSUMPROV_CODSUMNUM") == 0 ? 11 : kLargoTexto;
+}
+
+// Every value the line gives its columns: no NUL, no longer than its column,
+// street identifiers whole numbers.
+bool comprobarValores(const Definicion& d, const QString& accion, const Campos& c, QString* error)
+{
+    for (const Columna& col : columnasDe(d, accion)) {
+        const QString& texto = c.f[col.campo];
+        if (texto.contains(QChar(0))) {
+            *error = QStringLiteral("el campo %1 (%2) contiene un carácter nulo")
+                         .arg(col.campo)
+                         .arg(QLatin1String(col.nombre));
+            return false;
+        }
+        if (col.tipo == Tipo::Texto && texto.size() > largoDe(col)) {
+            *error = QStringLiteral("el campo %1 (%2) tiene %3 caracteres y la columna admite %4")
+                         .arg(col.campo)
+                         .arg(QLatin1String(col.nombre))
+                         .arg(texto.size())
+                         .arg(largoDe(col));
+            return false;
+        }
+        QVariant v;
+        if (!valor(col, c.f, &v, error))
+            return false;
     }
-    if (*d < m_limite)
-        return Linea::Hecha; // older than the last update: already in the tables
-    const Definicion* def = definicion(f[1]);
-    if (!def) {
-        *error = QStringLiteral("Tabla desconocida: \"%1\"").arg(f[1]);
-        return Linea::Fallida;
+    return true;
+}
+
+// A line longer than this cannot hold fifteen values of their columns.
+constexpr qint64 kLargoLinea = 64 * 1024;
+
+// Reads one line without its end; false at the end of the file. A line
+// longer than kLargoLinea comes back cut, with *larga set.
+bool leerLinea(QFile& f, QByteArray* linea, bool* larga)
+{
+    if (f.atEnd())
+        return false;
+    QByteArray bruto = f.readLine(kLargoLinea + 2);
+    *larga = false;
+    if (bruto.isEmpty())
+        return false;
+    if (bruto.endsWith('\n')) {
+        bruto.chop(1);
+    } else if (!f.atEnd()) {
+        *larga = true;
+        // The rest of the long line is not needed: the file is refused.
     }
-    const QString accion = f[2];
-    int columna = -1;
-    if (accion == QLatin1String("A"))
-        columna = Altas;
-    else if (accion == QLatin1String("B"))
-        columna = Bajas;
-    else if (accion == QLatin1String("M"))
-        columna = Cambios;
-    if (columna < 0) {
-        *error = QStringLiteral("Acción desconocida: \"%1\"").arg(accion);
-        return Linea::Fallida;
+    if (bruto.endsWith('\r'))
+        bruto.chop(1);
+    *linea = bruto;
+    return true;
+}
+
+// The reason of a failed statement, a full disk said as such (SQLITE_FULL,
+// an I/O error with the data folder out of room, PostgreSQL's disk_full).
+QString causa(Motor motor, const QSqlError& e, const QString& texto)
+{
+    const QString codigo = e.nativeErrorCode();
+    if (motor == Motor::SQLite) {
+        const int n = codigo.toInt() & 0xff;
+        const QString carpeta = QFileInfo(Rutas::archivoBaseDatos()).absolutePath();
+        if (n == 13 || (n == 10 && Disco::lleno(carpeta)))
+            return Disco::mensajeLleno(carpeta) + QStringLiteral(" (") + texto + QLatin1Char(')');
+    } else if (codigo == QLatin1String("53100")) {
+        return QStringLiteral("No queda espacio en el disco del servidor de la base de datos (%1)")
+            .arg(texto);
     }
-    const QStringList sql = sentenciasDe(f[1], accion);
-    if (sql.isEmpty()) {
-        *error =
-            QStringLiteral("La tabla %1 no admite la acción \"%2\"").arg(QLatin1String(def->tabla), accion);
-        return Linea::Fallida;
+    return texto;
+}
+
+} // namespace
+
+bool esFicheroActualizacion(const QString& ruta, QString* motivo)
+{
+    const QString nombre = QFileInfo(ruta).fileName();
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *motivo = QStringLiteral("No se puede leer el fichero %1: %2.").arg(nombre, f.errorString());
+        return false;
     }
-    QString forma;
-    if (!comprobarForma(*def, accion, c, &forma)) {
-        *error = QStringLiteral("La línea %1; no se ha aplicado").arg(forma);
-        return Linea::Fallida;
+    int fechadas = 0;
+    QByteArray bruto;
+    bool larga = false;
+    for (int i = 1; leerLinea(f, &bruto, &larga); ++i) {
+        if (bruto.contains('\0')) {
+            *motivo = noEsFichero(nombre, QStringLiteral("la línea %1 contiene un carácter nulo").arg(i));
+            return false;
+        }
+        const QString linea = decodificar(bruto);
+        if (linea.trimmed().isEmpty())
+            continue;
+        if (!leerFecha(linea.section(QLatin1Char(','), 0, 0))) {
+            *motivo = noEsFichero(nombre, QStringLiteral("la línea %1 no empieza por una fecha").arg(i));
+            return false;
+        }
+        ++fechadas;
     }
+    if (f.error() != QFileDevice::NoError) {
+        *motivo = QStringLiteral("No se puede leer el fichero %1: %2.").arg(nombre, f.errorString());
+        return false;
+    }
+    if (fechadas == 0) {
+        *motivo = noEsFichero(nombre, QStringLiteral("no tiene ninguna línea fechada"));
+        return false;
+    }
+    return true;
+}
+
+bool Aplicador::aplicarLinea(Sentencias& s, const LineaValida& l, QString* error)
+{
     // Each statement with its own values: the key for a delete, the row for
     // an insert, the changed columns and then the key for a change.
-    for (const QString& sentencia : sql) {
+    for (const QString& sentencia : l.sql) {
         QSqlQuery* q = s.consulta(sentencia, error);
         if (!q)
-            return terminaTransaccion(m_con.motor(), s.m_error) ? Linea::Fin : Linea::Fallida;
+            return false;
         bool ok = true;
         if (sentencia.startsWith(QLatin1String("DELETE")))
-            ok = vincular(*q, def->llave, f, error);
+            ok = vincular(*q, l.def->llave, l.f, error);
         else if (sentencia.startsWith(QLatin1String("INSERT")))
-            ok = vincular(*q, def->insertar, f, error);
+            ok = vincular(*q, l.def->insertar, l.f, error);
         else
-            ok = vincular(*q, def->cambiar, f, error) && vincular(*q, def->llave, f, error);
+            ok = vincular(*q, l.def->cambiar, l.f, error) && vincular(*q, l.def->llave, l.f, error);
         if (!ok)
-            return Linea::Fallida;
+            return false;
         if (!q->exec()) {
             *error = textoError(*q);
             s.m_error = q->lastError();
-            return terminaTransaccion(m_con.motor(), s.m_error) ? Linea::Fin : Linea::Fallida;
+            return false;
         }
     }
-    // Counted once the line has been applied.
-    ++est(def->fila, columna);
-    return Linea::Hecha;
+    return true;
 }
 
 ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
@@ -672,21 +734,105 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
 {
     ResultadoFichero r;
     const QString nombre = QFileInfo(ruta).fileName();
+    const QString conservado = QStringLiteral(" No se ha aplicado nada del fichero y se conserva.");
     auto falloFichero = [&](qint32 numero, const QString& motivo, int paso) {
         r.error = motivo;
-        r.lineasFallidas = 0; // nothing of the file stays: its lines are not counted either
-        RegistrarError({numero, motivo}, motivo, kModulo, QStringLiteral("procesar"), paso, true);
+        r.lineasAplicadas = 0;
+        RegistrarError({numero, motivo}, motivo, kModulo, QStringLiteral("procesar"), paso, true,
+                       &r.registrado);
         return r;
     };
-    const QString conservado = QStringLiteral(" El fichero no se ha aplicado y se conserva.");
+    auto cancelado = [&] {
+        r.cancelado = true;
+        r.lineasAplicadas = 0;
+        r.error =
+            QStringLiteral("Actualización cancelada: no se ha aplicado nada del fichero %1.").arg(nombre);
+        return r;
+    };
 
-    // Read line by line: the memory taken does not grow with the file.
+    // Read line by line: the memory taken grows with the lines to apply only.
     QFile fichero(ruta);
     if (!fichero.open(QIODevice::ReadOnly))
         return falloFichero(53,
                             QStringLiteral("No se puede leer el fichero %1: %2. No se ha aplicado.")
                                 .arg(nombre, fichero.errorString()),
                             10);
+
+    // First every line is checked; nothing is written until all have passed.
+    std::vector<LineaValida> lineas;
+    QDate fecha = m_fechaFichero;
+    int fechadas = 0;
+    {
+        QByteArray bruto;
+        bool larga = false;
+        for (int i = 1; leerLinea(fichero, &bruto, &larga); ++i) {
+            ++r.lineas;
+            auto rechazo = [&](const QString& porQue) {
+                return falloFichero(
+                    13,
+                    QStringLiteral("Fichero %1, línea %2: %3.").arg(nombre).arg(i).arg(porQue) + conservado,
+                    30);
+            };
+            if (larga)
+                return rechazo(QStringLiteral("la línea tiene más de %1 caracteres").arg(kLargoLinea));
+            const bool conNulo = bruto.contains('\0');
+            const QString linea = decodificar(bruto);
+            if (linea.trimmed().isEmpty())
+                continue;
+            const std::optional<QDate> d = leerFecha(linea.section(QLatin1Char(','), 0, 0));
+            if (!d)
+                return falloFichero(
+                    13,
+                    noEsFichero(nombre, QStringLiteral("la línea %1 no empieza por una fecha").arg(i)) +
+                        conservado,
+                    30);
+            ++fechadas;
+            const std::optional<Campos> c = campos(linea);
+            if (!c)
+                return rechazo(QStringLiteral("tiene más de %1 campos").arg(kCamposMaximos));
+            if (!c->f[1].isEmpty() && *d >= m_limite) {
+                const QStringList& f = c->f;
+                const Definicion* def = definicion(f[1]);
+                if (!def)
+                    return rechazo(QStringLiteral("tabla desconocida \"%1\"").arg(f[1]));
+                const QString accion = f[2];
+                int columna = -1;
+                if (accion == QLatin1String("A"))
+                    columna = Altas;
+                else if (accion == QLatin1String("B"))
+                    columna = Bajas;
+                else if (accion == QLatin1String("M"))
+                    columna = Cambios;
+                if (columna < 0)
+                    return rechazo(QStringLiteral("acción desconocida \"%1\"").arg(accion));
+                const QStringList sql = sentenciasDe(f[1], accion);
+                // A table that never deletes ("B" on Categorias): skipped.
+                if (!sql.isEmpty()) {
+                    QString porQue;
+                    if (!comprobarForma(*def, accion, *c, &porQue) ||
+                        !comprobarValores(*def, accion, *c, &porQue))
+                        return rechazo(QStringLiteral("la línea ") + porQue);
+                    lineas.push_back({i, def, columna, sql, f});
+                }
+            } else if (conNulo) {
+                return rechazo(QStringLiteral("contiene un carácter nulo"));
+            }
+            fecha = *d;
+            if (progreso && i % 500 == 0)
+                progreso(i);
+            if (m_cancelar && i % 500 == 0 && m_cancelar())
+                return cancelado();
+        }
+        if (fichero.error() != QFileDevice::NoError)
+            return falloFichero(
+                62,
+                QStringLiteral("No se puede leer el fichero %1: %2.").arg(nombre, fichero.errorString()) +
+                    conservado,
+                30);
+        if (fechadas == 0)
+            return falloFichero(
+                13, noEsFichero(nombre, QStringLiteral("no tiene ninguna línea fechada")) + conservado, 30);
+    }
 
     if (!m_con.abierta() && !(m_archivo.isEmpty() ? m_con.abrirActual(false) : m_con.abrir(m_archivo, false)))
         return falloFichero(-2147467259,
@@ -701,80 +847,27 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
                                 .arg(nombre, m_con.db().lastError().text()),
                             20);
     Estadisticas est;
-    QDate fecha = m_fechaFichero;
-    int fallidas = 0;
     {
         Sentencias s(m_con.db());
-        for (int i = 0; !fichero.atEnd(); ++i) {
-            QByteArray bruto = fichero.readLine();
-            if (bruto.isEmpty() && fichero.error() != QFileDevice::NoError)
-                break; // reported below
-            if (bruto.endsWith('\n'))
-                bruto.chop(1);
-            if (bruto.endsWith('\r'))
-                bruto.chop(1);
-            const QString linea = decodificar(bruto);
-            ++r.lineas;
-            const std::optional<Campos> c = campos(linea);
-            if (!c)
-                return falloFichero(9,
-                                    QStringLiteral("Fichero %1, línea %2: tiene más de %3 campos.")
-                                            .arg(nombre)
-                                            .arg(i + 1)
-                                            .arg(kCamposMaximos) +
-                                        conservado,
-                                    30);
-            if (!c->f[1].isEmpty()) {
-                // The line is undone alone when its own statement fails; a
-                // fault that ends the transaction ends the file.
-                QString error;
-                Linea hecho = Linea::Fin;
-                if (s.control(QStringLiteral("SAVEPOINT linea"), &error)) {
-                    hecho = aplicarLinea(s, *c, est, &error);
-                    QString e2;
-                    if (hecho == Linea::Fallida && !s.control(QStringLiteral("ROLLBACK TO linea"), &e2)) {
-                        hecho = Linea::Fin;
-                        error = e2;
-                    }
-                    if (hecho != Linea::Fin && !s.control(QStringLiteral("RELEASE linea"), &e2)) {
-                        hecho = Linea::Fin;
-                        error = e2;
-                    }
-                }
-                if (hecho == Linea::Fin && m_con.motor() == Motor::SQLite) {
-                    const int codigo = s.m_error.nativeErrorCode().toInt() & 0xff;
-                    if (codigo == 13 || codigo == 10) // SQLITE_FULL, SQLITE_IOERR
-                        error = QStringLiteral("no queda espacio en el disco o no se puede escribir en él (%1)")
-                                    .arg(error);
-                }
-                if (hecho == Linea::Fin)
-                    return falloFichero(-2147467259,
-                                        QStringLiteral("Fichero %1, línea %2: la base de datos no puede "
-                                                       "seguir: %3. No se ha guardado ningún cambio del "
-                                                       "fichero.")
-                                                .arg(nombre)
-                                                .arg(i + 1)
-                                                .arg(error) +
-                                            conservado,
-                                        35);
-                if (hecho == Linea::Fallida) {
-                    ++fallidas;
-                    const QString motivo =
-                        QStringLiteral("Fichero %1, línea %2: %3").arg(nombre).arg(i + 1).arg(error);
-                    RegistrarError({13, motivo}, motivo, kModulo, QStringLiteral("Actualizar"), 60, true);
-                }
+        for (size_t k = 0; k < lineas.size(); ++k) {
+            const LineaValida& l = lineas[k];
+            QString error;
+            if (!aplicarLinea(s, l, &error)) {
+                error = causa(m_con.motor(), s.m_error, error);
+                return falloFichero(
+                    -2147467259,
+                    QStringLiteral("Fichero %1, línea %2: %3.").arg(nombre).arg(l.numero).arg(error) +
+                        conservado,
+                    35);
             }
-            if (const std::optional<QDate> d = leerFecha(c->f[0]))
-                fecha = *d;
-            if (progreso && (i + 1) % 500 == 0)
-                progreso(i + 1);
+            ++est(l.def->fila, l.columna);
+            if ((k + 1) % 500 == 0) {
+                if (progreso)
+                    progreso(l.numero);
+                if (m_cancelar && m_cancelar())
+                    return cancelado();
+            }
         }
-        if (fichero.error() != QFileDevice::NoError)
-            return falloFichero(
-                62,
-                QStringLiteral("No se puede leer el fichero %1: %2.").arg(nombre, fichero.errorString()) +
-                    conservado,
-                30);
 
         // The company row learns the file date and the file's number; neither
         // goes back (a file applied again, or out of order, leaves them).
@@ -797,32 +890,37 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
             ok = q.prepare(QStringLiteral("UPDATE Empresa SET FechaActualizacion=?, UltimaActualizacion=?"));
             q.addBindValue(nuevaFecha ? QVariant(fecha.toString(Qt::ISODate))
                                       : (textoFecha.isEmpty() ? QVariant() : QVariant(textoFecha)));
-            q.addBindValue(nuevoNumero ? QVariant(nombre.left(5)) : marcaGuardada);
+            q.addBindValue(nuevoNumero ? QVariant(marcaFichero(numero)) : marcaGuardada);
             ok = ok && q.exec();
         }
-        if (!ok)
+        if (!ok) {
+            const QString error = causa(m_con.motor(), q.lastError(), textoError(q));
             return falloFichero(-2147467259,
                                 QStringLiteral("Fichero %1: no se ha podido anotar la actualización en la "
-                                               "empresa: %2. El fichero no se ha aplicado.")
-                                    .arg(nombre, textoError(q)),
+                                               "empresa: %2.")
+                                        .arg(nombre, error) +
+                                    conservado,
                                 40);
+        }
     }
-    if (!t.confirmar())
-        return falloFichero(-2147467259,
-                            QStringLiteral("Fichero %1: no se han podido guardar los cambios: %2.")
-                                    .arg(nombre, m_con.db().lastError().text()) +
-                                conservado,
-                            50);
+    if (!t.confirmar()) {
+        const QString error =
+            causa(m_con.motor(), m_con.db().lastError(), m_con.db().lastError().text().trimmed());
+        return falloFichero(
+            -2147467259,
+            QStringLiteral("Fichero %1: no se han podido guardar los cambios: %2.").arg(nombre, error) +
+                conservado,
+            50);
+    }
     fichero.close();
     r.aplicado = true;
-    r.lineasFallidas = fallidas;
-    m_lineasFallidas += fallidas;
+    r.lineasAplicadas = static_cast<int>(lineas.size());
     if (fecha.isValid())
         m_fechaFichero = fecha;
     m_estadisticas.sumar(est);
     if (numeroFichero(nombre) > m_numeroGuardado) {
         m_numeroGuardado = numeroFichero(nombre);
-        m_ultima = nombre.left(5);
+        m_ultima = marcaFichero(m_numeroGuardado);
     }
     if (borrar && !QFile::remove(ruta))
         RegistrarError({75, QStringLiteral("No se puede borrar el fichero aplicado ") + ruta},
@@ -835,23 +933,18 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
 
 namespace Actualizacion {
 
-QString resumenErrores(int lineasFallidas, const QString& ficheroNoAplicado)
+QString resumenErrores(const QString& ficheroNoAplicado, bool registrado)
 {
-    QStringList partes;
-    if (!ficheroNoAplicado.isEmpty())
-        partes << QStringLiteral("No se ha podido aplicar el fichero %1: la actualización se ha detenido en "
-                                 "él y los ficheros siguientes no se han aplicado. Se volverá a descargar "
-                                 "en la próxima actualización.")
-                      .arg(ficheroNoAplicado);
-    if (lineasFallidas == 1)
-        partes << QStringLiteral("1 línea no se ha podido aplicar.");
-    else if (lineasFallidas > 1)
-        partes << QStringLiteral("%1 líneas no se han podido aplicar.").arg(lineasFallidas);
-    if (partes.isEmpty())
+    if (ficheroNoAplicado.isEmpty())
         return {};
-    partes << QStringLiteral("Los errores se han anotado en el registro de errores: %1")
-                  .arg(QDir::toNativeSeparators(Rutas::archivoErrores()));
-    return partes.join(QLatin1Char(' '));
+    QString t = QStringLiteral("No se ha podido aplicar el fichero %1: la actualización se ha detenido en él "
+                               "y ni él ni los siguientes se han aplicado. Se volverá a intentar en la "
+                               "próxima actualización.")
+                    .arg(ficheroNoAplicado);
+    if (registrado)
+        t += QStringLiteral(" El motivo se ha anotado en el registro de errores: %1")
+                 .arg(QDir::toNativeSeparators(Rutas::archivoErrores()));
+    return t;
 }
 
 } // namespace Actualizacion

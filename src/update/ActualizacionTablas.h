@@ -5,9 +5,14 @@
 // An update file holds lines of comma-separated fields (no quoting): field 0
 // a date (day/month/four-digit year), field 1 the table keyword, field 2 the
 // action ("A" add, "B" delete, "M" change), fields 3 onwards the row. Every
-// value travels to the database as a bound parameter. Each file is applied
-// in one transaction together with the company row's bookkeeping: a file
-// that cannot be read to its end changes nothing and stays where it is.
+// value travels to the database as a bound parameter. A file is one unit:
+// every line is checked before anything is written, and the file is applied
+// in one transaction together with the company row's bookkeeping; a file
+// with one refused line changes nothing and stays where it is.
+//
+// File numbers run from 1 on. Names are the number with at least five digits
+// ("00008.txt", "99999.txt", "100000.txt"): the sequence goes on past 99999
+// with six-digit names and the company row's mark holds the number's digits.
 
 #include "data/Conectar.h"
 
@@ -20,22 +25,35 @@
 
 namespace Actualizacion {
 
-inline constexpr int kUltimoNumero = 99999;
 inline constexpr int kCamposMaximos = 15;
+// The largest number a file may have (the mark never wraps).
+inline constexpr int kNumeroMaximo = 99999999;
+// Files downloaded in one run at most; the next run goes on from there.
+inline constexpr int kFicherosPorEjecucion = 500;
+// The length of a text column of the reference tables unless stated.
+inline constexpr int kLargoTexto = 255;
 // The date that stands for a company row without FechaActualizacion.
 inline QDate fechaInicial()
 {
     return QDate(2005, 1, 1);
 }
 
-// "00008.txt" for 8.
+// "00008.txt" for 8, "100000.txt" for 100000.
 QString nombreFichero(int numero);
-// 8 for "00008.txt" (or a path ending in it); 0 when the name is not five
-// digits followed by ".txt".
+// 8 for "00008.txt" (or a path ending in it); 0 when the name is not five or
+// more digits followed by ".txt".
 int numeroFichero(const QString& nombreORuta);
 // The first file to ask for after UltimaActualizacion: its number (leading
 // digits) + 1, or 1 when it is null or empty.
 int primerFichero(const QVariant& ultimaActualizacion);
+// The text the company row keeps for file number n: "00008", "100000".
+QString marcaFichero(int numero);
+
+// Whether a file looks like an update file at all: it has at least one line,
+// every line that is not blank starts with a date field, and it holds no NUL
+// byte. Otherwise false with the reason, which starts "no es un fichero de
+// actualización". Read line by line.
+bool esFicheroActualizacion(const QString& ruta, QString* motivo);
 
 // The update server's base address (settings "VoltrixV3"/"Registro"/
 // "DireccionActualizacion"); HTTPS and a path ending in "/html/dorvan/" by
@@ -73,10 +91,12 @@ QString textoEstadisticas(const Estadisticas& e);
 
 // What one file did.
 struct ResultadoFichero {
-    bool aplicado = false;  // committed (and deleted when asked)
-    int lineas = 0;         // lines read
-    int lineasFallidas = 0; // lines whose own statement failed (logged, skipped)
-    QString error;          // why the file was not applied
+    bool aplicado = false;   // committed (and deleted when asked)
+    int lineas = 0;          // lines read
+    int lineasAplicadas = 0; // lines whose statements ran (skipped lines not counted)
+    bool cancelado = false;  // stopped by the user: nothing of it applied
+    bool registrado = false; // the error was written to the error log
+    QString error;           // why the file was not applied
 };
 
 struct Campos;
@@ -102,27 +122,34 @@ public:
     // already applied (left behind by an earlier run) go to yaAplicados.
     QStringList porAplicar(const QString& carpeta, QStringList* yaAplicados = nullptr) const;
 
-    // Applies one file: all its lines and the company row's bookkeeping in
-    // one transaction. A line that is malformed or whose statement fails is
-    // logged (shown), changes nothing and is not counted; a file that cannot
-    // be read, holds a line of more than 15 fields or meets a fault that ends
-    // the transaction (full disk, I/O, lost connection) is rolled back,
-    // logged (shown) once and left in place. The date and the number in the
-    // company row never go back. borrar deletes the file once
-    // applied. progreso is called every few hundred lines with the line number.
+    // Applies one file whole or not at all. First every line is checked
+    // (date, table, action, field count, keys and names, each value's length);
+    // a file that is not an update file, or with one refused line, changes
+    // nothing. Then all its lines and the company row's bookkeeping run in
+    // one transaction; a failing statement or a fault (full disk, I/O, lost
+    // connection) rolls the file back. Either refusal is logged and shown
+    // once, naming the file, the line and why, and the file is left in place.
+    // Lines older than the recorded date and "B" on a table that never
+    // deletes are skipped, not refused. The date and the number in the
+    // company row never go back. borrar deletes the file once applied.
+    // progreso is called every few hundred lines with the line number.
     ResultadoFichero aplicarFichero(const QString& ruta, bool borrar,
                                     const std::function<void(int)>& progreso = {});
+
+    // Asked every few hundred lines while a file applies: true stops it and
+    // rolls it back (the user cancelled).
+    void setCancelar(std::function<bool()> cancelar) { m_cancelar = std::move(cancelar); }
 
     const Estadisticas& estadisticas() const { return m_estadisticas; }
     QDate limite() const { return m_limite; }
     QDate fechaFichero() const { return m_fechaFichero; }
-    QString ultima() const { return m_ultima; } // five digits of the last numbered file applied
-    int lineasFallidas() const { return m_lineasFallidas; } // in the files applied
+    QString ultima() const { return m_ultima; } // digits of the last numbered file applied
+
+    struct LineaValida;
 
 private:
     struct Sentencias;
-    enum class Linea { Hecha, Fallida, Fin };
-    Linea aplicarLinea(Sentencias& s, const Campos& campos, Estadisticas& est, QString* error);
+    bool aplicarLinea(Sentencias& s, const LineaValida& l, QString* error);
 
     Conexion m_con;
     QString m_archivo;
@@ -131,12 +158,12 @@ private:
     Estadisticas m_estadisticas;
     QString m_ultima;
     int m_numeroGuardado = 0; // the number of the last file applied, as stored
-    int m_lineasFallidas = 0;
+    std::function<bool()> m_cancelar;
 };
 
 // What a run ended with, for the window and voltrix-cli: empty when every
-// file applied without a failed line.
-QString resumenErrores(int lineasFallidas, const QString& ficheroNoAplicado);
+// file applied. It points to the error log only when the log was written.
+QString resumenErrores(const QString& ficheroNoAplicado, bool registrado);
 
 // The statements of one table keyword, as they are prepared (tests, bench).
 // accion "A" gives the delete (when the table has one) and the insert.

@@ -33,7 +33,7 @@ const QString kInformePreparado =
 const QString kInformeCorrecto = QStringLiteral("Se ha actualizado la información correctamente");
 const QString kInformeIncompleto =
     QStringLiteral("No se han podido aplicar todos los ficheros. Los que no se han aplicado se conservan y "
-                   "se aplicarán en la próxima actualización. Consulte el registro de errores.");
+                   "se aplicarán en la próxima actualización.");
 
 QLabel* valor(QWidget* padre)
 {
@@ -107,6 +107,12 @@ frmAviso::frmAviso(QWidget* parent) : QWidget(parent)
     OKButton->setGeometry((kAncho - 100) / 2, 146, 100, 26);
     connect(OKButton, &QPushButton::clicked, this, &frmAviso::OKButton_Click);
 
+    CancelButton = new QPushButton(QStringLiteral("&Cancelar"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(kAncho - 8 - 100, 146, 100, 26);
+    CancelButton->hide();
+    connect(CancelButton, &QPushButton::clicked, this, &frmAviso::CancelButton_Click);
+
     msfEstad = new QTableWidget(Actualizacion::kNumFilas, Actualizacion::kNumColumnas + 1, this);
     msfEstad->setObjectName(QStringLiteral("msfEstad"));
     msfEstad->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -168,12 +174,31 @@ void frmAviso::descargar(const QString& base, int primero)
                 lblNumficheros->setText(QString::number(n));
             });
     connect(m_descarga, &DescargaActualizacion::terminada, this, &frmAviso::alTerminarDescarga);
+    CancelButton->show();
+    CancelButton->setEnabled(true);
     m_descarga->iniciar();
+}
+
+void frmAviso::CancelButton_Click()
+{
+    if (m_estado == Estado::Descargando && m_descarga) {
+        CancelButton->setEnabled(false);
+        m_descarga->cancelar();
+    }
 }
 
 void frmAviso::alTerminarDescarga(const QString& fallo)
 {
+    CancelButton->hide();
     const int descargados = m_descarga ? m_descarga->descargados() : 0;
+    if (m_descarga && m_descarga->cancelada()) {
+        // Nothing is applied; what was downloaded whole waits in Temporal.
+        Timer1->stop();
+        avisos().mensaje(QStringLiteral("Actualización cancelada: no se ha aplicado nada."),
+                         QStringLiteral("Actualización Web"), Icono::Informacion);
+        cerrarVentana();
+        return;
+    }
     if (!fallo.isEmpty())
         RegistrarError({-2146697211, fallo}, fallo, QStringLiteral("Module1"), QStringLiteral("Actualizar"),
                        40, true);
@@ -189,6 +214,12 @@ void frmAviso::alTerminarDescarga(const QString& fallo)
         return;
     }
     prepararAplicacion();
+    if (m_descarga && m_descarga->quedanMas())
+        lblInforme->setText(
+            kInformePreparado +
+            QStringLiteral(". Se han descargado %1 ficheros, el máximo de una actualización; los "
+                           "siguientes se descargarán en la próxima.")
+                .arg(descargados));
 }
 
 void frmAviso::prepararAplicacion()
@@ -232,7 +263,7 @@ void frmAviso::aplicar()
     if (!aplicador.iniciar(&error)) {
         avisos().mensaje(QStringLiteral("No se ha podido abrir la conexión con la base de datos"),
                          QStringLiteral("Error grave"), Icono::Critico);
-        informe = kInformeIncompleto;
+        informe = kInformeIncompleto + QLatin1Char(' ') + error;
     } else {
         // Strictly in number order: a file that fails stops the run, so that
         // no later file moves the date or the number past it.
@@ -241,6 +272,7 @@ void frmAviso::aplicar()
         for (const QString& ruta : yaAplicados)
             QFile::remove(ruta);
         QString noAplicado;
+        bool registrado = false;
         for (const QString& ruta : rutas) {
             lblFichero->setText(QFileInfo(ruta).fileName());
             procesarPendientes();
@@ -253,10 +285,11 @@ void frmAviso::aplicar()
             procesarPendientes();
             if (!r.aplicado) {
                 noAplicado = QFileInfo(ruta).fileName();
+                registrado = r.registrado;
                 break;
             }
         }
-        informe = Actualizacion::resumenErrores(aplicador.lineasFallidas(), noAplicado);
+        informe = Actualizacion::resumenErrores(noAplicado, registrado);
         if (informe.isEmpty())
             informe = kInformeCorrecto;
         else

@@ -38,6 +38,7 @@ public:
     QProgressBar* pgbBarra;
     QTimer* Timer1;
     QPushButton* OKButton;
+    QPushButton* CancelButton; // while downloading: stops the download, applies nothing
     QTableWidget* msfEstad;
 
 signals:
@@ -47,6 +48,7 @@ signals:
 private:
     void Form_Load();
     void OKButton_Click();
+    void CancelButton_Click();
     void alTerminarDescarga(const QString& fallo);
     void prepararAplicacion();
     void ponerAltura(int twips);

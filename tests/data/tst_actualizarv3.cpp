@@ -10,10 +10,12 @@
 #include "data/Rutas.h"
 #include "installation/IntercambioInstalacion.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -564,13 +566,16 @@ private slots:
     // no longer fits the new tables, changes nothing and says which.
     void vistasYDisparadores_data()
     {
-        QTest::addColumn<bool>("reponibles");
-        QTest::newRow("se vuelven a crear") << true;
+        QTest::addColumn<QString>("roto"); // the object that no longer works, "" for none
+        QTest::newRow("se vuelven a crear") << QString();
+        QTest::newRow("vista sobre ForzarMemoriaKJ") << QStringLiteral("VistaInstalaciones");
+        QTest::newRow("disparador sobre ForzarMemoriaKJ") << QStringLiteral("AltaInstalacion");
     }
 
     void vistasYDisparadores()
     {
-        QFETCH(bool, reponibles);
+        QFETCH(QString, roto);
+        const bool reponibles = roto.isEmpty();
         Entorno e;
         ponerBaseV2(Variante::TiposTras56);
         const QString archivo = Rutas::archivoBaseDatos();
@@ -579,13 +584,18 @@ private slots:
             {
                 QSqlDatabase db = abrirDirecta(archivo, n);
                 ejecutar(db, QStringLiteral("CREATE TABLE Auditoria (Que TEXT)"));
-                ejecutar(db, QStringLiteral(
-                                 "CREATE VIEW VistaInstalaciones AS SELECT idInstalacion, NombreTitular%1 "
-                                 "FROM Instalaciones")
-                                 .arg(reponibles ? QString() : QStringLiteral(", ForzarMemoriaKJ")));
+                ejecutar(
+                    db,
+                    QStringLiteral("CREATE VIEW VistaInstalaciones AS SELECT idInstalacion, NombreTitular%1 "
+                                   "FROM Instalaciones")
+                        .arg(roto == QLatin1String("VistaInstalaciones") ? QStringLiteral(", ForzarMemoriaKJ")
+                                                                         : QString()));
                 ejecutar(db, QStringLiteral(
                                  "CREATE TRIGGER AltaInstalacion AFTER INSERT ON Instalaciones BEGIN "
-                                 "INSERT INTO Auditoria VALUES ('instalacion ' || NEW.NombreTitular); END"));
+                                 "INSERT INTO Auditoria VALUES ('instalacion ' || NEW.NombreTitular%1); END")
+                                 .arg(roto == QLatin1String("AltaInstalacion")
+                                          ? QStringLiteral(" || NEW.ForzarMemoriaKJ")
+                                          : QString()));
                 ejecutar(db, QStringLiteral("CREATE VIEW VistaEmpleados AS SELECT Nombre FROM Empleados"));
                 ejecutar(db, QStringLiteral("CREATE TRIGGER AltaEmpleado AFTER INSERT ON Empleados BEGIN "
                                             "INSERT INTO Auditoria VALUES ('empleado ' || NEW.Nombre); END"));
@@ -600,12 +610,16 @@ private slots:
         QString error;
         QVERIFY(Module1::IniciarEstado(&error, true));
         if (!reponibles) {
+            // Refused whole, naming what no longer works; the original and
+            // its copy as they were.
             QCOMPARE(ultimaComprobacionVersion().estado, ComprobacionVersion::Estado::Fallida);
-            QVERIFY2(ultimaComprobacionVersion().mensaje.contains(QLatin1String("VistaInstalaciones")),
+            QVERIFY2(ultimaComprobacionVersion().mensaje.contains(roto + QLatin1String(" ya no funciona")),
                      qPrintable(ultimaComprobacionVersion().mensaje));
+            QCOMPARE(e.avisos.vistos.size(), 1);
             QCOMPARE(marcaV3(), QString());
             Module1::LiberarEstado();
             QCOMPARE(volcado(archivo), antes);
+            QCOMPARE(volcado(archivoCopiaV2()), antes);
             return;
         }
         QCOMPARE(ultimaComprobacionVersion().estado, ComprobacionVersion::Estado::Actualizada);
@@ -633,6 +647,43 @@ private slots:
         QSqlDatabase::removeDatabase(n);
         QCOMPARE(valorEn(archivo, QStringLiteral("SELECT group_concat(Que, '|') FROM Auditoria")).toString(),
                  QStringLiteral("instalacion NUEVA|empleado ANE"));
+    }
+
+    // The settings store cannot take the version-3 mark: the upgrade says
+    // so; the next start sees from the database itself that it is done and
+    // neither upgrades again nor fails.
+    void marcaQueNoSePuedeEscribir()
+    {
+        Entorno e;
+        ponerBaseV2(Variante::Columnas57);
+        marcarVersiones(kVersionV2, QString());
+        const QString ajustesV3 = QSettings(QStringLiteral("Voltrix"), kAplicacionV3).fileName();
+        QFile::remove(ajustesV3);
+        QVERIFY(QDir().mkpath(ajustesV3)); // a folder where the file should go: no one can write it
+        QString error;
+        QVERIFY(Module1::IniciarEstado(&error, true));
+        QCOMPARE(ultimaComprobacionVersion().estado, ComprobacionVersion::Estado::Actualizada);
+        QVERIFY2(ultimaComprobacionVersion().mensaje.contains(
+                     QLatin1String("no se ha podido anotar en los ajustes")),
+                 qPrintable(ultimaComprobacionVersion().mensaje));
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QVERIFY(e.avisos.vistos.first().texto.contains(QDir::toNativeSeparators(ajustesV3)));
+        QCOMPARE(marcaV3(), QString());
+        Module1::LiberarEstado();
+        const QString hecho = volcado(Rutas::archivoBaseDatos());
+
+        e.avisos.limpiar();
+        QVERIFY(Module1::IniciarEstado(&error, true));
+        QCOMPARE(ultimaComprobacionVersion().estado, ComprobacionVersion::Estado::SinCambios);
+        QVERIFY(e.avisos.vistos.isEmpty());
+        Module1::LiberarEstado();
+        QCOMPARE(volcado(Rutas::archivoBaseDatos()), hecho);
+
+        // Once the store can be written, the mark is put right.
+        QVERIFY(QDir(ajustesV3).removeRecursively());
+        QVERIFY(Module1::IniciarEstado(&error, true));
+        QCOMPARE(marcaV3(), kVersionV3);
+        Module1::LiberarEstado();
     }
 
     // voltrix-cli init runs the same check and says what it did; the

@@ -1,7 +1,9 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the update tests: answers GET with
-// the body stored for the path, 404 for any other, and remembers the paths
-// asked for. It runs on the test's event loop.
+// the body stored for the path, 404 for any other (or, when set, one body
+// with 200 for every path, as a portal does), and remembers the paths asked
+// for. It can also answer nothing at all, or trickle a body a byte at a time.
+// It runs on the test's event loop.
 
 #include <QByteArray>
 #include <QHash>
@@ -9,6 +11,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 class ServidorPrueba {
 public:
@@ -33,8 +36,17 @@ public:
     }
     void detener() { m_servidor.close(); }
 
+    // A whole answer, status line and headers included, for one path.
+    void ponerRespuesta(const QString& nombre, const QByteArray& respuesta)
+    {
+        m_crudas.insert(QStringLiteral("/html/dorvan/") + nombre, respuesta);
+    }
+
     QStringList pedidos; // paths asked for, in order
     int estadoError = 404;
+    QByteArray paginaParaTodo; // when set: 200 with this body for any path not stored
+    bool mudo = false;         // reads the request and never answers
+    int goteo = 0;             // when set: the body one byte every goteo ms
 
 private:
     void atender(QTcpSocket* s)
@@ -47,11 +59,21 @@ private:
         m_buffer.remove(s);
         const QString ruta = QString::fromLatin1(partes.value(1));
         pedidos << ruta;
+        if (mudo)
+            return;
         QByteArray respuesta;
-        if (m_ficheros.contains(ruta)) {
-            const QByteArray& c = m_ficheros[ruta];
+        if (m_crudas.contains(ruta)) {
+            respuesta = m_crudas[ruta];
+        } else if (m_ficheros.contains(ruta) || (goteo == 0 && !paginaParaTodo.isNull())) {
+            const QByteArray& c = m_ficheros.contains(ruta) ? m_ficheros[ruta] : paginaParaTodo;
             respuesta = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
                         QByteArray::number(c.size()) + "\r\nConnection: close\r\n\r\n" + c;
+        } else if (goteo > 0) {
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 100000\r\n\r\n");
+            auto* t = new QTimer(s);
+            QObject::connect(t, &QTimer::timeout, s, [s] { s->write("1"); });
+            t->start(goteo);
+            return;
         } else {
             respuesta = "HTTP/1.1 " + QByteArray::number(estadoError) +
                         " Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
@@ -62,5 +84,6 @@ private:
 
     QTcpServer m_servidor;
     QHash<QString, QByteArray> m_ficheros;
+    QHash<QString, QByteArray> m_crudas;
     QHash<QTcpSocket*, QByteArray> m_buffer;
 };

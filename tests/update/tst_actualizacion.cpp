@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <csignal>
@@ -28,6 +30,12 @@ QString escribir(const QString& carpeta, const QString& nombre, const QString& t
         qFatal("no se puede escribir %s", qPrintable(ruta));
     f.write(texto.toUtf8());
     return ruta;
+}
+
+QByteArray contenidoFichero(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 int cuenta(const QString& sql, const QVariantList& p = {})
@@ -122,9 +130,9 @@ private slots:
         QTest::addColumn<QString>("linea");
         QTest::addColumn<QString>("consulta"); // how many rows match afterwards
         QTest::addColumn<int>("filas");
-        QTest::addColumn<int>("fila");    // grid row counted, -1 for none
-        QTest::addColumn<int>("columna"); // grid column counted
-        QTest::addColumn<bool>("falla");
+        QTest::addColumn<int>("fila");       // grid row counted, -1 for none
+        QTest::addColumn<int>("columna");    // grid column counted
+        QTest::addColumn<bool>("rechazada"); // the file is refused whole
 
         QTest::newRow("A provincia existente la sustituye")
             << "15/03/2006,Provincia,A,48,BIZKAIA NUEVA,16"
@@ -160,9 +168,9 @@ private slots:
                                << "SELECT count(*) FROM Usos WHERE LETRAGRUPO='A' AND CODIGOTIPO=1 AND "
                                   "CODIGOUSO='2' AND DESCRIPCION='Taller mecánico'"
                                << 1 << int(TiposInstalacion) << int(Cambios) << false;
-        QTest::newRow("B categoría no existe: fallida y no contada")
+        QTest::newRow("B categoría: saltada, no contada, no rechazada")
             << "15/03/2006,Categorias,B,A"
-            << "SELECT count(*) FROM Categorias WHERE CodigoTipo='A'" << 1 << -1 << 0 << true;
+            << "SELECT count(*) FROM Categorias WHERE CodigoTipo='A'" << 1 << -1 << 0 << false;
         // Malformed lines: refused before anything runs, nothing blanked or
         // shifted, not counted.
         QTest::newRow("M localidad sin nombre")
@@ -220,6 +228,23 @@ private slots:
         QTest::newRow("acción desconocida")
             << "15/03/2006,Provincia,X,48"
             << "SELECT count(*) FROM PROVINCIA WHERE CODPROVINC='48'" << 1 << -1 << 0 << true;
+        // Values: no NUL, none longer than its column.
+        QTest::newRow("nombre con un carácter nulo")
+            << QStringLiteral("15/03/2026,Provincia,M,48,NUE") + QChar(0) + QStringLiteral("VA,16")
+            << "SELECT count(*) FROM PROVINCIA WHERE NOMPROVINC LIKE 'NUE%'" << 0 << -1 << 0 << true;
+        QTest::newRow("nombre de 255 caracteres")
+            << "15/03/2026,Provincia,M,48," + QString(255, QLatin1Char('N')) + ",16"
+            << "SELECT count(*) FROM PROVINCIA WHERE length(NOMPROVINC)=255" << 1 << int(Provincias)
+            << int(Cambios) << false;
+        QTest::newRow("nombre de 256 caracteres")
+            << "15/03/2026,Provincia,M,48," + QString(256, QLatin1Char('N')) + ",16"
+            << "SELECT count(*) FROM PROVINCIA WHERE length(NOMPROVINC)>=255" << 0 << -1 << 0 << true;
+        QTest::newRow("código de suministradora de 12 caracteres")
+            << "15/03/2026,Suministradora,A,R1-000000001,NUEVA"
+            << "SELECT count(*) FROM SUMINISTRADORA WHERE C8_SOCNOMBRE='NUEVA'" << 0 << -1 << 0 << true;
+        QTest::newRow("línea de 20 MB")
+            << "15/03/2026,Provincia,M,48," + QString(20 * 1024 * 1024, QLatin1Char('N')) + ",16"
+            << "SELECT count(*) FROM PROVINCIA WHERE length(NOMPROVINC)>100" << 0 << -1 << 0 << true;
     }
     void lineas()
     {
@@ -228,27 +253,115 @@ private slots:
         QFETCH(int, filas);
         QFETCH(int, fila);
         QFETCH(int, columna);
-        QFETCH(bool, falla);
+        QFETCH(bool, rechazada);
         Entorno e;
-        const QString ruta =
-            escribir(carpetaTemporal(), QStringLiteral("00001.txt"), linea + QStringLiteral("\r\n"));
+        // A good line before it: a refused line takes the whole file with it.
+        const QString ruta = escribir(carpetaTemporal(), QStringLiteral("00001.txt"),
+                                      QStringLiteral("15/03/2006,Suministradora,M,R1-001,PREVIA\r\n") +
+                                          linea + QStringLiteral("\r\n"));
+        const QString previa = QStringLiteral("SELECT count(*) FROM SUMINISTRADORA WHERE "
+                                              "C8_CODSUMPROV_CODSUMNUM='R1-001' AND C8_SOCNOMBRE='PREVIA'");
         Aplicador a;
         QVERIFY(a.iniciar(nullptr));
         QCOMPARE(a.limite(), QDate(2005, 1, 1));
         const ResultadoFichero r = a.aplicarFichero(ruta, true);
-        QVERIFY(r.aplicado);
-        QVERIFY(!QFile::exists(ruta));
-        QCOMPARE(r.lineasFallidas, falla ? 1 : 0);
-        QCOMPARE(!e.registro().isEmpty(), falla);
-        if (falla) {
-            // Shown as well, naming the file and the line.
-            QVERIFY(e.avisos.ultimo());
-            QVERIFY(e.avisos.ultimo()->texto.contains(QStringLiteral("00001.txt, línea 1")));
+        QCOMPARE(r.aplicado, !rechazada);
+        QCOMPARE(QFile::exists(ruta), rechazada);
+        QCOMPARE(!e.registro().isEmpty(), rechazada);
+        QCOMPARE(cuenta(previa) > 0, !rechazada);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 rechazada ? QStringLiteral("00000") : QStringLiteral("00001"));
+        if (rechazada) {
+            // Shown once, naming the file and the line.
+            QCOMPARE(e.avisos.vistos.size(), 1);
+            QVERIFY2(e.avisos.ultimo()->texto.contains(QStringLiteral("00001.txt")) &&
+                         e.avisos.ultimo()->texto.contains(QStringLiteral("línea 2")),
+                     qPrintable(e.avisos.ultimo()->texto.left(500)));
+            QCOMPARE(r.lineasAplicadas, 0);
+            QCOMPARE(a.estadisticas().total(), 0);
+        } else {
+            QCOMPARE(a.estadisticas().total(), fila < 0 ? 1 : 2);
+            QCOMPARE(r.lineasAplicadas, fila < 0 ? 1 : 2);
         }
         QCOMPARE(cuenta(consulta), filas);
-        QCOMPARE(a.estadisticas().total(), fila < 0 ? 0 : 1);
         if (fila >= 0)
             QCOMPARE(a.estadisticas()(fila, columna), 1);
+    }
+
+    // Files that are not update files: refused whole, said so, nothing
+    // applied, the mark unmoved; the download's check agrees.
+    void noSonFicherosDeActualizacion_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::newRow("página HTML") << QByteArray(
+            "<!DOCTYPE html>\n<html><body>No encontrado</body></html>\n");
+        QTest::newRow("listado") << QByteArray("total 8\n-rw-r--r-- 1 root root 12 ene 12 10:00 00001.txt\n");
+        QTest::newRow("binario") << QByteArray("15/03/2026,Provincia,B,48\n\x7f"
+                                               "ELF\x02\x01\x00\x00\n",
+                                               34);
+        QTest::newRow("vacío") << QByteArray();
+        QTest::newRow("solo líneas en blanco") << QByteArray("\n \r\n\n");
+        QTest::newRow("fecha y luego texto")
+            << QByteArray("15/03/2026,Provincia,B,48\nroot:x:0:0:root:/root:/bin/sh\n");
+    }
+    void noSonFicherosDeActualizacion()
+    {
+        QFETCH(QByteArray, contenido);
+        Entorno e;
+        const QString ruta = QDir(carpetaTemporal()).filePath(QStringLiteral("00001.txt"));
+        QDir().mkpath(carpetaTemporal());
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+        f.close();
+        const QStringList antes = volcado(QStringLiteral("PROVINCIA"));
+        QString motivo;
+        QVERIFY(!esFicheroActualizacion(ruta, &motivo));
+        QVERIFY2(motivo.contains(QStringLiteral("no es un fichero de actualización")), qPrintable(motivo));
+        Aplicador a;
+        QVERIFY(a.iniciar(nullptr));
+        const ResultadoFichero r = a.aplicarFichero(ruta, true);
+        QVERIFY(!r.aplicado);
+        QVERIFY2(r.error.contains(QStringLiteral("El fichero 00001.txt no es un fichero de actualización")),
+                 qPrintable(r.error));
+        QVERIFY(QFile::exists(ruta));
+        QCOMPARE(volcado(QStringLiteral("PROVINCIA")), antes);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00000"));
+        QCOMPARE(e.avisos.vistos.size(), 1);
+    }
+
+    // voltrix-cli aplicar on a page and on a system file: exit 1, nothing
+    // applied, no line claimed.
+    void aplicarNoActualizacion_data()
+    {
+        QTest::addColumn<QString>("fichero"); // "" for a page written here
+        QTest::newRow("página HTML") << QString();
+        QTest::newRow("/etc/passwd") << QStringLiteral("/etc/passwd");
+    }
+    void aplicarNoActualizacion()
+    {
+        QFETCH(QString, fichero);
+        if (enPostgresql())
+            QSKIP("Solo SQLite: la orden trabaja sobre el archivo de la carpeta de datos");
+        Entorno e;
+        if (fichero.isEmpty())
+            fichero = escribir(e.carpetaTemporal(), QStringLiteral("00001.txt"),
+                               QStringLiteral("<html><body>Not found</body></html>\n"));
+        const QStringList antes = volcado(QStringLiteral("PROVINCIA"));
+        Module1::ConexionBD().cerrar();
+        QProcess p;
+        p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
+        p.start(qEnvironmentVariable("VOLTRIX_CLI"), {QStringLiteral("aplicar"), fichero});
+        QVERIFY(p.waitForFinished(60000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(!out.contains(QStringLiteral("Aplicado")));
+        QVERIFY2(err.contains(QStringLiteral("no es un fichero de actualización")), qPrintable(err));
+        QCOMPARE(volcado(QStringLiteral("PROVINCIA")), antes);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00000"));
     }
 
     // A value holding quotes, a semicolon or SQL changes its own row only.
@@ -266,7 +379,7 @@ private slots:
         QVERIFY(a.iniciar(nullptr));
         const ResultadoFichero r = a.aplicarFichero(ruta, true);
         QVERIFY(r.aplicado);
-        QCOMPARE(r.lineasFallidas, 0);
+        QCOMPARE(r.lineasAplicadas, 3);
         QCOMPARE(
             valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='48'")).toString(),
             nombre);
@@ -331,7 +444,7 @@ private slots:
         const QString carpeta = carpetaTemporal();
         escribir(carpeta, QStringLiteral("00008.txt"),
                  QStringLiteral("31/12/2005,Provincia,B,48\n02/01/2006,Provincia,M,20,GIPUZKOA BERRIA,16\n"));
-        escribir(carpeta, QStringLiteral("00009.txt"), QStringLiteral("\n"));
+        escribir(carpeta, QStringLiteral("00009.txt"), QStringLiteral("\n02/01/2006\n"));
         escribir(carpeta, QStringLiteral("00010.txt"), QStringLiteral("15/03/2006,,,\n"));
         const QStringList antes = volcado(QStringLiteral("PROVINCIA"));
         Aplicador a;
@@ -471,8 +584,7 @@ private slots:
         const QString err = QString::fromUtf8(p.readAllStandardError());
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
-        QVERIFY2(err.contains(QStringLiteral("No se ha guardado ningún cambio del fichero")) ||
-                     err.contains(QStringLiteral("no se han podido guardar los cambios")),
+        QVERIFY2(err.contains(QStringLiteral("No se ha aplicado nada del fichero")),
                  qPrintable(err.left(2000)));
         QCOMPARE(err.count(QStringLiteral("Procedimiento: ")), 1); // one message, not one per line
         QVERIFY(QFile::exists(ruta));
@@ -482,6 +594,108 @@ private slots:
         const QString log = e.registro();
         QCOMPARE(log.count(QStringLiteral("Procedimiento: procesar")), 1);
         QCOMPARE(log.count(QStringLiteral("Procedimiento: Actualizar")), 0);
+    }
+
+    // A data root on a small file system that is full (a tmpfs of its own):
+    // an update says the disk is full, names the folder and does not point
+    // to an error log it could not write; a data root started there says
+    // the same; once room is made the database is whole and unchanged.
+    void discoLlenoDeVerdad()
+    {
+        if (enPostgresql())
+            QSKIP("Solo SQLite: el archivo de la carpeta de datos");
+        QTemporaryDir dir;
+        const QString disco = dir.path() + QStringLiteral("/disco");
+        QVERIFY(QDir().mkpath(disco));
+        QProcess montar;
+        montar.start(QStringLiteral("mount"),
+                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                      QStringLiteral("size=4m"), QStringLiteral("tmpfs"), disco});
+        if (!montar.waitForFinished(20000) || montar.exitStatus() != QProcess::NormalExit ||
+            montar.exitCode() != 0)
+            QSKIP(
+                qPrintable(QStringLiteral("No se puede montar un sistema de ficheros pequeño (hace falta ser "
+                                          "root): ") +
+                           QString::fromLocal8Bit(montar.readAllStandardError()).trimmed()));
+        struct Desmontar {
+            QString punto;
+            ~Desmontar() { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), punto}); }
+        } desmontar{disco};
+
+        const QString raiz = disco + QStringLiteral("/raiz");
+        const QProcessEnvironment env = entornoCli(raiz, dir.path() + QStringLiteral("/ajustes"));
+        auto cli = [&](const QStringList& args, const QString& otraRaiz = QString()) {
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment e = env;
+            if (!otraRaiz.isEmpty())
+                e.insert(QStringLiteral("VOLTRIX_HOME"), otraRaiz);
+            p->setProcessEnvironment(e);
+            p->start(qEnvironmentVariable("VOLTRIX_CLI"), args);
+            p->waitForFinished(120000);
+            return p;
+        };
+        QCOMPARE(cli({QStringLiteral("init")})->exitCode(), 0);
+        const QString bd = raiz + QStringLiteral("/BD/Voltrix.mdb");
+        QVERIFY(QFile::exists(bd));
+        const QString actualizacion = dir.path() + QStringLiteral("/00001.txt");
+        {
+            QFile f(actualizacion);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int i = 1; i <= 3000; ++i)
+                f.write(QStringLiteral(
+                            "15/03/2026,Calles,A,48,20,1,%1,CALLE LARGA NUMERO %1 DEL BARRIO NUEVO,CL\n")
+                            .arg(i)
+                            .toUtf8());
+        }
+        const QByteArray antes = contenidoFichero(bd);
+        // Fill the disk to its last byte.
+        {
+            QFile relleno(disco + QStringLiteral("/relleno"));
+            QVERIFY(relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray bloque(64 * 1024, 'x');
+            while (relleno.write(bloque) > 0) {
+            }
+            const QByteArray poco(512, 'x');
+            while (relleno.write(poco) > 0) {
+            }
+        }
+
+        auto p = cli({QStringLiteral("aplicar"), actualizacion});
+        QString err = QString::fromUtf8(p->readAllStandardError());
+        QCOMPARE(p->exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("No queda espacio en el disco de la carpeta ") +
+                              QDir::toNativeSeparators(raiz + QStringLiteral("/BD"))),
+                 qPrintable(err.left(3000)));
+        QVERIFY(err.contains(QStringLiteral("(libres: ")));
+        QVERIFY(!err.contains(QStringLiteral("dañada")));
+        QVERIFY(err.contains(QStringLiteral("No se ha podido anotar en el registro de errores")));
+        QVERIFY(!err.contains(QStringLiteral("se ha anotado en el registro de errores")));
+
+        // A data root started on the full disk.
+        p = cli({QStringLiteral("listar")}, disco + QStringLiteral("/otra"));
+        err = QString::fromUtf8(p->readAllStandardError());
+        QCOMPARE(p->exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("No queda espacio en el disco")), qPrintable(err.left(3000)));
+        QVERIFY(!err.contains(QStringLiteral("dañada")));
+
+        // Room again: the database is whole and as it was.
+        QVERIFY(QFile::remove(disco + QStringLiteral("/relleno")));
+        QCOMPARE(cli({QStringLiteral("listar")})->exitCode(), 0);
+        QCOMPARE(contenidoFichero(bd), antes);
+        const QString n = QStringLiteral("lleno");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), n);
+            db.setDatabaseName(bd);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+            QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM CALLES")) && q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+            QVERIFY(q.exec(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("00000"));
+        }
+        QSqlDatabase::removeDatabase(n);
     }
 
     void indicesDeLasClaves()

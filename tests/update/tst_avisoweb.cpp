@@ -6,11 +6,14 @@
 #include "Entorno.h"
 #include "ServidorPrueba.h"
 #include "core/Ayuda.h"
+#include "core/Module1.h"
 #include "core/frmDirecciones.h"
 #include "core/mdiBT.h"
+#include "data/Bloqueo.h"
 #include "data/Rutas.h"
 #include "update/ActualizacionTablas.h"
 #include "update/ConecInet.h"
+#include "update/DescargaActualizacion.h"
 #include "update/frmAviso.h"
 
 #include <QDir>
@@ -35,6 +38,30 @@ int celda(frmAviso* f, int fila, int columna)
 {
     return f->msfEstad->item(fila, columna + 1)->text().toInt();
 }
+
+QString marca()
+{
+    return valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString();
+}
+
+// voltrix-cli on a data root, waiting without blocking the event loop the
+// test server lives on.
+std::unique_ptr<QProcess> lanzarCli(const QString& home, const QString& ajustes, const QStringList& args,
+                                    int esperaMs = 60000)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(entornoCli(home, ajustes));
+    p->start(qEnvironmentVariable("VOLTRIX_CLI"), args);
+    p->waitForStarted();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (p->state() != QProcess::NotRunning && reloj.elapsed() < esperaMs)
+        QTest::qWait(20);
+    return p;
+}
+
+const QByteArray kPaginaHtml = "<!DOCTYPE html>\n<html><head><title>No encontrado</title></head>\n"
+                               "<body><p>La página no existe.</p></body></html>\n";
 
 } // namespace
 
@@ -245,15 +272,21 @@ private slots:
         QCOMPARE(celda(f, Actualizacion::Provincias, Actualizacion::Cambios), 2);
     }
 
-    // Lines that fail are not counted, and the run says how many failed and
-    // where they are logged instead of claiming success.
-    void lineasFallidasNoSeCuentan()
+    // A file is one unit: a locality line without its name in 00003 stops
+    // the run there; 00001 and 00002 stay applied (a "B" on a table that
+    // never deletes is skipped, not refused), nothing of 00003 or 00004 is,
+    // the mark stays at 00002. Once the server corrects 00003, the next run
+    // applies it and 00004.
+    void ficheroRechazadoEntero()
     {
         Entorno e;
         ServidorPrueba servidor;
-        servidor.poner(QStringLiteral("00001.txt"), "15/03/2026,Categorias,B,A\n"
-                                                    "15/03/2026,Localidad,M,48,20,1\n"
-                                                    "15/03/2026,Provincia,M,48,BIZKAIA B,16\n");
+        servidor.poner(QStringLiteral("00001.txt"), "12/01/2026,Categorias,B,A\n"
+                                                    "12/01/2026,Provincia,M,48,BIZKAIA B,16\n");
+        servidor.poner(QStringLiteral("00002.txt"), "12/01/2026,Localidad,A,20,69,90,UNO\n");
+        servidor.poner(QStringLiteral("00003.txt"), "12/01/2026,Localidad,A,20,69,92,DOS\n"
+                                                    "12/01/2026,Localidad,A,20,69,91\n");
+        servidor.poner(QStringLiteral("00004.txt"), "13/01/2026,Localidad,A,20,69,93,CUATRO\n");
         Actualizacion::ponerDireccionBase(servidor.base());
         conConexion(true);
         mdiBT principal;
@@ -263,16 +296,236 @@ private slots:
         QVERIFY(f);
         QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
         QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QCOMPARE(f->estado(), frmAviso::Estado::Terminado);
+        const auto localidades = [] {
+            return valorSql(
+                       QStringLiteral("SELECT group_concat(CODLOCALID, ',') FROM (SELECT CODLOCALID FROM "
+                                      "LOCALIDAD WHERE CODPROVINC='20' AND CODMUNICIP='69' AND CODLOCALID "
+                                      "IN ('90','91','92','93') ORDER BY CODLOCALID)"))
+                .toString();
+        };
+        QCOMPARE(localidades(), QStringLiteral("90"));
+        QCOMPARE(marca(), QStringLiteral("00002"));
         QCOMPARE(celda(f, Actualizacion::TiposInstalacion, Actualizacion::Bajas), 0);
-        QCOMPARE(celda(f, Actualizacion::Localidades, Actualizacion::Cambios), 0);
-        QCOMPARE(celda(f, Actualizacion::Provincias, Actualizacion::Cambios), 1);
-        QVERIFY(f->lblInforme->text().contains(QStringLiteral("2 líneas no se han podido aplicar")));
+        QCOMPARE(celda(f, Actualizacion::Localidades, Actualizacion::Altas), 1);
+        QVERIFY(
+            f->lblInforme->text().startsWith(QStringLiteral("No se ha podido aplicar el fichero 00003.txt")));
         QVERIFY(f->lblInforme->text().contains(QDir::toNativeSeparators(Rutas::archivoErrores())));
-        QCOMPARE(valorSql(QStringLiteral("SELECT NOMLOCALID FROM LOCALIDAD WHERE CODPROVINC='48' AND "
-                                         "CODMUNICIP='20' AND CODLOCALID='1'"))
-                     .toString(),
-                 QStringLiteral("BILBAO"));
-        QVERIFY(e.registro().contains(QStringLiteral("00001.txt, línea 2")));
+        QCOMPARE(e.avisos.vistos.size(), 2); // the logged refusal, then the summary
+        QVERIFY2(e.avisos.vistos.first().texto.contains(
+                     QStringLiteral("Fichero 00003.txt, línea 2: la línea tiene 6 campos")),
+                 qPrintable(e.avisos.vistos.first().texto));
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QTRY_VERIFY(!principal.ventana(QStringLiteral("frmAviso")));
+
+        servidor.poner(QStringLiteral("00003.txt"), "12/01/2026,Localidad,A,20,69,92,DOS\n"
+                                                    "12/01/2026,Localidad,A,20,69,91,TRES\n");
+        e.avisos.limpiar();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        f = principal.ventana<frmAviso>(QStringLiteral("frmAviso"));
+        QVERIFY(f);
+        QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        QCOMPARE(f->lblInforme->text(), QStringLiteral("Se ha actualizado la información correctamente"));
+        QCOMPARE(localidades(), QStringLiteral("90,91,92,93"));
+        QCOMPARE(marca(), QStringLiteral("00004"));
+        QVERIFY(e.avisos.vistos.isEmpty());
+    }
+
+    // A server that answers every address with a "not found" page and 200:
+    // one request, one message, nothing applied, no window left open.
+    void paginaParaTodoNoEsActualizacion()
+    {
+        Entorno e;
+        ServidorPrueba servidor;
+        servidor.paginaParaTodo = kPaginaHtml;
+        Actualizacion::ponerDireccionBase(servidor.base());
+        conConexion(true);
+        const QString antes = marca();
+        mdiBT principal;
+        principal.show();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        QTRY_VERIFY_WITH_TIMEOUT(!principal.ventana(QStringLiteral("frmAviso")), 10000);
+        QCOMPARE(servidor.pedidos, QStringList{QStringLiteral("/html/dorvan/00001.txt")});
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QVERIFY2(e.avisos.vistos.first().texto.contains(
+                     QStringLiteral("El fichero 00001.txt no es un fichero de actualización")),
+                 qPrintable(e.avisos.vistos.first().texto));
+        QCOMPARE(marca(), antes);
+        QVERIFY(Actualizacion::ficherosPendientes(Actualizacion::carpetaTemporal()).isEmpty());
+    }
+
+    // How a download ends when the server does not send an update file; the
+    // end always comes, nothing is kept of the file it stopped at.
+    void finDeLaDescarga_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("no responde") << "mudo"
+                                     << "el servidor no ha respondido en 1 segundos";
+        QTest::newRow("gotea") << "goteo"
+                               << "la descarga ha superado el tiempo máximo de 2 segundos";
+        QTest::newRow("redirige a otro servidor") << "redireccion"
+                                                  << "el servidor redirige a otra dirección";
+        QTest::newRow("500") << "500"
+                             << "el servidor respondió 500";
+        QTest::newRow("204 sin fichero") << "204"
+                                         << "el servidor respondió 204";
+        QTest::newRow("página HTML") << "html"
+                                     << "no es un fichero de actualización";
+        QTest::newRow("fichero vacío") << "vacio"
+                                       << "no tiene ninguna línea fechada";
+    }
+    void finDeLaDescarga()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, motivo);
+        QTemporaryDir dir;
+        ServidorPrueba servidor;
+        if (caso == QLatin1String("mudo"))
+            servidor.mudo = true;
+        else if (caso == QLatin1String("goteo"))
+            servidor.goteo = 100;
+        else if (caso == QLatin1String("redireccion"))
+            servidor.ponerRespuesta(QStringLiteral("00001.txt"),
+                                    QStringLiteral("HTTP/1.1 302 Found\r\nLocation: http://localhost:%1/html/"
+                                                   "dorvan/00002.txt\r\nContent-Length: 0\r\n\r\n")
+                                        .arg(servidor.puerto())
+                                        .toLatin1());
+        else if (caso == QLatin1String("html"))
+            servidor.paginaParaTodo = kPaginaHtml;
+        else if (caso == QLatin1String("vacio"))
+            servidor.poner(QStringLiteral("00001.txt"), QByteArray(""));
+        else
+            servidor.ponerRespuesta(QStringLiteral("00001.txt"),
+                                    "HTTP/1.1 " + caso.toLatin1() + " X\r\nContent-Length: 0\r\n\r\n");
+        servidor.poner(QStringLiteral("00002.txt"), "12/01/2026,Provincia,B,1\n");
+        DescargaActualizacion d(servidor.base(), dir.path(), 1);
+        d.setEsperaRespuesta(1000);
+        d.setEspera(1500);
+        d.setLimiteTotal(2000);
+        QSignalSpy fin(&d, &DescargaActualizacion::terminada);
+        QElapsedTimer reloj;
+        reloj.start();
+        d.iniciar();
+        QTRY_COMPARE_WITH_TIMEOUT(fin.size(), 1, 10000);
+        QVERIFY(reloj.elapsed() < 5000);
+        const QString fallo = fin.first().first().toString();
+        QVERIFY2(fallo.contains(motivo), qPrintable(fallo));
+        QCOMPARE(d.descargados(), 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        QVERIFY(!servidor.pedidos.contains(QStringLiteral("/html/dorvan/00002.txt")));
+    }
+
+    // At most the stated number of files per run; past 99999 the names grow
+    // a digit; the end is always heard after iniciar() returns, even when
+    // nothing is asked for.
+    void limitesDeLaSecuencia()
+    {
+        QTemporaryDir dir;
+        ServidorPrueba servidor;
+        for (int n = 99997; n <= 100001; ++n)
+            servidor.poner(Actualizacion::nombreFichero(n), "12/01/2026,Provincia,B,1\n");
+        DescargaActualizacion d(servidor.base(), dir.path(), 99998);
+        d.setMaximo(3);
+        QSignalSpy fin(&d, &DescargaActualizacion::terminada);
+        d.iniciar();
+        QTRY_COMPARE_WITH_TIMEOUT(fin.size(), 1, 10000);
+        QCOMPARE(fin.first().first().toString(), QString());
+        QVERIFY(d.quedanMas());
+        QCOMPARE(servidor.pedidos, QStringList({QStringLiteral("/html/dorvan/99998.txt"),
+                                                QStringLiteral("/html/dorvan/99999.txt"),
+                                                QStringLiteral("/html/dorvan/100000.txt")}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList({QStringLiteral("100000.txt"), QStringLiteral("99998.txt"),
+                              QStringLiteral("99999.txt")}));
+
+        DescargaActualizacion ultima(servidor.base(), dir.path(), Actualizacion::kNumeroMaximo + 1);
+        QSignalSpy finUltima(&ultima, &DescargaActualizacion::terminada);
+        ultima.iniciar();
+        QCOMPARE(finUltima.size(), 0);
+        QTRY_COMPARE(finUltima.size(), 1);
+    }
+
+    // "&Cancelar" during a download that trickles: the window closes, the
+    // user is told, nothing of the file in progress is kept or applied.
+    void cancelarLaDescarga()
+    {
+        Entorno e;
+        ServidorPrueba servidor;
+        servidor.goteo = 200;
+        Actualizacion::ponerDireccionBase(servidor.base());
+        conConexion(true);
+        const QString antes = marca();
+        mdiBT principal;
+        principal.show();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        auto* f = principal.ventana<frmAviso>(QStringLiteral("frmAviso"));
+        QVERIFY(f);
+        QTRY_VERIFY(!servidor.pedidos.isEmpty());
+        QVERIFY(f->CancelButton->isVisible());
+        QTest::mouseClick(f->CancelButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!principal.ventana(QStringLiteral("frmAviso")), 5000);
+        QVERIFY(e.avisos.ultimo());
+        QCOMPARE(e.avisos.ultimo()->texto,
+                 QStringLiteral("Actualización cancelada: no se ha aplicado nada."));
+        QCOMPARE(marca(), antes);
+        QVERIFY(QDir(Actualizacion::carpetaTemporal()).entryList(QDir::Files).isEmpty());
+    }
+
+    // voltrix-cli: the sequence across 99999 (the mark takes six digits and
+    // the next run goes on from it); a server that never answers ends the
+    // order with the reason and leaves the data root free; an HTML page for
+    // every address stops after the last update file.
+    void lineaDeOrdenesLimites()
+    {
+        Entorno e;
+        ServidorPrueba servidor;
+        servidor.poner(QStringLiteral("99999.txt"), "12/01/2026,Provincia,M,48,BIZKAIA 99999,16\n");
+        servidor.poner(QStringLiteral("100000.txt"), "13/01/2026,Provincia,M,48,BIZKAIA 100000,16\n");
+        valorSql(QStringLiteral("UPDATE Empresa SET UltimaActualizacion='99998'"));
+        Module1::ConexionBD().cerrar();
+        const QString ajustes = e.carpetaTemporal() + QStringLiteral("/ajustes");
+        const QStringList desde{QStringLiteral("actualizar"), QStringLiteral("--desde"), servidor.base()};
+        auto p = lanzarCli(e.raiz(), ajustes, desde);
+        QCOMPARE(p->state(), QProcess::NotRunning);
+        QVERIFY2(p->exitCode() == 0, qPrintable(QString::fromUtf8(p->readAllStandardError())));
+        QCOMPARE(marca(), QStringLiteral("100000"));
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='48'")).toString(),
+            QStringLiteral("BIZKAIA 100000"));
+        Module1::ConexionBD().cerrar();
+        servidor.pedidos.clear();
+        servidor.poner(QStringLiteral("100001.txt"), "14/01/2026,Provincia,M,48,BIZKAIA 100001,16\n");
+        QCOMPARE(lanzarCli(e.raiz(), ajustes, desde)->exitCode(), 0);
+        QCOMPARE(servidor.pedidos.value(0), QStringLiteral("/html/dorvan/100001.txt"));
+        QCOMPARE(marca(), QStringLiteral("100001"));
+        Module1::ConexionBD().cerrar();
+
+        // Nothing answers: the order ends on the answer's time limit, says
+        // so, and the data root is free again.
+        servidor.mudo = true;
+        QElapsedTimer reloj;
+        reloj.start();
+        auto mudo = lanzarCli(e.raiz(), ajustes, desde, 90000);
+        QCOMPARE(mudo->state(), QProcess::NotRunning);
+        QCOMPARE(mudo->exitCode(), 1);
+        QVERIFY(reloj.elapsed() < 60000);
+        QVERIFY(QString::fromUtf8(mudo->readAllStandardError()).contains(QStringLiteral("no ha respondido")));
+        QVERIFY(!QFile::exists(Bloqueo::archivo()));
+        QCOMPARE(lanzarCli(e.raiz(), ajustes, {QStringLiteral("listar")})->exitCode(), 0);
+
+        // A page for every address after the last update file: one request
+        // more, nothing of it applied.
+        servidor.mudo = false;
+        servidor.paginaParaTodo = kPaginaHtml;
+        servidor.pedidos.clear();
+        auto html = lanzarCli(e.raiz(), ajustes, desde);
+        QCOMPARE(html->exitCode(), 1);
+        QCOMPARE(servidor.pedidos, QStringList{QStringLiteral("/html/dorvan/100002.txt")});
+        QVERIFY(QString::fromUtf8(html->readAllStandardError())
+                    .contains(QStringLiteral("no es un fichero de actualización")));
+        QCOMPARE(marca(), QStringLiteral("100001"));
     }
 
     // The "Direcciones" window refuses anything but https:// and http:// (and

@@ -28,7 +28,7 @@ bool aplicar(const QString& texto)
     if (!a.iniciar(nullptr))
         return false;
     const Actualizacion::ResultadoFichero r = a.aplicarFichero(ruta, true);
-    return r.aplicado && r.lineasFallidas == 0;
+    return r.aplicado;
 }
 
 QVariant columna(int id, const char* c)
