@@ -51,11 +51,43 @@ QLabel* valor(QWidget* padre)
     return l;
 }
 
-void procesarPendientes()
+// While files are applied only "&Cancelar" takes the mouse and the keys:
+// every other input is dropped, so that no other command starts meanwhile.
+class SoloCancelar : public QObject {
+public:
+    explicit SoloCancelar(QWidget* boton) : m_boton(boton) { qApp->installEventFilter(this); }
+    ~SoloCancelar() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return objeto != m_boton;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget* m_boton;
+};
+
+// Repaint, timers and the cancel button while files are applied.
+void procesarAplicando()
 {
-    // Repaint and timers only: a click cannot start another command while
-    // files are being applied.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -184,6 +216,9 @@ void frmAviso::CancelButton_Click()
     if (m_estado == Estado::Descargando && m_descarga) {
         CancelButton->setEnabled(false);
         m_descarga->cancelar();
+    } else if (m_estado == Estado::Aplicando) {
+        CancelButton->setEnabled(false);
+        m_cancelarAplicacion = true;
     }
 }
 
@@ -255,9 +290,17 @@ void frmAviso::aplicar()
     Timer1->start();
     ponerAltura(kAlturaAplicacion);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    procesarPendientes();
+    m_cancelarAplicacion = false;
+    CancelButton->setEnabled(true);
+    CancelButton->show();
+    SoloCancelar soloCancelar(CancelButton);
+    procesarAplicando();
 
     Actualizacion::Aplicador aplicador;
+    aplicador.setCancelar([this] {
+        procesarAplicando();
+        return m_cancelarAplicacion;
+    });
     QString error;
     QString informe;
     if (!aplicador.iniciar(&error)) {
@@ -273,28 +316,43 @@ void frmAviso::aplicar()
             QFile::remove(ruta);
         QString noAplicado;
         bool registrado = false;
+        QString cancelado;
         for (const QString& ruta : rutas) {
             lblFichero->setText(QFileInfo(ruta).fileName());
-            procesarPendientes();
-            const Actualizacion::ResultadoFichero r =
-                aplicador.aplicarFichero(ruta, true, [](int) { procesarPendientes(); });
+            procesarAplicando();
+            if (m_cancelarAplicacion) {
+                cancelado = QFileInfo(ruta).fileName();
+                break;
+            }
+            const Actualizacion::ResultadoFichero r = aplicador.aplicarFichero(ruta, true);
             const Actualizacion::Estadisticas& e = aplicador.estadisticas();
             for (int f = 0; f < Actualizacion::kNumFilas; ++f)
                 for (int c = 0; c < Actualizacion::kNumColumnas; ++c)
                     msfEstad->item(f, c + 1)->setText(QString::number(e(f, c)));
-            procesarPendientes();
+            procesarAplicando();
+            if (r.cancelado) {
+                cancelado = QFileInfo(ruta).fileName();
+                break;
+            }
             if (!r.aplicado) {
                 noAplicado = QFileInfo(ruta).fileName();
                 registrado = r.registrado;
                 break;
             }
         }
-        informe = Actualizacion::resumenErrores(noAplicado, registrado);
+        if (!cancelado.isEmpty())
+            informe =
+                QStringLiteral("Actualización cancelada: no se ha aplicado nada del fichero %1 ni de los "
+                               "siguientes, que se conservan; los anteriores quedan aplicados.")
+                    .arg(cancelado);
+        else
+            informe = Actualizacion::resumenErrores(noAplicado, registrado);
         if (informe.isEmpty())
             informe = kInformeCorrecto;
-        else
+        else if (cancelado.isEmpty())
             avisos().mensaje(informe, QStringLiteral("Actualización Web"), Icono::Exclamacion);
     }
+    CancelButton->hide();
     QApplication::restoreOverrideCursor();
     OKButton->setEnabled(true);
     lblInforme->setText(informe);

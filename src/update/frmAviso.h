@@ -38,7 +38,8 @@ public:
     QProgressBar* pgbBarra;
     QTimer* Timer1;
     QPushButton* OKButton;
-    QPushButton* CancelButton; // while downloading: stops the download, applies nothing
+    QPushButton*
+        CancelButton; // while downloading or applying: stops, nothing of the file in progress applied
     QTableWidget* msfEstad;
 
 signals:
@@ -56,6 +57,7 @@ private:
 
     Estado m_estado = Estado::Descargando;
     DescargaActualizacion* m_descarga = nullptr;
+    bool m_cancelarAplicacion = false;
 };
 
 // The download step of the update command ("Actualizar"): makes the Temporal

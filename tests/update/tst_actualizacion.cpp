@@ -596,6 +596,44 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("Procedimiento: Actualizar")), 0);
     }
 
+    // Cancelled while a file is checked or while it is written: nothing of
+    // it stays, the file is kept, the mark does not move.
+    void cancelarUnFichero_data()
+    {
+        QTest::addColumn<int>("llamada"); // the call of the cancel question that answers yes
+        QTest::newRow("al comprobar las líneas") << 1;
+        QTest::newRow("con 500 líneas escritas") << 11; // 10 while checking 5000 lines, then writing
+    }
+    void cancelarUnFichero()
+    {
+        QFETCH(int, llamada);
+        Entorno e;
+        QString texto;
+        for (int i = 1; i <= 5000; ++i)
+            texto += QStringLiteral("15/03/2026,Calles,A,48,20,1,%1,CALLE %1,CL\n").arg(i);
+        const QString ruta = escribir(carpetaTemporal(), QStringLiteral("00001.txt"), texto);
+        Aplicador a;
+        QVERIFY(a.iniciar(nullptr));
+        int llamadas = 0;
+        a.setCancelar([&] { return ++llamadas == llamada; });
+        const ResultadoFichero r = a.aplicarFichero(ruta, true);
+        QCOMPARE(llamadas, llamada);
+        QVERIFY(r.cancelado);
+        QVERIFY(!r.aplicado);
+        QCOMPARE(r.lineasAplicadas, 0);
+        QVERIFY(QFile::exists(ruta));
+        QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM CALLES")), 0);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00000"));
+        QCOMPARE(a.estadisticas().total(), 0);
+        // A cancel is the user's choice, not an error.
+        QVERIFY(e.registro().isEmpty());
+        // The same file applies whole afterwards.
+        a.setCancelar({});
+        QVERIFY(a.aplicarFichero(ruta, true).aplicado);
+        QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM CALLES")), 5000);
+    }
+
     // A data root on a small file system that is full (a tmpfs of its own):
     // an update says the disk is full, names the folder and does not point
     // to an error log it could not write; a data root started there says

@@ -473,6 +473,55 @@ private slots:
         QVERIFY(QDir(Actualizacion::carpetaTemporal()).entryList(QDir::Files).isEmpty());
     }
 
+    // "&Cancelar" while the files apply: the file under way is rolled back
+    // and kept with those after it; the ones before stay applied.
+    void cancelarLaAplicacion()
+    {
+        Entorno e;
+        ServidorPrueba servidor;
+        servidor.poner(QStringLiteral("00001.txt"), "12/01/2026,Provincia,M,48,BIZKAIA C,16\n");
+        QByteArray grande;
+        for (int i = 1; i <= 5000; ++i)
+            grande += QStringLiteral("12/01/2026,Calles,A,48,20,1,%1,CALLE %1,CL\n").arg(i).toUtf8();
+        servidor.poner(QStringLiteral("00002.txt"), grande);
+        Actualizacion::ponerDireccionBase(servidor.base());
+        conConexion(true);
+        mdiBT principal;
+        principal.show();
+        principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
+        auto* f = principal.ventana<frmAviso>(QStringLiteral("frmAviso"));
+        QVERIFY(f);
+        QTRY_COMPARE_WITH_TIMEOUT(f->estado(), frmAviso::Estado::Preparado, 10000);
+        QVERIFY(f->CancelButton->isHidden());
+        // Clicked as soon as the second file is under way.
+        QTimer vigia;
+        bool pulsado = false;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (!pulsado && f->estado() == frmAviso::Estado::Aplicando &&
+                f->lblFichero->text() == QLatin1String("00002.txt")) {
+                pulsado = true;
+                QTest::mouseClick(f->CancelButton, Qt::LeftButton);
+            }
+        });
+        vigia.start(0);
+        QTest::mouseClick(f->OKButton, Qt::LeftButton);
+        vigia.stop();
+        QVERIFY(pulsado);
+        QCOMPARE(f->estado(), frmAviso::Estado::Terminado);
+        QVERIFY2(f->lblInforme->text().startsWith(
+                     QStringLiteral("Actualización cancelada: no se ha aplicado nada del fichero 00002.txt")),
+                 qPrintable(f->lblInforme->text()));
+        QCOMPARE(marca(), QStringLiteral("00001"));
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT NOMPROVINC FROM PROVINCIA WHERE CODPROVINC='48'")).toString(),
+            QStringLiteral("BIZKAIA C"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CALLES")).toInt(), 0);
+        QCOMPARE(Actualizacion::ficherosPendientes(Actualizacion::carpetaTemporal()),
+                 QStringList{QDir(Actualizacion::carpetaTemporal()).filePath(QStringLiteral("00002.txt"))});
+        QVERIFY(f->CancelButton->isHidden());
+        QVERIFY(e.avisos.vistos.isEmpty());
+    }
+
     // voltrix-cli: the sequence across 99999 (the mark takes six digits and
     // the next run goes on from it); a server that never answers ends the
     // order with the reason and leaves the data root free; an HTML page for
