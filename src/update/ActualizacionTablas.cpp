@@ -640,7 +640,12 @@ bool leerLinea(QFile& f, QByteArray* linea, bool* larga)
         bruto.chop(1);
     } else if (!f.atEnd()) {
         *larga = true;
-        // The rest of the long line is not needed: the file is refused.
+        // The rest of the long line is passed over, a piece at a time.
+        while (!f.atEnd()) {
+            const QByteArray resto = f.readLine(kLargoLinea);
+            if (resto.isEmpty() || resto.endsWith('\n'))
+                break;
+        }
     }
     if (bruto.endsWith('\r'))
         bruto.chop(1);
