@@ -636,8 +636,9 @@ private slots:
 
     // A data root on a small file system that is full (a tmpfs of its own):
     // an update says the disk is full, names the folder and does not point
-    // to an error log it could not write; a data root started there says
-    // the same; once room is made the database is whole and unchanged.
+    // to an error log it could not write; saving an installation and a data
+    // root started there say the same; once room is made the database is
+    // whole and unchanged.
     void discoLlenoDeVerdad()
     {
         if (enPostgresql())
@@ -708,6 +709,14 @@ private slots:
         QVERIFY(!err.contains(QStringLiteral("dañada")));
         QVERIFY(err.contains(QStringLiteral("No se ha podido anotar en el registro de errores")));
         QVERIFY(!err.contains(QStringLiteral("se ha anotado en el registro de errores")));
+
+        // Saving an installation.
+        p = cli({QStringLiteral("importar"), raiz + QStringLiteral("/BD/DemoDorvan.json")});
+        err = QString::fromUtf8(p->readAllStandardError());
+        QCOMPARE(p->exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("No queda espacio en el disco de la carpeta")),
+                 qPrintable(err.left(3000)));
+        QVERIFY(!err.contains(QStringLiteral("dañada")));
 
         // A data root started on the full disk.
         p = cli({QStringLiteral("listar")}, disco + QStringLiteral("/otra"));
