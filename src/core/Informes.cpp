@@ -713,39 +713,75 @@ QTextFragment fragmentoEsquema(const QTextDocument& doc, QTextBlock* bloque)
     return {};
 }
 
-// The box the diagram takes in the laid-out document (layout pixels).
-QRectF cajaDeEsquema(const QTextDocument& doc, qreal escala)
+// The box the diagram takes in the laid-out document (layout pixels): its
+// place on its line, from the line's top, in the proportions it was given.
+QRectF cajaDeEsquema(const QTextDocument& doc)
 {
     QTextBlock b;
     const QTextFragment fr = fragmentoEsquema(doc, &b);
     if (!fr.isValid() || !b.layout())
         return {};
-    const QTextImageFormat f = fr.charFormat().toImageFormat();
     const int pos = fr.position() - b.position();
     const QTextLine linea = b.layout()->lineForTextPosition(pos);
     if (!linea.isValid())
         return {};
     const QPointF origen = doc.documentLayout()->blockBoundingRect(b).topLeft();
-    const qreal w = f.width() * escala, h = f.height() * escala;
-    return QRectF(origen.x() + linea.cursorToX(pos), origen.y() + linea.y() + linea.ascent() - h, w, h);
+    const QTextImageFormat f = fr.charFormat().toImageFormat();
+    const qreal x = linea.cursorToX(pos);
+    const qreal w = linea.cursorToX(pos + 1) - x;
+    const qreal h = f.width() > 0 ? w * f.height() / f.width() : 0;
+    return QRectF(origen.x() + x, origen.y() + linea.y(), w, h);
 }
 
-// A diagram that takes a landscape page of its own keeps the rest of its
-// portrait page, so that what follows starts on the next one.
-void ajustarAlPie(QTextDocument& doc, qreal alto, qreal escala)
+void tamanoEsquema(QTextDocument& doc, qreal ancho, qreal alto)
 {
     QTextBlock b;
     const QTextFragment fr = fragmentoEsquema(doc, &b);
     if (!fr.isValid())
         return;
-    const qreal arriba = doc.documentLayout()->blockBoundingRect(b).top();
-    const qreal dentro = arriba - paginaDe(arriba, alto) * alto;
     QTextImageFormat f = fr.charFormat().toImageFormat();
-    f.setHeight(std::max(1.0, (alto - dentro - 80) / escala));
+    f.setWidth(ancho);
+    f.setHeight(alto);
     QTextCursor cur(&doc);
     cur.setPosition(fr.position());
     cur.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
     cur.setCharFormat(f);
+}
+
+// Sizes the place of the diagram: the width of the page (ancho, layout
+// pixels) as high as its proportions ask within the page; when its texts
+// would come out smaller than kPuntosMinimosEsquema, the rest of its page,
+// so that what follows starts on the next one and the diagram takes that
+// page in landscape. Returns whether it does.
+bool colocarEsquema(QTextDocument& doc, const EsquemaVectorial& e, qreal ancho, qreal alto)
+{
+    // The document's length unit in layout pixels, as laid out.
+    constexpr qreal prueba = 100;
+    tamanoEsquema(doc, prueba, prueba);
+    const QRectF medida = cajaDeEsquema(doc);
+    if (medida.isNull() || medida.width() <= 0)
+        return false;
+    const qreal k = medida.width() / prueba;
+    const qreal proporcion = e.tamano.height() / std::max(1e-9, e.tamano.width());
+    const qreal w = std::min(ancho, alto * 0.85 / std::max(1e-9, proporcion));
+    if (cabeEnVertical(e, w, w * proporcion)) {
+        tamanoEsquema(doc, w / k, w * proporcion / k);
+        return false;
+    }
+    const qreal dentro = medida.top() - paginaDe(medida.top(), alto) * alto;
+    qreal resto = alto - dentro - 80;
+    // The cell's padding and frame go below it: the whole box on its page.
+    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+        tamanoEsquema(doc, ancho / k, std::max(1.0, resto) / k);
+        QTextBlock b;
+        fragmentoEsquema(doc, &b);
+        const QRectF marco = doc.documentLayout()->frameBoundingRect(QTextCursor(b).currentFrame());
+        const qreal sobra = marco.bottom() - (paginaDe(medida.top(), alto) + 1) * alto;
+        if (sobra < 0)
+            break;
+        resto -= sobra + 20;
+    }
+    return true;
 }
 
 } // namespace
@@ -815,23 +851,8 @@ std::unique_ptr<Informe::Composicion> Informe::componer() const
                 if (!fr.charFormat().isImageFormat())
                     continue;
                 QTextImageFormat f = fr.charFormat().toImageFormat();
-                if (m_esquema && f.name() == kRecursoEsquema) {
-                    // The page's width, as high as the drawing's proportions ask
-                    // within the page (landscape: the rest of the page, set once
-                    // the heading is placed).
-                    const qreal altoMax = alto * 0.85 / escala;
-                    const qreal proporcion =
-                        m_esquema->tamano.height() / std::max(1e-9, m_esquema->tamano.width());
-                    const qreal w = std::min(maxAncho, altoMax / std::max(1e-9, proporcion));
-                    c->apaisada = !cabeEnVertical(*m_esquema, w * escala, w * proporcion * escala);
-                    f.setWidth(c->apaisada ? maxAncho : w);
-                    f.setHeight(c->apaisada ? 1 : w * proporcion);
-                    QTextCursor cur(&doc);
-                    cur.setPosition(fr.position());
-                    cur.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
-                    cur.setCharFormat(f);
-                    continue;
-                }
+                if (m_esquema && f.name() == kRecursoEsquema)
+                    continue; // placed below
                 const QImage img = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
                 if (img.isNull())
                     continue;
@@ -847,11 +868,11 @@ std::unique_ptr<Informe::Composicion> Informe::componer() const
             }
         }
         doc.setPageSize(QSizeF(ancho, alto));
-        if (m_esquema && c->apaisada)
-            ajustarAlPie(doc, alto, escala);
+        if (m_esquema)
+            c->apaisada = colocarEsquema(doc, *m_esquema, ancho * 0.95, alto);
         mantenerJuntos(doc, alto);
         if (m_esquema) {
-            c->cajaEsquema = cajaDeEsquema(doc, escala);
+            c->cajaEsquema = cajaDeEsquema(doc);
             c->paginaEsquema = c->cajaEsquema.isNull() ? -1 : paginaDe(c->cajaEsquema.top(), alto);
         }
         if (!ajustar || doc.pageCount() <= 1)

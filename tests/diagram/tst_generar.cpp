@@ -11,6 +11,7 @@
 #include "data/Conectar.h"
 #include "diagram/AlmacenEsquema.h"
 #include "diagram/ArchivoCad.h"
+#include "diagram/Elementos.h"
 #include "diagram/GenerarEsquema.h"
 #include "diagram/PintarDibujo.h"
 #include "diagram/frmesquema.h"
@@ -766,6 +767,95 @@ private slots:
         QVERIFY(!QFile::exists(archivoEsquema(8, ".cad")));
         QCOMPARE(cli({"99", "--generar"}, nullptr, &err), 1);
         QCOMPARE(cli({"7", "--generar", "x"}), 2);
+    }
+
+    // The printed memory paints the stored drawing as vectors: pdftotext
+    // finds the diagram's texts, which a picture would not give. The
+    // generated building takes a landscape page of its own; a small drawing
+    // made by hand prints in its place on the portrait page, and one whose
+    // drawing file is gone prints its stored picture as before.
+    void memoriaImpresa_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("orientacion");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("generado") << "generado"
+                                  << "landscape"
+                                  << QStringList{"C3 COCINA Y HORNO",
+                                                 "VIVIENDAS TIPO B (2): 4º A, 4º B",
+                                                 "3x150+1x95 mm² Al",
+                                                 "Int. Gral. Maniobra",
+                                                 "300 mA",
+                                                 "5. ESQUEMA UNIFILAR"};
+        QTest::newRow("a mano") << "mano"
+                                << "portrait" << QStringList{"CUADRO DEL TALLER", "5. ESQUEMA UNIFILAR"};
+        QTest::newRow("sin dibujo") << "sinDibujo"
+                                    << "portrait" << QStringList{"5. ESQUEMA UNIFILAR"};
+    }
+    void memoriaImpresa()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, orientacion);
+        QFETCH(QStringList, textos);
+        Entorno e;
+        guardarOchoViviendas(21);
+        QString error;
+        if (caso == "generado") {
+            DatosEsquema datos;
+            QVERIFY2(leerDatosEsquema(Module1::ConexionBD(), 21, &datos, &error), qPrintable(error));
+            Dibujo d;
+            GenerarEsquema(d, datos);
+            QVERIFY2(GuardarEnInstalacion(Module1::ConexionBD(), 21, d, true, &error), qPrintable(error));
+        } else {
+            Dibujo d;
+            d.SetWorldWindow(0, 0, 200, 111.6);
+            const int t = Texto(d, 20, 20, d.AddFont("Arial, 8, N"));
+            d.forma(t).texto = "CUADRO DEL TALLER";
+            d.AddLine(20, 30, 150, 30);
+            QVERIFY2(GuardarEnInstalacion(Module1::ConexionBD(), 21, d, false, &error), qPrintable(error));
+            if (caso == "sinDibujo")
+                QVERIFY(QFile::remove(archivoEsquema(21, ".cad")));
+        }
+        Module1::ConexionBD().cerrar();
+        const QString pdf = e.carpetaTemporal() + "/memoria.pdf";
+        QProcess p;
+        p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + "/ajustes"));
+        p.start(qEnvironmentVariable("VOLTRIX_CLI"), {"imprimir", "MT", "21", "--pdf", pdf});
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        // The diagram's page: the one with its section, in its orientation.
+        QProcess info;
+        info.start("pdfinfo", {"-f", "1", "-l", "99", pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QStringList lineas = QString::fromUtf8(info.readAllStandardOutput()).split('\n');
+        auto leerPagina = [&pdf](int n) {
+            QProcess texto;
+            texto.start("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"});
+            texto.waitForFinished(30000);
+            return QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+        };
+        int n = 1;
+        QString pagina;
+        for (; n < 20 && !(pagina = leerPagina(n)).isEmpty(); ++n)
+            if (pagina.contains("ESQUEMA UNIFILAR"))
+                break;
+        QVERIFY(pagina.contains("ESQUEMA UNIFILAR"));
+        QString tamano;
+        for (const QString& l : lineas)
+            if (l.startsWith(QStringLiteral("Page %1 size:").arg(n, 4)))
+                tamano = l;
+        QVERIFY2(tamano.contains(orientacion == "landscape" ? "842 x 595" : "595 x 842"), qPrintable(tamano));
+        for (const QString& t : textos)
+            QVERIFY2(pagina.contains(t), qPrintable(t + " en: " + pagina.left(400)));
+        if (caso == "sinDibujo")
+            QVERIFY(!pagina.contains("TALLER")); // the picture, as before
+        const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
+        if (!carpeta.isEmpty() && caso == "generado") {
+            QProcess png;
+            png.start("pdftoppm", {"-png", "-r", "110", "-f", QString::number(n), "-l", QString::number(n),
+                                   "-singlefile", pdf, carpeta + "/memoria-esquema-impreso"});
+            QVERIFY(png.waitForFinished(60000));
+        }
     }
 
     // voltrix-cli esquema ID --generar with a full disk or a database that
