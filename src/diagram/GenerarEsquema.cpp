@@ -812,7 +812,16 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
                 locales << i;
         }
         const bool memoriaEnLocales = datos.bloqueMemoria() == 1;
-        for (const TipoVivienda& t : tiposVivienda(datos)) {
+        QVector<TipoVivienda> tipos = tiposVivienda(datos);
+        if (tipos.isEmpty() && !datos.bloques[2].isEmpty()) {
+            // The typical dwelling's circuits with no branch line named for
+            // it: its board all the same, fed by none.
+            TipoVivienda t;
+            t.titulo = QStringLiteral("CUADRO VIVIENDA TIPO");
+            t.iga = datos.iga;
+            tipos.append(t);
+        }
+        for (const TipoVivienda& t : std::as_const(tipos)) {
             Pieza p;
             p.titulo = t.titulo;
             p.derivacion = t.derivaciones.value(0, -1);

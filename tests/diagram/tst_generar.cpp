@@ -480,6 +480,23 @@ private slots:
             QCOMPARE(c.marcas != 0, c.bloque == 4 && c.fila == 0);
     }
 
+    // Typical-dwelling circuits in a building whose branch lines are all
+    // for common services and premises: their board is drawn all the same,
+    // with the memory's devices.
+    void viviendaSinDerivacion()
+    {
+        DatosEsquema datos = datosCon(6);
+        datos.bloques[1].append(CircuitoEsquema("SERVICIOS GENERALES", "40", "4x16+T", "16"));
+        datos.bloques[1].append(CircuitoEsquema("LOCAL 1", "32", "2x16+T", "16"));
+        Dibujo d;
+        const EsquemaGenerado g = GenerarEsquema(d, datos);
+        comprobar(d, datos, g);
+        QCOMPARE(g.cuadros[0].titulo, QStringLiteral("CUADRO VIVIENDA TIPO"));
+        QCOMPARE(g.cuadros[0].bloques, QVector<int>{3});
+        QCOMPARE(g.cuadros[0].derivacion, -1);
+        QCOMPARE(d.forma(g.cuadros[0].textoInterruptor).texto, QStringLiteral("40 A"));
+    }
+
     // The rules the drawing takes its values by.
     void reglas_data()
     {
