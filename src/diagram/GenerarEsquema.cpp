@@ -706,9 +706,18 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
     *datos = {};
     // The reader of the short-circuit annex: the memory, the circuit table
     // and the protections screen, so that both documents say the same.
+    // An installation not stored yet has nothing to draw: no circuits.
+    Registros existe;
+    if (!conectar(conexion, existe,
+                  QStringLiteral("Select idInstalacion from Instalaciones Where idInstalacion=?"), false,
+                  {id})) {
+        if (error)
+            *error = QStringLiteral("No se pueden leer los datos de la instalación.");
+        return false;
+    }
     CalculoCortocircuito::Entrada e;
     QString motivo;
-    if (!CalculoCortocircuito::leerEntrada(conexion, id, &e, &motivo)) {
+    if (!existe.vacio() && !CalculoCortocircuito::leerEntrada(conexion, id, &e, &motivo)) {
         if (error)
             *error = motivo.isEmpty()
                          ? QStringLiteral("No se puede leer la memoria técnica de la instalación.")
