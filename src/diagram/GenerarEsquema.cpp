@@ -390,6 +390,9 @@ void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, con
         const EslabonDibujado& linea = hechos[enLinea];
         res.textoLinea = linea.uno;
         res.textoCablesLinea = linea.dos;
+        if (datos.acometidaTrifasica)
+            res.marcasAcometida =
+                marcasTrifasicas(dib, cajaTextoPintado(dib.dibujo(), hechos[0].uno).center().x(), yw, true);
         if (datos.lineaTrifasica) {
             // On the line's wire, under its texts.
             const QRectF t = cajaTextoPintado(dib.dibujo(), linea.uno);

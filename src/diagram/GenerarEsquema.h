@@ -172,6 +172,7 @@ struct EsquemaGenerado {
     int textoLinea = 0, textoCablesLinea = 0; // the general supply line or the branch line
     int marcasLinea = 0;                      // its three-phase marks (0: single-phase)
     int textoAcometida = 0;                   // the service connection's cable
+    int marcasAcometida = 0;                  // its three-phase marks (0: single-phase)
     int interruptorCentralizacion = 0, textoInterruptorCentralizacion = 0;
 };
 

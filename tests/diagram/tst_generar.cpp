@@ -370,6 +370,8 @@ private slots:
         QCOMPARE(d.ShapeName(g.contador), QStringLiteral("ContadorH"));
         QCOMPARE(d.forma(g.textoLinea).texto, QStringLiteral("D.I."));
         QCOMPARE(d.forma(g.textoCablesLinea).texto, QStringLiteral("2x16+T mm²"));
+        QCOMPARE(g.marcasLinea, 0); // single-phase: no marks
+        QCOMPARE(g.marcasAcometida, 0);
         QCOMPARE(g.cuadros.size(), 1);
         QCOMPARE(g.cuadros[0].interruptor, g.iga);
         QCOMPARE(d.forma(g.cuadros[0].textoInterruptor).texto, QStringLiteral("___ A"));
@@ -439,6 +441,7 @@ private slots:
         QCOMPARE(texto(g.textoFusibles), QStringLiteral("200 A"));
         QCOMPARE(texto(g.textoCablesLinea), QStringLiteral("3x150+1x95 mm² Al"));
         QVERIFY(g.marcasLinea != 0);
+        QVERIFY(g.marcasAcometida != 0);
         QCOMPARE(d.ShapeName(g.interruptorCentralizacion), QStringLiteral("InterruptorH"));
         QCOMPARE(texto(g.textoInterruptorCentralizacion), QStringLiteral("160 A"));
         QVERIFY(d.extension(g.fusibles).right() < d.extension(g.interruptorCentralizacion).left());
