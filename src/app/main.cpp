@@ -7,6 +7,7 @@
 #include "core/mdiBT.h"
 #include "data/Bloqueo.h"
 #include "data/Rutas.h"
+#include "diagram/AlmacenEsquema.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,8 @@ int main(int argc, char* argv[])
 
     AvisosQt avisosQt;
     establecerAvisos(&avisosQt);
+    // The printed documents paint the stored diagram as vectors.
+    Esquema::instalarEsquemaEnInformes();
 
     // One copy at a time on a data root: a second one says so and ends. A
     // data root that cannot hold the lock file is read-only and is opened

@@ -5,6 +5,7 @@
 #include "data/ActualizarV3.h"
 #include "data/Bloqueo.h"
 #include "data/Rutas.h"
+#include "diagram/AlmacenEsquema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -177,6 +178,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Voltrix"));
     QCoreApplication::setApplicationName(QStringLiteral("Voltrix"));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    // The printed documents paint the stored diagram as vectors.
+    Esquema::instalarEsquemaEnInformes();
 
     QVector<ComandoCli> comandos;
     registrarCliBase(comandos);

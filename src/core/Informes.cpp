@@ -43,6 +43,12 @@ const QString kMarcaSi = QStringLiteral("☒");
 const QString kMarcaNo = QStringLiteral("☐");
 const QString kRecursoEsquema = QStringLiteral("esquema");
 
+LectorEsquema& lectorEsquema()
+{
+    static LectorEsquema lector;
+    return lector;
+}
+
 QString fechaCorta(const QVariant& v)
 {
     if (v.isNull())
@@ -530,6 +536,11 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     return true;
 }
 
+void establecerLectorEsquema(LectorEsquema lector)
+{
+    lectorEsquema() = std::move(lector);
+}
+
 bool Informe::preparar(Conexion& c, const QString& plantilla, int idInstalacion, QString* error)
 {
     QFile f(archivoPlantilla(plantilla));
@@ -545,6 +556,11 @@ bool Informe::preparar(Conexion& c, const QString& plantilla, int idInstalacion,
         return false;
     if (!prepararTexto(texto, datos, imagen, error))
         return false;
+    // The stored drawing painted as vectors; without one (a picture whose
+    // drawing file is gone) the picture prints as it is.
+    m_esquema.reset();
+    if (!imagen.isEmpty() && idInstalacion > 0 && lectorEsquema())
+        m_esquema = lectorEsquema()(idInstalacion);
     m_plantilla = plantilla;
     m_id = idInstalacion;
     return true;
@@ -587,10 +603,16 @@ namespace {
 // places; painting scales the pages to the device.
 constexpr int kResolucionMaqueta = 300;
 
-QPageLayout paginaA4()
+QPageLayout paginaA4(QPageLayout::Orientation orientacion = QPageLayout::Portrait)
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(14, 10, 14, 8),
+    return QPageLayout(QPageSize(QPageSize::A4), orientacion, QMarginsF(14, 10, 14, 8),
                        QPageLayout::Millimeter);
+}
+
+// Points of a length in layout pixels.
+qreal puntos(qreal pixeles)
+{
+    return pixeles * 72.0 / kResolucionMaqueta;
 }
 
 // A document that must fit one sheet says so in its head:
@@ -666,6 +688,102 @@ void mantenerJuntos(QTextDocument& doc, qreal alto)
     }
 }
 
+// Whether the diagram's texts keep kPuntosMinimosEsquema when it is painted
+// inside ancho x alto layout pixels.
+bool cabeEnVertical(const EsquemaVectorial& e, qreal ancho, qreal alto)
+{
+    if (e.tamano.width() <= 0 || e.tamano.height() <= 0 || e.alturaTextoMinima <= 0)
+        return true;
+    const qreal s = std::min(ancho / e.tamano.width(), alto / e.tamano.height());
+    return puntos(e.alturaTextoMinima * s) >= kPuntosMinimosEsquema - 1e-9;
+}
+
+// The place of the diagram in the document: its fragment, or an invalid one.
+QTextFragment fragmentoEsquema(const QTextDocument& doc, QTextBlock* bloque)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (fr.charFormat().isImageFormat() &&
+                fr.charFormat().toImageFormat().name() == kRecursoEsquema) {
+                *bloque = b;
+                return fr;
+            }
+        }
+    return {};
+}
+
+// The box the diagram takes in the laid-out document (layout pixels): its
+// place on its line, from the line's top, in the proportions it was given.
+QRectF cajaDeEsquema(const QTextDocument& doc)
+{
+    QTextBlock b;
+    const QTextFragment fr = fragmentoEsquema(doc, &b);
+    if (!fr.isValid() || !b.layout())
+        return {};
+    const int pos = fr.position() - b.position();
+    const QTextLine linea = b.layout()->lineForTextPosition(pos);
+    if (!linea.isValid())
+        return {};
+    const QPointF origen = doc.documentLayout()->blockBoundingRect(b).topLeft();
+    const QTextImageFormat f = fr.charFormat().toImageFormat();
+    const qreal x = linea.cursorToX(pos);
+    const qreal w = linea.cursorToX(pos + 1) - x;
+    const qreal h = f.width() > 0 ? w * f.height() / f.width() : 0;
+    return QRectF(origen.x() + x, origen.y() + linea.y(), w, h);
+}
+
+void tamanoEsquema(QTextDocument& doc, qreal ancho, qreal alto)
+{
+    QTextBlock b;
+    const QTextFragment fr = fragmentoEsquema(doc, &b);
+    if (!fr.isValid())
+        return;
+    QTextImageFormat f = fr.charFormat().toImageFormat();
+    f.setWidth(ancho);
+    f.setHeight(alto);
+    QTextCursor cur(&doc);
+    cur.setPosition(fr.position());
+    cur.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
+    cur.setCharFormat(f);
+}
+
+// Sizes the place of the diagram: the width of the page (ancho, layout
+// pixels) as high as its proportions ask within the page; when its texts
+// would come out smaller than kPuntosMinimosEsquema, the rest of its page,
+// so that what follows starts on the next one and the diagram takes that
+// page in landscape. Returns whether it does.
+bool colocarEsquema(QTextDocument& doc, const EsquemaVectorial& e, qreal ancho, qreal alto)
+{
+    // The document's length unit in layout pixels, as laid out.
+    constexpr qreal prueba = 100;
+    tamanoEsquema(doc, prueba, prueba);
+    const QRectF medida = cajaDeEsquema(doc);
+    if (medida.isNull() || medida.width() <= 0)
+        return false;
+    const qreal k = medida.width() / prueba;
+    const qreal proporcion = e.tamano.height() / std::max(1e-9, e.tamano.width());
+    const qreal w = std::min(ancho, alto * 0.85 / std::max(1e-9, proporcion));
+    if (cabeEnVertical(e, w, w * proporcion)) {
+        tamanoEsquema(doc, w / k, w * proporcion / k);
+        return false;
+    }
+    const qreal dentro = medida.top() - paginaDe(medida.top(), alto) * alto;
+    qreal resto = alto - dentro - 80;
+    // The cell's padding and frame go below it: the whole box on its page.
+    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+        tamanoEsquema(doc, ancho / k, std::max(1.0, resto) / k);
+        QTextBlock b;
+        fragmentoEsquema(doc, &b);
+        const QRectF marco = doc.documentLayout()->frameBoundingRect(QTextCursor(b).currentFrame());
+        const qreal sobra = marco.bottom() - (paginaDe(medida.top(), alto) + 1) * alto;
+        if (sobra < 0)
+            break;
+        resto -= sobra + 20;
+    }
+    return true;
+}
+
 } // namespace
 
 struct Informe::Composicion {
@@ -676,6 +794,11 @@ struct Informe::Composicion {
     qreal alto{}; // the text's height on a page (above the foot)
     QFont fuentePie;
     qreal interlineaPie{};
+    // The diagram painted as vectors: its page, whether that page is
+    // landscape, and its box in the document (layout pixels).
+    int paginaEsquema = -1;
+    bool apaisada = false;
+    QRectF cajaEsquema;
 };
 
 std::unique_ptr<Informe::Composicion> Informe::componer() const
@@ -698,7 +821,11 @@ std::unique_ptr<Informe::Composicion> Informe::componer() const
     const qreal alto = c->alto;
 
     QImage esquema;
-    if (!m_imagen.isEmpty())
+    if (m_esquema) {
+        // A clear place for the drawing, painted over it page by page.
+        esquema = QImage(1, 1, QImage::Format_ARGB32);
+        esquema.fill(Qt::transparent);
+    } else if (!m_imagen.isEmpty())
         esquema.loadFromData(m_imagen);
     const bool ajustar = unaHoja(m_html);
     static const qreal tamanos[] = {8, 7.5, 7, 6.5, 6, 5.5, 5, 4.5};
@@ -724,6 +851,8 @@ std::unique_ptr<Informe::Composicion> Informe::componer() const
                 if (!fr.charFormat().isImageFormat())
                     continue;
                 QTextImageFormat f = fr.charFormat().toImageFormat();
+                if (m_esquema && f.name() == kRecursoEsquema)
+                    continue; // placed below
                 const QImage img = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
                 if (img.isNull())
                     continue;
@@ -739,7 +868,13 @@ std::unique_ptr<Informe::Composicion> Informe::componer() const
             }
         }
         doc.setPageSize(QSizeF(ancho, alto));
+        if (m_esquema)
+            c->apaisada = colocarEsquema(doc, *m_esquema, ancho * 0.95, alto);
         mantenerJuntos(doc, alto);
+        if (m_esquema) {
+            c->cajaEsquema = cajaDeEsquema(doc);
+            c->paginaEsquema = c->cajaEsquema.isNull() ? -1 : paginaDe(c->cajaEsquema.top(), alto);
+        }
         if (!ajustar || doc.pageCount() <= 1)
             break;
     }
@@ -749,7 +884,10 @@ std::unique_ptr<Informe::Composicion> Informe::componer() const
 int Informe::pintar(QPagedPaintDevice* d, QString* error) const
 {
     const std::unique_ptr<Composicion> c = componer();
-    d->setPageLayout(paginaA4());
+    const auto orientacion = [&c](int pagina) {
+        return pagina == c->paginaEsquema && c->apaisada ? QPageLayout::Landscape : QPageLayout::Portrait;
+    };
+    d->setPageLayout(paginaA4(orientacion(0)));
     QPainter p;
     if (!p.begin(d)) {
         *error = QStringLiteral("No se puede comenzar a imprimir el documento.");
@@ -761,11 +899,20 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
     const qreal alto = c->alto;
     const int paginas = c->doc.pageCount();
     for (int i = 0; i < paginas; ++i) {
+        // A page takes its own orientation before it starts.
+        if (i > 0 && orientacion(i) != orientacion(i - 1))
+            d->setPageLayout(paginaA4(orientacion(i)));
         if (i > 0 && !d->newPage()) {
             *error = QStringLiteral("No se puede añadir la página %1 del documento.").arg(i + 1);
             p.end();
             return 0;
         }
+        const bool apaisada = orientacion(i) == QPageLayout::Landscape;
+        const QRectF hoja =
+            apaisada ? paginaA4(QPageLayout::Landscape).paintRectPixels(kResolucionMaqueta) : c->area;
+        const qreal anchoHoja = hoja.width();
+        const qreal interlinea = c->interlineaPie;
+        const qreal altoHoja = hoja.height() - interlinea * 2.2;
         p.save();
         p.scale(escala, escala);
         p.save();
@@ -774,15 +921,24 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
         // page: the clip stops short of it (else its text would also be
         // written, clipped and unseen, into this page).
         constexpr qreal borde = 0.05;
-        c->doc.drawContents(&p, QRectF(0, i * alto + borde, ancho, alto - 2 * borde));
+        const bool conEsquema = m_esquema && i == c->paginaEsquema;
+        // A landscape page shows the section's heading, then the drawing.
+        const qreal hasta = conEsquema && apaisada ? c->cajaEsquema.top() - i * alto : alto;
+        c->doc.drawContents(&p, QRectF(0, i * alto + borde, ancho, hasta - 2 * borde));
         p.restore();
+        if (conEsquema) {
+            const QRectF destino = apaisada ? QRectF(0, hasta, anchoHoja, altoHoja - hasta - interlinea)
+                                            : c->cajaEsquema.translated(0, -i * alto);
+            p.save();
+            m_esquema->pintar(p, destino);
+            p.restore();
+        }
         // Foot: a rule, the document on the left, the page on the right.
         p.setFont(c->fuentePie);
         p.setPen(QPen(Qt::black, std::max(1.0, kResolucionMaqueta / 200.0)));
-        const qreal interlinea = c->interlineaPie;
-        const qreal y = c->area.height() - interlinea * 2.2 + interlinea * 0.6;
-        p.drawLine(QPointF(0, y), QPointF(ancho, y));
-        const QRectF linea(0, y + interlinea * 0.3, ancho, interlinea * 1.2);
+        const qreal y = altoHoja + interlinea * 0.6;
+        p.drawLine(QPointF(0, y), QPointF(anchoHoja, y));
+        const QRectF linea(0, y + interlinea * 0.3, anchoHoja, interlinea * 1.2);
         // Laid out for the layout resolution too, so that every device
         // places the same glyphs.
         const auto escribir = [&](const QString& texto, bool derecha) {
@@ -799,6 +955,8 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
         escribir(QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas), true);
         p.restore();
     }
+    if (orientacion(paginas - 1) == QPageLayout::Landscape)
+        d->setPageLayout(paginaA4());
     int anexas = 0;
     if (m_anexo) {
         if (!d->newPage()) {

@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -55,6 +57,22 @@ QString tituloSinMemoria(); // "No hay Memoria Técnica"
 // imagen receives the stored diagram picture (empty when none).
 bool datosInstalacion(Conexion& c, int idInstalacion, Contexto* datos, QByteArray* imagen, QString* error);
 
+// The installation's diagram as the templates print it: painted as vectors
+// by the drawing's own routine wherever the template shows the picture.
+struct EsquemaVectorial {
+    QSizeF tamano;                // the area painted, in the drawing's units (its proportions)
+    double alturaTextoMinima = 0; // the smallest text's height, in the same units (0: no texts)
+    std::function<void(QPainter&, const QRectF& destino)> pintar; // aspect kept, centred
+};
+// Reads the diagram of an installation; nullopt when it has none that can
+// be painted (the stored picture is printed then, as it is).
+using LectorEsquema = std::function<std::optional<EsquemaVectorial>(int idInstalacion)>;
+// The diagram's subsystem installs its reader at start; none: pictures only.
+void establecerLectorEsquema(LectorEsquema lector);
+
+// The smallest size of the diagram's texts on a printed page (points).
+inline constexpr double kPuntosMinimosEsquema = 6.0;
+
 // One document ready to print.
 class Informe {
 public:
@@ -79,6 +97,13 @@ public:
     // The same pages into a PDF file.
     bool escribirPdf(const QString& archivo, QString* error) const;
 
+    // The diagram painted in place of the stored picture (preparar asks the
+    // installed reader; tests give it here). Where it does not fit the width
+    // of a portrait page with its texts at kPuntosMinimosEsquema, its section
+    // takes a landscape page of its own.
+    void ponerEsquema(std::optional<EsquemaVectorial> esquema) { m_esquema = std::move(esquema); }
+    bool conEsquemaVectorial() const { return m_esquema.has_value(); }
+
     // Pages painted after the document's own, on a new page of the same
     // device (the memory's annex): the painter is active; returns the pages
     // it painted, 0 with *error on failure. Empty for none.
@@ -95,6 +120,7 @@ private:
     QString m_html;
     QString m_titulo;
     QByteArray m_imagen;
+    std::optional<EsquemaVectorial> m_esquema;
     Anexo m_anexo;
 };
 

@@ -208,6 +208,36 @@ bool leerEsquema(int id, Dibujo* d, QString* error)
     return LoadDrawing(ruta, d, error);
 }
 
+Informes::EsquemaVectorial esquemaImpreso(const Dibujo& d)
+{
+    Informes::EsquemaVectorial e;
+    const QRectF area = areaImagen(d);
+    e.tamano = area.size();
+    for (int n = 1; n <= d.ShapeCount(); ++n) {
+        const Forma& f = d.forma(n);
+        if (f.tipo != TipoTexto || f.texto.trimmed().isEmpty() || !d.capaVisible(f.capa))
+            continue;
+        const double h = d.fuente(f.fuente).altura;
+        if (h > 0 && (e.alturaTextoMinima <= 0 || h < e.alturaTextoMinima))
+            e.alturaTextoMinima = h;
+    }
+    e.pintar = [d, area](QPainter& p, const QRectF& destino) { pintar(p, d, area, destino); };
+    return e;
+}
+
+std::optional<Informes::EsquemaVectorial> esquemaImpreso(int id)
+{
+    Dibujo d;
+    if (!leerEsquema(id, &d, nullptr))
+        return std::nullopt;
+    return esquemaImpreso(d);
+}
+
+void instalarEsquemaEnInformes()
+{
+    Informes::establecerLectorEsquema([](int id) { return esquemaImpreso(id); });
+}
+
 int leerRecuadro(Conexion& conexion, int id)
 {
     Registros r;

@@ -4,7 +4,10 @@
 // identifier written with eight digits, and the pictures and the title-block
 // state in its Memoria row. Callable without a window.
 
+#include "core/Informes.h"
 #include "diagram/Dibujo.h"
+
+#include <optional>
 
 class Conexion;
 
@@ -32,6 +35,15 @@ bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& d, bool recu
 
 // The installation's stored drawing.
 bool leerEsquema(int id, Dibujo* d, QString* error);
+// The drawing as the printed documents paint it: the area of its picture,
+// its smallest text, the one painting routine.
+Informes::EsquemaVectorial esquemaImpreso(const Dibujo& d);
+// The installation's stored drawing for the printed documents; nullopt when
+// its file cannot be read.
+std::optional<Informes::EsquemaVectorial> esquemaImpreso(int id);
+// Installs esquemaImpreso as the documents' diagram reader (at start).
+void instalarEsquemaEnInformes();
+
 // Memoria.Recuadro of the installation (0 when none).
 int leerRecuadro(Conexion& conexion, int id);
 

@@ -1,7 +1,9 @@
 #include "diagram/GenerarEsquema.h"
 
+#include "core/Numeros.h"
 #include "data/Conectar.h"
 #include "diagram/Elementos.h"
+#include "memory/CalculoCortocircuito.h"
 #include "memory/CuadroCircuitos.h"
 #include "memory/Memoria.h"
 
@@ -82,6 +84,24 @@ QString cables(const QString& conductores, const QString& seccion, const QString
     else if (!m.isEmpty())
         t += QLatin1Char(' ') + m;
     return t;
+}
+
+// A number as typed with the decimal comma or by its leading digits; 0
+// when there is none.
+double numero(const QString& t)
+{
+    if (const auto v = Numeros::leerDecimal(sinBlancos(t)))
+        return *v;
+    return Numeros::Val(sinBlancos(t));
+}
+
+// A dwelling's name on a heading: its branch line's, without "D.I.".
+QString nombreVivienda(const QString& linea)
+{
+    QString n = sinBlancos(linea);
+    static const QRegularExpression di(QStringLiteral(R"(^D\.?\s*I\.?\s+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return n.remove(di).trimmed();
 }
 
 // A group of circuits under one residual-current device.
@@ -192,8 +212,8 @@ private:
     double m_altura = 2.4, m_alturaTitulo = 3;
 };
 
-constexpr int kContadorH = 3, kContadorV = 4, kFusiblesH = 5, kDiferencialV = 12, kMagnetoH = 15,
-              kMagnetoV = 16, kTierraV = 18;
+constexpr int kContadorH = 3, kContadorV = 4, kFusiblesH = 5, kFusiblesV = 6, kDiferencialV = 12,
+              kInterruptorH = 13, kMagnetoH = 15, kMagnetoV = 16, kTierraV = 18;
 
 // ---- the chain of devices on a horizontal wire, labels above each
 struct Eslabon {
@@ -219,7 +239,8 @@ double cadena(Dibujante& dib, double x, double yw, const QVector<Eslabon>& eslab
         };
         switch (e.tipo) {
         case Eslabon::Inicio: {
-            r.uno = dib.texto(x, yw - 4, e.uno, false);
+            r.uno = dib.texto(x, yw - 4 - (e.dos.isEmpty() ? 0 : h + 0.4), e.uno, false);
+            r.dos = dib.texto(x, yw - 4, e.dos, false);
             const double w = std::max(16.0, rotulo + 3);
             dib.linea(x, yw, x + w, yw);
             x += w;
@@ -250,6 +271,27 @@ double cadena(Dibujante& dib, double x, double yw, const QVector<Eslabon>& eslab
     return x;
 }
 
+// Three slashes across a three-phase wire at (x, y): the first one's number.
+int marcasTrifasicas(Dibujante& dib, double x, double y, bool horizontal)
+{
+    int primera = 0;
+    for (int i = -1; i <= 1; ++i) {
+        const double c = i * 0.7;
+        const int n = horizontal ? dib.linea(x + c - 0.45, y + 0.9, x + c + 0.45, y - 0.9)
+                                 : dib.linea(x - 0.9, y + c + 0.45, x + 0.9, y + c - 0.45);
+        if (!primera)
+            primera = n;
+    }
+    return primera;
+}
+
+// The service connection's cable: formula, section, material and length.
+QString textoAcometida(const DatosEsquema& datos)
+{
+    return cables(datos.acometidaConductores, datos.acometidaSeccion, datos.acometidaMaterial) +
+           QStringLiteral(", ") + valor(datos.acometidaLongitud, "m");
+}
+
 // ---- what goes on the drawing: the supply (with the single board or the
 // meter centralisation) and, in a building, each board on its own
 struct Pieza {
@@ -259,6 +301,8 @@ struct Pieza {
     QVector<int> bloques;    // its circuit blocks
     int derivacion = -1;     // a building board: the branch line that feeds it
     QString titulo;          // a building board's heading
+    QString iga;             // a building board's general switch (A)
+    bool vivienda = false;   // a kind of dwelling: fed by "D.I."
 };
 
 struct Disposicion {
@@ -293,11 +337,14 @@ void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, con
     cuadro.derivacion = p.derivacion;
     const QString fusibles = valor(!datos.cgpCartucho.isEmpty() ? datos.cgpCartucho : datos.cgpBase);
     if (p.suministro) {
-        es.append({Eslabon::Inicio, 0, QStringLiteral("Acometida"), {}});
+        es.append({Eslabon::Inicio, 0, QStringLiteral("Acometida"), textoAcometida(datos)});
         if (edificio) {
             es.append({Eslabon::Simbolo, kFusiblesH, QStringLiteral("C.G.P."), fusibles});
             es.append({Eslabon::Cable, 0, QStringLiteral("L.G.A."),
                        cables(datos.lineaConductores, datos.lineaSeccion, datos.lineaMaterial)});
+            // The centralisation's general switch.
+            es.append({Eslabon::Simbolo, kInterruptorH, QStringLiteral("Int. Gral. Maniobra"),
+                       valor(interruptorCentralizacion(datos.potenciaPrevista))});
         } else {
             es.append({Eslabon::Simbolo, kFusiblesH, QStringLiteral("C.G.P./C.P.M."), fusibles});
             es.append({Eslabon::Simbolo, kContadorH, QStringLiteral("Contador"), {}});
@@ -306,28 +353,55 @@ void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, con
             es.append({Eslabon::Simbolo, kMagnetoH, QStringLiteral("I.G.A."), valor(datos.iga)});
         }
     } else {
-        // A building's board: its heading, the branch line that feeds it and
-        // its own general switch, rated as that line's breaker.
+        // A building's board: its heading, the branch line that feeds it
+        // (section and protection) and its own general switch.
+        cuadro.titulo = p.titulo;
         dib.texto(ox, oy + dib.alturaTitulo() / 2, p.titulo, false, 0, dib.fuenteTitulo());
         yw += dib.alturaTitulo() + 1;
         const CircuitoEsquema* d = p.derivacion >= 0 ? &datos.bloques[1][p.derivacion] : nullptr;
-        es.append({Eslabon::Cable, 0, QStringLiteral("D.I. ") + (d ? d->nombre : QString()),
-                   d ? cables(d->conductores, d->seccion) : cables({}, {})});
-        es.append({Eslabon::Simbolo, kMagnetoH, QStringLiteral("I.G.A."), valor(d ? d->pia : QString())});
+        es.append({Eslabon::Cable, 0,
+                   QStringLiteral("D.I.") + (d && !p.vivienda ? QLatin1Char(' ') + d->nombre : QString()),
+                   (d ? cables(d->conductores, d->seccion) : cables({}, {})) + QStringLiteral(", ") +
+                       valor(d ? d->pia : QString())});
+        es.append({Eslabon::Simbolo, kMagnetoH, QStringLiteral("I.G.A."), valor(p.iga)});
         dib.punto(ox, yw);
         primero = 8;
         montante = 2;
     }
     QVector<EslabonDibujado> hechos;
     const double bajada = cadena(dib, ox, yw, es, &hechos);
+    if (!p.suministro && p.grupos.isEmpty()) {
+        // A board whose circuits the memory does not give: the line and its
+        // general switch.
+        cuadro.textoEntrada = hechos[0].uno;
+        cuadro.textoCablesEntrada = hechos[0].dos;
+        cuadro.interruptor = hechos[1].simbolo;
+        cuadro.textoInterruptor = hechos[1].dos;
+        res.cuadros.append(cuadro);
+        return;
+    }
     const double yb = yw + (kBarra - kLineaGeneral);
     dib.linea(bajada, yw, bajada, yb);
     if (p.suministro) {
         res.fusibles = hechos[1].simbolo;
         res.textoFusibles = hechos[1].dos;
-        const EslabonDibujado& linea = hechos[edificio ? 2 : 3];
+        res.textoAcometida = hechos[0].dos;
+        const int enLinea = edificio ? 2 : 3;
+        const EslabonDibujado& linea = hechos[enLinea];
         res.textoLinea = linea.uno;
         res.textoCablesLinea = linea.dos;
+        if (datos.acometidaTrifasica)
+            res.marcasAcometida =
+                marcasTrifasicas(dib, cajaTextoPintado(dib.dibujo(), hechos[0].uno).center().x(), yw, true);
+        if (datos.lineaTrifasica) {
+            // On the line's wire, under its texts.
+            const QRectF t = cajaTextoPintado(dib.dibujo(), linea.uno);
+            res.marcasLinea = marcasTrifasicas(dib, t.center().x(), yw, true);
+        }
+        if (edificio) {
+            res.interruptorCentralizacion = hechos[3].simbolo;
+            res.textoInterruptorCentralizacion = hechos[3].dos;
+        }
         if (!edificio) {
             res.contador = hechos[2].simbolo;
             res.iga = hechos[4].simbolo;
@@ -353,7 +427,7 @@ void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, con
     }
 
     if (!p.conCuadro) {
-        // The meter centralisation: one meter per branch line.
+        // The meter centralisation: per branch line its fuses and its meter.
         double ultimo = ox + primero + 2.5;
         const auto& lineas = datos.bloques[1];
         for (int i = 0; i < lineas.size(); ++i) {
@@ -362,9 +436,16 @@ void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, con
             ultimo = cable;
             DerivacionDibujada dd;
             dib.linea(cable, yb, cable, yb + kTramo);
-            dd.contador = dib.simbolo(kContadorV, cx, yb + kTramo);
-            dib.linea(cable, yb + kTramo + kSimbolo, cable, yb + kTramo + kSimbolo + 2.5);
-            const double yt = yb + kTramo + kSimbolo + 4;
+            dd.fusibles = dib.simbolo(kFusiblesV, cx, yb + kTramo);
+            dd.textoFusibles =
+                dib.texto(cx + 6.4, yb + kTramo + kSimbolo / 2, valor(lineas[i].pia), true, 270);
+            const double yc = yb + 2 * kTramo + kSimbolo;
+            dib.linea(cable, yb + kTramo + kSimbolo, cable, yc);
+            dd.contador = dib.simbolo(kContadorV, cx, yc);
+            dib.linea(cable, yc + kSimbolo, cable, yc + kSimbolo + 2.5);
+            if (lineas[i].trifasico)
+                dd.marcas = marcasTrifasicas(dib, cable, yc + kSimbolo + 1.25, false);
+            const double yt = yc + kSimbolo + 4;
             dd.textoNombre = dib.textoVertical(cable - h / 2 - 0.2, yt, lineas[i].nombre);
             dd.textoCables =
                 dib.textoVertical(cable + h / 2 + 0.2, yt, cables(lineas[i].conductores, lineas[i].seccion));
@@ -385,8 +466,6 @@ void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, con
     // The board: rows of groups, each under its residual-current device.
     const QVector<int> inicios = repartir(p.grupos, disp.filas, m, primero);
     const double altoFila = kTextos + textoMasLargo(datos, p, h) + 4;
-    const QString textoDif = valor(datos.diferencial);
-    const QString textoSens = valor(datos.sensibilidad, "mA");
     const bool variosBloques = p.bloques.size() > 1;
     res.filas = std::max(res.filas, static_cast<int>(inicios.size()));
     for (int k = 0; k < inicios.size(); ++k) {
@@ -405,8 +484,10 @@ void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, con
             dd.simbolo = dib.simbolo(kDiferencialV, gx, ybk + kTramo);
             const int dif = dd.simbolo;
             res.diferenciales.append(dif);
-            dd.textoIntensidad = dib.texto(gx + 6, ybk + kTramo + 5, textoDif, false);
-            dd.textoSensibilidad = dib.texto(gx + 6, ybk + kTramo + 5 + h + 0.4, textoSens, false);
+            dd.textoIntensidad =
+                dib.texto(gx + 6, ybk + kTramo + 5, valor(datos.diferencialDe(g.bloque)), false);
+            dd.textoSensibilidad = dib.texto(gx + 6, ybk + kTramo + 5 + h + 0.4,
+                                             valor(datos.sensibilidadDe(g.bloque), "mA"), false);
             res.textosDiferenciales.append(dd);
             if (g.primeroDelBloque && variosBloques)
                 dib.texto(gx + 6, ybk + kSubbarra - 1 - h / 2, tituloBloqueEsquema(g.bloque), false);
@@ -429,6 +510,8 @@ void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, con
                 cd.interruptor = dib.simbolo(kMagnetoV, cx, ya);
                 cd.textoPia = dib.texto(cx + 6.4, ya + kSimbolo / 2, valor(circ.pia), true, 270);
                 dib.linea(cx + 2.5, ya + kSimbolo, cx + 2.5, ya + kSimbolo + 2.5);
+                if (circ.trifasico)
+                    cd.marcas = marcasTrifasicas(dib, cx + 2.5, ya + kSimbolo + 1.25, false);
                 const double yt = ybk + kTextos;
                 cd.textoNombre = dib.textoVertical(cx + 2.5 - h / 2 - 0.2, yt, circ.nombre);
                 cd.textoCables =
@@ -499,6 +582,9 @@ QString textoConductores(const QString& conductores, const QString& seccion)
     for (const char* unidad : {"mm²", "mm2"})
         if (c.endsWith(QString::fromUtf8(unidad), Qt::CaseInsensitive))
             c = c.chopped(static_cast<int>(QString::fromUtf8(unidad).size())).trimmed();
+    // The memory keeps its boxes in capitals: "3X150+1X95" reads "3x150+1x95".
+    static const QRegularExpression por(QStringLiteral(R"((\d)\s*[X×]\s*)"));
+    c.replace(por, QStringLiteral("\\1x"));
     const QString s = sinBlancos(seccion);
     if (s.isEmpty())
         return c;
@@ -528,17 +614,120 @@ QString tituloBloqueEsquema(int bloque)
     return bloque == 3 ? QStringLiteral("Vivienda") : CuadroCircuitos::tituloBloque(bloque);
 }
 
+bool esTrifasica(const QString& fases, const QString& conductores)
+{
+    const QString f = sinBlancos(fases).toUpper();
+    if (f.startsWith(QLatin1String("TRIF")))
+        return true;
+    if (f.startsWith(QLatin1String("MONOF")))
+        return false;
+    const QString c = sinBlancos(conductores).toUpper();
+    static const QRegularExpression tres(
+        QStringLiteral(R"(^(3F|4\s*[X×+]|4$|3\s*[X×]\s*\d+(?:[.,]\d+)?\s*\+\s*1\s*[X×]))"));
+    return tres.match(c).hasMatch();
+}
+
+int bloquePropuesto(const QString& nombreDerivacion)
+{
+    const QString n = nombreDerivacion.toUpper();
+    for (const char* c : {"SERV", "COMUN"})
+        if (n.contains(QLatin1String(c)))
+            return 4;
+    for (const char* c : {"LOCAL", "OFICINA", "INDUSTR", "NAVE", "TALLER"})
+        if (n.contains(QLatin1String(c)))
+            return 1;
+    return 3;
+}
+
+QString interruptorCentralizacion(const QString& potencia)
+{
+    const double w = numero(potencia);
+    if (w <= 0)
+        return {};
+    if (w <= 90000)
+        return QStringLiteral("160");
+    if (w <= 150000)
+        return QStringLiteral("250");
+    return {};
+}
+
+QString igaDePotencia(const QString& potencia)
+{
+    const double w = numero(potencia);
+    for (int a : {25, 32, 40, 50, 63})
+        if (std::abs(w - 230.0 * a) < 1)
+            return QString::number(a);
+    return {};
+}
+
+QVector<TipoVivienda> tiposVivienda(const DatosEsquema& datos)
+{
+    QVector<TipoVivienda> tipos;
+    QStringList claves;
+    const auto& lineas = datos.bloques[1];
+    for (int i = 0; i < lineas.size(); ++i) {
+        // The one place that says which board a branch line feeds.
+        if (bloquePropuesto(lineas[i].nombre) != 3)
+            continue;
+        const CircuitoEsquema& l = lineas[i];
+        const QString clave = numero(l.potencia) > 0 ? QString::number(numero(l.potencia))
+                                                     : l.pia + QLatin1Char('|') + l.seccion;
+        int k = static_cast<int>(claves.indexOf(clave));
+        if (k < 0) {
+            claves << clave;
+            tipos.append(TipoVivienda());
+            k = static_cast<int>(tipos.size()) - 1;
+        }
+        tipos[k].derivaciones << i;
+    }
+    const double igaMemoria = numero(datos.iga);
+    for (int k = 0; k < tipos.size(); ++k) {
+        TipoVivienda& t = tipos[k];
+        const CircuitoEsquema& l = lineas[t.derivaciones[0]];
+        if (tipos.size() == 1 || (igaMemoria > 0 && std::abs(numero(l.potencia) - 230.0 * igaMemoria) < 1))
+            t.iga = datos.iga;
+        else
+            t.iga = igaDePotencia(l.potencia);
+        QStringList nombres;
+        for (int i : std::as_const(t.derivaciones))
+            nombres << nombreVivienda(lineas[i].nombre);
+        const int n = static_cast<int>(nombres.size());
+        const QString lista = n <= 2 ? nombres.join(QStringLiteral(", "))
+                                     : nombres.first() + QStringLiteral(" … ") + nombres.last();
+        const QString letra = QString(QChar(u'A' + k % 26));
+        t.titulo =
+            (n == 1 ? QStringLiteral("VIVIENDA TIPO %1: %3") : QStringLiteral("VIVIENDAS TIPO %1 (%2): %3"))
+                .arg(letra)
+                .arg(n)
+                .arg(lista);
+    }
+    return tipos;
+}
+
 bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* error)
 {
     *datos = {};
-    Memoria::Cargada m;
-    bool existe = false;
-    if (!Memoria::leer(conexion, id, &m, &existe)) {
+    // The reader of the short-circuit annex: the memory, the circuit table
+    // and the protections screen, so that both documents say the same.
+    // An installation not stored yet has nothing to draw: no circuits.
+    Registros existe;
+    if (!conectar(conexion, existe,
+                  QStringLiteral("Select idInstalacion from Instalaciones Where idInstalacion=?"), false,
+                  {id})) {
         if (error)
-            *error = QStringLiteral("No se puede leer la memoria técnica de la instalación.");
+            *error = QStringLiteral("No se pueden leer los datos de la instalación.");
         return false;
     }
-    auto caja = [&m](int n) { return sinBlancos(m.cajas[n].value_or(QString())); };
+    CalculoCortocircuito::Entrada e;
+    QString motivo;
+    if (!existe.vacio() && !CalculoCortocircuito::leerEntrada(conexion, id, &e, &motivo)) {
+        if (error)
+            *error = motivo.isEmpty()
+                         ? QStringLiteral("No se puede leer la memoria técnica de la instalación.")
+                         : motivo;
+        return false;
+    }
+    auto caja = [&e](int n) { return sinBlancos(e.cajas[n]); };
     datos->cgpBase = caja(9);
     datos->cgpCartucho = caja(10);
     datos->iga = caja(16);
@@ -546,26 +735,32 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
     datos->sensibilidad = caja(19);
     datos->tipoTierra = caja(20);
     datos->lineaTierra = caja(23);
-    // The line of the second fixed row of the circuit table; its section
-    // and material as the memory's first screen gives them.
+    // The two fixed rows of the circuit table: the service connection and
+    // the general line (or the branch line of a single supply), with the
+    // sections and materials of the memory's first screen when given.
+    datos->acometidaConductores = caja(56);
+    datos->acometidaSeccion = !caja(6).isEmpty() ? caja(6) : caja(58);
+    datos->acometidaMaterial = e.mate == 1   ? QStringLiteral("CU")
+                               : e.mate == 2 ? QStringLiteral("AL")
+                                             : caja(7);
+    datos->acometidaLongitud = caja(68);
+    datos->acometidaTrifasica = esTrifasica(caja(75), caja(56));
     datos->lineaConductores = caja(57);
     datos->lineaSeccion = !caja(12).isEmpty() ? caja(12) : caja(59);
     datos->lineaMaterial = caja(13);
-    for (int b = 1; b <= 4; ++b) {
-        QVector<CuadroCircuitos::Fila> filas;
-        if (!CuadroCircuitos::leerBloque(conexion, id, b, &filas)) {
-            if (error)
-                *error = QStringLiteral("No se puede leer el cuadro de circuitos de la instalación.");
-            return false;
-        }
-        for (const CuadroCircuitos::Fila& f : filas) {
+    datos->lineaTrifasica = esTrifasica(caja(76), caja(57));
+    datos->potenciaPrevista = caja(2);
+    datos->sensibilidadCuadro = e.protecciones.sensibilidad;
+    for (int b = 1; b <= 4; ++b)
+        for (const CuadroCircuitos::Fila& f : e.bloques[b - 1]) {
             using namespace CuadroCircuitos;
             if (!esCircuito(f[ColPotencia], f[ColConductores], f[ColSeccion], f[ColPIA]))
                 continue;
-            datos->bloques[b - 1].append({sinBlancos(f[ColNombre]), sinBlancos(f[ColPIA]),
-                                          sinBlancos(f[ColConductores]), sinBlancos(f[ColSeccion])});
+            datos->bloques[b - 1].append(
+                CircuitoEsquema(sinBlancos(f[ColNombre]), sinBlancos(f[ColPIA]),
+                                sinBlancos(f[ColConductores]), sinBlancos(f[ColSeccion]),
+                                sinBlancos(f[ColPotencia]), esTrifasica(f[ColFases], f[ColConductores])));
         }
-    }
     Registros r;
     if (!conectar(conexion, r,
                   QStringLiteral("Select NombreTitular, Apellido1, Apellido2 from Instalaciones Where "
@@ -593,12 +788,13 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
     const double h = dib.altura();
 
     // ---- the pieces: groups of at most five circuits, never across blocks
-    const QString textoDif = valor(datos.diferencial);
-    const QString textoSens = valor(datos.sensibilidad, "mA");
-    const double rotuloDif = std::max(largo(textoDif, h), largo(textoSens, h));
     auto grupos = [&](Pieza& p, int b, bool titulos) {
-        p.bloques.append(b);
         const auto& circuitos = datos.bloques[b - 1];
+        if (circuitos.isEmpty())
+            return;
+        p.bloques.append(b);
+        const double rotuloDif =
+            std::max(largo(valor(datos.diferencialDe(b)), h), largo(valor(datos.sensibilidadDe(b), "mA"), h));
         for (int i = 0; i < circuitos.size(); i += kMaxPorDiferencial) {
             Grupo g;
             g.bloque = b;
@@ -616,52 +812,64 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
     if (datos.esEdificio()) {
         suministro.conCuadro = false;
         piezas.append(suministro);
-        // Each board fed by the branch line its name points to.
-        auto derivacion = [&](const QStringList& claves, const QStringList& excluir) {
-            const auto& lineas = datos.bloques[1];
-            for (int i = 0; i < lineas.size(); ++i) {
-                const QString n = lineas[i].nombre.toUpper();
-                bool fuera = false;
-                for (const QString& e : excluir)
-                    fuera = fuera || n.contains(e);
-                if (fuera)
-                    continue;
-                for (const QString& c : claves)
-                    if (c.isEmpty() || n.contains(c))
-                        return i;
-            }
-            return -1;
-        };
-        const QStringList servicios = {QStringLiteral("SERV"), QStringLiteral("COMUN")};
-        const QStringList locales = {QStringLiteral("LOCAL"), QStringLiteral("OFICINA"),
-                                     QStringLiteral("INDUSTR"), QStringLiteral("NAVE"),
-                                     QStringLiteral("TALLER")};
-        struct Tablero {
-            int bloque;
-            const char* titulo;
-            int derivacion;
-        };
-        int vivienda = derivacion({QStringLiteral("VIV"), QStringLiteral("PLANTA"), QStringLiteral("PISO")},
-                                  servicios + locales);
-        if (vivienda < 0)
-            vivienda = derivacion({QString()}, servicios + locales);
-        const QVector<Tablero> tableros = {
-            {3, "CUADRO VIVIENDA TIPO", vivienda},
-            {4, "CUADRO SERVICIOS COMUNES", derivacion(servicios, {})},
-            {1, "CUADRO LOCALES E INSTALACIONES", derivacion(locales, servicios)}};
-        for (const Tablero& t : tableros) {
-            if (datos.bloques[t.bloque - 1].isEmpty())
-                continue;
+        // One board per kind of dwelling, the common services' and one per
+        // premises, each fed by its branch line.
+        const auto& lineas = datos.bloques[1];
+        QVector<int> servicios, locales;
+        for (int i = 0; i < lineas.size(); ++i) {
+            const int b = bloquePropuesto(lineas[i].nombre);
+            if (b == 4)
+                servicios << i;
+            else if (b == 1)
+                locales << i;
+        }
+        const bool memoriaEnLocales = datos.bloqueMemoria() == 1;
+        QVector<TipoVivienda> tipos = tiposVivienda(datos);
+        if (tipos.isEmpty() && !datos.bloques[2].isEmpty()) {
+            // The typical dwelling's circuits with no branch line named for
+            // it: its board all the same, fed by none.
+            TipoVivienda t;
+            t.titulo = QStringLiteral("CUADRO VIVIENDA TIPO");
+            t.iga = datos.iga;
+            tipos.append(t);
+        }
+        for (const TipoVivienda& t : std::as_const(tipos)) {
             Pieza p;
-            p.titulo = QString::fromUtf8(t.titulo);
-            p.derivacion = t.derivacion;
-            grupos(p, t.bloque, false);
+            p.titulo = t.titulo;
+            p.derivacion = t.derivaciones.value(0, -1);
+            p.iga = t.iga;
+            p.vivienda = true;
+            grupos(p, 3, false);
+            piezas.append(p);
+        }
+        if (!datos.bloques[3].isEmpty() || !servicios.isEmpty()) {
+            Pieza p;
+            p.titulo = QStringLiteral("CUADRO SERVICIOS COMUNES");
+            p.derivacion = servicios.value(0, -1);
+            grupos(p, 4, false);
+            piezas.append(p);
+        }
+        if (locales.isEmpty() && !datos.bloques[0].isEmpty()) {
+            Pieza p;
+            p.titulo = QStringLiteral("CUADRO LOCALES E INSTALACIONES");
+            p.iga = memoriaEnLocales ? datos.iga : QString();
+            grupos(p, 1, false);
+            piezas.append(p);
+        }
+        for (int k = 0; k < locales.size(); ++k) {
+            // The installations' block is the first premises'.
+            Pieza p;
+            p.titulo = QStringLiteral("CUADRO ") + lineas[locales[k]].nombre.toUpper();
+            p.derivacion = locales[k];
+            if (k == 0) {
+                p.iga = memoriaEnLocales ? datos.iga : QString();
+                grupos(p, 1, false);
+            }
             piezas.append(p);
         }
     } else {
         for (int b : {1, 3, 4})
-            if (!datos.bloques[b - 1].isEmpty())
-                grupos(suministro, b, true);
+            grupos(suministro, b, true);
         piezas.append(suministro);
     }
 

@@ -11,10 +11,13 @@
 #include "data/Conectar.h"
 #include "diagram/AlmacenEsquema.h"
 #include "diagram/ArchivoCad.h"
+#include "diagram/Elementos.h"
 #include "diagram/GenerarEsquema.h"
 #include "diagram/PintarDibujo.h"
 #include "diagram/frmesquema.h"
+#include "memory/CalculoCortocircuito.h"
 #include "memory/CuadroCircuitos.h"
+#include "memory/Memoria.h"
 
 #include <QAction>
 #include <QDir>
@@ -81,6 +84,68 @@ DatosEsquema datosEdificio()
     return datos;
 }
 
+// The building of eight dwellings as a clerk types it: six basic dwellings
+// and two of high grade (9 200 W, 40 A, 16 mm²), the common services with
+// 300 mA on the protections screen, a shop, an aluminium "3x150+1x95"
+// general line. Every figure is different from the others, so that each
+// drawn value can only come from its own box or cell.
+void guardarOchoViviendas(int id)
+{
+    valorSql(
+        QStringLiteral("INSERT INTO Instalaciones (idInstalacion, Emplazamiento, NombreTitular) VALUES (%1, "
+                       "'C/ NAGUSIA 8', 'COMUNIDAD NAGUSIA 8')")
+            .arg(id));
+    Memoria::Cajas cajas;
+    cajas[2] = "74500";      // expected power (W)
+    cajas[10] = "200";       // C.G.P. fuses
+    cajas[16] = "40";        // I.G.A.
+    cajas[17] = "6";         // breaking capacity (kA)
+    cajas[18] = "63";        // residual device (A)
+    cajas[19] = "30";        // its sensitivity (mA)
+    cajas[75] = "TRIFÁSICO"; // service connection
+    cajas[56] = "3x240+1x150";
+    cajas[58] = "240";
+    cajas[68] = "12";
+    cajas[76] = "TRIFÁSICO"; // general line
+    cajas[57] = "3x150+1x95";
+    cajas[59] = "150";
+    cajas[13] = "AL";
+    Memoria::Extras extras;
+    extras.mate = 2; // the service connection in aluminium
+    QString error;
+    QVERIFY2(Memoria::GuardarMemoria(Module1::ConexionBD(), id, cajas, extras, &error), qPrintable(error));
+    CuadroCircuitos::Bloques bloques;
+    auto fila = [](const char* nombre, const char* fases, const char* potencia, const char* pia,
+                   const char* conductores, const char* seccion) {
+        CuadroCircuitos::Fila f;
+        f[CuadroCircuitos::ColNombre] = QString::fromUtf8(nombre);
+        f[CuadroCircuitos::ColFases] = QString::fromUtf8(fases);
+        f[CuadroCircuitos::ColPotencia] = potencia;
+        f[CuadroCircuitos::ColPIA] = pia;
+        f[CuadroCircuitos::ColConductores] = conductores;
+        f[CuadroCircuitos::ColSeccion] = seccion;
+        return f;
+    };
+    for (const char* piso : {"1º A", "1º B", "2º A", "2º B", "3º A", "3º B"})
+        bloques[1].append(
+            fila((std::string("D.I. ") + piso).c_str(), "MONOFÁSICA", "5750", "32", "2x10+T", "10"));
+    for (const char* piso : {"4º A", "4º B"})
+        bloques[1].append(
+            fila((std::string("D.I. ") + piso).c_str(), "MONOFÁSICA", "9200", "40", "2x16+T", "16"));
+    bloques[1].append(fila("SERVICIOS COMUNES", "TRIFÁSICA", "12000", "50", "4x16+T", "16"));
+    bloques[1].append(fila("LOCAL COMERCIAL", "", "13856", "63", "4x25+T", "25"));
+    for (const char* c :
+         {"C1 ALUMBRADO", "C2 TOMAS USO GRAL", "C3 COCINA Y HORNO", "C4 LAVADORA", "C5 BAÑO Y COCINA"})
+        bloques[2].append(fila(c, "MONOFÁSICA", "2300", "16", "2+T", "2,5"));
+    bloques[3].append(fila("ASCENSOR", "TRIFÁSICA", "7500", "20", "4+T", "6"));
+    bloques[3].append(fila("ALUMBRADO ESCALERA", "MONOFÁSICA", "1000", "10", "2+T", "1,5"));
+    bloques[3].append(fila("PORTERO", "MONOFÁSICA", "300", "", "2+T", "1,5"));
+    QVERIFY2(CuadroCircuitos::GuardaResumen(Module1::ConexionBD(), id, bloques, &error), qPrintable(error));
+    CalculoCortocircuito::Protecciones prot;
+    prot.sensibilidad[3] = "300";
+    QVERIFY2(CalculoCortocircuito::guardar(Module1::ConexionBD(), id, prot, &error), qPrintable(error));
+}
+
 bool dentro(const QRectF& caja, const QRectF& marco)
 {
     return caja.left() >= marco.left() - 1e-9 && caja.top() >= marco.top() - 1e-9 &&
@@ -95,7 +160,15 @@ bool solapan(const QRectF& a, const QRectF& b)
 // Every check a generated drawing must pass.
 void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado& g)
 {
-    const int n = datos.numCircuitos() - static_cast<int>(datos.bloques[1].size());
+    // Every board draws the circuits of its blocks (each kind of dwelling
+    // the typical dwelling's).
+    int n = 0, esperados = 0;
+    for (const CuadroDibujado& c : g.cuadros)
+        for (int b : c.bloques) {
+            const int filas = static_cast<int>(datos.bloques[b - 1].size());
+            n += filas;
+            esperados += (filas + kMaxPorDiferencial - 1) / kMaxPorDiferencial;
+        }
     QCOMPARE(g.circuitos.size(), n);
     QCOMPARE(g.derivaciones.size(), datos.bloques[1].size());
     // Exactly one breaker per circuit (the general switch is the horizontal one).
@@ -114,10 +187,6 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
     QCOMPARE(breakers, n);
     // One meter per branch line in a building, one meter otherwise.
     QCOMPARE(contadores, datos.esEdificio() ? static_cast<int>(datos.bloques[1].size()) : 1);
-    int esperados = 0;
-    for (int b : {0, 2, 3})
-        esperados +=
-            (static_cast<int>(datos.bloques[b].size()) + kMaxPorDiferencial - 1) / kMaxPorDiferencial;
     QCOMPARE(g.diferenciales.size(), esperados);
 
     QHash<int, int> porDiferencial;
@@ -146,6 +215,19 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
             if (otro != c.diferencial && std::abs(o.top() - r.top()) < 1e-6 && o.left() > r.left())
                 QVERIFY(b.right() < o.left());
         }
+        // Its device's ratings are its board's, a gap where none is kept.
+        for (const DiferencialDibujado& r : g.textosDiferenciales)
+            if (r.simbolo == c.diferencial) {
+                QCOMPARE(d.forma(r.textoIntensidad).texto,
+                         (datos.diferencialDe(c.bloque).isEmpty() ? QString(kHueco)
+                                                                  : datos.diferencialDe(c.bloque)) +
+                             " A");
+                QCOMPARE(d.forma(r.textoSensibilidad).texto,
+                         (datos.sensibilidadDe(c.bloque).isEmpty() ? QString(kHueco)
+                                                                   : datos.sensibilidadDe(c.bloque)) +
+                             " mA");
+            }
+        QCOMPARE(c.marcas != 0, e.trifasico);
         ++porDiferencial[c.diferencial];
         for (const CircuitoDibujado& o : g.circuitos)
             if (o.diferencial == c.diferencial)
@@ -153,15 +235,15 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
     }
     for (int v : std::as_const(porDiferencial))
         QVERIFY(v >= 1 && v <= kMaxPorDiferencial);
-    // The devices' ratings are the memory's.
-    for (const DiferencialDibujado& r : g.textosDiferenciales) {
-        QCOMPARE(d.forma(r.textoIntensidad).texto,
-                 (datos.diferencial.isEmpty() ? QString(kHueco) : datos.diferencial) + " A");
-        QCOMPARE(d.forma(r.textoSensibilidad).texto,
-                 (datos.sensibilidad.isEmpty() ? QString(kHueco) : datos.sensibilidad) + " mA");
-    }
     for (int i = 0; i < g.derivaciones.size(); ++i) {
         const CircuitoEsquema& e = datos.bloques[1][i];
+        // Each branch line: its fuses with their rating, then its meter.
+        QCOMPARE(d.ShapeName(g.derivaciones[i].fusibles), QStringLiteral("FusiblesV"));
+        QCOMPARE(d.forma(g.derivaciones[i].textoFusibles).texto,
+                 (e.pia.isEmpty() ? QString(kHueco) : e.pia) + " A");
+        QVERIFY(d.extension(g.derivaciones[i].fusibles).bottom() <
+                d.extension(g.derivaciones[i].contador).top());
+        QCOMPARE(g.derivaciones[i].marcas != 0, e.trifasico);
         QCOMPARE(d.ShapeName(g.derivaciones[i].contador), QStringLiteral("ContadorV"));
         QCOMPARE(d.forma(g.derivaciones[i].textoNombre).texto, e.nombre);
         QCOMPARE(d.forma(g.derivaciones[i].textoCables).texto, textoConductores(e.conductores, e.seccion));
@@ -288,6 +370,8 @@ private slots:
         QCOMPARE(d.ShapeName(g.contador), QStringLiteral("ContadorH"));
         QCOMPARE(d.forma(g.textoLinea).texto, QStringLiteral("D.I."));
         QCOMPARE(d.forma(g.textoCablesLinea).texto, QStringLiteral("2x16+T mm²"));
+        QCOMPARE(g.marcasLinea, 0); // single-phase: no marks
+        QCOMPARE(g.marcasAcometida, 0);
         QCOMPARE(g.cuadros.size(), 1);
         QCOMPARE(g.cuadros[0].interruptor, g.iga);
         QCOMPARE(d.forma(g.cuadros[0].textoInterruptor).texto, QStringLiteral("___ A"));
@@ -301,7 +385,9 @@ private slots:
         QVERIFY(rotulo);
     }
 
-    // A building of ten dwellings with common services and two premises.
+    // A building of ten dwellings with common services and two premises:
+    // the meter room, then a board per kind of dwelling, the common
+    // services' and one per premises.
     void edificio()
     {
         const DatosEsquema datos = datosEdificio();
@@ -312,19 +398,18 @@ private slots:
         QCOMPARE(d.forma(g.textoFusibles).texto, QStringLiteral("250 A"));
         QCOMPARE(d.forma(g.textoLinea).texto, QStringLiteral("L.G.A."));
         QCOMPARE(d.forma(g.textoCablesLinea).texto, QStringLiteral("4x95 mm² Cu"));
-        // Two boards, each fed by its branch line, each with its own switch
-        // rated as that line's breaker.
-        QCOMPARE(g.cuadros.size(), 2);
-        QCOMPARE(g.cuadros[0].bloques, QVector<int>{3});
-        QCOMPARE(g.cuadros[0].derivacion, 1);
-        QCOMPARE(d.forma(g.cuadros[0].textoEntrada).texto, QStringLiteral("D.I. VIVIENDA 1"));
-        QCOMPARE(d.forma(g.cuadros[0].textoCablesEntrada).texto, QStringLiteral("2x10+T mm²"));
-        QCOMPARE(d.forma(g.cuadros[0].textoInterruptor).texto, QStringLiteral("25 A"));
-        QCOMPARE(g.cuadros[1].bloques, QVector<int>{4});
-        QCOMPARE(g.cuadros[1].derivacion, 0);
-        QCOMPARE(d.forma(g.cuadros[1].textoInterruptor).texto, QStringLiteral("40 A"));
+        QCOMPARE(g.cuadros.size(), 4);
+        QCOMPARE(d.forma(g.cuadros[0].textoEntrada).texto, QStringLiteral("D.I."));
+        QCOMPARE(d.forma(g.cuadros[0].textoCablesEntrada).texto, QStringLiteral("2x10+T mm², 25 A"));
+        QCOMPARE(g.cuadros[0].titulo, QStringLiteral("VIVIENDAS TIPO A (10): VIVIENDA 1 … VIVIENDA 10"));
         QCOMPARE(d.ShapeName(g.cuadros[0].interruptor), QStringLiteral("MagnetoH"));
-        QVERIFY(g.cuadros[0].interruptor != g.cuadros[1].interruptor);
+        // The memory's I.G.A. box is empty: a gap, not the branch line's fuses.
+        QCOMPARE(d.forma(g.cuadros[0].textoInterruptor).texto, QStringLiteral("___ A"));
+        QCOMPARE(g.cuadros[1].titulo, QStringLiteral("CUADRO SERVICIOS COMUNES"));
+        QCOMPARE(d.forma(g.cuadros[1].textoInterruptor).texto, QStringLiteral("___ A"));
+        QCOMPARE(g.cuadros[2].titulo, QStringLiteral("CUADRO LOCAL 1"));
+        QCOMPARE(g.cuadros[3].titulo, QStringLiteral("CUADRO LOCAL 2"));
+        QCOMPARE(d.forma(g.cuadros[3].textoCablesEntrada).texto, QStringLiteral("2x16+T mm², ___ A"));
         // The meters stand apart from the boards: no branch line hangs
         // behind a residual-current device.
         QRectF centralizacion;
@@ -334,6 +419,200 @@ private slots:
             QVERIFY(d.extension(r).top() > centralizacion.bottom());
         for (const CircuitoDibujado& c : g.circuitos)
             QVERIFY(!d.extension(c.interruptor).intersects(centralizacion));
+    }
+
+    // The eight-dwelling building read from what was stored: every value
+    // from its own box or cell.
+    void ochoViviendas()
+    {
+        Entorno e;
+        guardarOchoViviendas(21);
+        DatosEsquema datos;
+        QString error;
+        QVERIFY2(leerDatosEsquema(Module1::ConexionBD(), 21, &datos, &error), qPrintable(error));
+        Dibujo d;
+        const EsquemaGenerado g = GenerarEsquema(d, datos);
+        comprobar(d, datos, g);
+        auto texto = [&d](int n) { return d.forma(n).texto; };
+
+        // The meter room: service connection, C.G.P., general line, the
+        // centralisation's general switch for 74,5 kW, per line fuses and meter.
+        QCOMPARE(texto(g.textoAcometida), QStringLiteral("3x240+1x150 mm² Al, 12 m"));
+        QCOMPARE(texto(g.textoFusibles), QStringLiteral("200 A"));
+        QCOMPARE(texto(g.textoCablesLinea), QStringLiteral("3x150+1x95 mm² Al"));
+        QVERIFY(g.marcasLinea != 0);
+        QVERIFY(g.marcasAcometida != 0);
+        QCOMPARE(d.ShapeName(g.interruptorCentralizacion), QStringLiteral("InterruptorH"));
+        QCOMPARE(texto(g.textoInterruptorCentralizacion), QStringLiteral("160 A"));
+        QVERIFY(d.extension(g.fusibles).right() < d.extension(g.interruptorCentralizacion).left());
+        QCOMPARE(g.derivaciones.size(), 10);
+        QCOMPARE(texto(g.derivaciones[0].textoFusibles), QStringLiteral("32 A"));
+        QCOMPARE(texto(g.derivaciones[6].textoFusibles), QStringLiteral("40 A"));
+        QCOMPARE(g.derivaciones[0].marcas, 0);
+        QVERIFY(g.derivaciones[8].marcas != 0); // "TRIFÁSICA"
+        QVERIFY(g.derivaciones[9].marcas != 0); // "4x25+T"
+
+        // Two boards of dwellings, their own switches: the basic kind's from
+        // its power (not its 32 A fuses), the high grade's the memory's box.
+        QCOMPARE(g.cuadros.size(), 4);
+        QCOMPARE(g.cuadros[0].titulo, QStringLiteral("VIVIENDAS TIPO A (6): 1º A … 3º B"));
+        QCOMPARE(texto(g.cuadros[0].textoInterruptor), QStringLiteral("25 A"));
+        QCOMPARE(texto(g.cuadros[0].textoCablesEntrada), QStringLiteral("2x10+T mm², 32 A"));
+        QCOMPARE(g.cuadros[1].titulo, QStringLiteral("VIVIENDAS TIPO B (2): 4º A, 4º B"));
+        QCOMPARE(texto(g.cuadros[1].textoInterruptor), QStringLiteral("40 A"));
+        QCOMPARE(texto(g.cuadros[1].textoCablesEntrada), QStringLiteral("2x16+T mm², 40 A"));
+        QCOMPARE(g.cuadros[0].bloques, QVector<int>{3});
+        QCOMPARE(g.cuadros[1].bloques, QVector<int>{3});
+        // Common services: 300 mA from the protections screen, the device's
+        // rating kept nowhere: a gap, never the dwelling's 63 A.
+        QCOMPARE(g.cuadros[2].titulo, QStringLiteral("CUADRO SERVICIOS COMUNES"));
+        QCOMPARE(g.cuadros[2].derivacion, 8);
+        QCOMPARE(texto(g.cuadros[2].textoInterruptor), QStringLiteral("___ A"));
+        // The shop: its own board fed by its line.
+        QCOMPARE(g.cuadros[3].titulo, QStringLiteral("CUADRO LOCAL COMERCIAL"));
+        QCOMPARE(g.cuadros[3].derivacion, 9);
+        QCOMPARE(texto(g.cuadros[3].textoEntrada), QStringLiteral("D.I. LOCAL COMERCIAL"));
+        QCOMPARE(texto(g.cuadros[3].textoCablesEntrada), QStringLiteral("4x25+T mm², 63 A"));
+        QCOMPARE(d.ShapeName(g.cuadros[3].interruptor), QStringLiteral("MagnetoH"));
+        QSet<QString> dispositivos;
+        for (const DiferencialDibujado& r : g.textosDiferenciales)
+            dispositivos << texto(r.textoIntensidad) + " " + texto(r.textoSensibilidad);
+        QCOMPARE(dispositivos, (QSet<QString>{"63 A 30 mA", "___ A 300 mA"}));
+        // The lift is three-phase, the stair lighting single-phase.
+        for (const CircuitoDibujado& c : g.circuitos)
+            QCOMPARE(c.marcas != 0, c.bloque == 4 && c.fila == 0);
+    }
+
+    // Typical-dwelling circuits in a building whose branch lines are all
+    // for common services and premises: their board is drawn all the same,
+    // with the memory's devices.
+    void viviendaSinDerivacion()
+    {
+        DatosEsquema datos = datosCon(6);
+        datos.bloques[1].append(CircuitoEsquema("SERVICIOS GENERALES", "40", "4x16+T", "16"));
+        datos.bloques[1].append(CircuitoEsquema("LOCAL 1", "32", "2x16+T", "16"));
+        Dibujo d;
+        const EsquemaGenerado g = GenerarEsquema(d, datos);
+        comprobar(d, datos, g);
+        QCOMPARE(g.cuadros[0].titulo, QStringLiteral("CUADRO VIVIENDA TIPO"));
+        QCOMPARE(g.cuadros[0].bloques, QVector<int>{3});
+        QCOMPARE(g.cuadros[0].derivacion, -1);
+        QCOMPARE(d.forma(g.cuadros[0].textoInterruptor).texto, QStringLiteral("40 A"));
+    }
+
+    // The rules the drawing takes its values by.
+    void reglas_data()
+    {
+        QTest::addColumn<QString>("regla");
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("salida");
+        QTest::newRow("interruptor 90 kW") << "centralizacion"
+                                           << "90000"
+                                           << "160";
+        QTest::newRow("interruptor 90,1 kW") << "centralizacion"
+                                             << "90100"
+                                             << "250";
+        QTest::newRow("interruptor 150 kW") << "centralizacion"
+                                            << "150000"
+                                            << "250";
+        QTest::newRow("interruptor más de 150 kW") << "centralizacion"
+                                                   << "150001"
+                                                   << "";
+        QTest::newRow("interruptor sin potencia") << "centralizacion"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("iga básica") << "iga"
+                                    << "5750"
+                                    << "25";
+        QTest::newRow("iga elevada") << "iga"
+                                     << "9200"
+                                     << "40";
+        QTest::newRow("iga 14 490") << "iga"
+                                    << "14490"
+                                    << "63";
+        QTest::newRow("iga sin correspondencia") << "iga"
+                                                 << "6000"
+                                                 << "";
+        QTest::newRow("trifásica por fases") << "fases"
+                                             << "TRIFÁSICA|2+T"
+                                             << "1";
+        QTest::newRow("monofásica manda") << "fases"
+                                          << "MONOFÁSICA|4x16+T"
+                                          << "0";
+        QTest::newRow("fórmula 3F") << "fases"
+                                    << "|3F+N+T"
+                                    << "1";
+        QTest::newRow("fórmula neutro reducido") << "fases"
+                                                 << "|3x150+1x95"
+                                                 << "1";
+        QTest::newRow("fórmula 4+T") << "fases"
+                                     << "|4+T"
+                                     << "1";
+        QTest::newRow("fórmula 2x") << "fases"
+                                    << "|2x10+T"
+                                    << "0";
+        QTest::newRow("fórmula 3x sin neutro") << "fases"
+                                               << "|3x2,5"
+                                               << "0";
+        QTest::newRow("servicios") << "bloque"
+                                   << "D.I. SERVICIOS GENERALES"
+                                   << "4";
+        QTest::newRow("zonas comunes") << "bloque"
+                                       << "ZONAS COMUNES"
+                                       << "4";
+        QTest::newRow("oficina") << "bloque"
+                                 << "OFICINA 2"
+                                 << "1";
+        QTest::newRow("vivienda") << "bloque"
+                                  << "2º IZDA"
+                                  << "3";
+    }
+    void reglas()
+    {
+        QFETCH(QString, regla);
+        QFETCH(QString, entrada);
+        QFETCH(QString, salida);
+        if (regla == "centralizacion")
+            QCOMPARE(interruptorCentralizacion(entrada), salida);
+        else if (regla == "iga")
+            QCOMPARE(igaDePotencia(entrada), salida);
+        else if (regla == "fases")
+            QCOMPARE(QString::number(esTrifasica(entrada.section('|', 0, 0), entrada.section('|', 1))),
+                     salida);
+        else
+            QCOMPARE(QString::number(bloquePropuesto(entrada)), salida);
+    }
+
+    // The memory's I.G.A. box is the typical dwelling's: the only kind's,
+    // whatever its power; with two kinds, the one its rating stands for.
+    void igaDeCadaTipo_data()
+    {
+        QTest::addColumn<QString>("iga");
+        QTest::addColumn<bool>("elevadas");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("un tipo, la caja") << "32" << false << QStringList{"32 A"};
+        QTest::newRow("un tipo, caja vacía") << "" << false << QStringList{"___ A"};
+        QTest::newRow("dos tipos") << "40" << true << QStringList{"25 A", "40 A"};
+        QTest::newRow("dos tipos, caja de la básica") << "25" << true << QStringList{"25 A", "40 A"};
+    }
+    void igaDeCadaTipo()
+    {
+        QFETCH(QString, iga);
+        QFETCH(bool, elevadas);
+        QFETCH(QStringList, esperados);
+        DatosEsquema datos = datosCon(0);
+        datos.iga = iga;
+        for (int i = 1; i <= 4; ++i)
+            datos.bloques[1].append(CircuitoEsquema(QStringLiteral("%1º").arg(i), "32", "2x10+T", "10",
+                                                    elevadas && i > 2 ? "9200" : "5750"));
+        datos.bloques[2].append(CircuitoEsquema("C1", "10", "2+T", "1,5"));
+        Dibujo d;
+        const EsquemaGenerado g = GenerarEsquema(d, datos);
+        comprobar(d, datos, g);
+        QStringList dibujados;
+        for (const CuadroDibujado& c : g.cuadros)
+            dibujados << d.forma(c.textoInterruptor).texto;
+        QCOMPARE(dibujados, esperados);
     }
 
     // An industrial installation: one board of the installations' block.
@@ -510,6 +789,95 @@ private slots:
         QCOMPARE(cli({"7", "--generar", "x"}), 2);
     }
 
+    // The printed memory paints the stored drawing as vectors: pdftotext
+    // finds the diagram's texts, which a picture would not give. The
+    // generated building takes a landscape page of its own; a small drawing
+    // made by hand prints in its place on the portrait page, and one whose
+    // drawing file is gone prints its stored picture as before.
+    void memoriaImpresa_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("orientacion");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("generado") << "generado"
+                                  << "landscape"
+                                  << QStringList{"C3 COCINA Y HORNO",
+                                                 "VIVIENDAS TIPO B (2): 4º A, 4º B",
+                                                 "3x150+1x95 mm² Al",
+                                                 "Int. Gral. Maniobra",
+                                                 "300 mA",
+                                                 "5. ESQUEMA UNIFILAR"};
+        QTest::newRow("a mano") << "mano"
+                                << "portrait" << QStringList{"CUADRO DEL TALLER", "5. ESQUEMA UNIFILAR"};
+        QTest::newRow("sin dibujo") << "sinDibujo"
+                                    << "portrait" << QStringList{"5. ESQUEMA UNIFILAR"};
+    }
+    void memoriaImpresa()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, orientacion);
+        QFETCH(QStringList, textos);
+        Entorno e;
+        guardarOchoViviendas(21);
+        QString error;
+        if (caso == "generado") {
+            DatosEsquema datos;
+            QVERIFY2(leerDatosEsquema(Module1::ConexionBD(), 21, &datos, &error), qPrintable(error));
+            Dibujo d;
+            GenerarEsquema(d, datos);
+            QVERIFY2(GuardarEnInstalacion(Module1::ConexionBD(), 21, d, true, &error), qPrintable(error));
+        } else {
+            Dibujo d;
+            d.SetWorldWindow(0, 0, 200, 111.6);
+            const int t = Texto(d, 20, 20, d.AddFont("Arial, 8, N"));
+            d.forma(t).texto = "CUADRO DEL TALLER";
+            d.AddLine(20, 30, 150, 30);
+            QVERIFY2(GuardarEnInstalacion(Module1::ConexionBD(), 21, d, false, &error), qPrintable(error));
+            if (caso == "sinDibujo")
+                QVERIFY(QFile::remove(archivoEsquema(21, ".cad")));
+        }
+        Module1::ConexionBD().cerrar();
+        const QString pdf = e.carpetaTemporal() + "/memoria.pdf";
+        QProcess p;
+        p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + "/ajustes"));
+        p.start(qEnvironmentVariable("VOLTRIX_CLI"), {"imprimir", "MT", "21", "--pdf", pdf});
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        // The diagram's page: the one with its section, in its orientation.
+        QProcess info;
+        info.start("pdfinfo", {"-f", "1", "-l", "99", pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QStringList lineas = QString::fromUtf8(info.readAllStandardOutput()).split('\n');
+        auto leerPagina = [&pdf](int n) {
+            QProcess texto;
+            texto.start("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), pdf, "-"});
+            texto.waitForFinished(30000);
+            return QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+        };
+        int n = 1;
+        QString pagina;
+        for (; n < 20 && !(pagina = leerPagina(n)).isEmpty(); ++n)
+            if (pagina.contains("ESQUEMA UNIFILAR"))
+                break;
+        QVERIFY(pagina.contains("ESQUEMA UNIFILAR"));
+        QString tamano;
+        for (const QString& l : lineas)
+            if (l.startsWith(QStringLiteral("Page %1 size:").arg(n, 4)))
+                tamano = l;
+        QVERIFY2(tamano.contains(orientacion == "landscape" ? "842 x 595" : "595 x 842"), qPrintable(tamano));
+        for (const QString& t : textos)
+            QVERIFY2(pagina.contains(t), qPrintable(t + " en: " + pagina.left(400)));
+        if (caso == "sinDibujo")
+            QVERIFY(!pagina.contains("TALLER")); // the picture, as before
+        const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
+        if (!carpeta.isEmpty() && caso == "generado") {
+            QProcess png;
+            png.start("pdftoppm", {"-png", "-r", "110", "-f", QString::number(n), "-l", QString::number(n),
+                                   "-singlefile", pdf, carpeta + "/memoria-esquema-impreso"});
+            QVERIFY(png.waitForFinished(60000));
+        }
+    }
+
     // voltrix-cli esquema ID --generar with a full disk or a database that
     // refuses the pictures: exit 1 with the reason, the earlier diagram and
     // pictures as they were, no file left behind.
@@ -598,7 +966,7 @@ private slots:
             {"C3 COCINA Y HORNO", "25", "2+T", "6"},  {"C4 LAVADORA", "20", "2+T", "4"},
             {"C5 BAÑO Y COCINA", "16", "2+T", "2,5"}, {"C10 SECADORA", "16", "2+T", "2,5"}};
         for (const QStringList& c : circuitos)
-            vivienda.bloques[2].append({c[0], c[1], c[2], c[3]});
+            vivienda.bloques[2].append(CircuitoEsquema(c[0], c[1], c[2], c[3]));
         const DatosEsquema comunes = datosEdificio();
         const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
         const QList<std::pair<QString, DatosEsquema>> casos = {
