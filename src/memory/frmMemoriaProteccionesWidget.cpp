@@ -88,7 +88,7 @@ PantallaProtecciones* ExtensionMemoria::abrirProtecciones()
             marcarModificado();
             marcarCircuitos();
         });
-        ventana->resize(960, 760);
+        ventana->resize(1300, 760);
     }
     m_pantallaProtecciones->setProtecciones(m_protecciones);
     QWidget* ventana = m_pantallaProtecciones->window();

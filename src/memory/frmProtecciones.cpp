@@ -65,7 +65,7 @@ QString porDefectoTexto(double v, bool defecto)
 
 QString nombreAlimenta(Alimenta a)
 {
-    return QStringLiteral("Cuadro de ") + textoAlimenta(a);
+    return textoAlimenta(a);
 }
 
 } // namespace
@@ -154,7 +154,7 @@ PantallaProtecciones::PantallaProtecciones(QWidget* parent) : QWidget(parent)
          QStringLiteral("In (A)"), QStringLiteral("Iz (A)"), QStringLiteral("Icc mín. (A)"),
          QStringLiteral("Idisparo (A)"), QStringLiteral("Lmáx (m)"), QStringLiteral("Resultado")});
     m_circuitos->verticalHeader()->hide();
-    m_circuitos->horizontalHeader()->setSectionResizeMode(ColNombre, QHeaderView::Stretch);
+    m_circuitos->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(m_circuitos, 1);
 
     raiz->addWidget(new QLabel(QStringLiteral("Hallazgos"), this));
@@ -422,7 +422,15 @@ void PantallaProtecciones::rellenar()
         }
     }
     m_circuitos->resizeColumnsToContents();
-    m_circuitos->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The lists as wide as their longest entry; the names whole.
+    const QFontMetrics fm = m_circuitos->fontMetrics();
+    m_circuitos->setColumnWidth(ColProteccion,
+                                fm.horizontalAdvance(QStringLiteral("Fusible gG (por defecto)")) + 30);
+    m_circuitos->setColumnWidth(ColMaterial, fm.horizontalAdvance(QStringLiteral("Aluminio (fórmula)")) + 30);
+    m_circuitos->setColumnWidth(ColAlimenta,
+                                fm.horizontalAdvance(QStringLiteral("Servicios Comunes (propuesto)")) + 30);
+    m_circuitos->setColumnWidth(ColNombre,
+                                fm.horizontalAdvance(QStringLiteral("A Servicios Generales")) + 12);
 
     QString texto;
     if (r.sensibilidadMayor && r.resistenciaMaxima)

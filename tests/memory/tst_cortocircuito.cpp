@@ -20,6 +20,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace CalculoCortocircuito;
@@ -685,11 +687,12 @@ void TstCortocircuito::columnasAnadidasAlArrancar()
     Conexion& c = Module1::ConexionBD();
     const int id = guardarVivienda(vivienda(), curvaB());
     QVERIFY(id > 0);
-    for (const char* col : {"Material", "Alimenta", "Humedos"})
-        QVERIFY2(
-            ejecutarSql(c, QStringLiteral("ALTER TABLE Protecciones DROP COLUMN %1").arg(QLatin1String(col)),
-                        {}),
-            col);
+    // A plain order: the server prepares no change of a table.
+    for (const char* col : {"Material", "Alimenta", "Humedos"}) {
+        QSqlQuery q(c.db());
+        QVERIFY2(q.exec(QStringLiteral("ALTER TABLE Protecciones DROP COLUMN %1").arg(QLatin1String(col))),
+                 qPrintable(q.lastError().text()));
+    }
     auto columnas = [&] {
         QStringList out;
         for (const auto& col : Dialecto::columnas(Module1::ConexionBD(), QStringLiteral("Protecciones"))

@@ -173,7 +173,7 @@ void TstProtecciones::pantalla()
     QVERIFY(der >= 0);
     auto* alimenta = qobject_cast<QComboBox*>(p->circuitos()->cellWidget(der, 5));
     QVERIFY(alimenta);
-    QCOMPARE(alimenta->currentText(), QStringLiteral("Cuadro de Servicios Comunes (propuesto)"));
+    QCOMPARE(alimenta->currentText(), QStringLiteral("Servicios Comunes (propuesto)"));
     alimenta->setCurrentIndex(alimenta->findData(QStringLiteral("9")));
     emit alimenta->activated(alimenta->currentIndex());
     QTRY_COMPARE(m->protecciones().alimenta.value(0), QStringLiteral("9"));
