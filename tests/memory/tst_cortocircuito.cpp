@@ -891,6 +891,27 @@ void TstCortocircuito::intercambio()
     QVERIFY(!IntercambioInstalacion::importar(c, QJsonDocument(malo).toJson(), &nuevo, &err));
     QVERIFY2(err.startsWith(QStringLiteral("Protecciones[2]:")), qPrintable(err));
     QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Instalaciones")).toInt(), antes);
+    // So are values of the later columns the screen cannot choose.
+    const std::pair<const char*, QJsonValue> malos[] = {
+        {"Material", QStringLiteral("Oro")}, {"Alimenta", 7}, {"Humedos", 5}};
+    for (const auto& [columna, valor] : malos) {
+        QJsonObject otro = QJsonDocument::fromJson(json).object();
+        QJsonArray filas2 = otro.value(QStringLiteral("Protecciones")).toArray();
+        // Row 2: block 2's board for Humedos, else a circuit row of block 2.
+        QJsonObject fila = filas2.at(1).toObject();
+        fila.insert(QStringLiteral("Bloque"), 2);
+        fila.insert(QStringLiteral("Circuito"), QLatin1String(columna) == QLatin1String("Humedos") ? 0 : 5);
+        for (const QString& k : fila.keys())
+            if (k.compare(QLatin1String(columna), Qt::CaseInsensitive) == 0)
+                fila.remove(k);
+        fila.insert(QLatin1String(columna), valor);
+        filas2.replace(1, fila);
+        otro.insert(QStringLiteral("Protecciones"), filas2);
+        QVERIFY(!IntercambioInstalacion::importar(c, QJsonDocument(otro).toJson(), &nuevo, &err));
+        QVERIFY2(err.startsWith(QStringLiteral("Protecciones[2], columna %1").arg(QLatin1String(columna))),
+                 qPrintable(err));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM Instalaciones")).toInt(), antes);
+    }
 }
 
 void TstCortocircuito::copiarYEliminar()
