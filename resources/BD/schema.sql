@@ -293,7 +293,12 @@ CREATE UNIQUE INDEX Versiones_Instalacion ON Versiones (idInstalacion);
 -- Bloque 0 / Circuito 0 the installation (IccRed: kA the distributor states
 -- at the C.G.P.); Bloque 1-4 / Circuito 0 the board of a block (PoderCorte
 -- kA, Sensibilidad mA); Bloque 1-4 / Circuito n the device of the block's
--- row n ("B", "C", "D" or "gG"). Empty values take the defaults.
+-- row n ("B", "C", "D" or "gG"). Empty values take the defaults. Material:
+-- "Cu" or "Al" chosen for a row (empty: the formula's); Alimenta: the board
+-- a branch line (Bloque 2) feeds (1 premises, 3 dwellings, 4 common
+-- services, 9 other; empty: proposed from its name); Humedos: -1 when a
+-- board serves damp places (24 V). The last three were added later: older
+-- databases get them at start.
 CREATE TABLE Protecciones (
   idInstalacion INTEGER NOT NULL,
   Bloque INTEGER NOT NULL,
@@ -301,7 +306,10 @@ CREATE TABLE Protecciones (
   Dispositivo TEXT(10),
   PoderCorte TEXT(10),
   Sensibilidad TEXT(10),
-  IccRed TEXT(10)
+  IccRed TEXT(10),
+  Material TEXT(10),
+  Alimenta INTEGER,
+  Humedos INTEGER
 );
 CREATE UNIQUE INDEX Protecciones_Circuito ON Protecciones (idInstalacion, Bloque, Circuito);
 

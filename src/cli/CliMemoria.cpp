@@ -92,6 +92,9 @@ void registrarCliMemoria(QVector<ComandoCli>& comandos)
          QStringLiteral("Corrientes de cortocircuito y comprobación de protecciones y tierra de una "
                         "instalación."),
          cortocircuito, false,
-         QStringLiteral("Una línea por cuadro y por circuito (cuadro, circuito, Icc máx., Icc mín., "
-                        "k·In, Lmáx, hallazgos) y después los hallazgos; sale con 1 si hay alguno.")});
+         QStringLiteral(
+             "La línea general tras los fusibles de la C.G.P. y una línea por cuadro y por circuito "
+             "(cuadro, circuito, Icc máx., Icc mín., corriente de disparo: k·In o fusión del fusible "
+             "gG en 5 s, Lmáx, hallazgos; «-» donde falta un dato) y después los hallazgos; sale con "
+             "1 si hay alguno, también si falta un dato.")});
 }

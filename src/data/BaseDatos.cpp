@@ -375,10 +375,34 @@ bool completarEsquema(Conexion& c, QString* error)
         }
         return out;
     };
+    // Columns added later to those tables (older databases lack them): the
+    // statements that add them, nothing when all are there.
+    auto columnasQueFaltan = [&]() -> std::optional<QStringList> {
+        QStringList out;
+        for (const QString& t : tablasAnadidas()) {
+            const auto e = Dialecto::existeTabla(c, t, &motivo);
+            if (!e)
+                return std::nullopt;
+            if (!*e)
+                continue;
+            const auto tiene = Dialecto::columnas(c, t, &motivo);
+            if (!tiene)
+                return std::nullopt;
+            for (const Dialecto::Columna& col : Dialecto::columnasEsquema(t))
+                if (std::none_of(tiene->begin(), tiene->end(), [&](const Dialecto::Columna& x) {
+                        return x.nombre.compare(col.nombre, Qt::CaseInsensitive) == 0;
+                    }))
+                    out << Dialecto::anadirColumna(c.motor(), t, col);
+        }
+        return out;
+    };
     auto lista = faltan();
     if (!lista)
         return fallar(motivo);
-    if (lista->isEmpty())
+    auto columnas = columnasQueFaltan();
+    if (!columnas)
+        return fallar(motivo);
+    if (lista->isEmpty() && columnas->isEmpty())
         return true;
     Transaccion t(c);
     if (!t.iniciada())
@@ -388,14 +412,20 @@ bool completarEsquema(Conexion& c, QString* error)
         if (!Dialecto::bloquearEsquema(c, &motivo))
             return fallar(motivo);
         lista = faltan();
-        if (!lista)
+        columnas = columnasQueFaltan();
+        if (!lista || !columnas)
             return fallar(motivo);
-        if (lista->isEmpty())
+        if (lista->isEmpty() && columnas->isEmpty())
             return true;
     }
     QSqlDatabase db = c.db();
-    if (!rellenarBaseDatos(db, c.motor(), *lista, &motivo))
+    if (!lista->isEmpty() && !rellenarBaseDatos(db, c.motor(), *lista, &motivo))
         return fallar(motivo);
+    for (const QString& sentencia : *columnas) {
+        QSqlQuery q(db);
+        if (!q.exec(sentencia))
+            return fallar(Dialecto::error(c.motor(), q.lastError()).descripcion);
+    }
     if (!t.confirmar())
         return fallar(Dialecto::error(c.motor(), c.db().lastError()).descripcion);
     return true;

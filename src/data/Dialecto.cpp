@@ -307,6 +307,12 @@ QStringList tablasEsquema()
     return l;
 }
 
+QString anadirColumna(Motor motor, const QString& tabla, const Columna& columna)
+{
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+        .arg(tabla, columna.nombre, motor == Motor::SQLite ? columna.tipo : tipoPostgres(columna.tipo));
+}
+
 QVector<Columna> columnasEsquema(const QString& tabla)
 {
     const TablaEsquema* t = tablaEsquema(tabla);

@@ -57,6 +57,8 @@ struct Columna {
 std::optional<QVector<Columna>> columnas(Conexion& c, const QString& tabla, QString* error = nullptr);
 // The schema's own column list of a table.
 QVector<Columna> columnasEsquema(const QString& tabla);
+// The statement that adds a column of the schema to an older table.
+QString anadirColumna(Motor motor, const QString& tabla, const Columna& columna);
 // Whether the open database holds the table.
 std::optional<bool> existeTabla(Conexion& c, const QString& tabla, QString* error = nullptr);
 // Whether the open database holds no table at all.

@@ -429,6 +429,30 @@ bool proteccionesQueCaben(const QVector<FilaImportada>& filas, QString* error)
                     .arg(CuadroCircuitos::kMaxCircuitos);
             return false;
         }
+        // The later columns hold what the screen can choose, or nothing.
+        const QString material = valorDe(filas[k], QStringLiteral("Material")).toString().trimmed();
+        const QVariant alimenta = valorDe(filas[k], QStringLiteral("Alimenta"));
+        const QVariant humedos = valorDe(filas[k], QStringLiteral("Humedos"));
+        const QString textoAlimenta = alimenta.isNull() ? QString() : alimenta.toString().trimmed();
+        const QString textoHumedos = humedos.isNull() ? QString() : humedos.toString().trimmed();
+        const char* malo = nullptr;
+        if (!material.isEmpty() &&
+            (c == 0 || (material.compare(QLatin1String("Cu"), Qt::CaseInsensitive) != 0 &&
+                        material.compare(QLatin1String("Al"), Qt::CaseInsensitive) != 0)))
+            malo = "Material (\"Cu\" o \"Al\" en la fila de un circuito)";
+        else if (!textoAlimenta.isEmpty() && (b != 2 || c == 0 ||
+                                              !QStringList{QStringLiteral("1"), QStringLiteral("3"),
+                                                           QStringLiteral("4"), QStringLiteral("9")}
+                                                   .contains(textoAlimenta)))
+            malo = "Alimenta (1, 3, 4 o 9 en la fila de una derivación individual)";
+        else if (!textoHumedos.isEmpty() &&
+                 (b < 1 || c != 0 ||
+                  (textoHumedos != QLatin1String("0") && textoHumedos != QLatin1String("-1"))))
+            malo = "Humedos (0 o -1 en la fila del cuadro de un bloque)";
+        if (malo) {
+            *error = QStringLiteral("Protecciones[%1], columna %2.").arg(k + 1).arg(QString::fromUtf8(malo));
+            return false;
+        }
         const QPair<int, int> clave(static_cast<int>(b), static_cast<int>(c));
         if (vistas.contains(clave)) {
             *error = QStringLiteral("Protecciones[%1]: la fila del bloque %2, circuito %3 está repetida.")

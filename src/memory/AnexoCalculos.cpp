@@ -43,6 +43,14 @@ const QString kTabla =
     QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" "
                    "style=\"border-collapse: collapse; border-color: #000000;\">");
 
+// "Correcto" only when every check of the row ran and passed.
+QString resultado(bool correcto, bool faltanDatos)
+{
+    if (correcto)
+        return celda(QStringLiteral("Correcto"));
+    return celda(faltanDatos ? QStringLiteral("Faltan datos") : QStringLiteral("Revisar"), false, "mal");
+}
+
 QString porDefecto(double v, bool defecto)
 {
     return num(v) + (defecto ? QStringLiteral(" *") : QString());
@@ -70,42 +78,59 @@ QString html(int id, const Resultado& r)
     // 1. The method.
     h += QStringLiteral(
         "<p class=\"seccion\">&nbsp;1. MÉTODO</p>"
-        "<p class=\"texto\">Método simplificado para una red de impedancia desconocida. Corriente de "
-        "cortocircuito en un punto: <b>Icc = 0,8 · U / R</b>, con U = 230 V (tensión entre fase y neutro) y "
-        "R "
-        "la resistencia del bucle fase + neutro desde el origen de la acometida hasta ese punto: "
-        "<b>R = Σ ρ · L · (1/S + 1/Sn)</b> sobre la acometida, la línea general de alimentación, la "
-        "derivación "
-        "individual y el circuito (Sn, sección del neutro: la de fase salvo que la fórmula de los "
-        "conductores "
-        "indique otra, como «3x150+1x95»).</p>"
-        "<p class=\"texto\"><b>Icc máxima</b> (al principio de cada cuadro, para el poder de corte): ρ a 20 "
-        "°C, "
-        "cobre 1/56 y aluminio 1/35 Ω·mm²/m, por el camino de menor resistencia. Cuando la empresa "
-        "distribuidora indica la Icc en la C.G.P., sustituye a la de la acometida.</p>"
-        "<p class=\"texto\"><b>Icc mínima</b> (al final de cada circuito, para el disparo magnético): ρ a la "
-        "temperatura máxima del aislamiento (termoplástico, 750 V: cobre 1/48, aluminio 1/30; termoestable, "
-        "0,6/1 kV: cobre 1/44, aluminio 1/28), por el camino de mayor resistencia (en un edificio, la "
-        "derivación individual más larga de su clase).</p>"
+        "<p class=\"texto\">Método simplificado para una red de impedancia desconocida: <b>Icc = 0,8 · U / "
+        "R</b>. El factor 0,8 representa todo lo que queda aguas arriba de la C.G.P.; la acometida es de la "
+        "empresa distribuidora y no se cuenta.</p>"
+        "<p class=\"texto\"><b>Icc máxima</b> (al principio de cada cuadro, para el poder de corte): U = 230 "
+        "V y <b>R = Σ ρ20 · L / S</b>, la resistencia del conductor de fase desde la C.G.P. hasta el cuadro "
+        "(la línea general de alimentación y la derivación individual más corta de las que lo alimentan), "
+        "con ρ a 20 °C: cobre 1/56 y aluminio 1/35 Ω·mm²/m. Cuando la empresa distribuidora indica la Icc en "
+        "la C.G.P., R suma delante 0,8 · 230 / Icc, de modo que en la C.G.P. resulta la indicada.</p>"
+        "<p class=\"texto\"><b>Icc mínima</b> (al final de cada circuito, para el disparo): el bucle sobre "
+        "la línea general de alimentación, la derivación individual más larga de las que alimentan el "
+        "cuadro y el circuito, con ρ a la temperatura máxima del aislamiento (termoplástico, 750 V: cobre "
+        "1/48, aluminio 1/30; termoestable, 0,6/1 kV: cobre 1/44, aluminio 1/28). Con neutro: <b>0,8 · 230 "
+        "/ Σ ρ · L · (1/S + 1/Sn)</b> (Sn, sección del neutro: la de fase salvo que la fórmula indique otra, "
+        "como «3x150+1x95»); trifásico sin neutro («3x6+T»): falta entre fases, <b>0,8 · 400 / Σ ρ · L · "
+        "(2/S)</b>. El material es el de cada conductor: cobre salvo que se elija aluminio o la fórmula "
+        "termine en «Al».</p>"
         "<p class=\"texto\"><b>Comprobaciones:</b> 1) poder de corte de los dispositivos de cada cuadro ≥ su "
-        "Icc máxima; 2) Icc mínima ≥ k · In, con k = 5 (curva B), 10 (curva C) y 20 (curva D); si no se "
-        "cumple, longitud máxima protegida Lmáx = (0,8 · U / (k · In) − R aguas arriba) / (ρ · (1/S + "
-        "1/Sn)); 3) sobrecarga: Ib ≤ In ≤ Iz para interruptores automáticos, In ≤ 0,9 · Iz para fusibles gG; "
-        "4) puesta a tierra: Rt · IΔn ≤ 24 V (viviendas y locales húmedos) o 50 V.</p>"
-        "<p class=\"texto\">Los valores marcados con * son los tomados por defecto: poder de corte 6 kA (el "
-        "mínimo admitido es 4,5 kA), sensibilidad 30 mA, interruptor de curva C (fusible gG en las "
+        "Icc máxima (y ≥ 4,5 kA); 2) Icc mínima ≥ k · In, con k = 5 (curva B), 10 (curva C) y 20 (curva D), "
+        "o ≥ la corriente que funde el fusible gG en 5 s (16 A: 65; 20: 85; 25: 110; 32: 150; 40: 190; 50: "
+        "250; 63: 320; 80: 425; 100: 580; 125: 715; 160: 950; 200: 1250; 250: 1650; 315: 2200; 400: 2840 "
+        "A), también para los fusibles de la C.G.P. sobre la línea general; longitud máxima protegida de "
+        "cada circuito Lmáx = (0,8 · U / Idisparo − R aguas arriba) / (ρ · (1/S + 1/Sn)), o (ρ · 2/S) sin "
+        "neutro; 3) sobrecarga: Ib ≤ In ≤ Iz para interruptores automáticos, Ib ≤ In ≤ 0,9 · Iz para "
+        "fusibles gG (Ib = P / U en los circuitos de vivienda y en las derivaciones individuales a la "
+        "potencia de su grado); 4) puesta a tierra: Rt · IΔn ≤ 24 V (instalaciones de viviendas y cuadros "
+        "de locales húmedos) o 50 V.</p>"
+        "<p class=\"texto\">Un dato que falta se señala con la casilla o columna que hay que llenar; ninguna "
+        "comprobación se da por correcta sin su cifra. Los valores marcados con * son los tomados por "
+        "defecto: poder de corte 6 kA, sensibilidad 30 mA, interruptor de curva C (fusible gG en las "
         "derivaciones individuales).</p><p>&nbsp;</p>");
 
-    // 2. General lines.
-    h += QStringLiteral("<p class=\"seccion\">&nbsp;2. LÍNEAS GENERALES</p>") + kTabla +
-         cabecera({QStringLiteral("Línea"), QStringLiteral("R a 20 °C (Ω)")}, {70, 30});
-    h += QStringLiteral("<tr>") + celda(QStringLiteral("Acometida")) +
-         celda(r.rAcometida20 ? num(*r.rAcometida20, "0.0000") : QStringLiteral("sin datos"), true) +
-         QStringLiteral("</tr><tr>") +
-         celda(r.edificio ? QStringLiteral("Línea General de Alimentación")
-                          : QStringLiteral("Derivación Individual")) +
-         celda(r.rLinea20 ? num(*r.rLinea20, "0.0000") : QStringLiteral("sin datos"), true) +
-         QStringLiteral("</tr></table>");
+    // 2. The general line behind the C.G.P. fuses.
+    const QString nombreLinea = r.edificio ? QStringLiteral("Línea General de Alimentación")
+                                           : QStringLiteral("Derivación Individual");
+    h += QStringLiteral("<p class=\"seccion\">&nbsp;2. LÍNEA GENERAL</p>") + kTabla +
+         cabecera({QStringLiteral("Línea"), QStringLiteral("R fase 20 °C (Ω)"), QStringLiteral("Ib (A)"),
+                   QStringLiteral("Fusibles C.G.P. In (A)"), QStringLiteral("Iz (A)"),
+                   QStringLiteral("Icc mín. (A)"), QStringLiteral("Fusión 5 s (A)"),
+                   QStringLiteral("Lmáx (m)"), QStringLiteral("Resultado")},
+                  {22, 11, 8, 11, 8, 10, 10, 9, 11});
+    if (!r.cuadros.isEmpty()) {
+        const ResultadoLinea& l = r.linea;
+        h += QStringLiteral("<tr>") + celda(nombreLinea) +
+             celda(l.r20 ? num(*l.r20, "0.0000") : QStringLiteral("-"), true) +
+             celda(l.ib > 0 ? num(l.ib) : QStringLiteral("-"), true) +
+             celda(l.in > 0 ? num(l.in) : QStringLiteral("-"), true) +
+             celda(l.iz > 0 ? num(l.iz) : QStringLiteral("-"), true) +
+             celda(l.iccMin ? amperios(*l.iccMin) : QStringLiteral("-"), true) +
+             celda(l.fusion ? amperios(*l.fusion) : QStringLiteral("-"), true) +
+             celda(l.lmax ? num(*l.lmax, "0.0") : QStringLiteral("-"), true) +
+             resultado(l.correcto(), !l.faltan.isEmpty()) + QStringLiteral("</tr>");
+    }
+    h += QStringLiteral("</table>");
     if (r.iccRed)
         h += QStringLiteral(
                  "<p class=\"texto\">Icc en la C.G.P. indicada por la empresa distribuidora: %1 kA.</p>")
@@ -128,9 +153,7 @@ QString html(int id, const Resultado& r)
              celda(q.sensibilidad ? porDefecto(*q.sensibilidad, q.sensibilidadPorDefecto)
                                   : QStringLiteral("-"),
                    true) +
-             celda(q.hallazgos.isEmpty() ? QStringLiteral("Correcto") : QStringLiteral("Revisar"), false,
-                   q.hallazgos.isEmpty() ? "v" : "mal") +
-             QStringLiteral("</tr>");
+             resultado(q.correcto(), !q.faltan.isEmpty()) + QStringLiteral("</tr>");
     }
     h += QStringLiteral("</table><p>&nbsp;</p>");
 
@@ -140,8 +163,8 @@ QString html(int id, const Resultado& r)
         h += QStringLiteral("<p class=\"texto\"><b>%1</b></p>").arg(esc(q.nombre)) + kTabla +
              cabecera({QStringLiteral("Nº"), QStringLiteral("Circuito"), QStringLiteral("Protección"),
                        QStringLiteral("Ib (A)"), QStringLiteral("In (A)"), QStringLiteral("Iz (A)"),
-                       QStringLiteral("Icc mín. (A)"), QStringLiteral("k·In (A)"), QStringLiteral("Lmáx (m)"),
-                       QStringLiteral("Resultado")},
+                       QStringLiteral("Icc mín. (A)"), QStringLiteral("Idisparo (A)"),
+                       QStringLiteral("Lmáx (m)"), QStringLiteral("Resultado")},
                       {5, 21, 13, 8, 8, 8, 10, 9, 9, 9});
         for (const ResultadoCircuito& c : q.circuitos) {
             h += QStringLiteral("<tr>") + celda(QString::number(c.fila), true) + celda(esc(c.nombre)) +
@@ -153,9 +176,7 @@ QString html(int id, const Resultado& r)
                  celda(c.iccMin ? amperios(*c.iccMin) : QStringLiteral("-"), true) +
                  celda(c.kIn ? amperios(*c.kIn) : QStringLiteral("-"), true) +
                  celda(c.lmax ? num(*c.lmax, "0.0") : QString(), true) +
-                 celda(c.hallazgos.isEmpty() ? QStringLiteral("Correcto") : QStringLiteral("Revisar"), false,
-                       c.hallazgos.isEmpty() ? "v" : "mal") +
-                 QStringLiteral("</tr>");
+                 resultado(c.correcto(), !c.faltan.isEmpty()) + QStringLiteral("</tr>");
         }
         h += QStringLiteral("</table><p>&nbsp;</p>");
     }
@@ -175,7 +196,9 @@ QString html(int id, const Resultado& r)
 
     // 6. Findings.
     h += QStringLiteral("<p class=\"seccion\">&nbsp;6. RESULTADO</p>");
-    if (r.hallazgos.isEmpty()) {
+    if (r.cuadros.isEmpty()) {
+        h += QStringLiteral("<p class=\"texto\">No hay circuitos que calcular.</p>");
+    } else if (r.hallazgos.isEmpty()) {
         h += QStringLiteral("<p class=\"texto\">Todas las comprobaciones son correctas.</p>");
     } else {
         for (const QString& l : r.hallazgos)

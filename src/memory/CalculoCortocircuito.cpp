@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 #include "data/Conectar.h"
+#include "memory/Calculos.h"
 #include "memory/CuadroCircuitos.h"
 
 #include <QRegularExpression>
@@ -80,6 +81,17 @@ std::optional<double> seccionFormula(const QString& conductores)
     return g[0].seccion;
 }
 
+bool sinNeutro(const QString& conductores)
+{
+    const QVector<Grupo> g = grupos(conductores);
+    return !g.isEmpty() && g[0].numero == 3 && !(g.size() >= 2 && g[1].numero == 1);
+}
+
+bool formulaAluminio(const QString& conductores)
+{
+    return Calculos::conductorAluminio(conductores);
+}
+
 std::optional<Dispositivo> dispositivoDe(const QString& texto)
 {
     const QString t = texto.trimmed().toUpper();
@@ -135,17 +147,154 @@ Dispositivo dispositivoPorDefecto(int bloque)
     return bloque == 2 ? Dispositivo::FusibleGG : Dispositivo::CurvaC;
 }
 
+std::optional<double> fusion5s(double in)
+{
+    static const std::pair<double, double> tabla[] = {
+        {16, 65},   {20, 85},   {25, 110},  {32, 150},   {40, 190},   {50, 250},   {63, 320},  {80, 425},
+        {100, 580}, {125, 715}, {160, 950}, {200, 1250}, {250, 1650}, {315, 2200}, {400, 2840}};
+    if (in <= 0)
+        return std::nullopt;
+    for (const auto& [calibre, corriente] : tabla)
+        if (in <= calibre)
+            return corriente;
+    return std::nullopt;
+}
+
+std::optional<double> corrienteDisparo(Dispositivo d, double in)
+{
+    if (in <= 0)
+        return std::nullopt;
+    if (d == Dispositivo::FusibleGG)
+        return fusion5s(in);
+    return multiploDisparo(d) * in;
+}
+
+double iccMaxima(double rFase20, std::optional<double> iccRedKA)
+{
+    const double u = kFactor * kTension;
+    double r = rFase20;
+    if (iccRedKA && *iccRedKA > 0)
+        r += u / (*iccRedKA * 1000.0);
+    return r > 0 ? u / r : 0.0;
+}
+
+double iccMinima(double rBucle, bool entreFases)
+{
+    return rBucle > 0 ? kFactor * (entreFases ? kTensionFases : kTension) / rBucle : 0.0;
+}
+
+double longitudMaxima(double disparo, double rAguasArriba, double rPorMetro, bool entreFases)
+{
+    if (disparo <= 0 || rPorMetro <= 0)
+        return 0.0;
+    const double u = kFactor * (entreFases ? kTensionFases : kTension);
+    return std::max(0.0, (u / disparo - rAguasArriba) / rPorMetro);
+}
+
+Alimenta alimentaPorNombre(const QString& nombre)
+{
+    const QString n = nombre.toUpper();
+    if (n.contains(QLatin1String("SERV")) || n.contains(QLatin1String("COMUN")))
+        return Alimenta::Servicios;
+    if (n.contains(QLatin1String("LOCAL")) || n.contains(QLatin1String("OFICINA")) ||
+        n.contains(QLatin1String("COMERCIAL")))
+        return Alimenta::Locales;
+    return Alimenta::Viviendas;
+}
+
+QString textoAlimenta(Alimenta a)
+{
+    switch (a) {
+    case Alimenta::Locales:
+        return QStringLiteral("Locales");
+    case Alimenta::Servicios:
+        return QStringLiteral("Servicios Comunes");
+    case Alimenta::Otro:
+        return QStringLiteral("Otro");
+    case Alimenta::Viviendas:
+    case Alimenta::SinElegir:
+        break;
+    }
+    return QStringLiteral("Viviendas");
+}
+
+std::optional<Alimenta> alimentaDe(const QString& guardado)
+{
+    switch (guardado.trimmed().toInt()) {
+    case 1:
+        return Alimenta::Locales;
+    case 3:
+        return Alimenta::Viviendas;
+    case 4:
+        return Alimenta::Servicios;
+    case 9:
+        return Alimenta::Otro;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> valorInutilizable(Valor campo, const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    QString que;
+    double maximo = 0;
+    switch (campo) {
+    case Valor::IccRed:
+        que = QStringLiteral("la Icc en la C.G.P. (kA)");
+        maximo = 100;
+        break;
+    case Valor::PoderCorte:
+        que = QStringLiteral("el poder de corte (kA)");
+        maximo = 100;
+        break;
+    case Valor::Sensibilidad:
+        que = QStringLiteral("la sensibilidad (mA)");
+        maximo = 3000;
+        break;
+    }
+    static const QRegularExpression numero(QStringLiteral("^\\d+(,\\d+)?$"));
+    const auto v = numero.match(t).hasMatch() ? Numeros::leerDecimal(t) : std::nullopt;
+    if (!v || !std::isfinite(*v) || *v <= 0 || *v > maximo)
+        return QStringLiteral("«%1» no vale para %2: escriba un número mayor que 0 y no mayor que %3, con "
+                              "coma decimal.")
+            .arg(t, que, Numeros::formatear(maximo, QStringLiteral("0")));
+    return std::nullopt;
+}
+
+Material materialFila(const Protecciones& p, int bloque, int fila, const QString& conductores)
+{
+    const QString elegido =
+        bloque >= 1 && bloque <= 4 ? p.materiales[bloque - 1].value(fila - 1).trimmed().toUpper() : QString();
+    if (elegido == QLatin1String("AL"))
+        return Material::Aluminio;
+    if (elegido == QLatin1String("CU"))
+        return Material::Cobre;
+    return formulaAluminio(conductores) ? Material::Aluminio : Material::Cobre;
+}
+
+Alimenta alimentaFila(const Protecciones& p, int fila, const QString& nombre, bool* propuesto)
+{
+    const auto a = alimentaDe(p.alimenta.value(fila - 1));
+    if (propuesto)
+        *propuesto = !a.has_value();
+    return a.value_or(alimentaPorNombre(nombre));
+}
+
 bool Protecciones::vacia() const
 {
-    if (!iccRed.trimmed().isEmpty())
+    auto vacias = [](const QVector<QString>& v) {
+        return std::all_of(v.begin(), v.end(), [](const QString& t) { return t.trimmed().isEmpty(); });
+    };
+    if (!iccRed.trimmed().isEmpty() || !vacias(alimenta))
         return false;
-    for (int b = 0; b < 4; ++b) {
-        if (!poderCorte[b].trimmed().isEmpty() || !sensibilidad[b].trimmed().isEmpty())
+    for (int b = 0; b < 4; ++b)
+        if (!poderCorte[b].trimmed().isEmpty() || !sensibilidad[b].trimmed().isEmpty() || humedos[b] ||
+            !vacias(dispositivos[b]) || !vacias(materiales[b]))
             return false;
-        for (const QString& d : dispositivos[b])
-            if (!d.trimmed().isEmpty())
-                return false;
-    }
     return true;
 }
 
@@ -210,20 +359,35 @@ std::optional<double> decimal(const QString& texto)
 }
 
 // One conductor run: material, insulation, length (m), sections (mm²).
+// Lengths and sections that are empty, zero or negative are missing.
 struct Tramo {
     Material material = Material::Cobre;
     Aislamiento aislamiento = Aislamiento::Termoestable;
-    double longitud = 0;
-    double seccion = 0;
-    double neutro = 0;
-    bool valido() const { return longitud > 0 && seccion > 0 && neutro > 0; }
-    double factor() const { return longitud * (1.0 / seccion + 1.0 / neutro); }
-    double r20() const { return valido() ? resistividad20(material) * factor() : 0.0; }
-    double rCaliente() const
+    std::optional<double> longitud;
+    std::optional<double> seccion;
+    double neutro = 0;       // the neutral's section (the phase's when not reduced)
+    bool entreFases = false; // three phases without neutral
+    bool completo() const { return longitud && seccion; }
+    // Ω of the phase conductor at 20 °C.
+    double fase20() const { return completo() ? resistividad20(material) * *longitud / *seccion : 0.0; }
+    // Ω per metre of the hot loop: phase and neutral, or two phases.
+    double porMetro(bool fases) const
     {
-        return valido() ? resistividadCaliente(material, aislamiento) * factor() : 0.0;
+        if (!seccion)
+            return 0.0;
+        return resistividadCaliente(material, aislamiento) *
+               (fases ? 2.0 / *seccion : 1.0 / *seccion + 1.0 / neutro);
     }
+    double bucle(bool fases) const { return completo() ? *longitud * porMetro(fases) : 0.0; }
 };
+
+std::optional<double> positivo(const QString& texto)
+{
+    const auto v = decimal(texto);
+    if (v && *v > 0 && std::isfinite(*v))
+        return v;
+    return std::nullopt;
+}
 
 Tramo tramo(Material m, const QString& seccion, const QString& conductores, const QString& longitud,
             const QString& aislamiento)
@@ -231,20 +395,28 @@ Tramo tramo(Material m, const QString& seccion, const QString& conductores, cons
     Tramo t;
     t.material = m;
     t.aislamiento = aislamientoDe(aislamiento);
-    t.longitud = Numeros::Val(longitud);
+    t.longitud = positivo(longitud);
     // The formula is read only when it can tell something: a reduced
-    // neutral ("+1x95") or the section of an empty cell.
-    const std::optional<double> s = decimal(seccion);
-    const bool formula = !s || conductores.contains(QLatin1Char('+'));
-    const QVector<Grupo> g = formula ? grupos(conductores) : QVector<Grupo>();
-    t.seccion = s ? *s : (g.isEmpty() ? 0.0 : g[0].seccion);
-    t.neutro = g.size() >= 2 && g[0].numero == 3 && g[1].numero == 1 ? g[1].seccion : t.seccion;
+    // neutral ("+1x95"), no neutral, or the section of an empty cell.
+    const QVector<Grupo> g = grupos(conductores);
+    if (const auto s = positivo(seccion))
+        t.seccion = s;
+    else if (!seccion.trimmed().isEmpty())
+        t.seccion = std::nullopt; // "0" or unreadable: missing, never the formula's
+    else if (!g.isEmpty())
+        t.seccion = g[0].seccion;
+    t.entreFases = sinNeutro(conductores);
+    t.neutro = t.seccion ? *t.seccion : 0.0;
+    if (g.size() >= 2 && g[0].numero == 3 && g[1].numero == 1)
+        t.neutro = g[1].seccion;
     return t;
 }
 
-Tramo tramoFila(const Fila& f)
+Tramo tramoFila(const Entrada& e, int bloque, int fila)
 {
-    return tramo(Material::Cobre, f[CuadroCircuitos::ColSeccion], f[CuadroCircuitos::ColConductores],
+    const Fila& f = e.bloques[bloque - 1][fila - 1];
+    return tramo(materialFila(e.protecciones, bloque, fila, f[CuadroCircuitos::ColConductores]),
+                 f[CuadroCircuitos::ColSeccion], f[CuadroCircuitos::ColConductores],
                  f[CuadroCircuitos::ColLongitud], f[CuadroCircuitos::ColAislamiento]);
 }
 
@@ -253,34 +425,29 @@ bool hayCircuitos(const QVector<Fila>& filas)
     return std::any_of(filas.begin(), filas.end(), [](const Fila& f) { return hayCircuito(f); });
 }
 
-// The branch lines that feed the board of a block, in a building.
-QVector<Tramo> derivacionesDe(int bloque, const QVector<Fila>& derivaciones, const QVector<Tramo>& tramos)
+// The current the overload check compares with In: P / U for the circuits
+// of a dwelling (block 3) and for a single-phase branch line at one of the
+// grades' powers, as the regulation defines a grade (U · In); elsewhere the
+// row's computed intensity.
+double intensidadComprobacion(int bloque, const Fila& f)
 {
-    QVector<Tramo> servicios, locales, viviendas, todas;
-    for (int i = 0; i < derivaciones.size(); ++i) {
-        const Tramo& t = tramos[i];
-        if (!t.valido())
-            continue;
-        const QString nombre = derivaciones[i][CuadroCircuitos::ColNombre].toUpper();
-        todas.append(t);
-        if (nombre.contains(QLatin1String("SERVICIO")))
-            servicios.append(t);
-        else if (nombre.contains(QLatin1String("LOCAL")) || nombre.contains(QLatin1String("OFICINA")))
-            locales.append(t);
-        else
-            viviendas.append(t);
-    }
-    QVector<Tramo> noServicios = locales + viviendas;
-    if (noServicios.isEmpty())
-        noServicios = todas;
-    switch (bloque) {
-    case 4:
-        return servicios.isEmpty() ? todas : servicios;
-    case 1:
-        return locales.isEmpty() ? noServicios : locales;
-    default:
-        return viviendas.isEmpty() ? noServicios : viviendas;
-    }
+    const double ib = decimal(f[CuadroCircuitos::ColIntensidad]).value_or(0);
+    const auto p = positivo(f[CuadroCircuitos::ColPotencia]);
+    const auto u = positivo(f[CuadroCircuitos::ColTension]);
+    const bool trifasica = f[CuadroCircuitos::ColFases].trimmed().toUpper().startsWith(QLatin1String("TRI"));
+    if (!p || !u || trifasica)
+        return ib;
+    static const double grados[] = {5750, 7360, 9200, 11500, 14490};
+    const bool grado =
+        std::any_of(std::begin(grados), std::end(grados), [&](double g) { return std::abs(g - *p) < 0.5; });
+    if (bloque == 3 || (bloque == 2 && grado))
+        return *p / *u;
+    return ib;
+}
+
+QString donde(int bloque, int fila)
+{
+    return QStringLiteral("circuito nº %1%2").arg(fila).arg(deBloque(bloque));
 }
 
 } // namespace
@@ -292,72 +459,124 @@ bool hayCircuito(const Fila& f)
            !f[CuadroCircuitos::ColPIA].trimmed().isEmpty();
 }
 
-bool tension24V(const QString& descripcionUso, const CuadroCircuitos::Bloques& bloques)
+bool tipoVivienda(const QString& tipo)
 {
-    return descripcionUso.toUpper().contains(QLatin1String("VIVIENDA")) || hayCircuitos(bloques[2]);
+    const QStringList partes = tipo.trimmed().toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (partes.size() < 2 || partes[1] != QLatin1String("1"))
+        return false;
+    return partes[0] == QLatin1String("E") || partes[0] == QLatin1String("F");
+}
+
+bool tension24V(const QString& tipo, const CuadroCircuitos::Bloques& bloques)
+{
+    return tipoVivienda(tipo) || hayCircuitos(bloques[2]);
 }
 
 Resultado calcular(const Entrada& e)
 {
     Resultado r;
     const Memoria::Cajas& c = e.cajas;
-    const double u = kFactor * kTension; // 184 V
+    if (!std::any_of(e.bloques.begin(), e.bloques.end(),
+                     [](const QVector<Fila>& f) { return hayCircuitos(f); }))
+        return r; // no board, nothing to compute
 
-    // The two fixed rows.
-    const bool acometidaAl = e.mate && (*e.mate == 1 || *e.mate == 2)
-                                 ? *e.mate == 2
-                                 : c[7].trimmed().toUpper() == QLatin1String("AL");
-    const Tramo acometida =
-        tramo(acometidaAl ? Material::Aluminio : Material::Cobre, c[58], c[56], c[68], c[60]);
-    const Tramo linea =
-        tramo(c[13].trimmed().toUpper() == QLatin1String("AL") ? Material::Aluminio : Material::Cobre, c[59],
-              c[57], c[69], c[61]);
-    if (acometida.valido())
-        r.rAcometida20 = acometida.r20();
-    if (linea.valido())
-        r.rLinea20 = linea.r20();
-    double rAguas20 = acometida.r20();
-    if (const auto red = decimal(e.protecciones.iccRed); red && *red > 0) {
-        r.iccRed = *red;
-        rAguas20 = u / (*red * 1000.0);
-    }
-    rAguas20 += linea.r20();
-    const double rAguasCaliente = acometida.rCaliente() + linea.rCaliente();
+    auto anadir = [&r](QStringList& lista, const QString& linea) {
+        lista.append(linea);
+        r.hallazgos.append(linea);
+    };
+    // A missing datum may stop several figures: listed once.
+    auto falta = [&r](QStringList& lista, const QString& linea) {
+        if (!lista.contains(linea))
+            lista.append(linea);
+        if (!r.hallazgos.contains(linea))
+            r.hallazgos.append(linea);
+    };
 
     const QVector<Fila>& derivaciones = e.bloques[1];
+    r.edificio = hayCircuitos(derivaciones);
+    // A stated value that cannot be used is never replaced by a default.
+    QStringList inutilizables;
+    if (const auto m = valorInutilizable(Valor::IccRed, e.protecciones.iccRed))
+        falta(inutilizables, QStringLiteral("- %1 Corríjala en la pantalla Protecciones.\n").arg(*m));
+    else if (const auto red = positivo(e.protecciones.iccRed))
+        r.iccRed = *red;
+
+    // The general supply line (the branch line of a single installation),
+    // from the C.G.P.
+    const QString nombreLinea = r.edificio ? QStringLiteral("la línea general de alimentación")
+                                           : QStringLiteral("la derivación individual");
+    const Material materialLinea = c[13].trimmed().toUpper() == QLatin1String("AL") || formulaAluminio(c[57])
+                                       ? Material::Aluminio
+                                       : Material::Cobre;
+    const Tramo linea = tramo(materialLinea, c[59], c[57], c[69], c[61]);
+    ResultadoLinea& rl = r.linea;
+    if (!linea.longitud)
+        falta(rl.faltan, QStringLiteral("- Falta la longitud de %1 (casilla 69).\n").arg(nombreLinea));
+    if (!linea.seccion)
+        falta(rl.faltan, QStringLiteral("- Falta la sección de %1 (casilla 59).\n").arg(nombreLinea));
+    if (linea.completo())
+        rl.r20 = linea.fase20();
+
+    // The fuses of the C.G.P. protect the line: Ib ≤ In ≤ 0,9 · Iz, and its
+    // minimum current melts them within 5 s.
+    rl.in = positivo(c[10]).value_or(0);
+    rl.iz = positivo(c[65]).value_or(0);
+    rl.ib = positivo(c[55]).value_or(0);
+    if (rl.in <= 0)
+        falta(rl.faltan,
+              QStringLiteral("- Falta la intensidad de los fusibles de la C.G.P. (casilla 10).\n"));
+    if (rl.iz <= 0)
+        falta(rl.faltan,
+              QStringLiteral("- Falta la intensidad admisible de %1 (casilla 65).\n").arg(nombreLinea));
+    if (rl.ib <= 0)
+        falta(rl.faltan, QStringLiteral("- Falta la intensidad de cálculo de %1 (casilla 55): indique la "
+                                        "potencia prevista de la instalación.\n")
+                             .arg(nombreLinea));
+    if (rl.in > 0 && rl.ib > rl.in)
+        anadir(rl.hallazgos, QStringLiteral("- La intensidad de cálculo de %1 (Ib = %2 A) es mayor que la de "
+                                            "los fusibles de la C.G.P. (In = %3 A).\n")
+                                 .arg(nombreLinea, num(rl.ib), num(rl.in)));
+    if (rl.in > 0 && rl.iz > 0 && rl.in > 0.9 * rl.iz)
+        anadir(rl.hallazgos,
+               QStringLiteral("- Los fusibles de la C.G.P. (In = %1 A) son mayores que 0,9 veces la "
+                              "intensidad admisible de %2 (0,9 · Iz = %3 A).\n")
+                   .arg(num(rl.in), nombreLinea, num(0.9 * rl.iz)));
+    if (linea.completo())
+        rl.iccMin = iccMinima(linea.bucle(linea.entreFases), linea.entreFases);
+    if (rl.in > 0) {
+        rl.fusion = fusion5s(rl.in);
+        if (!rl.fusion)
+            anadir(rl.hallazgos, QStringLiteral("- Los fusibles de la C.G.P. (In = %1 A) pasan de 400 A: la "
+                                                "tabla de fusión en 5 s no los recoge.\n")
+                                     .arg(num(rl.in)));
+    }
+    if (rl.fusion && linea.completo()) {
+        rl.lmax = longitudMaxima(*rl.fusion, 0.0, linea.porMetro(linea.entreFases), linea.entreFases);
+        if (*rl.iccMin < *rl.fusion)
+            anadir(
+                rl.hallazgos,
+                QStringLiteral("- Los fusibles de la C.G.P. (In = %1 A) no funden en 5 s con la Icc mínima "
+                               "al final de %2 (%3 A < %4 A): la longitud máxima protegida es %5 m y "
+                               "tiene %6 m.\n")
+                    .arg(num(rl.in), nombreLinea, amperios(*rl.iccMin), amperios(*rl.fusion),
+                         num(*rl.lmax, "0.0"), num(*linea.longitud)));
+    }
+    const double iga = positivo(c[16]).value_or(0);
+    if (!r.edificio && iga > 0 && rl.iz > 0 && iga > rl.iz)
+        anadir(rl.hallazgos, QStringLiteral("- El Interruptor General Automático (In = %1 A) es mayor que la "
+                                            "intensidad admisible de la Derivación Individual (Iz = %2 A).\n")
+                                 .arg(num(iga), num(rl.iz)));
+
+    // The branch lines, with the board each one feeds.
     QVector<Tramo> tramosDerivacion;
-    tramosDerivacion.reserve(derivaciones.size());
-    for (const Fila& f : derivaciones)
-        tramosDerivacion.append(tramoFila(f));
-    r.edificio = std::any_of(tramosDerivacion.begin(), tramosDerivacion.end(),
-                             [](const Tramo& t) { return t.valido(); });
+    QVector<Alimenta> alimentan;
+    for (int f = 1; f <= derivaciones.size(); ++f) {
+        tramosDerivacion.append(tramoFila(e, 2, f));
+        alimentan.append(alimentaFila(e.protecciones, f, derivaciones[f - 1][CuadroCircuitos::ColNombre]));
+    }
 
     // The board the memory's PROTECCIÓN frame describes.
     const int cuadroMemoria = hayCircuitos(e.bloques[2]) ? 3 : 1;
-
-    auto anadir = [&r](QStringList& donde, const QString& linea) {
-        donde.append(linea);
-        r.hallazgos.append(linea);
-    };
-
-    // The fuses of the C.G.P. protect the general supply line (or the
-    // branch line of a single installation).
-    const double fusibleCGP = Numeros::Val(c[10]);
-    const double izLinea = Numeros::Val(c[65]);
-    const QString nombreLinea = r.edificio ? QStringLiteral("la Línea General de Alimentación")
-                                           : QStringLiteral("la Derivación Individual");
-    QStringList generales;
-    if (fusibleCGP > 0 && izLinea > 0 && fusibleCGP > 0.9 * izLinea)
-        anadir(generales,
-               QStringLiteral("- Los fusibles de la C.G.P. (In = %1 A) son mayores que 0,9 veces la "
-                              "intensidad admisible de %2 (0,9 · Iz = %3 A).\n")
-                   .arg(num(fusibleCGP), nombreLinea, num(0.9 * izLinea)));
-    const double iga = Numeros::Val(c[16]);
-    if (!r.edificio && iga > 0 && izLinea > 0 && iga > izLinea)
-        anadir(generales, QStringLiteral("- El Interruptor General Automático (In = %1 A) es mayor que la "
-                                         "intensidad admisible de la Derivación Individual (Iz = %2 A).\n")
-                              .arg(num(iga), num(izLinea)));
-
     const int orden[] = {1, 4, 3, 2};
     for (const int bloque : orden) {
         const QVector<Fila>& filas = e.bloques[bloque - 1];
@@ -366,46 +585,94 @@ Resultado calcular(const Entrada& e)
         ResultadoCuadro cuadro;
         cuadro.bloque = bloque;
         cuadro.nombre = nombreCuadro(bloque);
+        cuadro.faltan = rl.faltan.filter(QRegularExpression(QStringLiteral("casilla (69|59)")));
 
-        // The path to the start of the board.
-        double r20 = rAguas20;
-        double rCal = rAguasCaliente;
+        // The path from the C.G.P. to the start of the board: the line, and
+        // in a building the branch lines that feed it (the shortest for the
+        // maximum, the longest for the minimum).
+        double r20 = linea.fase20();
+        double rBucle = linea.bucle(false), rFases = linea.bucle(true);
         if (r.edificio && bloque != 2) {
-            const QVector<Tramo> der = derivacionesDe(bloque, derivaciones, tramosDerivacion);
-            double menor = 0, mayor = 0;
-            for (int i = 0; i < der.size(); ++i) {
-                menor = i == 0 ? der[i].r20() : std::min(menor, der[i].r20());
-                mayor = std::max(mayor, der[i].rCaliente());
+            bool alguna = false;
+            std::optional<double> menor;
+            double mayorBucle = 0, mayorFases = 0;
+            for (int i = 0; i < derivaciones.size(); ++i) {
+                if (!hayCircuito(derivaciones[i]) || static_cast<int>(alimentan[i]) != bloque)
+                    continue;
+                alguna = true;
+                const Tramo& t = tramosDerivacion[i];
+                if (!t.completo()) {
+                    // Its own row names what is missing.
+                    cuadro.faltan.append(QStringLiteral("- Faltan datos de la derivación individual que lo "
+                                                        "alimenta (circuito nº %1 de las Derivaciones "
+                                                        "Individuales).\n")
+                                             .arg(i + 1));
+                    continue;
+                }
+                menor = menor ? std::min(*menor, t.fase20()) : t.fase20();
+                mayorBucle = std::max(mayorBucle, t.bucle(false));
+                mayorFases = std::max(mayorFases, t.bucle(true));
             }
-            r20 += menor;
-            rCal += mayor;
+            if (!alguna)
+                falta(
+                    cuadro.faltan,
+                    QStringLiteral("- Ninguna derivación individual alimenta el cuadro de %1: elija cuál en "
+                                   "la pantalla Protecciones.\n")
+                        .arg(cuadro.nombre));
+            r20 += menor.value_or(0);
+            rBucle += mayorBucle;
+            rFases += mayorFases;
         }
-        if (r20 > 0) {
+        // What the circuits' minimum needs; the maximum also needs the
+        // distributor's figure when one is stated.
+        const QStringList faltaCamino = cuadro.faltan;
+        cuadro.faltan += inutilizables;
+        if (cuadro.faltan.isEmpty()) {
             cuadro.rMin20 = r20;
-            cuadro.iccMax = u / r20;
+            cuadro.iccMax = iccMaxima(r20, r.iccRed);
             cuadro.iccRed = r.iccRed.has_value();
         }
-        cuadro.rMaxCaliente = rCal;
 
-        // Breaking capacity and sensitivity of the board's devices.
+        // Breaking capacity, sensitivity and contact voltage of the board.
         if (bloque != 2) {
             const int i = bloque - 1;
             const QString pdc = bloque == cuadroMemoria ? c[17] : e.protecciones.poderCorte[i];
             const QString sens = bloque == cuadroMemoria ? c[19] : e.protecciones.sensibilidad[i];
             cuadro.datosMemoria = bloque == cuadroMemoria;
-            const auto p = decimal(pdc);
-            cuadro.poderCorte = p && *p > 0 ? *p : kPoderCorte;
-            cuadro.poderCortePorDefecto = !(p && *p > 0);
-            const auto s = decimal(sens);
-            cuadro.sensibilidad = s && *s > 0 ? *s : kSensibilidad;
-            cuadro.sensibilidadPorDefecto = !(s && *s > 0);
-            if (*cuadro.poderCorte < kPoderCorteMinimo)
+            auto lugar = [&cuadro](int caja) {
+                return cuadro.datosMemoria
+                           ? QStringLiteral("en la casilla %1 de la Memoria Técnica I").arg(caja)
+                           : QStringLiteral("en la pantalla Protecciones");
+            };
+            cuadro.tensionLimite = e.locales24V || e.protecciones.humedos[i] ? 24 : 50;
+            // The memory's boxes are read as they always were ("30 mA" is
+            // 30); the screen's values must be plain numbers.
+            auto inutilizable = [&](Valor campo, const QString& t) {
+                return cuadro.datosMemoria && positivo(t) ? std::nullopt : valorInutilizable(campo, t);
+            };
+            if (const auto m = inutilizable(Valor::PoderCorte, pdc)) {
+                falta(cuadro.faltan,
+                      QStringLiteral("- Cuadro de %1: %2 Corríjalo %3.\n").arg(cuadro.nombre, *m, lugar(17)));
+            } else {
+                const auto p = positivo(pdc);
+                cuadro.poderCorte = p.value_or(kPoderCorte);
+                cuadro.poderCortePorDefecto = !p;
+            }
+            if (const auto m = inutilizable(Valor::Sensibilidad, sens)) {
+                falta(cuadro.faltan,
+                      QStringLiteral("- Cuadro de %1: %2 Corríjala %3.\n").arg(cuadro.nombre, *m, lugar(19)));
+            } else {
+                const auto s = positivo(sens);
+                cuadro.sensibilidad = s.value_or(kSensibilidad);
+                cuadro.sensibilidadPorDefecto = !s;
+            }
+            if (cuadro.poderCorte && *cuadro.poderCorte < kPoderCorteMinimo)
                 anadir(cuadro.hallazgos,
                        QStringLiteral(
                            "- El poder de corte de los dispositivos del cuadro de %1 (%2 kA) es menor "
                            "que el mínimo de 4,5 kA.\n")
                            .arg(cuadro.nombre, num(*cuadro.poderCorte)));
-            if (cuadro.iccMax && *cuadro.poderCorte * 1000.0 < *cuadro.iccMax)
+            if (cuadro.iccMax && cuadro.poderCorte && *cuadro.poderCorte * 1000.0 < *cuadro.iccMax)
                 anadir(cuadro.hallazgos,
                        QStringLiteral(
                            "- El poder de corte de los dispositivos del cuadro de %1 (%2 kA) es menor "
@@ -425,32 +692,54 @@ Resultado calcular(const Entrada& e)
             const auto d = dispositivoDe(guardados.value(f - 1));
             rc.dispositivo = d.value_or(dispositivoPorDefecto(bloque));
             rc.dispositivoPorDefecto = !d.has_value();
-            rc.ib = decimal(fila[CuadroCircuitos::ColIntensidad]).value_or(0);
-            rc.in = Numeros::Val(fila[CuadroCircuitos::ColPIA]);
-            rc.iz = Numeros::Val(fila[CuadroCircuitos::ColIMA]);
-            const Tramo t = tramoFila(fila);
-            const double rho = resistividadCaliente(t.material, t.aislamiento);
-            if (t.valido() && rCal + t.rCaliente() > 0)
-                rc.iccMin = u / (rCal + t.rCaliente());
-            const int k = multiploDisparo(rc.dispositivo);
-            auto donde = [f, bloque] {
-                return QStringLiteral("circuito nº %1%2").arg(f).arg(deBloque(bloque));
-            };
-            if (k > 0 && rc.in > 0) {
-                rc.kIn = k * rc.in;
-                if (rc.iccMin && *rc.iccMin < *rc.kIn) {
-                    rc.lmax =
-                        std::max(0.0, (u / *rc.kIn - rCal) / (rho * (1.0 / t.seccion + 1.0 / t.neutro)));
+            rc.ib = intensidadComprobacion(bloque, fila);
+            rc.in = positivo(fila[CuadroCircuitos::ColPIA]).value_or(0);
+            rc.iz = positivo(fila[CuadroCircuitos::ColIMA]).value_or(0);
+            const Tramo t = tramoFila(e, bloque, f);
+            rc.material = t.material;
+            rc.entreFases = t.entreFases;
+            const QString aqui = donde(bloque, f);
+
+            // What the figures need: the board's path, and the row's own cells.
+            rc.faltan = faltaCamino;
+            if (!t.longitud)
+                falta(rc.faltan,
+                      QStringLiteral("- Falta la longitud del %1 (columna Longitud).\n").arg(aqui));
+            if (!t.seccion)
+                falta(rc.faltan, QStringLiteral("- Falta la sección del %1 (columna Sección).\n").arg(aqui));
+            if (rc.in <= 0)
+                falta(rc.faltan,
+                      QStringLiteral("- Falta la intensidad de la protección del %1 (columna C/C PIA).\n")
+                          .arg(aqui));
+            const double rAguas = t.entreFases ? rFases : rBucle;
+            if (faltaCamino.isEmpty() && t.completo())
+                rc.iccMin = iccMinima(rAguas + t.bucle(t.entreFases), t.entreFases);
+            rc.kIn = corrienteDisparo(rc.dispositivo, rc.in);
+            if (rc.dispositivo == Dispositivo::FusibleGG && rc.in > 0 && !rc.kIn)
+                anadir(rc.hallazgos,
+                       QStringLiteral("- El fusible gG del %1 (In = %2 A) pasa de 400 A: la tabla "
+                                      "de fusión en 5 s no lo recoge.\n")
+                           .arg(aqui, num(rc.in)));
+            if (rc.kIn && faltaCamino.isEmpty() && t.seccion)
+                rc.lmax = longitudMaxima(*rc.kIn, rAguas, t.porMetro(t.entreFases), t.entreFases);
+            if (rc.iccMin && rc.kIn && rc.lmax && *rc.iccMin < *rc.kIn) {
+                if (rc.dispositivo == Dispositivo::FusibleGG)
+                    anadir(rc.hallazgos,
+                           QStringLiteral("- El fusible gG del %1 (In = %2 A) no funde en 5 s: su Icc mínima "
+                                          "(%3 A) es menor que %4 A; la longitud máxima protegida es %5 m "
+                                          "y tiene %6 m.\n")
+                               .arg(aqui, num(rc.in), amperios(*rc.iccMin), amperios(*rc.kIn),
+                                    num(*rc.lmax, "0.0"), num(*t.longitud)));
+                else
                     anadir(rc.hallazgos,
                            QStringLiteral(
                                "- El %1 no queda protegido contra cortocircuitos: su Icc mínima (%2 A) "
                                "es menor que %3 · In (%4 A); con el PIA de curva %5 la longitud "
                                "máxima protegida es %6 m y tiene %7 m.\n")
-                               .arg(donde(), amperios(*rc.iccMin))
-                               .arg(k)
+                               .arg(aqui, amperios(*rc.iccMin))
+                               .arg(multiploDisparo(rc.dispositivo))
                                .arg(amperios(*rc.kIn), textoDispositivo(rc.dispositivo), num(*rc.lmax, "0.0"),
-                                    num(t.longitud)));
-                }
+                                    num(*t.longitud)));
             }
             if (rc.dispositivo == Dispositivo::FusibleGG) {
                 if (rc.in > 0 && rc.iz > 0 && rc.in > 0.9 * rc.iz)
@@ -458,34 +747,40 @@ Resultado calcular(const Entrada& e)
                            QStringLiteral(
                                "- El fusible gG del %1 (In = %2 A) es mayor que 0,9 veces su intensidad "
                                "admisible (0,9 · Iz = %3 A).\n")
-                               .arg(donde(), num(rc.in), num(0.9 * rc.iz)));
+                               .arg(aqui, num(rc.in), num(0.9 * rc.iz)));
             } else if (rc.in > 0 && rc.iz > 0 && rc.in > rc.iz) {
                 anadir(rc.hallazgos,
                        QStringLiteral("- En el %1 la intensidad del PIA (In = %2 A) es mayor que la "
                                       "admisible (Iz = %3 A).\n")
-                           .arg(donde(), num(rc.in), num(rc.iz)));
+                           .arg(aqui, num(rc.in), num(rc.iz)));
                 r.yaComprobados.append(rc.hallazgos.last());
             }
             if (rc.in > 0 && rc.ib > rc.in)
                 anadir(rc.hallazgos,
                        QStringLiteral("- En el %1 la intensidad de cálculo (Ib = %2 A) es mayor que "
                                       "la de su protección (In = %3 A).\n")
-                           .arg(donde(), num(rc.ib), num(rc.in)));
+                           .arg(aqui, num(rc.ib), num(rc.in)));
             cuadro.circuitos.append(rc);
         }
         r.cuadros.append(cuadro);
     }
 
-    // Earthing: the least sensitive residual device sets the largest earth
-    // resistance.
-    r.tensionLimite = e.locales24V ? 24 : 50;
-    for (const ResultadoCuadro& q : r.cuadros)
-        if (q.sensibilidad)
-            r.sensibilidadMayor = std::max(r.sensibilidadMayor.value_or(0), *q.sensibilidad);
-    if (r.sensibilidadMayor)
-        r.resistenciaMaxima = r.tensionLimite / (*r.sensibilidadMayor / 1000.0);
-    if (const auto rt = decimal(e.resistencia))
-        r.resistenciaTierra = *rt;
+    // Earthing: each board's residual devices and contact voltage allow an
+    // earth resistance; the smallest of them holds.
+    for (const ResultadoCuadro& q : r.cuadros) {
+        if (!q.sensibilidad)
+            continue;
+        const double maxima = q.tensionLimite / (*q.sensibilidad / 1000.0);
+        if (!r.resistenciaMaxima || maxima < *r.resistenciaMaxima) {
+            r.resistenciaMaxima = maxima;
+            r.sensibilidadMayor = *q.sensibilidad;
+            r.tensionLimite = q.tensionLimite;
+        }
+    }
+    r.resistenciaTierra = positivo(e.resistencia);
+    if (r.resistenciaMaxima && !r.resistenciaTierra)
+        r.hallazgos.append(QStringLiteral("- Falta la resistencia de la tierra de protección (Certific."
+                                          "Instalación).\n"));
     if (r.resistenciaTierra && r.resistenciaMaxima && *r.resistenciaTierra > *r.resistenciaMaxima)
         r.hallazgos.append(
             QStringLiteral("- La resistencia de la tierra (%1 Ω) por la sensibilidad del diferencial "
@@ -514,23 +809,37 @@ QString tablaTexto(const Resultado& r)
 {
     QStringList lineas{
         QStringLiteral("Cuadro\tCircuito\tIcc máx. (kA)\tIcc mín. (A)\tk·In (A)\tLmáx (m)\tHallazgos")};
+    auto o = [](const std::optional<double>& v, QString (*f)(double)) {
+        return v ? f(*v) : QStringLiteral("-");
+    };
+    auto metros = [](double v) { return Numeros::formatear(v, QStringLiteral("0.0")); };
+    if (!r.cuadros.isEmpty())
+        lineas << QStringList{QStringLiteral("C.G.P."),
+                              r.edificio ? QStringLiteral("Línea General de Alimentación")
+                                         : QStringLiteral("Derivación Individual"),
+                              QString(),
+                              o(r.linea.iccMin, amperios),
+                              o(r.linea.fusion, amperios),
+                              o(r.linea.lmax, metros),
+                              QString::number(r.linea.hallazgos.size() + r.linea.faltan.size())}
+                      .join(QLatin1Char('\t'));
     for (const ResultadoCuadro& q : r.cuadros) {
         lineas << QStringList{q.nombre,
                               QString(),
-                              q.iccMax ? kiloamperios(*q.iccMax) : QStringLiteral("-"),
+                              o(q.iccMax, kiloamperios),
                               QString(),
                               QString(),
                               QString(),
-                              QString::number(q.hallazgos.size())}
+                              QString::number(q.hallazgos.size() + q.faltan.size())}
                       .join(QLatin1Char('\t'));
         for (const ResultadoCircuito& c : q.circuitos)
             lineas << QStringList{q.nombre,
                                   QStringLiteral("%1 %2").arg(c.fila).arg(c.nombre.trimmed()).trimmed(),
                                   QString(),
-                                  c.iccMin ? amperios(*c.iccMin) : QStringLiteral("-"),
-                                  c.kIn ? amperios(*c.kIn) : QStringLiteral("-"),
-                                  c.lmax ? num(*c.lmax, "0.0") : QString(),
-                                  QString::number(c.hallazgos.size())}
+                                  o(c.iccMin, amperios),
+                                  o(c.kIn, amperios),
+                                  o(c.lmax, metros),
+                                  QString::number(c.hallazgos.size() + c.faltan.size())}
                           .join(QLatin1Char('\t'));
     }
     QString t = lineas.join(QLatin1Char('\n'));
@@ -547,11 +856,11 @@ bool leer(Conexion& c, int id, Protecciones* p, QString* error)
 {
     *p = Protecciones();
     Registros r;
-    if (!conectar(
-            c, r,
-            QStringLiteral("Select Bloque, Circuito, Dispositivo, PoderCorte, Sensibilidad, IccRed from "
-                           "Protecciones where idInstalacion=? Order by Bloque, Circuito"),
-            false, {id})) {
+    if (!conectar(c, r,
+                  QStringLiteral("Select Bloque, Circuito, Dispositivo, PoderCorte, Sensibilidad, IccRed, "
+                                 "Material, Alimenta, Humedos from Protecciones where idInstalacion=? Order "
+                                 "by Bloque, Circuito"),
+                  false, {id})) {
         if (error)
             *error = r.ultimoError();
         return false;
@@ -569,20 +878,29 @@ bool leer(Conexion& c, int id, Protecciones* p, QString* error)
         if (circuito == 0) {
             p->poderCorte[i] = r.texto(3);
             p->sensibilidad[i] = r.texto(4);
+            p->humedos[i] = r.campo(8).toInt() != 0;
         } else if (circuito >= 1 && circuito <= CuadroCircuitos::kMaxCircuitos) {
-            if (p->dispositivos[i].size() < circuito)
-                p->dispositivos[i].resize(circuito);
-            p->dispositivos[i][circuito - 1] = r.texto(2);
+            auto poner = [circuito](QVector<QString>& v, const QString& t) {
+                if (t.trimmed().isEmpty())
+                    return;
+                if (v.size() < circuito)
+                    v.resize(circuito);
+                v[circuito - 1] = t;
+            };
+            poner(p->dispositivos[i], r.texto(2));
+            poner(p->materiales[i], r.texto(6));
+            if (bloque == 2)
+                poner(p->alimenta, r.campo(7).isNull() ? QString() : QString::number(r.campo(7).toInt()));
         }
     }
     return true;
 }
 
-void borrarFila(Protecciones& p, int bloque, int fila)
+namespace {
+
+// Deleting row fila of a list that follows the rows of a grid.
+void borrarDe(QVector<QString>& d, int fila)
 {
-    if (bloque < 1 || bloque > 4 || fila < 1)
-        return;
-    QVector<QString>& d = p.dispositivos[bloque - 1];
     if (fila > d.size())
         return;
     if (fila <= CuadroCircuitos::kFilasPorPagina)
@@ -591,41 +909,72 @@ void borrarFila(Protecciones& p, int bloque, int fila)
         d.removeAt(fila - 1);
 }
 
+void anadirA(QVector<QString>& d, int fila)
+{
+    if (fila <= d.size())
+        d[fila - 1].clear();
+}
+
+} // namespace
+
+void borrarFila(Protecciones& p, int bloque, int fila)
+{
+    if (bloque < 1 || bloque > 4 || fila < 1)
+        return;
+    borrarDe(p.dispositivos[bloque - 1], fila);
+    borrarDe(p.materiales[bloque - 1], fila);
+    if (bloque == 2)
+        borrarDe(p.alimenta, fila);
+}
+
 void anadirFila(Protecciones& p, int bloque, int fila)
 {
     if (bloque < 1 || bloque > 4 || fila < 1)
         return;
-    QVector<QString>& d = p.dispositivos[bloque - 1];
-    if (fila <= d.size())
-        d[fila - 1].clear();
+    anadirA(p.dispositivos[bloque - 1], fila);
+    anadirA(p.materiales[bloque - 1], fila);
+    if (bloque == 2)
+        anadirA(p.alimenta, fila);
 }
 
 bool guardar(Conexion& c, int id, const Protecciones& p, QString* error)
 {
     if (!ejecutarSql(c, QStringLiteral("Delete from Protecciones where idInstalacion=?"), {id}, error))
         return false;
+    auto valor = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); };
     auto fila = [&](int bloque, int circuito, const QString& d, const QString& pdc, const QString& s,
-                    const QString& red) {
-        auto valor = [](const QString& t) {
-            return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed());
-        };
+                    const QString& red, const QString& material, const QVariant& alimenta,
+                    const QVariant& humedos) {
         return ejecutarSql(
             c,
-            QStringLiteral("Insert into Protecciones (idInstalacion, Bloque, Circuito, Dispositivo, "
-                           "PoderCorte, Sensibilidad, IccRed) values (?, ?, ?, ?, ?, ?, ?)"),
-            {id, bloque, circuito, valor(d), valor(pdc), valor(s), valor(red)}, error);
+            QStringLiteral(
+                "Insert into Protecciones (idInstalacion, Bloque, Circuito, Dispositivo, "
+                "PoderCorte, Sensibilidad, IccRed, Material, Alimenta, Humedos) values (?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?)"),
+            {id, bloque, circuito, valor(d), valor(pdc), valor(s), valor(red), valor(material), alimenta,
+             humedos},
+            error);
     };
-    if (!p.iccRed.trimmed().isEmpty() && !fila(0, 0, {}, {}, {}, p.iccRed))
+    if (!p.iccRed.trimmed().isEmpty() && !fila(0, 0, {}, {}, {}, p.iccRed, {}, QVariant(), QVariant()))
         return false;
     for (int b = 1; b <= 4; ++b) {
         const int i = b - 1;
-        if ((!p.poderCorte[i].trimmed().isEmpty() || !p.sensibilidad[i].trimmed().isEmpty()) &&
-            !fila(b, 0, {}, p.poderCorte[i], p.sensibilidad[i], {}))
+        if ((!p.poderCorte[i].trimmed().isEmpty() || !p.sensibilidad[i].trimmed().isEmpty() ||
+             p.humedos[i]) &&
+            !fila(b, 0, {}, p.poderCorte[i], p.sensibilidad[i], {}, {}, QVariant(),
+                  p.humedos[i] ? QVariant(-1) : QVariant()))
             return false;
-        for (int f = 1; f <= std::min<int>(p.dispositivos[i].size(), CuadroCircuitos::kMaxCircuitos); ++f)
-            if (!p.dispositivos[i][f - 1].trimmed().isEmpty() &&
-                !fila(b, f, p.dispositivos[i][f - 1], {}, {}, {}))
+        const int filas = std::max(
+            {p.dispositivos[i].size(), p.materiales[i].size(), b == 2 ? p.alimenta.size() : qsizetype(0)});
+        for (int f = 1; f <= std::min<int>(filas, CuadroCircuitos::kMaxCircuitos); ++f) {
+            const QString d = p.dispositivos[i].value(f - 1);
+            const QString m = p.materiales[i].value(f - 1);
+            const auto a = b == 2 ? alimentaDe(p.alimenta.value(f - 1)) : std::nullopt;
+            if (d.trimmed().isEmpty() && m.trimmed().isEmpty() && !a)
+                continue;
+            if (!fila(b, f, d, {}, {}, {}, m, a ? QVariant(static_cast<int>(*a)) : QVariant(), QVariant()))
                 return false;
+        }
     }
     return true;
 }
@@ -635,8 +984,8 @@ bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
     *e = Entrada();
     Registros inst;
     if (!conectar(c, inst,
-                  QStringLiteral("Select Resistencia, Descripcion from Instalaciones where idInstalacion=?"),
-                  false, {id})) {
+                  QStringLiteral("Select Resistencia, tipo from Instalaciones where idInstalacion=?"), false,
+                  {id})) {
         *error = inst.ultimoError();
         return false;
     }
@@ -645,7 +994,7 @@ bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
         return false;
     }
     e->resistencia = inst.texto(0);
-    const QString descripcion = inst.texto(1);
+    const QString tipo = inst.texto(1);
     Memoria::Cargada fila;
     bool existe = false;
     if (!Memoria::leer(c, id, &fila, &existe)) {
@@ -663,7 +1012,7 @@ bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
             *error = QStringLiteral("No se pudo leer el cuadro de circuitos.");
             return false;
         }
-    e->locales24V = tension24V(descripcion, e->bloques);
+    e->locales24V = tension24V(tipo, e->bloques);
     return leer(c, id, &e->protecciones, error);
 }
 

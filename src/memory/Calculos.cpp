@@ -4,6 +4,7 @@
 #include "core/Numeros.h"
 #include "data/ErrorBT.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace Calculos {
@@ -91,8 +92,15 @@ double intensidad(double U, double P, const QString& fases, const QString& tipo,
     return redondear(P / divisor, QStringLiteral("##0.000"));
 }
 
+bool conductorAluminio(const QString& formula)
+{
+    static const QRegularExpression re(QStringLiteral("(?:^|[^A-Z])AL\\s*$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(formula.trimmed()).hasMatch();
+}
+
 double CaidaTension(bool trifasica, double P, double L, double S, double U, const QString& tipo,
-                    const FactoresPotencia& factores)
+                    const FactoresPotencia& factores, bool aluminio)
 {
     const QString proc = QStringLiteral("CaidaTension");
     int paso = 10;
@@ -111,7 +119,7 @@ double CaidaTension(bool trifasica, double P, double L, double S, double U, cons
     }
     paso = 30;
     const double k = trifasica ? 1.0 : 2.0;
-    const double divisor = kGammaCobre * S * U * phi;
+    const double divisor = (aluminio ? kGammaAluminio : kGammaCobre) * S * U * phi;
     if (divisor == 0) {
         registrarDivision(proc, paso);
         return 0.0;
@@ -131,7 +139,8 @@ void calcularFila(std::array<QString, 14>& celdas, const FactoresPotencia& facto
     const double L = Numeros::Val(celdas[12]);
     const double S =
         Numeros::leerDecimalRegistrando(celdas[7], kFormulario, QStringLiteral("CaidaTension"), 10);
-    celdas[13] = Numeros::texto(CaidaTension(celdas[2] == kTrifasica, P, L, S, U, t, factores));
+    celdas[13] = Numeros::texto(
+        CaidaTension(celdas[2] == kTrifasica, P, L, S, U, t, factores, conductorAluminio(celdas[6])));
 }
 
 void recalcularCircuitos(std::array<QVector<FilaCircuito>, 4>& bloques, const FactoresPotencia& factores)
@@ -216,8 +225,12 @@ ResultadoFijas CalculoIII(const DatosFijas& datos)
     }
     paso = 40;
     if (!datos.factores.linea.isEmpty())
-        calcularFija(datos, datos.lineaTrifasica, datos.factores.linea, kGammaCobre, datos.seccionLinea,
-                     datos.longitudLinea, r.intensidadLinea, r.caidaLinea, r.voltiosLinea, paso);
+        calcularFija(datos, datos.lineaTrifasica, datos.factores.linea,
+                     datos.materialLinea.trimmed().compare(QLatin1String("AL"), Qt::CaseInsensitive) == 0
+                         ? kGammaAluminio
+                         : kGammaCobre,
+                     datos.seccionLinea, datos.longitudLinea, r.intensidadLinea, r.caidaLinea, r.voltiosLinea,
+                     paso);
     return r;
 }
 

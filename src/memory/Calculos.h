@@ -29,9 +29,13 @@ struct FactoresPotencia {
 double intensidad(double U, double P, const QString& fases, const QString& tipo,
                   const FactoresPotencia& factores);
 
-// Voltage drop (%) rounded to one decimal; 0 when U or S is 0.
+// Whether a conductor formula ends in "Al" ("4x50 Al", "3x150+1x95 AL"):
+// an aluminium line, which drops with aluminium's conductivity.
+bool conductorAluminio(const QString& formula);
+// Voltage drop (%) rounded to one decimal; 0 when U or S is 0. Copper's
+// conductivity, or aluminium's for an aluminium line.
 double CaidaTension(bool trifasica, double P, double L, double S, double U, const QString& tipo,
-                    const FactoresPotencia& factores);
+                    const FactoresPotencia& factores, bool aluminio = false);
 
 // One row of a circuit grid: the 14 cell texts (columns 0-13). Writes
 // column 5 (intensity) and, when column 7 (section) is not empty, column 13
@@ -55,6 +59,7 @@ struct DatosFijas {
     bool acometidaTrifasica = false;          // phase list of row 1 shows its first entry
     bool lineaTrifasica = false;              // phase list of row 2 shows its first entry
     QString materialAcometida;                // text of the material list: "Cu", "Al" or " "
+    QString materialLinea;                    // box 13: "CU", "AL" or empty
     QString seccionAcometida, seccionLinea;   // boxes 58, 59
     QString longitudAcometida, longitudLinea; // boxes 68, 69
     FactoresPotencia factores;

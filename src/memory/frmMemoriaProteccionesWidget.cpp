@@ -8,6 +8,7 @@
 #include "core/Numeros.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -57,14 +58,14 @@ Entrada ExtensionMemoria::entradaCortocircuito() const
         e.mate = m_material->currentData().toInt();
     for (int b = 1; b <= 4; ++b)
         e.bloques[b - 1] = m_grids[b - 1]->filas();
-    QString descripcion;
+    QString tipo;
     if (m_formulario) {
         if (const auto* r = m_formulario->findChild<QLineEdit*>(QStringLiteral("txtDatos_36")))
             e.resistencia = r->text();
-        if (const auto* d = m_formulario->findChild<QLineEdit*>(QStringLiteral("txtDatos_21")))
-            descripcion = d->text();
+        if (const auto* t = m_formulario->findChild<QLabel*>(QStringLiteral("lblTipo")))
+            tipo = t->text();
     }
-    e.locales24V = tension24V(descripcion, e.bloques);
+    e.locales24V = tension24V(tipo, e.bloques);
     e.protecciones = m_protecciones;
     return e;
 }
@@ -87,7 +88,7 @@ PantallaProtecciones* ExtensionMemoria::abrirProtecciones()
             marcarModificado();
             marcarCircuitos();
         });
-        ventana->resize(960, 760);
+        ventana->resize(1300, 760);
     }
     m_pantallaProtecciones->setProtecciones(m_protecciones);
     QWidget* ventana = m_pantallaProtecciones->window();
@@ -117,12 +118,15 @@ void ExtensionMemoria::marcarCircuitos()
             QString ayuda = QStringLiteral("Icc mín.: %1 A")
                                 .arg(c->iccMin ? amperios(*c->iccMin) : QStringLiteral("sin datos"));
             if (c->kIn)
-                ayuda += QStringLiteral(" · %1: k·In = %2 A")
+                ayuda += QStringLiteral(" · %1: disparo %2 A")
                              .arg(nombreDispositivo(c->dispositivo), amperios(*c->kIn));
-            if (!c->hallazgos.isEmpty())
-                ayuda += QLatin1Char('\n') + c->hallazgos.join(QString()).trimmed();
+            if (c->lmax)
+                ayuda +=
+                    QStringLiteral(" · Lmáx %1 m").arg(Numeros::formatear(*c->lmax, QStringLiteral("0.0")));
+            if (!c->correcto())
+                ayuda += QLatin1Char('\n') + (c->faltan + c->hallazgos).join(QString()).trimmed();
             i->setToolTip(ayuda);
-            i->setBackground(c->hallazgos.isEmpty() ? QBrush() : QBrush(QColor(0xff, 0xc8, 0xc8)));
+            i->setBackground(c->correcto() ? QBrush() : QBrush(QColor(0xff, 0xc8, 0xc8)));
         }
     }
     if (m_pantallaProtecciones && m_pantallaProtecciones->isVisible())

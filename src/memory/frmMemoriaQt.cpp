@@ -477,6 +477,7 @@ void ExtensionMemoria::CalculoIII()
     d.acometidaTrifasica = m_fases[0]->currentIndex() == 0;
     d.lineaTrifasica = m_fases[1]->currentIndex() == 0;
     d.materialAcometida = m_material->currentIndex() >= 0 ? m_material->currentText() : QString();
+    d.materialLinea = txtMem(13);
     d.seccionAcometida = txtMem(58);
     d.seccionLinea = txtMem(59);
     d.longitudAcometida = txtMem(68);

@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +20,29 @@ using namespace CalculoCortocircuito;
 namespace {
 
 const int kBloquesCuadro[] = {1, 4, 3};
+enum ColumnaCircuito {
+    ColCuadro,
+    ColNumero,
+    ColNombre,
+    ColProteccion,
+    ColMaterial,
+    ColAlimenta,
+    ColIn,
+    ColIz,
+    ColIccMin,
+    ColDisparo,
+    ColLmax,
+    ColResultado,
+    kColumnas
+};
+
+// "Correcto" only when every check of the row ran and passed.
+QString textoResultado(bool correcto, bool faltan)
+{
+    return correcto ? QStringLiteral("Correcto")
+           : faltan ? QStringLiteral("Faltan datos")
+                    : QStringLiteral("Revisar");
+}
 
 QTableWidgetItem* item(const QString& texto, bool derecha = false)
 {
@@ -39,18 +63,9 @@ QString porDefectoTexto(double v, bool defecto)
     return num(v) + (defecto ? QStringLiteral(" (por defecto)") : QString());
 }
 
-// Digits and the decimal comma, as the memory's number boxes.
-void soloNumero(QLineEdit* e)
+QString nombreAlimenta(Alimenta a)
 {
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        QString limpio;
-        for (const QChar c : t)
-            if (Numeros::esCifraOComa(c))
-                limpio += c;
-        if (limpio != t)
-            e->setText(limpio);
-    });
-    e->setMaxLength(6);
+    return textoAlimenta(a);
 }
 
 } // namespace
@@ -69,7 +84,8 @@ PantallaProtecciones::PantallaProtecciones(QWidget* parent) : QWidget(parent)
     m_iccRed->setToolTip(
         QStringLiteral("Si la empresa distribuidora indica la Icc en la C.G.P., sustituye a la "
                        "calculada por la acometida"));
-    soloNumero(m_iccRed);
+    m_iccRed->setMaxLength(8);
+    vigilar(m_iccRed, Valor::IccRed);
     lr->addWidget(new QLabel(QStringLiteral("Icc en la C.G.P. indicada por la distribuidora (kA)"), red), 0,
                   0);
     lr->addWidget(m_iccRed, 0, 1);
@@ -81,6 +97,7 @@ PantallaProtecciones::PantallaProtecciones(QWidget* parent) : QWidget(parent)
     lc->addWidget(new QLabel(QStringLiteral("Cuadro"), cuadros), 0, 0);
     lc->addWidget(new QLabel(QStringLiteral("Poder de corte (kA)"), cuadros), 0, 1);
     lc->addWidget(new QLabel(QStringLiteral("Sensibilidad (mA)"), cuadros), 0, 2);
+    lc->addWidget(new QLabel(QStringLiteral("Tensión de contacto"), cuadros), 0, 3);
     int f = 1;
     for (const int b : kBloquesCuadro) {
         lc->addWidget(new QLabel(nombreCuadro(b), cuadros), f, 0);
@@ -89,27 +106,34 @@ PantallaProtecciones::PantallaProtecciones(QWidget* parent) : QWidget(parent)
         m_sensibilidad[b - 1] = new QLineEdit(cuadros);
         m_sensibilidad[b - 1]->setObjectName(QStringLiteral("txtSensibilidad%1").arg(b));
         for (QLineEdit* e : {m_poderCorte[b - 1], m_sensibilidad[b - 1]}) {
-            soloNumero(e);
+            e->setMaxLength(8);
             e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000 (por defecto)")) + 16);
-            connect(e, &QLineEdit::textEdited, this, [this] {
-                leerCajas();
-                emit modificado();
-                actualizar();
-            });
         }
+        vigilar(m_poderCorte[b - 1], Valor::PoderCorte);
+        vigilar(m_sensibilidad[b - 1], Valor::Sensibilidad);
+        m_humedos[b - 1] = new QCheckBox(QStringLiteral("Locales húmedos"), cuadros);
+        m_humedos[b - 1]->setObjectName(QStringLiteral("chkHumedos%1").arg(b));
+        m_humedos[b - 1]->setToolTip(QStringLiteral("Tensión de contacto de 24 V para este cuadro"));
+        connect(m_humedos[b - 1], &QCheckBox::clicked, this, [this, b](bool marcado) {
+            m_prot.humedos[b - 1] = marcado;
+            emit modificado();
+            actualizar();
+        });
         m_notas[b - 1] = new QLabel(cuadros);
         lc->addWidget(m_poderCorte[b - 1], f, 1);
         lc->addWidget(m_sensibilidad[b - 1], f, 2);
-        lc->addWidget(m_notas[b - 1], f, 3);
+        lc->addWidget(m_humedos[b - 1], f, 3);
+        lc->addWidget(m_notas[b - 1], f, 4);
         ++f;
     }
-    lc->setColumnStretch(3, 1);
+    lc->setColumnStretch(4, 1);
     raiz->addWidget(cuadros);
-    connect(m_iccRed, &QLineEdit::textEdited, this, [this] {
-        leerCajas();
-        emit modificado();
-        actualizar();
-    });
+    m_rechazo = new QLabel(this);
+    m_rechazo->setObjectName(QStringLiteral("lblRechazo"));
+    m_rechazo->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    m_rechazo->setWordWrap(true);
+    m_rechazo->hide();
+    raiz->addWidget(m_rechazo);
 
     m_cuadros = new QTableWidget(0, 5, this);
     m_cuadros->setObjectName(QStringLiteral("grdCuadros"));
@@ -122,15 +146,15 @@ PantallaProtecciones::PantallaProtecciones(QWidget* parent) : QWidget(parent)
     m_cuadros->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     raiz->addWidget(m_cuadros);
 
-    m_circuitos = new QTableWidget(0, 10, this);
+    m_circuitos = new QTableWidget(0, kColumnas, this);
     m_circuitos->setObjectName(QStringLiteral("grdProtecciones"));
-    m_circuitos->setHorizontalHeaderLabels({QStringLiteral("Cuadro"), QStringLiteral("Nº"),
-                                            QStringLiteral("Circuito"), QStringLiteral("Protección"),
-                                            QStringLiteral("In (A)"), QStringLiteral("Iz (A)"),
-                                            QStringLiteral("Icc mín. (A)"), QStringLiteral("k·In (A)"),
-                                            QStringLiteral("Lmáx (m)"), QStringLiteral("Resultado")});
+    m_circuitos->setHorizontalHeaderLabels(
+        {QStringLiteral("Cuadro"), QStringLiteral("Nº"), QStringLiteral("Circuito"),
+         QStringLiteral("Protección"), QStringLiteral("Material"), QStringLiteral("Alimenta"),
+         QStringLiteral("In (A)"), QStringLiteral("Iz (A)"), QStringLiteral("Icc mín. (A)"),
+         QStringLiteral("Idisparo (A)"), QStringLiteral("Lmáx (m)"), QStringLiteral("Resultado")});
     m_circuitos->verticalHeader()->hide();
-    m_circuitos->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_circuitos->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(m_circuitos, 1);
 
     raiz->addWidget(new QLabel(QStringLiteral("Hallazgos"), this));
@@ -141,6 +165,47 @@ PantallaProtecciones::PantallaProtecciones(QWidget* parent) : QWidget(parent)
     raiz->addWidget(m_hallazgos);
 }
 
+// A usable value is taken as it is typed; one that is not is refused when
+// the box is left, naming it, and the box goes back to the last good value.
+void PantallaProtecciones::vigilar(QLineEdit* caja, Valor campo)
+{
+    connect(caja, &QLineEdit::textEdited, this, [this, caja, campo](const QString& t) {
+        if (valorInutilizable(campo, t))
+            return;
+        m_rechazo->hide();
+        leerCajas();
+        emit modificado();
+        actualizar();
+    });
+    connect(caja, &QLineEdit::editingFinished, this, [this, caja, campo] {
+        if (m_rellenando || caja->isReadOnly())
+            return;
+        if (const auto m = valorInutilizable(campo, caja->text())) {
+            m_rechazo->setText(*m);
+            m_rechazo->show();
+            m_rellenando = true;
+            caja->setText(campo == Valor::IccRed ? m_prot.iccRed : guardado(caja));
+            m_rellenando = false;
+        }
+    });
+}
+
+QString PantallaProtecciones::guardado(const QLineEdit* caja) const
+{
+    for (int i = 0; i < 4; ++i) {
+        if (caja == m_poderCorte[i])
+            return m_prot.poderCorte[i];
+        if (caja == m_sensibilidad[i])
+            return m_prot.sensibilidad[i];
+    }
+    return {};
+}
+
+QString PantallaProtecciones::rechazo() const
+{
+    return m_rechazo->isHidden() ? QString() : m_rechazo->text();
+}
+
 void PantallaProtecciones::setProtecciones(const Protecciones& p)
 {
     m_prot = p;
@@ -149,7 +214,9 @@ void PantallaProtecciones::setProtecciones(const Protecciones& p)
     for (const int b : kBloquesCuadro) {
         m_poderCorte[b - 1]->setText(p.poderCorte[b - 1]);
         m_sensibilidad[b - 1]->setText(p.sensibilidad[b - 1]);
+        m_humedos[b - 1]->setChecked(p.humedos[b - 1]);
     }
+    m_rechazo->hide();
     m_rellenando = false;
     actualizar();
 }
@@ -158,11 +225,14 @@ void PantallaProtecciones::leerCajas()
 {
     if (m_rellenando)
         return;
-    m_prot.iccRed = m_iccRed->text();
+    if (!valorInutilizable(Valor::IccRed, m_iccRed->text()))
+        m_prot.iccRed = m_iccRed->text();
     for (const int b : kBloquesCuadro) {
-        if (!m_poderCorte[b - 1]->isReadOnly())
+        if (!m_poderCorte[b - 1]->isReadOnly() &&
+            !valorInutilizable(Valor::PoderCorte, m_poderCorte[b - 1]->text()))
             m_prot.poderCorte[b - 1] = m_poderCorte[b - 1]->text();
-        if (!m_sensibilidad[b - 1]->isReadOnly())
+        if (!m_sensibilidad[b - 1]->isReadOnly() &&
+            !valorInutilizable(Valor::Sensibilidad, m_sensibilidad[b - 1]->text()))
             m_prot.sensibilidad[b - 1] = m_sensibilidad[b - 1]->text();
     }
 }
@@ -173,6 +243,25 @@ void PantallaProtecciones::elegirDispositivo(int bloque, int fila, const QString
     if (d.size() < fila)
         d.resize(fila);
     d[fila - 1] = texto;
+    emit modificado();
+    actualizar();
+}
+
+void PantallaProtecciones::elegirMaterial(int bloque, int fila, const QString& texto)
+{
+    QVector<QString>& m = m_prot.materiales[bloque - 1];
+    if (m.size() < fila)
+        m.resize(fila);
+    m[fila - 1] = texto;
+    emit modificado();
+    actualizar();
+}
+
+void PantallaProtecciones::elegirAlimenta(int fila, const QString& texto)
+{
+    if (m_prot.alimenta.size() < fila)
+        m_prot.alimenta.resize(fila);
+    m_prot.alimenta[fila - 1] = texto;
     emit modificado();
     actualizar();
 }
@@ -201,9 +290,12 @@ void PantallaProtecciones::rellenar()
         if (memoria) {
             m_poderCorte[b - 1]->setText(QString());
             m_sensibilidad[b - 1]->setText(QString());
-            m_poderCorte[b - 1]->setPlaceholderText(porDefectoTexto(*q->poderCorte, q->poderCortePorDefecto));
+            m_poderCorte[b - 1]->setPlaceholderText(
+                q->poderCorte ? porDefectoTexto(*q->poderCorte, q->poderCortePorDefecto)
+                              : QStringLiteral("no válido"));
             m_sensibilidad[b - 1]->setPlaceholderText(
-                porDefectoTexto(*q->sensibilidad, q->sensibilidadPorDefecto));
+                q->sensibilidad ? porDefectoTexto(*q->sensibilidad, q->sensibilidadPorDefecto)
+                                : QStringLiteral("no válida"));
             m_notas[b - 1]->setText(QStringLiteral("del marco PROTECCIÓN de la Memoria Técnica I"));
         } else {
             m_poderCorte[b - 1]->setText(m_prot.poderCorte[b - 1]);
@@ -212,6 +304,9 @@ void PantallaProtecciones::rellenar()
             m_sensibilidad[b - 1]->setPlaceholderText(QStringLiteral("30 (por defecto)"));
             m_notas[b - 1]->setText(q == r.cuadros.end() ? QStringLiteral("sin circuitos") : QString());
         }
+        m_humedos[b - 1]->setChecked(m_prot.humedos[b - 1]);
+        if (q != r.cuadros.end())
+            m_humedos[b - 1]->setText(QStringLiteral("Locales húmedos (%1 V)").arg(num(q->tensionLimite)));
     }
 
     m_cuadros->setRowCount(0);
@@ -228,10 +323,11 @@ void PantallaProtecciones::rellenar()
                            item(q.sensibilidad ? porDefectoTexto(*q.sensibilidad, q.sensibilidadPorDefecto)
                                                : QStringLiteral("-"),
                                 true));
-        m_cuadros->setItem(
-            f, 4, item(q.hallazgos.isEmpty() ? QStringLiteral("Correcto") : QStringLiteral("Revisar")));
-        if (!q.hallazgos.isEmpty())
+        m_cuadros->setItem(f, 4, item(textoResultado(q.correcto(), !q.faltan.isEmpty())));
+        if (!q.correcto()) {
             m_cuadros->item(f, 4)->setForeground(Qt::red);
+            m_cuadros->item(f, 4)->setToolTip((q.faltan + q.hallazgos).join(QString()).trimmed());
+        }
     }
 
     // As tall as its rows: the circuits take the rest.
@@ -264,23 +360,77 @@ void PantallaProtecciones::rellenar()
                 // The list is rebuilt by the recalculation: not from its own signal.
                 QTimer::singleShot(0, this, [this, bloque, fila, t] { elegirDispositivo(bloque, fila, t); });
             });
-            m_circuitos->setCellWidget(f, 3, lista);
-            m_circuitos->setItem(f, 4, item(c.in > 0 ? num(c.in) : QString(), true));
-            m_circuitos->setItem(f, 5, item(c.iz > 0 ? num(c.iz) : QString(), true));
-            m_circuitos->setItem(f, 6, item(c.iccMin ? amperios(*c.iccMin) : QStringLiteral("-"), true));
-            m_circuitos->setItem(f, 7, item(c.kIn ? amperios(*c.kIn) : QStringLiteral("-"), true));
-            m_circuitos->setItem(
-                f, 8, item(c.lmax ? Numeros::formatear(*c.lmax, QStringLiteral("0.0")) : QString(), true));
-            m_circuitos->setItem(
-                f, 9, item(c.hallazgos.isEmpty() ? QStringLiteral("Correcto") : QStringLiteral("Revisar")));
-            if (!c.hallazgos.isEmpty()) {
-                m_circuitos->item(f, 9)->setForeground(Qt::red);
-                m_circuitos->item(f, 9)->setToolTip(c.hallazgos.join(QString()).trimmed());
+            m_circuitos->setCellWidget(f, ColProteccion, lista);
+
+            auto* material = new QComboBox(m_circuitos);
+            const QString guardadoMaterial = m_prot.materiales[bloque - 1].value(fila - 1).trimmed();
+            const int elegido = guardadoMaterial.compare(QLatin1String("Al"), Qt::CaseInsensitive) == 0   ? 2
+                                : guardadoMaterial.compare(QLatin1String("Cu"), Qt::CaseInsensitive) == 0 ? 1
+                                                                                                          : 0;
+            material->addItem(elegido == 0
+                                  ? QStringLiteral("%1 (fórmula)")
+                                        .arg(c.material == Material::Aluminio ? QStringLiteral("Aluminio")
+                                                                              : QStringLiteral("Cobre"))
+                                  : QStringLiteral("Según la fórmula"),
+                              QString());
+            material->addItem(QStringLiteral("Cobre"), QStringLiteral("Cu"));
+            material->addItem(QStringLiteral("Aluminio"), QStringLiteral("Al"));
+            material->setCurrentIndex(elegido);
+            connect(material, &QComboBox::activated, this, [this, material, bloque, fila](int) {
+                const QString t = material->currentData().toString();
+                QTimer::singleShot(0, this, [this, bloque, fila, t] { elegirMaterial(bloque, fila, t); });
+            });
+            m_circuitos->setCellWidget(f, ColMaterial, material);
+
+            if (bloque == 2) {
+                bool propuesto = true;
+                const Alimenta a = alimentaFila(m_prot, fila, c.nombre, &propuesto);
+                auto* alimenta = new QComboBox(m_circuitos);
+                alimenta->addItem(
+                    QStringLiteral("%1 (propuesto)").arg(nombreAlimenta(alimentaPorNombre(c.nombre))),
+                    QString());
+                for (const Alimenta x :
+                     {Alimenta::Viviendas, Alimenta::Servicios, Alimenta::Locales, Alimenta::Otro})
+                    alimenta->addItem(x == Alimenta::Otro ? QStringLiteral("Otro (ningún cuadro)")
+                                                          : nombreAlimenta(x),
+                                      QString::number(static_cast<int>(x)));
+                alimenta->setCurrentIndex(
+                    propuesto ? 0 : alimenta->findData(QString::number(static_cast<int>(a))));
+                connect(alimenta, &QComboBox::activated, this, [this, alimenta, fila](int) {
+                    const QString t = alimenta->currentData().toString();
+                    QTimer::singleShot(0, this, [this, fila, t] { elegirAlimenta(fila, t); });
+                });
+                m_circuitos->setCellWidget(f, ColAlimenta, alimenta);
+            } else {
+                m_circuitos->setItem(f, ColAlimenta, item(QString()));
+            }
+            auto metros = [](const std::optional<double>& v) {
+                return v ? Numeros::formatear(*v, QStringLiteral("0.0")) : QStringLiteral("-");
+            };
+            m_circuitos->setItem(f, ColIn, item(c.in > 0 ? num(c.in) : QStringLiteral("-"), true));
+            m_circuitos->setItem(f, ColIz, item(c.iz > 0 ? num(c.iz) : QStringLiteral("-"), true));
+            m_circuitos->setItem(f, ColIccMin,
+                                 item(c.iccMin ? amperios(*c.iccMin) : QStringLiteral("-"), true));
+            m_circuitos->setItem(f, ColDisparo, item(c.kIn ? amperios(*c.kIn) : QStringLiteral("-"), true));
+            m_circuitos->setItem(f, ColLmax, item(metros(c.lmax), true));
+            m_circuitos->setItem(f, ColResultado, item(textoResultado(c.correcto(), !c.faltan.isEmpty())));
+            if (!c.correcto()) {
+                m_circuitos->item(f, ColResultado)->setForeground(Qt::red);
+                m_circuitos->item(f, ColResultado)
+                    ->setToolTip((c.faltan + c.hallazgos).join(QString()).trimmed());
             }
         }
     }
     m_circuitos->resizeColumnsToContents();
-    m_circuitos->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The lists as wide as their longest entry; the names whole.
+    const QFontMetrics fm = m_circuitos->fontMetrics();
+    m_circuitos->setColumnWidth(ColProteccion,
+                                fm.horizontalAdvance(QStringLiteral("Fusible gG (por defecto)")) + 30);
+    m_circuitos->setColumnWidth(ColMaterial, fm.horizontalAdvance(QStringLiteral("Aluminio (fórmula)")) + 30);
+    m_circuitos->setColumnWidth(ColAlimenta,
+                                fm.horizontalAdvance(QStringLiteral("Servicios Comunes (propuesto)")) + 30);
+    m_circuitos->setColumnWidth(ColNombre,
+                                fm.horizontalAdvance(QStringLiteral("A Servicios Generales")) + 12);
 
     QString texto;
     if (r.sensibilidadMayor && r.resistenciaMaxima)
@@ -291,8 +441,9 @@ void PantallaProtecciones::rellenar()
                      r.resistenciaTierra
                          ? QStringLiteral(" (la instalación tiene %1 Ω)").arg(num(*r.resistenciaTierra))
                          : QString());
-    texto += r.hallazgos.isEmpty() ? QStringLiteral("Todas las comprobaciones son correctas.")
-                                   : r.hallazgos.join(QString()).trimmed();
+    texto += r.cuadros.isEmpty()     ? QStringLiteral("No hay circuitos que calcular.")
+             : r.hallazgos.isEmpty() ? QStringLiteral("Todas las comprobaciones son correctas.")
+                                     : r.hallazgos.join(QString()).trimmed();
     m_hallazgos->setPlainText(texto);
     m_rellenando = false;
 }

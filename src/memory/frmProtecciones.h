@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -39,8 +40,15 @@ public:
     QTableWidget* cuadros() const { return m_cuadros; }
     QTableWidget* circuitos() const { return m_circuitos; }
     QPlainTextEdit* hallazgos() const { return m_hallazgos; }
+    QCheckBox* humedos(int bloque) const { return m_humedos[bloque - 1]; }
+    // The refusal of the last unusable value typed, empty when none shows.
+    QString rechazo() const;
     // Chooses the device of a circuit row as the list in its row does.
     void elegirDispositivo(int bloque, int fila, const QString& texto);
+    // Chooses the material of a circuit row ("Cu", "Al", empty: the formula's).
+    void elegirMaterial(int bloque, int fila, const QString& texto);
+    // Chooses the board a branch line feeds ("1", "3", "4", "9", empty: proposed).
+    void elegirAlimenta(int fila, const QString& texto);
 
 signals:
     // The user changed a value.
@@ -49,6 +57,8 @@ signals:
 private:
     void leerCajas();
     void rellenar();
+    void vigilar(QLineEdit* caja, CalculoCortocircuito::Valor campo);
+    QString guardado(const QLineEdit* caja) const;
 
     CalculoCortocircuito::Protecciones m_prot;
     CalculoCortocircuito::Resultado m_resultado;
@@ -57,6 +67,8 @@ private:
     std::array<QLineEdit*, 4> m_poderCorte{};
     std::array<QLineEdit*, 4> m_sensibilidad{};
     std::array<QLabel*, 4> m_notas{};
+    std::array<QCheckBox*, 4> m_humedos{};
+    QLabel* m_rechazo = nullptr;
     QTableWidget* m_cuadros = nullptr;
     QTableWidget* m_circuitos = nullptr;
     QPlainTextEdit* m_hallazgos = nullptr;

@@ -175,6 +175,14 @@ private slots:
             << fila("ALUMBRADO", M, "5750", "230", "10", "20") << "DERIND"
             << "29,412"
             << "0,9";
+        // An aluminium line (its formula ends in "Al") drops with
+        // aluminium's 32 instead of copper's 56: 1,725 % · 56/32 = 3,02 %.
+        {
+            FilaCircuito al = fila("ALUMBRADO", M, "2300", "230", "2,5", "25");
+            al[6] = QStringLiteral("2x2,5 Al");
+            QTest::newRow("aluminio") << al << QString() << "11,111"
+                                      << "3";
+        }
         QTest::newRow("cifras con unidades por cifras iniciales")
             << fila("FUERZA", M, "3000 W", "230V", "1,5", "10 m") << QString() << "13,043"
             << "1,4";
@@ -381,13 +389,13 @@ private slots:
         QVERIFY(e.registro().isEmpty());
     }
 
-    void calculoIIILineaUsaCobreYSuPropioFactor()
+    void calculoIIILineaUsaSuMaterialYSuPropioFactor()
     {
         Entorno e(false);
         DatosFijas d;
         d.opcion = OpcionTension::T400_230;
         d.potencia = QStringLiteral("50000");
-        d.materialAcometida = QStringLiteral("Al"); // only the connection looks at its material
+        d.materialAcometida = QStringLiteral("Al"); // the connection's material is not the line's
         d.lineaTrifasica = true;
         d.seccionLinea = QStringLiteral("16");
         d.longitudLinea = QStringLiteral("12");
@@ -397,6 +405,11 @@ private slots:
         QCOMPARE(r.intensidadLinea, QStringLiteral("80,188"));
         QCOMPARE(r.caidaLinea, QStringLiteral("0,47"));
         QCOMPARE(r.voltiosLinea, QStringLiteral("1,86"));
+        // An aluminium line: 50000 · 12 / (32 · 16 · 400 · 0,9) = 3,26 V, 0,81 %.
+        d.materialLinea = QStringLiteral("AL");
+        const ResultadoFijas al = CalculoIII(d);
+        QCOMPARE(al.caidaLinea, QStringLiteral("0,81"));
+        QCOMPARE(al.voltiosLinea, QStringLiteral("3,26"));
     }
 
     void calculoIIIFallaYDejaElRestoSinCambiar_data()

@@ -651,7 +651,9 @@ void TstPantallas::comprobacionesAlAceptar()
     QTest::keyClicks(g->editorTexto(), QStringLiteral("20"));
     p.m->antesDeGuardar();
     QCOMPARE(g->celda(3, ColPIA), QStringLiteral("20"));
-    QCOMPARE(a.vistos.size(), 3);
+    // The circuit has a breaker and nothing else: its short-circuit figures
+    // cannot be computed, which is a finding of its own.
+    QCOMPARE(a.vistos.size(), 4);
     QCOMPARE(a.vistos[0].texto, QStringLiteral("- La caída de tensión en el circuito nº 1 de las "
                                                "Derivaciones Individuales no puede ser mayor de 0,5.\n"
                                                "- La suma de las caídas de tensión del circuito nº 1 de las "
@@ -661,6 +663,10 @@ void TstPantallas::comprobacionesAlAceptar()
              QStringLiteral("El valor de la Intensidad Máxima Admisible no es mayor que el PIA en "
                             "los siguientes circuitos:\n\n- Circuito nº 3 de las Instalaciones.\n"));
     QCOMPARE(a.vistos[2].titulo, QStringLiteral("Compruebe la Potencia Prevista"));
+    QCOMPARE(a.vistos[3].titulo, QStringLiteral("Revisar Cortocircuitos y Protecciones"));
+    QVERIFY2(a.vistos[3].texto.contains(QStringLiteral(
+                 "- Falta la longitud del circuito nº 3 de las Instalaciones (columna Longitud).\n")),
+             qPrintable(a.vistos[3].texto));
 }
 
 void TstPantallas::cambioDeBloqueAcepta()

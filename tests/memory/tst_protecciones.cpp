@@ -13,6 +13,7 @@
 #include "memory/frmProtecciones.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,23 +63,26 @@ void TstProtecciones::pantalla()
         paginas[i] = new QWidget;
         tabs->addTab(paginas[i], QStringLiteral("%1").arg(i + 1));
     }
-    // The general data's earth resistance and use, as the form names them.
+    // The general data's earth resistance and installation type, as the
+    // form names them.
     auto* resistencia = new QLineEdit(QStringLiteral("15"), &ventana);
     resistencia->setObjectName(QStringLiteral("txtDatos_36"));
-    auto* uso = new QLineEdit(QStringLiteral("EDIFICIO DE VIVIENDAS"), &ventana);
-    uso->setObjectName(QStringLiteral("txtDatos_21"));
+    auto* tipo = new QLabel(QStringLiteral("E 1"), &ventana);
+    tipo->setObjectName(QStringLiteral("lblTipo"));
     resistencia->hide();
-    uso->hide();
+    tipo->hide();
     (new QVBoxLayout(&ventana))->addWidget(tabs);
     std::unique_ptr<ExtensionMemoria> m(
         dynamic_cast<ExtensionMemoria*>(crearExtensionMemoria(paginas, &ventana)));
     QVERIFY(m);
     m->alNueva();
 
-    // The building: aluminium 3x240+1x150 of 30 m, line 3x150+1x95 of 25 m.
+    // The building: aluminium 3x240+1x150 of 30 m (not counted), line
+    // 3x150+1x95 of 25 m behind fuses of 160 A; the dwellings' board of 15 kA.
     const std::pair<int, const char*> cajas[] = {{56, "3x240+1x150"}, {58, "240"}, {60, "1000"}, {68, "30"},
                                                  {57, "3x150+1x95"},  {59, "150"}, {61, "1000"}, {69, "25"},
-                                                 {65, "260"},         {10, "160"}, {17, "6"},    {19, "30"}};
+                                                 {65, "260"},         {10, "160"}, {17, "15"},   {19, "30"},
+                                                 {55, "150"}};
     for (const auto& [n, t] : cajas)
         m->setTxtMem(n, QString::fromUtf8(t));
     m->listaMaterial()->setCurrentIndex(m->listaMaterial()->findData(2));
@@ -102,22 +106,43 @@ void TstProtecciones::pantalla()
     PantallaProtecciones* p = m->pantallaProtecciones();
     QVERIFY(p && p->isVisible());
 
-    // The dwelling board takes the memory's frame; the others show defaults.
+    // The dwelling board takes the memory's frame; the others show defaults:
+    // 6 kA on the common services, below their Icc max of 184 / (25/56/150
+    // + 10/56/16) = 13,02 kA.
     QVERIFY(!p->poderCorte(3)->isEnabled());
     QCOMPARE(p->poderCorte(4)->placeholderText(), QStringLiteral("6 (por defecto)"));
+    QVERIFY(p->hallazgos()->toPlainText().contains(
+        QStringLiteral("cuadro de Servicios Comunes (6 kA) es menor que su Icc máxima (13,02 kA)")));
+
+    // Values the calculation cannot use are refused, naming them; the box
+    // goes back to the last good value and nothing is taken.
+    for (const char* malo : {"0", "-10", "abc"}) {
+        p->poderCorte(4)->setText(QString::fromLatin1(malo));
+        emit p->poderCorte(4)->textEdited(p->poderCorte(4)->text());
+        emit p->poderCorte(4)->editingFinished();
+        QVERIFY2(
+            p->rechazo().startsWith(
+                QStringLiteral("«%1» no vale para el poder de corte (kA)").arg(QString::fromLatin1(malo))),
+            qPrintable(p->rechazo()));
+        QCOMPARE(p->poderCorte(4)->text(), QString());
+        QCOMPARE(m->protecciones().poderCorte[3], QString());
+    }
+    p->iccRed()->setText(QStringLiteral("1e308"));
+    emit p->iccRed()->editingFinished();
+    QVERIFY(p->rechazo().startsWith(QStringLiteral("«1e308» no vale para la Icc en la C.G.P. (kA)")));
+    QCOMPARE(m->protecciones().iccRed, QString());
+
+    // 15 kA typed on the common services: every check passes, at once.
+    p->poderCorte(4)->setFocus();
+    QTest::keyClicks(p->poderCorte(4), QStringLiteral("15"));
+    QCOMPARE(m->protecciones().poderCorte[3], QStringLiteral("15"));
+    QVERIFY(m->modificado());
+    QVERIFY(p->rechazo().isEmpty());
     QCOMPARE(p->hallazgos()->toPlainText().right(39),
              QStringLiteral("Todas las comprobaciones son correctas."));
 
-    // 4,5 kA on the common services (Icc max 4,68 kA): a finding, at once.
-    p->poderCorte(4)->setFocus();
-    QTest::keyClicks(p->poderCorte(4), QStringLiteral("4,5"));
-    QCOMPARE(m->protecciones().poderCorte[3], QStringLiteral("4,5"));
-    QVERIFY(m->modificado());
-    QVERIFY(p->hallazgos()->toPlainText().contains(
-        QStringLiteral("cuadro de Servicios Comunes (4,5 kA) es menor que su Icc máxima (4,68 kA)")));
-
-    // "Escaleras" (45 m of 1,5 mm², 10 A): Icc min 184 / (0,0474 + 1,25) =
-    // 141,8 A passes curve C (100 A) and fails curve D (200 A); the grid
+    // "Escaleras" (45 m of 1,5 mm², 10 A): Icc min 184 / (0,0358 + 1,25) =
+    // 143,1 A passes curve C (100 A) and fails curve D (200 A); the grid
     // marks it.
     int fila = -1;
     for (int f = 0; f < p->circuitos()->rowCount(); ++f)
@@ -138,6 +163,43 @@ void TstProtecciones::pantalla()
     QVERIFY(nombre->background().color() != QColor());
     QVERIFY(m->rejilla(4)->item(0, ColNombre)->background() == QBrush());
 
+    // The services' branch line is proposed from its name; chosen as
+    // "other", no branch line feeds the common services any more: the
+    // board says what is missing instead of a figure.
+    int der = -1;
+    for (int f = 0; f < p->circuitos()->rowCount(); ++f)
+        if (p->circuitos()->item(f, 2)->text() == QLatin1String("A Servicios Generales"))
+            der = f;
+    QVERIFY(der >= 0);
+    auto* alimenta = qobject_cast<QComboBox*>(p->circuitos()->cellWidget(der, 5));
+    QVERIFY(alimenta);
+    QCOMPARE(alimenta->currentText(), QStringLiteral("Servicios Comunes (propuesto)"));
+    alimenta->setCurrentIndex(alimenta->findData(QStringLiteral("9")));
+    emit alimenta->activated(alimenta->currentIndex());
+    QTRY_COMPARE(m->protecciones().alimenta.value(0), QStringLiteral("9"));
+    QTRY_VERIFY(p->hallazgos()->toPlainText().contains(
+        QStringLiteral("Ninguna derivación individual alimenta el cuadro de Servicios Comunes")));
+    QCOMPARE(p->cuadros()->item(0, 4)->text(), QStringLiteral("Faltan datos"));
+    alimenta = qobject_cast<QComboBox*>(p->circuitos()->cellWidget(der, 5));
+    alimenta->setCurrentIndex(alimenta->findData(QStringLiteral("4")));
+    emit alimenta->activated(alimenta->currentIndex());
+    QTRY_COMPARE(m->protecciones().alimenta.value(0), QStringLiteral("4"));
+    QTRY_COMPARE(p->cuadros()->item(0, 4)->text(), QStringLiteral("Correcto"));
+
+    // Aluminium chosen for the lift (4x6, 50 m, 25 A): 184 / (0,0358 +
+    // 50/30 · 1/3 = 0,5556) = 311,4 A still ≥ 250 A; its material is kept.
+    int ascensor = -1;
+    for (int f = 0; f < p->circuitos()->rowCount(); ++f)
+        if (p->circuitos()->item(f, 2)->text() == QLatin1String("Ascensor"))
+            ascensor = f;
+    auto* material = qobject_cast<QComboBox*>(p->circuitos()->cellWidget(ascensor, 4));
+    QVERIFY(material);
+    QCOMPARE(material->currentText(), QStringLiteral("Cobre (fórmula)"));
+    material->setCurrentIndex(material->findData(QStringLiteral("Al")));
+    emit material->activated(material->currentIndex());
+    QTRY_COMPARE(m->protecciones().materiales[3].value(3), QStringLiteral("Al"));
+    QTRY_COMPARE(p->circuitos()->item(ascensor, 8)->text(), QStringLiteral("311"));
+
     QString motivo;
     QVERIFY2(guardarCaptura(p->window(), QStringLiteral("protecciones.png"), &motivo), qPrintable(motivo));
     p->window()->hide();
@@ -156,9 +218,11 @@ void TstProtecciones::pantalla()
     m->alNueva();
     QVERIFY(m->protecciones().vacia());
     m->cargar(id);
-    QCOMPARE(m->protecciones().poderCorte[3], QStringLiteral("4,5"));
+    QCOMPARE(m->protecciones().poderCorte[3], QStringLiteral("15"));
     QCOMPARE(m->protecciones().dispositivos[3].value(1), QStringLiteral("D"));
-    QCOMPARE(p->poderCorte(4)->text(), QStringLiteral("4,5"));
+    QCOMPARE(m->protecciones().materiales[3].value(3), QStringLiteral("Al"));
+    QCOMPARE(m->protecciones().alimenta.value(0), QStringLiteral("4"));
+    QCOMPARE(p->poderCorte(4)->text(), QStringLiteral("15"));
     QVERIFY(m->rejilla(4)->item(1, ColNombre)->toolTip().contains(QStringLiteral("no queda protegido")));
 }
 
