@@ -184,6 +184,7 @@ int main(int argc, char* argv[])
     registrarCliLista(comandos);
     registrarCliCalculo(comandos);
     registrarCliMemoria(comandos);
+    registrarCliMateriales(comandos);
     registrarCliActualizacion(comandos);
     registrarCliTramitacion(comandos);
     registrarCliImprimir(comandos);

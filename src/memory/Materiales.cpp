@@ -715,13 +715,6 @@ QString texto(const Lista& l)
         if (m > 0)
             out << QStringLiteral("%1\tTotal cables\tm\t%2").arg(a, cantidadTexto(m, QStringLiteral("m")));
     }
-    for (const Linea& linea : l.totales())
-        out << columnas(linea).join(QLatin1Char('\t'));
-    if (!l.avisos.isEmpty()) {
-        out << QString();
-        for (const QString& a : l.avisos)
-            out << QString(a).remove(QLatin1Char('\n'));
-    }
     return out.join(QLatin1Char('\n'));
 }
 

@@ -91,8 +91,8 @@ void guardarMermaAjustes(double porcentaje);
 QString cantidadTexto(double v, const QString& unidad);
 
 // The list as text for the command line: one tab-separated line per list
-// line (apartado, designation, unit, quantity, waste, total, rows), the
-// apartado totals, the totals by designation, then the findings.
+// line (apartado, designation, unit, quantity, waste, total, rows) and the
+// cable metres of each apartado. No final line end.
 QString texto(const Lista& l);
 // The same columns as CSV (";" separated, UTF-8, a header line).
 QString csv(const Lista& l);
