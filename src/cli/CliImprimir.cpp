@@ -3,9 +3,11 @@
 #include "core/Informes.h"
 #include "core/Module1.h"
 #include "memory/AnexoCalculos.h"
+#include "memory/RelacionMateriales.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPagedPaintDevice>
 #include <cstring>
 
 namespace {
@@ -17,11 +19,14 @@ int imprimir(const QStringList& argumentos)
     // --anexo: the memory with its annex of calculations after it.
     QStringList args = argumentos;
     const bool anexo = args.removeAll(QStringLiteral("--anexo")) > 0;
+    // --materiales: the materials list after the memory (and its annex).
+    const bool materiales = args.removeAll(QStringLiteral("--materiales")) > 0;
     bool ok = false;
     const int id = args.value(1).toInt(&ok);
     const auto documento = Informes::documentoPorNombre(args.value(0));
     if (args.size() != 4 || !documento || !ok || id < 0 || args.value(2) != QLatin1String("--pdf") ||
-        args.value(3).isEmpty() || (anexo && (*documento != Informes::Documento::MT || id == 0))) {
+        args.value(3).isEmpty() ||
+        ((anexo || materiales) && (*documento != Informes::Documento::MT || id == 0))) {
         return 2;
     }
     if (!prepararDatos())
@@ -42,16 +47,29 @@ int imprimir(const QStringList& argumentos)
         error(motivo);
         return 1;
     }
-    QString htmlAnexo;
-    if (anexo) {
-        if (!AnexoCalculos::preparar(Module1::ConexionBD(), id, &htmlAnexo, &motivo)) {
-            error(motivo);
-            return 1;
-        }
-        informe.anexar([htmlAnexo](QPainter& p, QPagedPaintDevice* d, QString* err) {
-            return AnexoCalculos::pintar(p, d, htmlAnexo, err);
-        });
+    QString htmlAnexo, htmlMateriales;
+    if (anexo && !AnexoCalculos::preparar(Module1::ConexionBD(), id, &htmlAnexo, &motivo)) {
+        error(motivo);
+        return 1;
     }
+    if (materiales && !RelacionMateriales::preparar(Module1::ConexionBD(), id, &htmlMateriales, &motivo)) {
+        error(motivo);
+        return 1;
+    }
+    if (anexo || materiales)
+        informe.anexar([htmlAnexo, htmlMateriales](QPainter& p, QPagedPaintDevice* d, QString* err) {
+            int n = 0;
+            if (!htmlAnexo.isEmpty() && (n = AnexoCalculos::pintar(p, d, htmlAnexo, err)) == 0)
+                return 0;
+            if (htmlMateriales.isEmpty())
+                return n;
+            if (n > 0 && !d->newPage()) {
+                *err = QStringLiteral("No se puede añadir la relación de materiales.");
+                return 0;
+            }
+            const int m = RelacionMateriales::pintar(p, d, htmlMateriales, err);
+            return m == 0 ? 0 : n + m;
+        });
     if (!informe.escribirPdf(archivo, &motivo)) {
         error(motivo);
         return 1;
@@ -66,8 +84,10 @@ int imprimir(const QStringList& argumentos)
 void registrarCliImprimir(QVector<ComandoCli>& comandos)
 {
     comandos.append(
-        {QStringLiteral("imprimir"), QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID [--anexo] --pdf ARCHIVO"),
+        {QStringLiteral("imprimir"),
+         QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID [--anexo] [--materiales] --pdf ARCHIVO"),
          QStringLiteral("Escribe en PDF un documento de la instalación (ID 0: el impreso en blanco)."),
          imprimir, false,
-         QStringLiteral("--anexo (solo MT): añade tras la memoria el anexo «Cálculos justificativos».")});
+         QStringLiteral("--anexo (solo MT): añade tras la memoria el anexo «Cálculos justificativos»; "
+                        "--materiales (solo MT): añade después la «Relación de materiales».")});
 }

@@ -6,6 +6,7 @@
 #include "memory/HojaCalculo.h"
 #include "memory/Materiales.h"
 #include "memory/Precios.h"
+#include "memory/RelacionMateriales.h"
 
 namespace {
 
@@ -44,16 +45,18 @@ QString textoValorado(const HojaCalculo::Datos& d)
     return out.join(QLatin1Char('\n'));
 }
 
-// materiales ID [--csv FICHERO | --xlsx FICHERO]
+// materiales ID [--csv FICHERO | --xlsx FICHERO | --pdf FICHERO]
 int materiales(const QStringList& args)
 {
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
     const bool conFichero = args.size() == 3 &&
-                            (args[1] == QLatin1String("--csv") || args[1] == QLatin1String("--xlsx")) &&
+                            (args[1] == QLatin1String("--csv") || args[1] == QLatin1String("--xlsx") ||
+                             args[1] == QLatin1String("--pdf")) &&
                             !args[2].isEmpty();
     if (!(args.size() == 1 || conFichero)) {
-        error(QStringLiteral("Uso: voltrix-cli materiales ID [--csv FICHERO | --xlsx FICHERO]"));
+        error(QStringLiteral(
+            "Uso: voltrix-cli materiales ID [--csv FICHERO | --xlsx FICHERO | --pdf FICHERO]"));
         return kSalidaUso;
     }
     if (!ok || id <= 0) {
@@ -73,6 +76,14 @@ int materiales(const QStringList& args)
         salida(textoValorado(d));
         // An incomplete list is a result a script must notice.
         return d.materiales.avisos.isEmpty() ? kSalidaCorrecta : kSalidaFallo;
+    }
+    if (args[1] == QLatin1String("--pdf")) {
+        const QString documento = RelacionMateriales::html(id, d.titulo, d.materiales, d.presupuesto);
+        if (!RelacionMateriales::escribirPdf(documento, args[2], &motivo)) {
+            error(motivo);
+            return kSalidaFallo;
+        }
+        return kSalidaCorrecta;
     }
     if (args[1] == QLatin1String("--xlsx")) {
         if (!HojaCalculo::exportarMateriales(d, args[2], &motivo)) {
@@ -135,13 +146,14 @@ int precios(const QStringList& args)
 void registrarCliMateriales(QVector<ComandoCli>& comandos)
 {
     comandos.append(
-        {QStringLiteral("materiales"), QStringLiteral("materiales ID [--csv FICHERO | --xlsx FICHERO]"),
+        {QStringLiteral("materiales"),
+         QStringLiteral("materiales ID [--csv FICHERO | --xlsx FICHERO | --pdf FICHERO]"),
          QStringLiteral("Relación de materiales de una instalación: cables, tubos y protecciones, con su "
                         "importe donde hay precio."),
          materiales, false,
          QStringLiteral("Cada línea dice de qué filas sale (L línea general, CGP, P cuadro de la memoria, "
                         "I/D/V/S y el nº de fila de cada bloque). --csv: la lista separada por punto y coma; "
-                        "--xlsx: la hoja «Materiales».")});
+                        "--xlsx: la hoja «Materiales»; --pdf: el documento «Relación de materiales».")});
     comandos.append(
         {QStringLiteral("precios"), QStringLiteral("precios [--importar FICHERO | --exportar FICHERO]"),
          QStringLiteral("Lista de precios de la empresa: la escribe, la exporta o importa un CSV."), precios,
