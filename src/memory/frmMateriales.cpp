@@ -71,8 +71,9 @@ PantallaMateriales::PantallaMateriales(QWidget* parent) : QWidget(parent)
          QStringLiteral("Merma"), QStringLiteral("Total"), QStringLiteral("Precio (€)"),
          QStringLiteral("Mano de obra (€)"), QStringLiteral("Importe (€)"), QStringLiteral("Filas")});
     m_tabla->verticalHeader()->hide();
-    m_tabla->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_tabla->horizontalHeader()->setStretchLastSection(true);
+    m_tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tabla->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_tabla->setWordWrap(false);
     raiz->addWidget(m_tabla, 1);
     m_resumen = new QLabel(this);
     m_resumen->setObjectName(QStringLiteral("lblResumen"));

@@ -81,7 +81,7 @@ void frmPrecios::rellenar(const Precios::Tabla& t)
         for (int c = 2; c < 4; ++c)
             m_rejilla->item(r, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    m_estado->setText(QStringLiteral("%1 precios").arg(t.size()));
+    m_estado->setText(QStringLiteral("%1 precios guardados").arg(t.size()));
 }
 
 bool frmPrecios::cargar()
