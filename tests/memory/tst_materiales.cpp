@@ -5,12 +5,18 @@
 // findings that name what is missing instead of counting it.
 
 #include "Entorno.h"
+#include "LectorPython.h"
 
 #include "core/Ayuda.h"
 #include "core/Module1.h"
 #include "data/Ajustes.h"
 #include "memory/Materiales.h"
+#include "memory/Precios.h"
+#include "memory/RelacionMateriales.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
 #include <QtTest>
 #include <memory>
 
@@ -126,10 +132,13 @@ private slots:
     void trazaYMerma();
     void faltaDato_data();
     void faltaDato();
+    void ordenMateriales();
+    void documentoAlLimite();
 
 private:
     std::unique_ptr<Entorno> m_entorno;
     Entrada m_demo;
+    int m_idDemo = 0;
 };
 
 void TstMateriales::initTestCase()
@@ -138,6 +147,7 @@ void TstMateriales::initTestCase()
     int id = 0;
     QString error;
     QVERIFY2(Ayuda::instalarDemo(Module1::ConexionBD(), &id, &error), qPrintable(error));
+    m_idDemo = id;
     QVERIFY2(CalculoCortocircuito::leerEntrada(Module1::ConexionBD(), id, &m_demo, &error),
              qPrintable(error));
 }
@@ -403,6 +413,203 @@ void TstMateriales::faltaDato()
     QCOMPARE(l.avisos, QStringList{aviso});
     QVERIFY(totales(l).contains(designacion));
     QVERIFY(totales(l).contains(QStringLiteral("Interruptor diferencial 1P+N 40 A 30 mA")));
+}
+
+namespace {
+
+const char* const kLectorXlsx = R"PY(
+import json, sys
+import openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+out = {"hojas": [ws.title for ws in wb.worksheets], "filas": []}
+ws = wb["Materiales"]
+out["fijas"] = ws.freeze_panes
+for row in ws.iter_rows(values_only=True):
+    out["filas"].append([v if isinstance(v, (int, float)) or v is None else str(v) for v in row])
+print(json.dumps(out))
+)PY";
+
+// The text of a PDF (pdftotext), page by page.
+QStringList paginasPdf(const QString& archivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {archivo, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
+        paginas.removeLast();
+    return paginas;
+}
+
+QString sinBlancos(QString t)
+{
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    return t;
+}
+
+} // namespace
+
+// "voltrix-cli materiales": the list valued with the prices imported by
+// "precios --importar", the sheet read back by an independent reader, the
+// CSV, and the usage and failure exits.
+void TstMateriales::ordenMateriales()
+{
+    const QString cli = qEnvironmentVariable("VOLTRIX_CLI");
+    QVERIFY(!cli.isEmpty());
+    const QString carpeta = m_entorno->carpetaTemporal();
+    auto ejecutar = [&](const QStringList& args, int* codigo, QString* err = nullptr) {
+        QProcess pr;
+        pr.setProcessEnvironment(entornoCli(m_entorno->raiz(), carpeta + QStringLiteral("/ajustes")));
+        pr.start(cli, args);
+        pr.waitForFinished(60000);
+        *codigo = pr.exitCode();
+        if (err)
+            *err = QString::fromUtf8(pr.readAllStandardError());
+        return QString::fromUtf8(pr.readAllStandardOutput());
+    };
+    Module1::LiberarEstado();
+    QFile csv(carpeta + QStringLiteral("/proveedor.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Designación;Unidad;Precio;Mano de obra\r\nH07V-K 1x2,5 mm²;m;0,45;0,80\r\n"
+              "Interruptor diferencial 1P+N 40 A 30 mA;ud;38,50;6\r\n");
+    csv.close();
+    int codigo = -1;
+    QCOMPARE(ejecutar({"precios", "--importar", csv.fileName()}, &codigo),
+             QStringLiteral("Precios importados: 2\n"));
+    QCOMPARE(codigo, 0);
+
+    const QString id = QString::number(m_idDemo);
+    const QString texto = ejecutar({"materiales", id}, &codigo);
+    QCOMPARE(codigo, 0);
+    // 792 m × 0,45 + 720 m × 0,80 = 932,40; 8 × 38,50 + 8 × 6 = 356,00.
+    for (const char* linea : {"Viviendas Tipo\tH07V-K 1x2,5 mm²\tm\t720,0\t72,0\t792,0\tV2 V5\n",
+                              "H07V-K 1x2,5 mm²\tm\t720,0\t72,0\t792,0\t0,45\t0,80\t932,40\n",
+                              "Interruptor diferencial 1P+N 40 A 30 mA\tud\t8\t\t8\t38,50\t6,00\t356,00\n",
+                              "Fusible gG NH00 160 A\tud\t3\t\t3\tsin precio\n", "Materiales\t664,40\n",
+                              "Mano de obra\t624,00\n", "Presupuesto (sin IVA)\t1288,40\n",
+                              "IVA 21 %\t270,56\n", "Total con IVA\t1558,96\n", "Líneas sin precio\t28\n"})
+        QVERIFY2(texto.contains(QString::fromUtf8(linea)), linea);
+
+    // The sheet alone, numbers as numbers, the header frozen.
+    const QString xlsx = carpeta + QStringLiteral("/materiales.xlsx");
+    ejecutar({"materiales", id, "--xlsx", xlsx}, &codigo);
+    QCOMPARE(codigo, 0);
+    const QJsonObject x = leerConPython(kLectorXlsx, xlsx);
+    QCOMPARE(x["hojas"].toArray(), QJsonArray{"Materiales"});
+    QCOMPARE(x["fijas"].toString(), QStringLiteral("C2"));
+    const QJsonArray filas = x["filas"].toArray();
+    QCOMPARE(filas[0].toArray()[4].toString(), QStringLiteral("Merma 10 %"));
+    bool cable = false, sinPrecio = false, base = false;
+    for (const QJsonValue f : filas) {
+        const QJsonArray a = f.toArray();
+        if (a[0].toString() == "Total" && a[1].toString() == QStringLiteral("H07V-K 1x2,5 mm²")) {
+            cable = true;
+            QCOMPARE(a[3].toDouble(), 720.0);
+            QCOMPARE(a[5].toDouble(), 792.0);
+            QCOMPARE(a[6].toDouble(), 0.45);
+            QVERIFY(std::abs(a[8].toDouble() - 932.4) < 1e-9);
+            QCOMPARE(a[9].toString(), QStringLiteral("V2 V5"));
+        }
+        if (a[0].toString() == "Total" && a[1].toString() == QStringLiteral("Fusible gG NH00 160 A")) {
+            sinPrecio = true;
+            QCOMPARE(a[6].toString(), QStringLiteral("sin precio"));
+            QVERIFY(a[4].isNull()); // no waste on devices
+        }
+        if (a[1].toString() == QStringLiteral("Presupuesto (sin IVA)")) {
+            base = true;
+            QVERIFY(std::abs(a[8].toDouble() - 1288.4) < 1e-9);
+        }
+    }
+    QVERIFY(cable && sinPrecio && base);
+
+    // The CSV, and the memory's spreadsheet with the sheet last.
+    const QString salida = carpeta + QStringLiteral("/materiales.csv");
+    ejecutar({"materiales", id, "--csv", salida}, &codigo);
+    QCOMPARE(codigo, 0);
+    QFile c(salida);
+    QVERIFY(c.open(QIODevice::ReadOnly));
+    const QString contenido = QString::fromUtf8(c.readAll());
+    QVERIFY(contenido.startsWith(QStringLiteral("Apartado;Designación;Ud;Cantidad;Merma;Total;Filas\r\n")));
+    QVERIFY(contenido.contains(
+        QStringLiteral("\r\nTotal;Tubo corrugado Ø 20 mm;m;436,0;43,6;479,6;V2 V4 V5 S1 S2 S3 S5 S6\r\n")));
+    const QString memoria = carpeta + QStringLiteral("/memoria.xlsx");
+    ejecutar({"exportar", id, "--xlsx", memoria}, &codigo);
+    QCOMPARE(codigo, 0);
+    QCOMPARE(leerConPython(kLectorXlsx, memoria)["hojas"].toArray().last().toString(),
+             QStringLiteral("Materiales"));
+
+    // Usage, a missing installation, a folder in the way of the file.
+    QString err;
+    ejecutar({"materiales", id, "--ods", salida}, &codigo, &err);
+    QCOMPARE(codigo, 2);
+    ejecutar({"materiales", "999"}, &codigo, &err);
+    QCOMPARE(codigo, 1);
+    QCOMPARE(err, QStringLiteral("No existe la instalación 999.\n"));
+    ejecutar({"materiales", id, "--pdf", carpeta}, &codigo, &err);
+    QCOMPARE(codigo, 1);
+    QVERIFY2(err.startsWith(QStringLiteral("No se ha podido escribir ")), qPrintable(err));
+    // A refused price list leaves the stored one.
+    csv.open(QIODevice::WriteOnly);
+    csv.write("Nuevo;ud;1;0\nOtro;ud;1.5;0\n");
+    csv.close();
+    ejecutar({"precios", "--importar", csv.fileName()}, &codigo, &err);
+    QCOMPARE(codigo, 1);
+    QVERIFY2(err.endsWith(
+                 QStringLiteral("Línea 2: el precio «1.5» no es una cifra (use la coma decimal: 1,25).\n")),
+             qPrintable(err));
+    QCOMPARE(ejecutar({"precios"}, &codigo),
+             QStringLiteral("Designación;Unidad;Precio;Mano de obra\nH07V-K 1x2,5 mm²;m;0,45;0,80\n"
+                            "Interruptor diferencial 1P+N 40 A 30 mA;ud;38,50;6,00\n"));
+    QVERIFY(Module1::IniciarEstado(nullptr, false));
+}
+
+// A long list at the limits of its fields: every block full (18 rows), the
+// longest texts; the tables keep their header on every page and no value is
+// cut (every designation and every row list is in the text of the PDF).
+void TstMateriales::documentoAlLimite()
+{
+    Entrada e = diezViviendas();
+    const char* const secciones[] = {"1,5", "2,5", "4", "6", "10", "16", "25", "35", "50"};
+    for (int b = 0; b < 4; ++b) {
+        e.bloques[b].clear();
+        for (int f = 0; f < CuadroCircuitos::kMaxCircuitos; ++f)
+            e.bloques[b].append(circuito(QStringLiteral("CIRCUITO %1-%2").arg(b + 1).arg(f + 1),
+                                         f % 2 ? T : M, f % 2 ? "4x+T" : "2x+T", secciones[(f + b) % 9],
+                                         b % 2 ? "1000" : "750", f % 3 ? "A" : "B", QString::number(10 + f),
+                                         QString::number(100 + f)));
+    }
+    Precios::Tabla precios;
+    const Lista l = Materiales::calcular(e, 12.5);
+    for (const Linea& x : l.totales())
+        precios.append({x.designacion, x.unidad, 9999.99, 999.99});
+    const Precios::Presupuesto p = Precios::valorar(l, precios);
+    const QString titulo = QStringLiteral("Instalación 65535: ") + QString(120, QChar(0x00D1));
+    const QString pdf = m_entorno->carpetaTemporal() + QStringLiteral("/limite.pdf");
+    QString error;
+    QVERIFY2(RelacionMateriales::escribirPdf(RelacionMateriales::html(65535, titulo, l, p), pdf, &error),
+             qPrintable(error));
+    const QStringList paginas = paginasPdf(pdf);
+    QVERIFY(paginas.size() >= 3);
+    for (int i = 0; i < paginas.size(); ++i) {
+        // Every page with rows of a table (the budget's lines may end alone).
+        const bool filas =
+            paginas[i].contains(QStringLiteral(" mm²")) || paginas[i].contains(QStringLiteral("Fusible"));
+        QVERIFY2(!filas || paginas[i].contains(QStringLiteral("Designación")),
+                 qPrintable(QString::number(i + 1)));
+        QVERIFY(paginas[i].contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas.size())));
+    }
+    const QString todo = sinBlancos(paginas.join(QString()));
+    const QStringList palabras =
+        paginas.join(QLatin1Char(' ')).split(QRegularExpression(QStringLiteral("\\s+")));
+    QVERIFY(todo.contains(sinBlancos(titulo)));
+    for (const Linea& x : l.lineas + l.totales()) {
+        QVERIFY2(todo.contains(sinBlancos(x.designacion)), qPrintable(x.designacion));
+        // A wrapped row list reads interleaved with its neighbours: each row whole.
+        for (const QString& f : x.filas)
+            QVERIFY2(palabras.contains(f), qPrintable(f));
+    }
+    QVERIFY(todo.contains(sinBlancos(Precios::euros(p.total()) + QStringLiteral(" €"))));
 }
 
 QTEST_MAIN(TstMateriales)
