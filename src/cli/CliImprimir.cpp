@@ -7,7 +7,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPagedPaintDevice>
 #include <cstring>
 
 namespace {
@@ -58,17 +57,7 @@ int imprimir(const QStringList& argumentos)
     }
     if (anexo || materiales)
         informe.anexar([htmlAnexo, htmlMateriales](QPainter& p, QPagedPaintDevice* d, QString* err) {
-            int n = 0;
-            if (!htmlAnexo.isEmpty() && (n = AnexoCalculos::pintar(p, d, htmlAnexo, err)) == 0)
-                return 0;
-            if (htmlMateriales.isEmpty())
-                return n;
-            if (n > 0 && !d->newPage()) {
-                *err = QStringLiteral("No se puede añadir la relación de materiales.");
-                return 0;
-            }
-            const int m = RelacionMateriales::pintar(p, d, htmlMateriales, err);
-            return m == 0 ? 0 : n + m;
+            return RelacionMateriales::pintarAnexos(p, d, htmlAnexo, htmlMateriales, err);
         });
     if (!informe.escribirPdf(archivo, &motivo)) {
         error(motivo);

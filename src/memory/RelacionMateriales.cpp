@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 #include "data/Fichero.h"
+#include "memory/AnexoCalculos.h"
 #include "memory/HojaCalculo.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -187,6 +188,22 @@ bool preparar(Conexion& c, int id, QString* texto, QString* error)
         return false;
     *texto = html(id, d.titulo, d.materiales, d.presupuesto);
     return true;
+}
+
+int pintarAnexos(QPainter& p, QPagedPaintDevice* d, const QString& htmlAnexo, const QString& htmlMateriales,
+                 QString* error)
+{
+    int n = 0;
+    if (!htmlAnexo.isEmpty() && (n = AnexoCalculos::pintar(p, d, htmlAnexo, error)) == 0)
+        return 0;
+    if (htmlMateriales.isEmpty())
+        return n;
+    if (n > 0 && !d->newPage()) {
+        *error = QStringLiteral("No se puede añadir la relación de materiales.");
+        return 0;
+    }
+    const int m = pintar(p, d, htmlMateriales, error);
+    return m == 0 ? 0 : n + m;
 }
 
 bool escribirPdf(const QString& documento, const QString& ruta, QString* error)

@@ -32,6 +32,13 @@ int pintar(QPainter& p, QPagedPaintDevice* d, const QString& html, QString* erro
 // reason in *error.
 bool preparar(Conexion& c, int idInstalacion, QString* html, QString* error);
 
+// What the technical memory prints after its own pages on request: the
+// annex of calculations (htmlAnexo) and the materials list (htmlMateriales),
+// each only when not empty, each from a new page. Returns the pages painted
+// (0 with *error on failure), for Informes::Informe::anexar.
+int pintarAnexos(QPainter& p, QPagedPaintDevice* d, const QString& htmlAnexo, const QString& htmlMateriales,
+                 QString* error);
+
 // The document alone as a PDF file (A4), written whole or not at all.
 bool escribirPdf(const QString& html, const QString& ruta, QString* error);
 

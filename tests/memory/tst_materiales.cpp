@@ -539,6 +539,28 @@ void TstMateriales::ordenMateriales()
     QCOMPARE(leerConPython(kLectorXlsx, memoria)["hojas"].toArray().last().toString(),
              QStringLiteral("Materiales"));
 
+    // After the memory on request: the annex first, then the list, each
+    // from a page of its own; the list alone after the memory.
+    const QString mt = carpeta + QStringLiteral("/mt.pdf");
+    ejecutar({"imprimir", "MT", id, "--materiales", "--anexo", "--pdf", mt}, &codigo);
+    QCOMPARE(codigo, 0);
+    QStringList paginas = paginasPdf(mt);
+    int anexo = -1, lista = -1;
+    for (int i = 0; i < paginas.size(); ++i) {
+        if (anexo < 0 && paginas[i].contains(QStringLiteral("ANEXO: CÁLCULOS JUSTIFICATIVOS")))
+            anexo = i;
+        if (lista < 0 && paginas[i].contains(QStringLiteral("RELACIÓN DE MATERIALES")))
+            lista = i;
+    }
+    QVERIFY(anexo > 0 && lista > anexo);
+    QVERIFY(paginas[lista].contains(QStringLiteral("Página 1 de ")));
+    QVERIFY(paginas.last().contains(QStringLiteral("Total con IVA")));
+    ejecutar({"imprimir", "MT", id, "--materiales", "--pdf", mt}, &codigo);
+    QCOMPARE(codigo, 0);
+    paginas = paginasPdf(mt);
+    QVERIFY(!paginas.join(QString()).contains(QStringLiteral("ANEXO: CÁLCULOS JUSTIFICATIVOS")));
+    QVERIFY(paginas.join(QString()).contains(QStringLiteral("RELACIÓN DE MATERIALES")));
+
     // Usage, a missing installation, a folder in the way of the file.
     QString err;
     ejecutar({"materiales", id, "--ods", salida}, &codigo, &err);
