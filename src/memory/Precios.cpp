@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 #include "data/Conectar.h"
+#include "data/Dialecto.h"
 #include "data/Fichero.h"
 
 #include <QFile>
@@ -94,6 +95,10 @@ QString clave(const QString& designacion)
 bool leer(Conexion& c, Tabla* tabla, QString* error)
 {
     tabla->clear();
+    // A database opened read-only is not completed at start: without the
+    // table there are no prices, and the list shows every line unpriced.
+    if (Dialecto::existeTabla(c, QStringLiteral("Precios")) == std::optional<bool>(false))
+        return true;
     Registros r;
     if (!conectar(
             c, r,

@@ -178,8 +178,12 @@ void TstPrecios::tablaCreadaAlArrancar()
     QVERIFY(ejecutarSql(Module1::ConexionBD(), QStringLiteral("DROP TABLE Precios"), {}));
     QCOMPARE(Dialecto::existeTabla(Module1::ConexionBD(), QStringLiteral("Precios")),
              std::optional<bool>(false));
-    QVERIFY(Module1::IniciarEstado(nullptr, false));
+    // Until then (a read-only file is never completed) the list reads empty.
+    Tabla t{{"x", "m", 1, 1}};
     QString error;
+    QVERIFY2(leer(Module1::ConexionBD(), &t, &error), qPrintable(error));
+    QVERIFY(t.isEmpty());
+    QVERIFY(Module1::IniciarEstado(nullptr, false));
     QVERIFY2(guardar(Module1::ConexionBD(), {{"Tubo", "m", 1, 0}}, &error), qPrintable(error));
     QCOMPARE(almacenada(), (Tabla{{"Tubo", "m", 1, 0}}));
 }
