@@ -313,6 +313,16 @@ CREATE TABLE Protecciones (
 );
 CREATE UNIQUE INDEX Protecciones_Circuito ON Protecciones (idInstalacion, Bloque, Circuito);
 
+-- The firm's price list: a designation of the materials list, its unit
+-- ("m" or "ud"), the unit price and the labour per metre or unit (euros).
+CREATE TABLE Precios (
+  Designacion TEXT(120) NOT NULL,
+  Unidad TEXT(5),
+  Precio DOUBLE,
+  ManoObra DOUBLE
+);
+CREATE UNIQUE INDEX Precios_Designacion ON Precios (Designacion);
+
 -- The firm: a single row. Ordinals 0-3 by position.
 CREATE TABLE Empresa (
   Nombre TEXT(44),

@@ -57,6 +57,7 @@ void registrarCliTramitacion(QVector<ComandoCli>& comandos);
 void registrarCliImprimir(QVector<ComandoCli>& comandos);
 void registrarCliEsquema(QVector<ComandoCli>& comandos);
 void registrarCliMigracion(QVector<ComandoCli>& comandos);
+void registrarCliMateriales(QVector<ComandoCli>& comandos);
 
 // The application object of the command line: a GUI one (drawing offscreen)
 // for the orders that lay out documents or draw diagrams, a core one for the rest.

@@ -3,6 +3,7 @@
 #include "core/Informes.h"
 #include "core/Module1.h"
 #include "memory/AnexoCalculos.h"
+#include "memory/RelacionMateriales.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -17,11 +18,14 @@ int imprimir(const QStringList& argumentos)
     // --anexo: the memory with its annex of calculations after it.
     QStringList args = argumentos;
     const bool anexo = args.removeAll(QStringLiteral("--anexo")) > 0;
+    // --materiales: the materials list after the memory (and its annex).
+    const bool materiales = args.removeAll(QStringLiteral("--materiales")) > 0;
     bool ok = false;
     const int id = args.value(1).toInt(&ok);
     const auto documento = Informes::documentoPorNombre(args.value(0));
     if (args.size() != 4 || !documento || !ok || id < 0 || args.value(2) != QLatin1String("--pdf") ||
-        args.value(3).isEmpty() || (anexo && (*documento != Informes::Documento::MT || id == 0))) {
+        args.value(3).isEmpty() ||
+        ((anexo || materiales) && (*documento != Informes::Documento::MT || id == 0))) {
         return 2;
     }
     if (!prepararDatos())
@@ -42,16 +46,19 @@ int imprimir(const QStringList& argumentos)
         error(motivo);
         return 1;
     }
-    QString htmlAnexo;
-    if (anexo) {
-        if (!AnexoCalculos::preparar(Module1::ConexionBD(), id, &htmlAnexo, &motivo)) {
-            error(motivo);
-            return 1;
-        }
-        informe.anexar([htmlAnexo](QPainter& p, QPagedPaintDevice* d, QString* err) {
-            return AnexoCalculos::pintar(p, d, htmlAnexo, err);
-        });
+    QString htmlAnexo, htmlMateriales;
+    if (anexo && !AnexoCalculos::preparar(Module1::ConexionBD(), id, &htmlAnexo, &motivo)) {
+        error(motivo);
+        return 1;
     }
+    if (materiales && !RelacionMateriales::preparar(Module1::ConexionBD(), id, &htmlMateriales, &motivo)) {
+        error(motivo);
+        return 1;
+    }
+    if (anexo || materiales)
+        informe.anexar([htmlAnexo, htmlMateriales](QPainter& p, QPagedPaintDevice* d, QString* err) {
+            return RelacionMateriales::pintarAnexos(p, d, htmlAnexo, htmlMateriales, err);
+        });
     if (!informe.escribirPdf(archivo, &motivo)) {
         error(motivo);
         return 1;
@@ -66,8 +73,10 @@ int imprimir(const QStringList& argumentos)
 void registrarCliImprimir(QVector<ComandoCli>& comandos)
 {
     comandos.append(
-        {QStringLiteral("imprimir"), QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID [--anexo] --pdf ARCHIVO"),
+        {QStringLiteral("imprimir"),
+         QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID [--anexo] [--materiales] --pdf ARCHIVO"),
          QStringLiteral("Escribe en PDF un documento de la instalación (ID 0: el impreso en blanco)."),
          imprimir, false,
-         QStringLiteral("--anexo (solo MT): añade tras la memoria el anexo «Cálculos justificativos».")});
+         QStringLiteral("--anexo (solo MT): añade tras la memoria el anexo «Cálculos justificativos»; "
+                        "--materiales (solo MT): añade después la «Relación de materiales».")});
 }

@@ -110,7 +110,8 @@ std::unique_ptr<QCoreApplication> crearAplicacionCli(int& argc, char** argv)
 {
     // Laying out documents and drawing diagram pictures needs fonts, hence a
     // GUI application; without a display it draws offscreen.
-    if (argc > 1 && (std::strcmp(argv[1], "imprimir") == 0 || std::strcmp(argv[1], "esquema") == 0)) {
+    if (argc > 1 && (std::strcmp(argv[1], "imprimir") == 0 || std::strcmp(argv[1], "esquema") == 0 ||
+                     std::strcmp(argv[1], "materiales") == 0)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         // Without a session (cron, ssh, CI) Qt warns on standard error that
@@ -187,6 +188,7 @@ int main(int argc, char* argv[])
     registrarCliLista(comandos);
     registrarCliCalculo(comandos);
     registrarCliMemoria(comandos);
+    registrarCliMateriales(comandos);
     registrarCliActualizacion(comandos);
     registrarCliTramitacion(comandos);
     registrarCliImprimir(comandos);

@@ -6,6 +6,7 @@
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 #include "memory/AnexoCalculos.h"
+#include "memory/RelacionMateriales.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,33 +68,50 @@ void mostrar(const Informes::Informe& informe, int idAnexo)
     if (auto* hoja = vista.findChild<QPrintPreviewWidget*>())
         hoja->setZoomMode(QPrintPreviewWidget::FitToWidth);
     vista.setWindowState(Qt::WindowMaximized);
-    // The memory's annex, on request: read when first asked for.
+    // The memory's annex and its materials list, on request: each read when
+    // first asked for, printed after the memory in that order.
     Informes::Informe conAnexo = informe;
-    bool anexoListo = false;
+    QString htmlAnexo, htmlMateriales;
     QCheckBox* anexo = nullptr;
+    QCheckBox* materiales = nullptr;
+    auto elegido = [&]() -> const Informes::Informe& {
+        return (anexo && anexo->isChecked()) || (materiales && materiales->isChecked()) ? conAnexo : informe;
+    };
     if (idAnexo > 0) {
         if (auto* barra = vista.findChild<QToolBar*>()) {
             anexo = new QCheckBox(QStringLiteral("Anexo: Cálculos justificativos"), barra);
             anexo->setObjectName(QStringLiteral("chkAnexo"));
+            materiales = new QCheckBox(QStringLiteral("Relación de materiales"), barra);
+            materiales->setObjectName(QStringLiteral("chkMateriales"));
             barra->addSeparator();
             barra->addWidget(anexo);
-            QObject::connect(anexo, &QCheckBox::toggled, &vista, [&](bool marcado) {
-                if (marcado && !anexoListo) {
-                    QString html, error;
-                    if (!AnexoCalculos::preparar(Module1::ConexionBD(), idAnexo, &html, &error)) {
+            barra->addWidget(materiales);
+            auto alMarcar = [&, idAnexo](QCheckBox* caja, QString* html, bool deMateriales) {
+                if (caja->isChecked() && html->isEmpty()) {
+                    QString error;
+                    const bool ok =
+                        deMateriales
+                            ? RelacionMateriales::preparar(Module1::ConexionBD(), idAnexo, html, &error)
+                            : AnexoCalculos::preparar(Module1::ConexionBD(), idAnexo, html, &error);
+                    if (!ok) {
                         RegistrarError({1, error}, QStringLiteral("..."), QStringLiteral("mdiBT"),
                                        QStringLiteral("Imprimir"), 15, true);
-                        anexo->setChecked(false);
+                        caja->setChecked(false);
                         return;
                     }
-                    conAnexo.anexar([html](QPainter& p, QPagedPaintDevice* d, QString* e) {
-                        return AnexoCalculos::pintar(p, d, html, e);
-                    });
-                    anexoListo = true;
                 }
+                const QString a = anexo->isChecked() ? htmlAnexo : QString();
+                const QString m = materiales->isChecked() ? htmlMateriales : QString();
+                conAnexo.anexar([a, m](QPainter& p, QPagedPaintDevice* d, QString* e) {
+                    return RelacionMateriales::pintarAnexos(p, d, a, m, e);
+                });
                 if (auto* w = vista.findChild<QPrintPreviewWidget*>())
                     w->updatePreview();
-            });
+            };
+            QObject::connect(anexo, &QCheckBox::toggled, &vista,
+                             [&, alMarcar] { alMarcar(anexo, &htmlAnexo, false); });
+            QObject::connect(materiales, &QCheckBox::toggled, &vista,
+                             [&, alMarcar] { alMarcar(materiales, &htmlMateriales, true); });
         }
     }
     // A PDF is saved from here, so that printing to a printer keeps the
@@ -101,13 +119,11 @@ void mostrar(const Informes::Informe& informe, int idAnexo)
     if (auto* barra = vista.findChild<QToolBar*>()) {
         QAction* pdf = barra->addAction(QStringLiteral("Imprimir a PDF"));
         pdf->setObjectName(QStringLiteral("actImprimirPdf"));
-        QObject::connect(pdf, &QAction::triggered, &vista,
-                         [&] { imprimirAPdf(anexo && anexo->isChecked() ? conAnexo : informe); });
+        QObject::connect(pdf, &QAction::triggered, &vista, [&] { imprimirAPdf(elegido()); });
     }
     QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [&](QPrinter* p) {
         QString error;
-        const Informes::Informe& i = anexo && anexo->isChecked() ? conAnexo : informe;
-        if (i.pintar(p, &error) == 0)
+        if (elegido().pintar(p, &error) == 0)
             RegistrarError({1, error}, QStringLiteral("..."), QStringLiteral("mdiBT"),
                            QStringLiteral("Imprimir"), 10, false);
     });

@@ -22,6 +22,7 @@ const QVector<EntradaMenu>& arbolMenus()
         {QStringLiteral("mnuEmpr"), QStringLiteral("mnuConf"), QStringLiteral("&Datos de la Empresa")},
         {QStringLiteral("mnuinst"), QStringLiteral("mnuConf"), QStringLiteral("Datos de &Instaladores")},
         {QStringLiteral("mnuTecnicos"), QStringLiteral("mnuConf"), QStringLiteral("Datos de &Técnicos Titulados")},
+        {QStringLiteral("mnuPrecios"), QStringLiteral("mnuConf"), QStringLiteral("&Precios")},
         {QStringLiteral("mnuSec"), QStringLiteral("mnuConf"), QStringLiteral("&Secciones estándar"), true, false},
         {{}, QStringLiteral("mnuConf"), QStringLiteral("-")},
         {QStringLiteral("mnuBaseDatos"), QStringLiteral("mnuConf"), QStringLiteral("&Base de datos")},

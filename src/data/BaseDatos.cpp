@@ -349,7 +349,7 @@ bool prepararServidor(Conexion& c, QString* error)
 
 QStringList tablasAnadidas()
 {
-    return {QStringLiteral("Versiones"), QStringLiteral("Protecciones")};
+    return {QStringLiteral("Versiones"), QStringLiteral("Protecciones"), QStringLiteral("Precios")};
 }
 
 bool completarEsquema(Conexion& c, QString* error)

@@ -1,6 +1,7 @@
 #include "core/frmSecciones.h"
 #include "core/mdiBT.h"
 #include "memory/frmCaida.h"
+#include "memory/frmPrecios.h"
 
 #include <QMdiSubWindow>
 
@@ -43,5 +44,12 @@ void registrarComandosCalculo(mdiBT& ventana)
             bordeFijo(w, false);
             ventana.CentrarFormulario(w);
         }
+    });
+    // "&Precios" of "&Configuración": the firm's price list.
+    ventana.conectarComando(QStringLiteral("mnuPrecios"), [&ventana] {
+        const bool nueva = !ventana.ventana(QStringLiteral("frmPrecios"));
+        QWidget* w = ventana.mostrarVentana(QStringLiteral("frmPrecios"), [] { return new frmPrecios; });
+        if (nueva)
+            ventana.CentrarFormulario(w);
     });
 }

@@ -66,6 +66,11 @@ public:
             texto(fila, col, t);
         }
     }
+    void numero(int fila, int col, double v)
+    {
+        worksheet_write_number(m_hoja, fila, col, v, nullptr);
+        medir(col, Numeros::texto(v));
+    }
     void ajustar(const QSet<int>& ocultas = {})
     {
         for (const auto& [col, ancho] : m_anchos) {
@@ -297,6 +302,74 @@ void hojaBloque(Hoja& h, const Datos& d, int bloque)
     h.ajustar(bloque == 2 ? QSet<int>{2} : QSet<int>{});
 }
 
+// The materials list: every line of each apartado with the rows it comes
+// from, then the totals by designation valued with the firm's prices, then
+// the budget with the VAT apart.
+void hojaMateriales(Hoja& h, const Datos& d)
+{
+    const Materiales::Lista& l = d.materiales;
+    const Precios::Presupuesto& p = d.presupuesto;
+    h.cabeceras(0, {QStringLiteral("Apartado"), QStringLiteral("Designación"), QStringLiteral("Ud"),
+                    QStringLiteral("Cantidad"),
+                    QStringLiteral("Merma %1 %").arg(Numeros::texto(l.mermaPorcentaje)),
+                    QStringLiteral("Total"), QStringLiteral("Precio (€)"), QStringLiteral("Mano de obra (€)"),
+                    QStringLiteral("Importe (€)"), QStringLiteral("Filas")});
+    int fila = 1;
+    auto linea = [&](const Materiales::Linea& x) {
+        h.texto(fila, 0, x.apartado);
+        h.texto(fila, 1, x.designacion);
+        h.texto(fila, 2, x.unidad);
+        h.numero(fila, 3, x.cantidad);
+        if (x.clase != Materiales::Clase::Proteccion)
+            h.numero(fila, 4, x.merma);
+        h.numero(fila, 5, x.total());
+        h.texto(fila, 9, x.filas.join(QLatin1Char(' ')));
+    };
+    for (const QString& a : l.apartados()) {
+        for (const Materiales::Linea& x : l.delApartado(a)) {
+            linea(x);
+            ++fila;
+        }
+        if (const double m = l.metrosApartado(a, Materiales::Clase::Cable); m > 0) {
+            h.texto(fila, 0, a);
+            h.texto(fila, 1, QStringLiteral("Total cables"));
+            h.texto(fila, 2, QStringLiteral("m"));
+            h.numero(fila, 3, m);
+            ++fila;
+        }
+    }
+    ++fila;
+    for (const Precios::Valorada& v : p.lineas) {
+        linea(v.linea);
+        if (v.precio) {
+            h.numero(fila, 6, v.precio->precio);
+            h.numero(fila, 7, v.precio->manoObra);
+            h.numero(fila, 8, v.importe());
+        } else {
+            h.texto(fila, 6, QStringLiteral("sin precio"));
+        }
+        ++fila;
+    }
+    ++fila;
+    const QList<QPair<QString, double>> resumen = {
+        {QStringLiteral("Materiales"), p.materiales},
+        {QStringLiteral("Mano de obra"), p.manoObra},
+        {QStringLiteral("Presupuesto (sin IVA)"), p.base()},
+        {QStringLiteral("IVA %1 %").arg(Numeros::texto(p.ivaPorcentaje)), p.iva()},
+        {QStringLiteral("Total con IVA"), p.total()}};
+    for (const auto& [concepto, importe] : resumen) {
+        h.texto(fila, 1, concepto);
+        h.numero(fila, 8, importe);
+        ++fila;
+    }
+    if (p.sinPrecio > 0)
+        h.texto(fila++, 1, QStringLiteral("%1 líneas sin precio no están en el importe.").arg(p.sinPrecio));
+    for (const QString& a : l.avisos)
+        h.texto(fila++, 1, QString(a).remove(QLatin1Char('\n')));
+    h.fijar(1, 2);
+    h.ajustar();
+}
+
 } // namespace
 
 QString tituloInstalacion(int id, const QString& titular, const QString& emplazamiento)
@@ -385,6 +458,14 @@ bool leer(Conexion& conexion, int id, Datos* datos, QString* error)
             return fallo(QStringLiteral("el cuadro de circuitos"));
         datos->bloques[b - 1] = CuadroCircuitos::combinarCargados(b, guardadas);
     }
+    CalculoCortocircuito::Entrada entrada;
+    Precios::Tabla precios;
+    QString motivo;
+    if (!CalculoCortocircuito::leerEntrada(conexion, id, &entrada, &motivo) ||
+        !Precios::leer(conexion, &precios, &motivo))
+        return fallo(QStringLiteral("la relación de materiales"));
+    datos->materiales = Materiales::calcular(entrada, Materiales::mermaAjustes());
+    datos->presupuesto = Precios::valorar(datos->materiales, precios);
     return true;
 }
 
@@ -394,10 +475,13 @@ QStringList nombresHojas()
                   QStringLiteral("Acometida y línea general")};
     for (int b = 1; b <= 4; ++b)
         n << CuadroCircuitos::tituloBloque(b);
+    n << QStringLiteral("Materiales");
     return n;
 }
 
-bool exportar(const Datos& datos, const QString& ruta, QString* error)
+namespace {
+
+bool escribirLibro(const Datos& datos, const QString& ruta, const QStringList& hojas, QString* error)
 {
     const QString nombre = QDir::toNativeSeparators(ruta);
     auto fallo = [&](const QString& porQue) {
@@ -437,10 +521,11 @@ bool exportar(const Datos& datos, const QString& ruta, QString* error)
     format_set_bottom(cabecera, LXW_BORDER_THIN);
     format_set_bg_color(cabecera, 0xE8E8E8);
 
-    const QStringList hojas = nombresHojas();
+    const QStringList todas = nombresHojas();
     bool ok = true;
-    for (int i = 0; i < hojas.size() && ok; ++i) {
-        Hoja h(libro, hojas[i], cabecera);
+    for (int j = 0; j < hojas.size() && ok; ++j) {
+        const int i = static_cast<int>(todas.indexOf(hojas[j]));
+        Hoja h(libro, hojas[j], cabecera);
         if (!(ok = h.valida()))
             break;
         if (i == 0)
@@ -449,6 +534,8 @@ bool exportar(const Datos& datos, const QString& ruta, QString* error)
             hojaCargas(h, datos);
         else if (i == 2)
             hojaFijas(h, datos, cabecera);
+        else if (i == 7)
+            hojaMateriales(h, datos);
         else
             hojaBloque(h, datos, i - 2);
     }
@@ -469,6 +556,18 @@ bool exportar(const Datos& datos, const QString& ruta, QString* error)
     }
     temporal.setAutoRemove(false);
     return true;
+}
+
+} // namespace
+
+bool exportar(const Datos& datos, const QString& ruta, QString* error)
+{
+    return escribirLibro(datos, ruta, nombresHojas(), error);
+}
+
+bool exportarMateriales(const Datos& datos, const QString& ruta, QString* error)
+{
+    return escribirLibro(datos, ruta, {QStringLiteral("Materiales")}, error);
 }
 
 } // namespace HojaCalculo

@@ -9,6 +9,7 @@
 
 #include "memory/CuadroCircuitos.h"
 #include "memory/Memoria.h"
+#include "memory/Precios.h"
 
 #include <QDate>
 #include <QString>
@@ -30,6 +31,8 @@ struct Datos {
     int mate = 0; // service-connection material: 1 Cu, 2 Al, 0 none
     Memoria::Celdas cargas;
     CuadroCircuitos::Bloques bloques;
+    Precios::Presupuesto presupuesto; // the materials list valued (sheet "Materiales")
+    Materiales::Lista materiales;
 };
 
 // The installation's name as the spreadsheet's title: "Instalación 12: " +
@@ -50,5 +53,7 @@ QStringList nombresHojas();
 // Writes the spreadsheet. False with the reason in *error; nothing is left
 // at ruta then and a file already there stays as it was.
 bool exportar(const Datos& datos, const QString& ruta, QString* error);
+// The same with the sheet "Materiales" alone.
+bool exportarMateriales(const Datos& datos, const QString& ruta, QString* error);
 
 } // namespace HojaCalculo

@@ -609,6 +609,7 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
     });
     raiz->addWidget(m_tabBloques, 1);
     construirProtecciones();
+    construirMateriales();
 
     // Pop-ups of this tab; the descriptions of D, E and F live in the
     // installation-method pop-up.

@@ -788,6 +788,13 @@ void ExtensionMemoria::exportarHoja()
     for (int b = 1; b <= 4; ++b)
         d.bloques[b - 1] = m_grids[b - 1]->filas();
     d.titulo = HojaCalculo::leerTitulo(Module1::ConexionBD(), m_id);
+    // The materials list of the memory as shown, valued with the stored prices.
+    d.materiales = Materiales::calcular(entradaCortocircuito(), Materiales::mermaAjustes());
+    Precios::Tabla precios;
+    QString motivo;
+    if (!Precios::leer(Module1::ConexionBD(), &precios, &motivo))
+        precios.clear();
+    d.presupuesto = Precios::valorar(d.materiales, precios);
     const QString titulo = QStringLiteral("Exportar a hoja de cálculo");
     const QString nombre = m_id > 0 ? QStringLiteral("Memoria %1.xlsx").arg(m_id, 8, 10, QLatin1Char('0'))
                                     : QStringLiteral("Memoria.xlsx");

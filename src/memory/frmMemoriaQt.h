@@ -30,6 +30,7 @@ class QRadioButton;
 class QStackedWidget;
 class QToolButton;
 class QTimer;
+class PantallaMateriales;
 
 class ExtensionMemoria : public QObject, public ExtensionFormulario {
     Q_OBJECT
@@ -105,6 +106,11 @@ public:
     const CalculoCortocircuito::Protecciones& protecciones() const { return m_protecciones; }
     void marcarCircuitos();
 
+    // The materials list of the memory as shown (opened from the circuit
+    // blocks' corner); its "Llevar al presupuesto" fills box 25.
+    PantallaMateriales* abrirMateriales();
+    QPushButton* botonMateriales() const { return m_botonMateriales; }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -174,6 +180,9 @@ private:
     QPushButton* m_botonProtecciones = nullptr;
     QTimer* m_temporizadorMarcas = nullptr;
     void construirProtecciones();
+    QPointer<PantallaMateriales> m_pantallaMateriales;
+    QPushButton* m_botonMateriales = nullptr;
+    void construirMateriales();
 
     int m_id = 0;
     bool m_cargando = false;

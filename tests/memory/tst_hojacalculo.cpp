@@ -165,7 +165,7 @@ void comprobarHoja(const QJsonObject& x, int id)
         nombres << h.toObject()["nombre"].toString();
     QCOMPARE(nombres, (QStringList{"Datos generales", "Previsión de cargas", "Acometida y línea general",
                                    "Instalaciones", "Derivaciones Individuales", "Viviendas Tipo",
-                                   "Servicios Comunes"}));
+                                   "Servicios Comunes", "Materiales"}));
     // General data: a number is a number, a text a text.
     const QJsonArray gen = hojas[0].toObject()["filas"].toArray();
     QCOMPARE(hojas[0].toObject()["fijas"].toString(), QStringLiteral("A2"));

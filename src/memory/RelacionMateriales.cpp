@@ -1,0 +1,236 @@
+#include "memory/RelacionMateriales.h"
+
+#include "core/Numeros.h"
+#include "data/Fichero.h"
+#include "memory/AnexoCalculos.h"
+#include "memory/HojaCalculo.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace RelacionMateriales {
+
+namespace {
+
+QString esc(const QString& t)
+{
+    return t.toHtmlEscaped();
+}
+
+QString celda(const QString& t, bool derecha = false)
+{
+    return QStringLiteral("<td%1><span class=\"v\">%2</span></td>")
+        .arg(derecha ? QStringLiteral(" align=\"right\"") : QString(), t);
+}
+
+// The header row of a table, repeated by the layout on every page it spans.
+QString cabecera(const QStringList& columnas, const QVector<int>& anchos)
+{
+    QString t = QStringLiteral("<thead><tr>");
+    for (int i = 0; i < columnas.size(); ++i)
+        t += QStringLiteral("<td class=\"cab\" width=\"%1%\">%2</td>").arg(anchos.value(i)).arg(columnas[i]);
+    return t + QStringLiteral("</tr></thead>");
+}
+
+const QString kTabla =
+    QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\" "
+                   "style=\"border-collapse: collapse; border-color: #000000;\">");
+
+QString cantidad(const Materiales::Linea& l, double v)
+{
+    return Materiales::cantidadTexto(v, l.unidad);
+}
+
+} // namespace
+
+QString html(int id, const QString& titulo, const Materiales::Lista& l, const Precios::Presupuesto& p)
+{
+    QString h = QStringLiteral("<html><head><title>Relación de materiales</title><style>"
+                               "body { font-family: 'DejaVu Sans'; font-size: 8.5pt; }"
+                               "p { margin-top: 0px; margin-bottom: 3px; }"
+                               ".titulo { font-size: 13pt; font-weight: bold; }"
+                               ".seccion { font-size: 9pt; font-weight: bold; background-color: #d9d9d9; }"
+                               ".v { font-size: 8pt; } .texto { font-size: 8pt; }"
+                               ".cab { font-size: 7pt; font-weight: bold; background-color: #eeeeee; }"
+                               "</style></head><body>");
+    h += QStringLiteral("<p class=\"titulo\" align=\"center\">RELACIÓN DE MATERIALES</p>"
+                        "<p class=\"texto\" align=\"center\">%1</p><p>&nbsp;</p>")
+             .arg(esc(titulo.isEmpty() ? QStringLiteral("Instalación nº %1").arg(id) : titulo));
+    h += QStringLiteral(
+             "<p class=\"texto\">Filas de origen: L línea general o derivación individual, CGP caja "
+             "general de protección, P protección del cuadro de la memoria; I Instalaciones, "
+             "D Derivaciones Individuales, V Viviendas Tipo (%1 %2), S Servicios Comunes, con el "
+             "número de fila. Merma: %3 % de cables y tubos.</p><p>&nbsp;</p>")
+             .arg(l.viviendas)
+             .arg(l.viviendas == 1 ? QStringLiteral("vivienda") : QStringLiteral("viviendas"))
+             .arg(Numeros::texto(l.mermaPorcentaje));
+
+    // 1. Each apartado.
+    h += QStringLiteral("<p class=\"seccion\">&nbsp;1. MATERIALES POR APARTADO</p>") + kTabla +
+         cabecera({QStringLiteral("Apartado"), QStringLiteral("Designación"), QStringLiteral("Ud"),
+                   QStringLiteral("Cantidad"), QStringLiteral("Merma"), QStringLiteral("Total"),
+                   QStringLiteral("Filas")},
+                  {18, 34, 5, 9, 8, 9, 17});
+    for (const QString& a : l.apartados()) {
+        for (const Materiales::Linea& x : l.delApartado(a))
+            h += QStringLiteral("<tr>") + celda(esc(a)) + celda(esc(x.designacion)) + celda(x.unidad) +
+                 celda(cantidad(x, x.cantidad), true) +
+                 celda(x.clase == Materiales::Clase::Proteccion ? QString() : cantidad(x, x.merma), true) +
+                 celda(cantidad(x, x.total()), true) + celda(esc(x.filas.join(QLatin1Char(' ')))) +
+                 QStringLiteral("</tr>");
+        if (const double m = l.metrosApartado(a, Materiales::Clase::Cable); m > 0)
+            h += QStringLiteral("<tr>") + celda(esc(a)) + celda(QStringLiteral("<b>Total cables</b>")) +
+                 celda(QStringLiteral("m")) +
+                 celda(QStringLiteral("<b>%1</b>").arg(Materiales::cantidadTexto(m, QStringLiteral("m"))),
+                       true) +
+                 celda({}) + celda({}) + celda({}) + QStringLiteral("</tr>");
+    }
+    h += QStringLiteral("</table><p>&nbsp;</p>");
+
+    // 2. The totals valued.
+    h += QStringLiteral("<p class=\"seccion\">&nbsp;2. TOTALES Y PRESUPUESTO</p>") + kTabla +
+         cabecera({QStringLiteral("Designación"), QStringLiteral("Ud"), QStringLiteral("Total"),
+                   QStringLiteral("Precio (€)"), QStringLiteral("Mano de obra (€)"),
+                   QStringLiteral("Importe (€)"), QStringLiteral("Filas")},
+                  {36, 5, 9, 10, 11, 11, 18});
+    for (const Precios::Valorada& v : p.lineas) {
+        const Materiales::Linea& x = v.linea;
+        h += QStringLiteral("<tr>") + celda(esc(x.designacion)) + celda(x.unidad) +
+             celda(cantidad(x, x.total()), true);
+        if (v.precio)
+            h += celda(Precios::euros(v.precio->precio), true) +
+                 celda(Precios::euros(v.precio->manoObra), true) + celda(Precios::euros(v.importe()), true);
+        else
+            h += celda(QStringLiteral("<i>sin precio</i>")) + celda({}) + celda({});
+        h += celda(esc(x.filas.join(QLatin1Char(' ')))) + QStringLiteral("</tr>");
+    }
+    h += QStringLiteral("</table><p>&nbsp;</p>");
+    h += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" align=\"right\">");
+    const QList<QPair<QString, double>> resumen = {
+        {QStringLiteral("Materiales"), p.materiales},
+        {QStringLiteral("Mano de obra"), p.manoObra},
+        {QStringLiteral("<b>Presupuesto (sin IVA)</b>"), p.base()},
+        {QStringLiteral("IVA %1 %").arg(Numeros::texto(p.ivaPorcentaje)), p.iva()},
+        {QStringLiteral("<b>Total con IVA</b>"), p.total()}};
+    for (const auto& [concepto, importe] : resumen)
+        h += QStringLiteral("<tr>") + celda(concepto) +
+             celda(Precios::euros(importe) + QStringLiteral(" €"), true) + QStringLiteral("</tr>");
+    h += QStringLiteral("</table><p>&nbsp;</p>");
+    if (p.sinPrecio > 0)
+        h += QStringLiteral("<p class=\"texto\">%1 líneas sin precio no están en el importe.</p>")
+                 .arg(p.sinPrecio);
+
+    // 3. What could not be counted.
+    if (!l.avisos.isEmpty()) {
+        h += QStringLiteral("<p>&nbsp;</p><p class=\"seccion\">&nbsp;3. NO SE HA PODIDO CONTAR</p>");
+        for (const QString& a : l.avisos)
+            h += QStringLiteral("<p class=\"texto\">%1</p>").arg(esc(a.trimmed()));
+    }
+    h += QStringLiteral("</body></html>");
+    return h;
+}
+
+int pintar(QPainter& p, QPagedPaintDevice* d, const QString& html, QString* error)
+{
+    const QRectF area = d->pageLayout().paintRectPixels(d->logicalDpiX());
+    const qreal ancho = area.width();
+    QFont fuente(QStringLiteral("DejaVu Sans"));
+    fuente.setPointSizeF(9);
+    fuente.setStyleStrategy(QFont::PreferNoShaping);
+    QFont fuentePie = fuente;
+    fuentePie.setPointSizeF(7.5);
+    const QFontMetricsF mPie(fuentePie, d);
+    const qreal alturaPie = mPie.lineSpacing() * 2.2;
+    const qreal alto = area.height() - alturaPie;
+
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(d);
+    doc.setDefaultFont(fuente);
+    doc.setDocumentMargin(0);
+    doc.setHtml(html);
+    doc.setPageSize(QSizeF(ancho, alto));
+    const int paginas = doc.pageCount();
+    const QString titulo = QString::fromUtf8(kTitulo);
+    for (int i = 0; i < paginas; ++i) {
+        if (i > 0 && !d->newPage()) {
+            *error =
+                QStringLiteral("No se puede añadir la página %1 de la relación de materiales.").arg(i + 1);
+            return 0;
+        }
+        p.save();
+        p.translate(0, -i * alto);
+        doc.drawContents(&p, QRectF(0, i * alto, ancho, alto));
+        p.restore();
+        p.save();
+        p.setFont(fuentePie);
+        p.setPen(QPen(Qt::black, std::max(1.0, d->logicalDpiX() / 200.0)));
+        const qreal y = area.height() - alturaPie + mPie.lineSpacing() * 0.6;
+        p.drawLine(QPointF(0, y), QPointF(ancho, y));
+        const QRectF linea(0, y + mPie.lineSpacing() * 0.3, ancho, mPie.lineSpacing() * 1.2);
+        p.drawText(linea, Qt::AlignLeft | Qt::AlignVCenter, titulo);
+        p.drawText(linea, Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas));
+        p.restore();
+    }
+    return paginas;
+}
+
+bool preparar(Conexion& c, int id, QString* texto, QString* error)
+{
+    HojaCalculo::Datos d;
+    if (!HojaCalculo::leer(c, id, &d, error))
+        return false;
+    *texto = html(id, d.titulo, d.materiales, d.presupuesto);
+    return true;
+}
+
+int pintarAnexos(QPainter& p, QPagedPaintDevice* d, const QString& htmlAnexo, const QString& htmlMateriales,
+                 QString* error)
+{
+    int n = 0;
+    if (!htmlAnexo.isEmpty() && (n = AnexoCalculos::pintar(p, d, htmlAnexo, error)) == 0)
+        return 0;
+    if (htmlMateriales.isEmpty())
+        return n;
+    if (n > 0 && !d->newPage()) {
+        *error = QStringLiteral("No se puede añadir la relación de materiales.");
+        return 0;
+    }
+    const int m = pintar(p, d, htmlMateriales, error);
+    return m == 0 ? 0 : n + m;
+}
+
+bool escribirPdf(const QString& documento, const QString& ruta, QString* error)
+{
+    const QString motivo = Fichero::escribirPorTemporal(
+        ruta,
+        [&documento](const QString& temporal) -> QString {
+            QPdfWriter w(temporal);
+            w.setTitle(QString::fromUtf8(kTitulo));
+            w.setCreator(QStringLiteral("Voltrix"));
+            w.setResolution(300);
+            w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter));
+            QPainter p;
+            if (!p.begin(&w))
+                return QStringLiteral("no se puede crear el PDF.");
+            QString e;
+            const int n = pintar(p, &w, documento, &e);
+            p.end();
+            return n > 0 ? QString() : e;
+        },
+        Fichero::comprobarPdf);
+    if (!motivo.isEmpty()) {
+        *error = QStringLiteral("No se ha podido escribir %1: %2").arg(ruta, motivo);
+        return false;
+    }
+    return true;
+}
+
+} // namespace RelacionMateriales
