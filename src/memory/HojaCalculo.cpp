@@ -364,7 +364,7 @@ bool leer(Conexion& conexion, int id, Datos* datos, QString* error)
         return fallo(QStringLiteral("los datos"));
     if (!existe) {
         if (error)
-            *error = QStringLiteral("No existe la instalación %1.").arg(id);
+            *error = mensajeNoExiste(conexion, id);
         return false;
     }
     Memoria::Cargada m;
@@ -407,7 +407,11 @@ bool exportar(const Datos& datos, const QString& ruta, QString* error)
     };
     if (const QString estorbo = Fichero::comprobarDestino(ruta); !estorbo.isEmpty())
         return fallo(estorbo);
-    const QFileInfo info(ruta);
+    // A link is followed to the file it names; a special file is refused.
+    QString destino;
+    if (const QString estorbo = Fichero::destinoReal(ruta, &destino); !estorbo.isEmpty())
+        return fallo(estorbo);
+    const QFileInfo info(destino);
     // The library writes the file by its name: a temporary one beside the
     // target, renamed over it only when the library says it is complete.
     QTemporaryFile temporal(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
@@ -462,10 +466,11 @@ bool exportar(const Datos& datos, const QString& ruta, QString* error)
     const mode_t mascara = ::umask(0);
     ::umask(mascara);
     ::chmod(rutaLibro.constData(), 0666 & ~mascara);
-    if (std::rename(rutaLibro.constData(), QFile::encodeName(ruta).constData()) != 0) {
-        const QString porQue = QString::fromLocal8Bit(std::strerror(errno));
+    if (const QString e = Fichero::reemplazar(rutaTemporal, destino); !e.isEmpty()) {
         QFile::remove(rutaTemporal);
-        return fallo(porQue);
+        if (error)
+            *error = e;
+        return false;
     }
     temporal.setAutoRemove(false);
     return true;
