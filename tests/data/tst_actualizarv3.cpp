@@ -8,8 +8,6 @@
 #include "data/BaseDatos.h"
 #include "data/Conectar.h"
 #include "data/Rutas.h"
-#include "diagram/AlmacenEsquema.h"
-#include "diagram/Elementos.h"
 #include "installation/IntercambioInstalacion.h"
 
 #include <QFile>
@@ -448,9 +446,10 @@ private slots:
         QCOMPARE(volcado(archivo), volcadoHecho);
     }
 
-    // An installation with a stored diagram (its title-block flag in
-    // Memoria.Recuadro, which the upgrade adds as "Byte") goes out and comes
-    // back exactly, on a new database and on an upgraded one.
+    // An installation with a stored diagram (its pictures, and the
+    // title-block flag in Memoria.Recuadro, which the upgrade adds as
+    // "Byte") goes out and comes back exactly, on a new database and on an
+    // upgraded one.
     void recuadroIdaYVuelta_data()
     {
         QTest::addColumn<bool>("actualizada");
@@ -477,12 +476,18 @@ private slots:
             valorSql(
                 QStringLiteral("INSERT INTO Instalaciones (idInstalacion, Emplazamiento) VALUES (2, 'X')"));
         }
-        Esquema::Dibujo d;
-        const int t = Esquema::Texto(d, 20, 30, d.AddFont(QStringLiteral("Arial, 4, N")));
-        d.forma(t).texto = QStringLiteral("C1 ALUMBRADO");
+        // What storing a diagram writes into the memory row.
+        const QByteArray imagen = QByteArray("BM") + QByteArray(600, '\x7f');
+        valorSql(
+            QStringLiteral("INSERT INTO Memoria (idInstalacion) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM "
+                           "Memoria WHERE idInstalacion = ?)"),
+            {id, id});
+        QVERIFY(
+            ejecutarSql(Module1::ConexionBD(),
+                        QStringLiteral("UPDATE Memoria SET Recuadro = ?, CircuitoJPG = ?, CircuitoGIF = ? "
+                                       "WHERE idInstalacion = ?"),
+                        {1, imagen, imagen, id}));
         QString error;
-        QVERIFY2(Esquema::GuardarEnInstalacion(Module1::ConexionBD(), id, d, true, &error),
-                 qPrintable(error));
 
         QByteArray json;
         QVERIFY2(IntercambioInstalacion::exportar(Module1::ConexionBD(), id, &json, &error),

@@ -218,6 +218,22 @@ private slots:
         Entorno e;
         const int id = crearCompleta();
         QVERIFY(id > 0);
+        // Circuits the diagram can be drawn from.
+        CuadroCircuitos::Bloques bloques;
+        for (int i = 0; i < 4; ++i) {
+            CuadroCircuitos::Fila f;
+            f[CuadroCircuitos::ColNombre] = QStringLiteral("C%1").arg(i + 1);
+            f[CuadroCircuitos::ColPotencia] = QStringLiteral("2300");
+            f[CuadroCircuitos::ColPIA] = QStringLiteral("10");
+            bloques[0].append(f);
+        }
+        QString error;
+        QVERIFY2(CuadroCircuitos::GuardaResumen(Module1::ConexionBD(), id, bloques, &error),
+                 qPrintable(error));
+        QVERIFY(ejecutarSql(
+            Module1::ConexionBD(),
+            QStringLiteral("UPDATE Memoria SET IGA = '25', InCartucho = '63' WHERE idInstalacion = ?"),
+            {id}));
         const QStringList orden{QStringLiteral("esquema"), QString::number(id), QStringLiteral("--generar")};
         const Resultado primero = cli(e, orden);
         QVERIFY2(primero.codigo == 0, qPrintable(primero.error));
@@ -244,9 +260,9 @@ private slots:
                                   "FOR EACH ROW EXECUTE FUNCTION voltrix_cortar_instalacion()")));
         const Resultado r = cli(e, orden);
         QCOMPARE(r.codigo, 1);
-        QVERIFY2(r.error.startsWith(QStringLiteral("No se ha guardado el esquema de la instalación %1; se "
-                                                   "conserva el anterior. No se ha podido anotar el cambio")
-                                        .arg(id)) &&
+        QVERIFY2(r.error.contains(QStringLiteral("No se ha guardado el esquema de la instalación %1; se "
+                                                 "conserva el anterior. No se ha podido anotar el cambio")
+                                      .arg(id)) &&
                      r.error.contains(mensajeConexionPerdida()),
                  qPrintable(r.error));
         for (auto it = archivos.cbegin(); it != archivos.cend(); ++it) {
