@@ -218,18 +218,20 @@ private slots:
         Entorno e;
         const int id = crearCompleta();
         QVERIFY(id > 0);
-        // Circuits the diagram can be drawn from.
-        CuadroCircuitos::Bloques bloques;
-        for (int i = 0; i < 4; ++i) {
-            CuadroCircuitos::Fila f;
-            f[CuadroCircuitos::ColNombre] = QStringLiteral("C%1").arg(i + 1);
-            f[CuadroCircuitos::ColPotencia] = QStringLiteral("2300");
-            f[CuadroCircuitos::ColPIA] = QStringLiteral("10");
-            bloques[0].append(f);
-        }
-        QString error;
-        QVERIFY2(CuadroCircuitos::GuardaResumen(Module1::ConexionBD(), id, bloques, &error),
-                 qPrintable(error));
+        // Circuits the diagram can be drawn from: four, then six.
+        const auto circuitos = [id](int n) {
+            CuadroCircuitos::Bloques bloques;
+            for (int i = 0; i < n; ++i) {
+                CuadroCircuitos::Fila f;
+                f[CuadroCircuitos::ColNombre] = QStringLiteral("C%1").arg(i + 1);
+                f[CuadroCircuitos::ColPotencia] = QStringLiteral("2300");
+                f[CuadroCircuitos::ColPIA] = QStringLiteral("10");
+                bloques[0].append(f);
+            }
+            QString error;
+            return CuadroCircuitos::GuardaResumen(Module1::ConexionBD(), id, bloques, &error);
+        };
+        QVERIFY(circuitos(4));
         QVERIFY(ejecutarSql(
             Module1::ConexionBD(),
             QStringLiteral("UPDATE Memoria SET IGA = '25', InCartucho = '63' WHERE idInstalacion = ?"),
@@ -247,9 +249,7 @@ private slots:
             QDir(Esquema::carpetaCircuitos()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         const QVariant version =
             valorSql(QStringLiteral("SELECT Version FROM Versiones WHERE idInstalacion = ?"), {id});
-        QVERIFY(ejecutarSql(
-            Module1::ConexionBD(),
-            QStringLiteral("UPDATE CuadroResumen SET Descripcion = 'OTRO' WHERE idInstalacion = ?"), {id}));
+        QVERIFY(circuitos(6));
         // The stamp of the installation is moved on after the pictures.
         QSqlQuery q(Module1::ConexionBD().db());
         QVERIFY(q.exec(QStringLiteral("CREATE FUNCTION voltrix_cortar_instalacion() RETURNS trigger LANGUAGE "
