@@ -77,7 +77,7 @@ QString destinoReal(const QString& ruta, QString* real)
         actual = destino.is_absolute() ? destino : actual.parent_path() / destino;
     }
     if (real)
-        *real = QFile::decodeName(QByteArray::fromStdString(actual.lexically_normal().string()));
+        *real = QFile::decodeName(QByteArray::fromStdString(actual.string()));
     return {};
 }
 
