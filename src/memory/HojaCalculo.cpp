@@ -1,6 +1,7 @@
 #include "memory/HojaCalculo.h"
 
 #include "core/Numeros.h"
+#include "core/TextoXml.h"
 #include "data/Conectar.h"
 #include "data/Fichero.h"
 #include "memory/PrevisionCargas.h"
@@ -425,7 +426,9 @@ bool exportar(const Datos& datos, const QString& ruta, QString* error)
     lxw_workbook* libro = workbook_new(rutaLibro.constData());
     if (!libro)
         return fallo(QStringLiteral("no se puede crear el libro."));
-    const std::string titulo = u8(datos.titulo);
+    // The cells' texts are escaped by the library; the document properties
+    // are written as they come, so what XML 1.0 forbids goes here.
+    const std::string titulo = u8(TextoXml::soloValidos(datos.titulo));
     const std::string asunto =
         u8(QStringLiteral("Memoria técnica de diseño: previsión de cargas y cuadro de circuitos"));
     const std::string clave = u8(QStringLiteral("instalación %1").arg(datos.id));

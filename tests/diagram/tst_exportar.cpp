@@ -555,9 +555,9 @@ private slots:
     }
 
     // A control character imported in a circuit's name and the holder's
-    // name (escaped, as JSON allows) reaches no SVG: the file is
-    // well-formed XML for an independent reader.
-    void svgConCaracterDeControl()
+    // name (escaped, as JSON allows) reaches no SVG nor spreadsheet: the
+    // files are well-formed XML for independent readers.
+    void xmlConCaracterDeControl()
     {
         if (qEnvironmentVariableIsEmpty("VOLTRIX_CLI"))
             QSKIP("VOLTRIX_CLI no está definido");
@@ -609,6 +609,22 @@ private slots:
         QVERIFY(leido.open(QIODevice::ReadOnly));
         const QByteArray texto = leido.readAll();
         QVERIFY(texto.contains("Serv. Generales"));
+
+        // The spreadsheet's parts are XML too: each one reads.
+        const QString xlsx = e.carpetaTemporal() + QStringLiteral("/memoria.xlsx");
+        QCOMPARE(cli({QStringLiteral("exportar"), id, QStringLiteral("--xlsx"), xlsx}).first, 0);
+        QProcess partes;
+        partes.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, zipfile, xml.dom.minidom as m\n"
+                                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                                     "for n in z.namelist():\n"
+                                     "    if n.endswith(('.xml', '.rels')):\n"
+                                     "        try: m.parseString(z.read(n))\n"
+                                     "        except Exception as x: sys.exit(n + ': ' + str(x))\n"),
+                      xlsx});
+        QVERIFY(partes.waitForFinished(60000));
+        QVERIFY2(partes.exitCode() == 0, partes.readAllStandardError().constData());
     }
 };
 
