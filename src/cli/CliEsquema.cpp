@@ -46,16 +46,38 @@ int generar(int id)
     const Esquema::EsquemaGenerado g = Esquema::GenerarEsquema(d, datos);
     // Stored with the installation's version stamp moved on, in one
     // transaction: a form holding the installation open is told on saving.
+    // The drawing files follow this transaction: a failure after the
+    // pictures are stored brings the earlier files back.
     Conexion& c = Module1::ConexionBD();
-    Transaccion t(c);
     Rechazo rechazo = Rechazo::Ninguno;
-    if (!t.iniciada() || !Esquema::GuardarEnInstalacion(c, id, d, datos.conRecuadro, &motivo) ||
-        !avanzarVersion(c, id, nullptr, &rechazo, &motivo) || !t.confirmar()) {
-        error(rechazo != Rechazo::Ninguno ? mensajeRechazo(rechazo)
-              : motivo.isEmpty()          ? QStringLiteral("No se ha podido guardar el esquema.")
-                                          : motivo);
+    const auto fallo = [&](const QString& paso, const QString& porQue) {
+        QString m = QStringLiteral("No se ha guardado el esquema de la instalación %1; se conserva el "
+                                   "anterior. ")
+                        .arg(id) +
+                    paso;
+        if (!porQue.isEmpty())
+            m += QStringLiteral(": ") + porQue;
+        error(m);
+        return 1;
+    };
+    Transaccion t(c);
+    if (!t.iniciada())
+        return fallo(QStringLiteral("No se ha podido empezar la transacción en la base de datos"),
+                     c.ultimoError());
+    if (!Esquema::GuardarEnInstalacion(c, id, d, datos.conRecuadro, &motivo)) {
+        error(motivo.isEmpty() ? QStringLiteral("No se ha podido guardar el esquema.") : motivo);
         return 1;
     }
+    if (!avanzarVersion(c, id, nullptr, &rechazo, &motivo)) {
+        if (rechazo != Rechazo::Ninguno) {
+            error(mensajeRechazo(rechazo));
+            return 1;
+        }
+        return fallo(QStringLiteral("No se ha podido anotar el cambio en la instalación"),
+                     c.perdida() ? mensajeConexionPerdida() : motivo);
+    }
+    if (!t.confirmar())
+        return fallo(QStringLiteral("La base de datos no ha confirmado el cambio"), t.error());
     salida(QStringLiteral("Esquema de la instalación %1: %2 circuitos, %3 diferenciales, %4 fila(s).")
                .arg(id)
                .arg(g.circuitos.size())

@@ -70,6 +70,31 @@ std::optional<bool> tieneRegla(int id)
     return !rr.vacio();
 }
 
+// One cell of a line of the list: a tab or a line end inside a value would
+// move the columns or split the installation across lines, so they are
+// written as \t, \n and \r (any other control character as \uXXXX) and a
+// backslash as \\.
+QString celdaEscapada(const QString& texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('\\'))
+            r += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\t'))
+            r += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\n'))
+            r += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            r += QStringLiteral("\\r");
+        else if (c.category() == QChar::Other_Control)
+            r += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            r += c;
+    }
+    return r;
+}
+
 } // namespace
 
 void registrarCliLista(QVector<ComandoCli>& comandos)
@@ -77,7 +102,8 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
     comandos.append(
         {QStringLiteral("listar"), QStringLiteral("listar"),
          QStringLiteral("Escribe la lista de instalaciones, una por línea (columnas separadas por "
-                        "tabuladores)."),
+                        "tabuladores; dentro de un dato, los tabuladores y saltos de línea se escriben "
+                        "\\t, \\n y \\r, y la barra inversa \\\\)."),
          [](const QStringList& args) {
              if (!args.isEmpty())
                  return kSalidaUso;
@@ -92,7 +118,7 @@ void registrarCliLista(QVector<ComandoCli>& comandos)
              for (const FilaLista& f : filas) {
                  QStringList celdas;
                  for (int c = 0; c < 6; ++c)
-                     celdas << ListaModelo::celda(f, c);
+                     celdas << celdaEscapada(ListaModelo::celda(f, c));
                  salida(celdas.join(QLatin1Char('\t')));
              }
              return kSalidaCorrecta;

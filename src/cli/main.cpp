@@ -171,17 +171,9 @@ QString ayudaOrden(const ComandoCli& c)
     return t;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The order on the command line, run; its exit code.
+int ejecutar()
 {
-    const auto app = crearAplicacionCli(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Voltrix"));
-    QCoreApplication::setApplicationName(QStringLiteral("Voltrix"));
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    // The printed documents paint the stored diagram as vectors.
-    Esquema::instalarEsquemaEnInformes();
-
     QVector<ComandoCli> comandos;
     registrarCliBase(comandos);
     registrarCliInstalacion(comandos);
@@ -237,16 +229,32 @@ int main(int argc, char* argv[])
             return kSalidaFallo;
         }
     }
-    int r = c->ejecutar(args);
-    // What a command wrote is only done once it has left the process.
-    if (r == kSalidaCorrecta && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
-        error(QStringLiteral("No se ha podido escribir la salida estándar: la orden no ha terminado bien."));
-        r = kSalidaFallo;
-    }
+    const int r = c->ejecutar(args);
     Module1::LiberarEstado();
     Bloqueo::soltar();
     if (r == kSalidaUso)
         error(QStringLiteral("Uso: voltrix-cli %1\nMás información: voltrix-cli %2 --help")
                   .arg(c->uso, c->nombre));
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const auto app = crearAplicacionCli(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Voltrix"));
+    QCoreApplication::setApplicationName(QStringLiteral("Voltrix"));
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    // The printed documents paint the stored diagram as vectors.
+    Esquema::instalarEsquemaEnInformes();
+
+    int r = ejecutar();
+    // What the program wrote is only done once it has left the process: the
+    // help and every order alike.
+    if (r == kSalidaCorrecta && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+        error(QStringLiteral("No se ha podido escribir la salida estándar: la orden no ha terminado bien."));
+        r = kSalidaFallo;
+    }
     return r;
 }

@@ -4,6 +4,7 @@
 #include "data/Conectar.h"
 #include "update/ActualizacionTablas.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 
@@ -17,14 +18,22 @@ bool comprobar(const QString& direccion, const QString& que, bool conBarra, QStr
     });
     const QUrl url(direccion, QUrl::StrictMode);
     const QString esquema = url.scheme().toLower();
+    // A user and password in the address would be kept in the settings and
+    // shown: they are refused, and never quoted back.
+    static const QRegularExpression credenciales(QStringLiteral("^([^:/?#]*://)[^/?#]*@"));
+    const bool conCredenciales = direccion.contains(credenciales);
+    QString mostrada = direccion;
+    mostrada.replace(credenciales, QStringLiteral("\\1***@"));
     if (direccion.isEmpty())
         m = QStringLiteral("%1 está vacía.").arg(que);
     else if (esquema != QLatin1String("https") && esquema != QLatin1String("http"))
-        m = QStringLiteral("%1 debe empezar por https:// o http://: %2").arg(que, direccion);
-    else if (raros || !url.isValid() || url.host().isEmpty())
-        m = QStringLiteral("%1 no es válida: %2").arg(que, direccion);
+        m = QStringLiteral("%1 debe empezar por https:// o http://: %2").arg(que, mostrada);
+    else if (conCredenciales)
+        m = QStringLiteral("%1 no puede llevar usuario ni contraseña: %2").arg(que, mostrada);
+    else if (raros || !url.isValid() || url.host().isEmpty() || url.port() == 0)
+        m = QStringLiteral("%1 no es válida: %2").arg(que, mostrada);
     else if (conBarra && (!url.path().endsWith(QLatin1Char('/')) || url.hasQuery() || url.hasFragment()))
-        m = QStringLiteral("%1 debe terminar en \"/\": %2").arg(que, direccion);
+        m = QStringLiteral("%1 debe terminar en \"/\": %2").arg(que, mostrada);
     if (motivo)
         *motivo = m;
     return m.isEmpty();

@@ -376,7 +376,7 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
                   {id}, d, &inst, error))
         return false;
     if (!blanco && inst.vacio()) {
-        *error = QStringLiteral("No existe la instalación %1.").arg(id);
+        *error = mensajeNoExiste(c, id);
         return false;
     }
     Registros mem;

@@ -156,7 +156,15 @@ std::optional<bool> Existe(Conexion& conexion, int id, QString* error)
             *error = r.ultimoError().isEmpty() ? conexion.ultimoError() : r.ultimoError();
         return std::nullopt;
     }
-    return !r.vacio();
+    if (!r.vacio())
+        return true;
+    // A damaged page of the table can hide a row without any error.
+    if (tablaDanada(conexion, QStringLiteral("Instalaciones"))) {
+        if (error)
+            *error = mensajeDanada();
+        return std::nullopt;
+    }
+    return false;
 }
 
 int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* ubicacion)
@@ -189,7 +197,7 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
         if (filas < 0)
             return fallo(motivo);
         if (filas == 0)
-            return fallo(QStringLiteral("No existe la instalación %1.").arg(origen));
+            return fallo(mensajeNoExiste(conexion, origen));
     }
 
     // 10-20: the installation row.

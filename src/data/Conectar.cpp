@@ -131,6 +131,28 @@ QString mensajeDanada()
                           "del archivo Voltrix.mdb.");
 }
 
+bool tablaDanada(Conexion& c, const QString& tabla)
+{
+    if (c.motor() != Motor::SQLite || !c.abierta())
+        return false;
+    // The name is one of the program's own tables, never user input; a
+    // pragma takes no bound value.
+    QSqlQuery q(c.db());
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(%1)").arg(tabla)))
+        return esDanada(q.lastError().nativeErrorCode().toInt());
+    while (q.next())
+        if (q.value(0).toString() != QLatin1String("ok"))
+            return true;
+    return false;
+}
+
+QString mensajeNoExiste(Conexion& c, int id)
+{
+    return tablaDanada(c, QStringLiteral("Instalaciones"))
+               ? mensajeDanada()
+               : QStringLiteral("No existe la instalación %1.").arg(id);
+}
+
 QString mensajeConexionPerdida()
 {
     return QStringLiteral("Se ha perdido la conexión con el servidor de la base de datos en mitad de la "
@@ -398,7 +420,25 @@ bool Transaccion::confirmar()
     }
     m_con.m_transacciones = 0;
     m_con.m_fallida = false;
+    terminarAcciones(ok);
     return ok;
+}
+
+void Transaccion::alTerminar(std::function<void(bool)> accion)
+{
+    if (!m_iniciada || m_terminada) {
+        accion(false);
+        return;
+    }
+    m_con.m_alTerminar.push_back(std::move(accion));
+}
+
+void Transaccion::terminarAcciones(bool confirmada)
+{
+    std::vector<std::function<void(bool)>> acciones;
+    acciones.swap(m_con.m_alTerminar);
+    for (auto it = acciones.rbegin(); it != acciones.rend(); ++it)
+        (*it)(confirmada);
 }
 
 void Transaccion::terminarPerdida()
@@ -428,6 +468,7 @@ void Transaccion::deshacer()
     terminarPerdida();
     m_con.m_transacciones = 0;
     m_con.m_fallida = false;
+    terminarAcciones(false);
 }
 
 // ---------------------------------------------------------------- Registros

@@ -15,6 +15,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The address SQLite opens for a database file: a file: URI with the path
 // escaped, opening an existing file for reading and writing (or only for
@@ -28,6 +29,15 @@ bool soloLectura(const QString& archivo);
 // database), and the message the user reads then.
 bool esDanada(int codigoNativo);
 QString mensajeDanada();
+class Conexion;
+// What the user reads when installation `id` is not found: on a database
+// file a damaged page of the installations' table hides rows without any
+// error, so the table is checked first and a damaged one is said so
+// (mensajeDanada()); else "No existe la instalación N.".
+QString mensajeNoExiste(Conexion& c, int id);
+// Whether the SQLite file's table `tabla` fails SQLite's quick check (false
+// on a server, whose storage is its own).
+bool tablaDanada(Conexion& c, const QString& tabla);
 // What the user reads when the server connection drops in the middle of an
 // operation: nothing of it was kept.
 QString mensajeConexionPerdida();
@@ -91,6 +101,7 @@ private:
     bool m_fallida = false;
     bool m_perdida = false;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_sentencias;
+    std::vector<std::function<void(bool)>> m_alTerminar; // of the outermost transaction
 };
 
 // One transaction on a connection. Rolls back on destruction unless
@@ -107,11 +118,17 @@ public:
     bool iniciada() const { return m_iniciada; }
     bool confirmar();
     void deshacer();
+    // What goes with the data and follows the outcome of the outermost
+    // transaction (files put in place, their earlier copies kept aside):
+    // `accion` runs once, when the outermost one ends, with true when it
+    // committed and false when it rolled back; the last registered runs first.
+    void alTerminar(std::function<void(bool confirmada)> accion);
     // Why confirmar() failed: the server's reason, or mensajeConexionPerdida().
     QString error() const { return m_error; }
 
 private:
     void terminarPerdida();
+    void terminarAcciones(bool confirmada);
     Conexion& m_con;
     QString m_error;
     bool m_iniciada = false;

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
+#include <cstring>
+#include <libpq-fe.h>
 
 namespace DestinoBDs {
 
@@ -25,6 +27,36 @@ const QStringList& admitidos()
                                   QStringLiteral("passfile"),         QStringLiteral("sslcert"),
                                   QStringLiteral("sslkey"),           QStringLiteral("sslrootcert")};
     return l;
+}
+
+// The libpq parameters that hold a secret: those libpq itself hides (its
+// "*" display mark), and the ones known to be so when it is older.
+const QStringList& secretos()
+{
+    static const QStringList l = [] {
+        QStringList s = {QStringLiteral("password"), QStringLiteral("sslpassword"),
+                         QStringLiteral("oauth_client_secret")};
+        if (PQconninfoOption* opciones = PQconndefaults()) {
+            for (const PQconninfoOption* o = opciones; o->keyword; ++o) {
+                const QString k = QString::fromLatin1(o->keyword);
+                if (o->dispchar && std::strchr(o->dispchar, '*') && !s.contains(k))
+                    s << k;
+            }
+            PQconninfoFree(opciones);
+        }
+        return s;
+    }();
+    return l;
+}
+
+// A control character (tab, line feed, carriage return, NUL...) anywhere:
+// libpq takes any of them for the end of a value.
+bool conControl(const QString& s)
+{
+    for (const QChar ch : s)
+        if (ch.category() == QChar::Other_Control)
+            return true;
+    return false;
 }
 
 QString decodificar(const QString& s)
@@ -65,11 +97,23 @@ QString sinClave(const QString& uriTexto)
                 s = texto.left(dosPuntos + 1) + QStringLiteral("***") + texto.mid(arroba);
         }
     }
-    // A password given as a parameter: everything after it goes too, since
-    // an unencoded '&' inside it would otherwise show the rest.
-    static const QRegularExpression parametro(QStringLiteral("([?&]password=).*$"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    s.replace(parametro, QStringLiteral("\\1***"));
+    // A secret given as a parameter, its name read as libpq reads it
+    // (decoded; in any case, so that a refused spelling is hidden too):
+    // everything after it goes too, since an unencoded '&' inside it would
+    // otherwise show the rest.
+    const int consulta = s.indexOf(QLatin1Char('?'), esquema >= 0 ? esquema + 3 : 0);
+    if (consulta < 0)
+        return s;
+    for (int inicio = consulta + 1; inicio < s.size();) {
+        int fin = s.indexOf(QLatin1Char('&'), inicio);
+        if (fin < 0)
+            fin = s.size();
+        const int igual = s.indexOf(QLatin1Char('='), inicio);
+        if (igual >= 0 && igual < fin &&
+            secretos().contains(decodificar(s.mid(inicio, igual - inicio)).trimmed().toLower()))
+            return s.left(igual + 1) + QStringLiteral("***");
+        inicio = fin + 1;
+    }
     return s;
 }
 
@@ -165,6 +209,10 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
         }
     }
     d.servidor = decodificar(servidor);
+    if (conControl(d.usuario) || conControl(d.clave) || conControl(d.servidor) || conControl(d.base))
+        return fallar(
+            QStringLiteral("La dirección de la base de datos lleva caracteres de control (tabulador, "
+                           "salto de línea...)"));
     if (!puerto.isEmpty() && !leerPuerto(puerto, &d.puerto))
         return fallar(QStringLiteral("El puerto de la base de datos no es válido") + pieza(puerto));
     QStringList opciones;
@@ -173,6 +221,12 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
             const int igual = par.indexOf(QLatin1Char('='));
             const QString clave = decodificar(igual >= 0 ? par.left(igual) : par);
             const QString valor = igual >= 0 ? decodificar(par.mid(igual + 1)) : QString();
+            // Whatever the parameter, a control character would end it inside
+            // libpq and start another one the program never saw.
+            if (conControl(clave) || conControl(valor))
+                return fallar(QStringLiteral("La dirección de la base de datos lleva caracteres de control "
+                                             "(tabulador, salto de línea...) en un parámetro") +
+                              (conControl(clave) ? QString() : pieza(clave)));
             if (clave == QLatin1String("host")) {
                 d.servidor = valor;
             } else if (clave == QLatin1String("port")) {
@@ -188,8 +242,11 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
             } else if (admitidos().contains(clave)) {
                 // The driver passes these on to libpq as they stand: a value
                 // that could end the parameter is refused.
-                if (valor.contains(QLatin1Char(';')) || valor.contains(QLatin1Char('\'')) ||
-                    valor.contains(QLatin1Char('\\')) || valor.contains(QLatin1Char(' ')) || valor.isEmpty())
+                bool corta = valor.isEmpty();
+                for (const QChar ch : valor)
+                    corta = corta || ch == QLatin1Char(';') || ch == QLatin1Char('\'') ||
+                            ch == QLatin1Char('\\') || ch.isSpace();
+                if (corta)
                     return fallar(QStringLiteral("El valor del parámetro %1 de la dirección de la base de "
                                                  "datos no es válido.")
                                       .arg(clave));

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace Fichero {
@@ -29,14 +30,66 @@ QString noSeEscribe(const QString& ruta, const QString& motivo)
                               "fichero anterior, si lo había, se conserva.");
 }
 
+// Said before anything is written: what is at the destination is not a file
+// the program may replace.
+QString noEsFichero(const QString& ruta, const QString& motivo)
+{
+    return QStringLiteral("No se ha podido escribir el fichero %1: %2 Elija otro nombre; no se ha cambiado "
+                          "nada.")
+        .arg(nativo(ruta), motivo);
+}
+
+// What a special file is, in a few words, or "" for a file or a folder.
+QString especial(mode_t modo)
+{
+    if (S_ISCHR(modo) || S_ISBLK(modo))
+        return QStringLiteral("es un dispositivo, no un fichero.");
+    if (S_ISFIFO(modo))
+        return QStringLiteral("es una tubería con nombre, no un fichero.");
+    if (S_ISSOCK(modo))
+        return QStringLiteral("es un socket, no un fichero.");
+    return {};
+}
+
 } // namespace
+
+QString destinoReal(const QString& ruta, QString* real)
+{
+    std::filesystem::path actual(QFile::encodeName(ruta).toStdString());
+    // Where the links end, as the system sees it: this also catches links
+    // that only the kernel resolves (/dev/stdout on a pipe or a terminal).
+    struct stat st {};
+    if (::stat(actual.c_str(), &st) == 0)
+        if (const QString e = especial(st.st_mode); !e.isEmpty())
+            return e;
+    for (int saltos = 0;; ++saltos) {
+        if (::lstat(actual.c_str(), &st) != 0)
+            break; // nothing there yet: a new file
+        if (!S_ISLNK(st.st_mode)) {
+            if (const QString e = especial(st.st_mode); !e.isEmpty())
+                return e;
+            break;
+        }
+        std::error_code ec;
+        const std::filesystem::path destino = std::filesystem::read_symlink(actual, ec);
+        if (ec || saltos >= 40)
+            return QStringLiteral("es un enlace simbólico que no lleva a ningún fichero.");
+        actual = destino.is_absolute() ? destino : actual.parent_path() / destino;
+    }
+    if (real)
+        *real = QFile::decodeName(QByteArray::fromStdString(actual.string()));
+    return {};
+}
 
 QString escribirEntero(const QString& ruta, const QByteArray& bytes)
 {
+    QString destino;
+    if (const QString estorbo = destinoReal(ruta, &destino); !estorbo.isEmpty())
+        return noEsFichero(ruta, estorbo);
     // Unbuffered and flushed by hand: a failure while QSaveFile empties a
     // buffer of its own on commit() would go unnoticed and put a cut file in
     // the old one's place.
-    QSaveFile f(ruta);
+    QSaveFile f(destino);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return noSeEscribe(ruta, f.errorString());
     qint64 hecho = 0;
@@ -61,7 +114,10 @@ QString escribirEntero(const QString& ruta, const QByteArray& bytes)
 
 QString comprobarDestino(const QString& ruta)
 {
-    const QFileInfo info(ruta);
+    QString destino;
+    if (const QString estorbo = destinoReal(ruta, &destino); !estorbo.isEmpty())
+        return estorbo;
+    const QFileInfo info(destino);
     if (info.isDir())
         return QStringLiteral("es una carpeta.");
     if (!info.absoluteDir().exists())
@@ -81,6 +137,10 @@ QString nombreTemporal(const QString& ruta)
 
 QString reemplazar(const QString& origen, const QString& destino)
 {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(destino).constData(), &st) == 0)
+        if (const QString e = especial(st.st_mode); !e.isEmpty())
+            return noEsFichero(destino, e);
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(origen).toStdString()),
                             std::filesystem::path(QFile::encodeName(destino).toStdString()), ec);
@@ -92,7 +152,10 @@ QString reemplazar(const QString& origen, const QString& destino)
 QString escribirPorTemporal(const QString& ruta, const std::function<QString(const QString&)>& escribir,
                             const std::function<QString(const QString&)>& completo)
 {
-    const QString temporal = nombreTemporal(ruta);
+    QString destino;
+    if (const QString estorbo = destinoReal(ruta, &destino); !estorbo.isEmpty())
+        return noEsFichero(ruta, estorbo);
+    const QString temporal = nombreTemporal(destino);
     QString motivo = escribir(temporal);
     if (motivo.isEmpty() && !QFileInfo::exists(temporal))
         motivo = QStringLiteral("no se ha creado");
@@ -102,7 +165,7 @@ QString escribirPorTemporal(const QString& ruta, const std::function<QString(con
         QFile::remove(temporal);
         return noSeEscribe(ruta, motivo);
     }
-    const QString error = reemplazar(temporal, ruta);
+    const QString error = reemplazar(temporal, destino);
     if (!error.isEmpty())
         QFile::remove(temporal);
     return error;

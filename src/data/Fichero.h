@@ -16,9 +16,16 @@ namespace Fichero {
 QString escribirEntero(const QString& ruta, const QByteArray& bytes);
 
 // What stands in the way of writing a file at `ruta` that the user can put
-// right, in a few words ("es una carpeta.", "no existe la carpeta X."), or ""
-// when nothing does.
+// right, in a few words ("es una carpeta.", "no existe la carpeta X.", "es
+// un dispositivo, no un fichero."), or "" when nothing does.
 QString comprobarDestino(const QString& ruta);
+
+// The file that writing `ruta` replaces: `ruta` itself or, when it is a
+// symbolic link, the file at the end of its links (an existing one or the
+// one the link names), as an editor's "save" does. A device, a named pipe or
+// a socket is never replaced: then, or when the links go round, the reason in
+// a few words and `real` untouched; "" on success.
+QString destinoReal(const QString& ruta, QString* real);
 
 // A free temporary name in the folder of `ruta` (same file system, so that a
 // rename is one step): "<ruta>.<random>.tmp". The file is not created.
@@ -32,7 +39,8 @@ QString nombreTemporal(const QString& ruta);
 QString escribirPorTemporal(const QString& ruta, const std::function<QString(const QString&)>& escribir,
                             const std::function<QString(const QString&)>& completo = {});
 
-// `origen` takes the place of `destino` in one step (rename over it).
+// `origen` takes the place of `destino` in one step (rename over it). A
+// special file at `destino` (device, named pipe, socket) is refused.
 QString reemplazar(const QString& origen, const QString& destino);
 
 // Writes `bytes` to a standard stream whole: every fwrite, the fflush and the

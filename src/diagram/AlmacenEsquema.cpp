@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -144,8 +145,11 @@ bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& original, bo
 
     // One step: the three files under temporary names, the pictures into the
     // Memoria row, the files into their places, the commit. A failure
-    // anywhere leaves the earlier files and the earlier row.
-    ArchivosNuevos archivos;
+    // anywhere leaves the earlier files and the earlier row. Inside a
+    // caller's transaction the earlier files are kept aside until that one
+    // ends: they come back when it rolls back.
+    const auto archivosGuardados = std::make_shared<ArchivosNuevos>();
+    ArchivosNuevos& archivos = *archivosGuardados;
     for (const auto& [ext, bytes] :
          {std::pair{QStringLiteral(".cad"), textoCad(d)}, std::pair{QStringLiteral(".bmp"), g.bmp},
           std::pair{QStringLiteral(".gif"), g.gif}}) {
@@ -185,13 +189,17 @@ bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& original, bo
     const QString e = archivos.colocar();
     if (!e.isEmpty())
         return fallar(e); // the transaction rolls back
+    t.alTerminar([archivosGuardados](bool confirmada) {
+        if (confirmada)
+            archivosGuardados->terminar();
+        else
+            archivosGuardados->deshacer();
+    });
     if (!t.confirmar()) {
-        archivos.deshacer();
         if (motivo.isEmpty())
-            motivo = conexion.ultimoError();
+            motivo = t.error().isEmpty() ? conexion.ultimoError() : t.error();
         return sinImagenes();
     }
-    archivos.terminar();
     if (guardado)
         *guardado = g;
     return true;

@@ -1,5 +1,7 @@
 #include "diagram/ExportarDibujo.h"
 
+#include "core/TextoXml.h"
+
 #include "data/Fichero.h"
 #include "diagram/Elementos.h"
 #include "diagram/PintarDibujo.h"
@@ -372,7 +374,9 @@ QByteArray bytesSvg(const Dibujo& d, const QString& titulo)
     pintar(p, d, areaImagen(d), areaDibujo(ppp));
     if (!p.end())
         return {};
-    return bytes;
+    // The generator writes texts as they are: a control character typed or
+    // imported into a name would make the whole file unreadable.
+    return TextoXml::soloValidosUtf8(bytes);
 }
 
 QByteArray bytesPdf(const Dibujo& d, const QString& titulo)

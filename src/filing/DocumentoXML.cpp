@@ -1,6 +1,7 @@
 #include "filing/DocumentoXML.h"
 
 #include "core/Numeros.h"
+#include "core/TextoXml.h"
 
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -122,8 +123,7 @@ const xmlChar* X(const char* s)
 // Characters XML 1.0 can carry.
 bool caracterValido(char32_t c)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
+    return TextoXml::valido(c);
 }
 
 class Constructor {

@@ -1,6 +1,7 @@
 #include "filing/PaginaWeb.h"
 
 #include "core/Direcciones.h"
+#include "core/TextoXml.h"
 #include "data/ErrorBT.h"
 #include "data/Fichero.h"
 #include "data/Rutas.h"
@@ -19,7 +20,8 @@ QString escaparAtributo(const QString& texto)
 {
     QString r;
     r.reserve(texto.size() + texto.size() / 8);
-    for (const QChar c : texto) {
+    // What an XML reader would refuse never reaches the page.
+    for (const QChar c : TextoXml::soloValidos(texto)) {
         switch (c.unicode()) {
         case '&':
             r += QLatin1String("&amp;");

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QPair>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -80,6 +81,17 @@ const QVector<Tabla>& tablas()
 Clase claseDe(const QString& tipoDeclarado)
 {
     const QString t = tipoDeclarado.toUpper();
+    // The names of the earlier desktop database, which an upgraded file
+    // keeps for the columns the upgrade added (Memoria.Recuadro is "Byte").
+    const QString palabra = t.trimmed().section(QRegularExpression(QStringLiteral("[\\s(]")), 0, 0);
+    if (palabra == QLatin1String("BYTE") || palabra == QLatin1String("LONG") ||
+        palabra == QLatin1String("SHORT") || palabra == QLatin1String("COUNTER") ||
+        palabra == QLatin1String("AUTOINCREMENT"))
+        return Clase::Entero;
+    if (palabra == QLatin1String("SINGLE") || palabra == QLatin1String("CURRENCY"))
+        return Clase::Real;
+    if (palabra == QLatin1String("YESNO"))
+        return Clase::Booleano;
     if (t.contains(QLatin1String("BOOL")))
         return Clase::Booleano;
     if (t.contains(QLatin1String("INT")))
@@ -185,7 +197,7 @@ bool exportar(Conexion& c, int id, QByteArray* json, QString* error)
             return false;
         }
         if (tabla.nombre == QLatin1String("Instalaciones") && r.vacio()) {
-            *error = QStringLiteral("No existe la instalación %1.").arg(id);
+            *error = mensajeNoExiste(c, id);
             return false;
         }
         t += (primera ? "\n  " : ",\n  ") + escalar(tabla.nombre) + ": ";
@@ -518,9 +530,9 @@ bool filasQueCaben(const QVector<FilaImportada>& pisos, const QVector<FilaImport
     return true;
 }
 
-// A control character (U+0000 to U+001F other than tab, line feed and
-// carriage return) written as such inside a string: JSON wants it escaped
-// ("\u0001"), and no box of the form takes one. Returns the place
+// A control character (U+0000 to U+001F, tab, line feed and carriage return
+// included) written as such inside a string: JSON wants it escaped ("\t",
+// "\u0001"), and a raw line end would split a name across lines of a list. Returns the place
 // ("CuadroResumen[3], columna Descripcion") and the character, or nothing.
 std::optional<QPair<QString, int>> controlSinCodificar(const QByteArray& json)
 {
@@ -581,7 +593,7 @@ std::optional<QPair<QString, int>> controlSinCodificar(const QByteArray& json)
                     ++i;
                     continue;
                 }
-                if (b < 0x20 && b != '\t' && b != '\n' && b != '\r')
+                if (b < 0x20)
                     return QPair<QString, int>(lugar(clave), b);
                 texto.append(char(b));
             }

@@ -109,7 +109,7 @@ bool leerInstalacion(Conexion& c, int id, InstalacionLeida* leida, ErrorBT* erro
     }
     if (r.vacio()) {
         if (error)
-            *error = {3021, QStringLiteral("No existe la instalación %1.").arg(id)};
+            *error = {3021, mensajeNoExiste(c, id)};
         return false;
     }
     for (int caja = 1; caja <= 46; ++caja)

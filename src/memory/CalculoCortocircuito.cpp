@@ -990,7 +990,7 @@ bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
         return false;
     }
     if (inst.vacio()) {
-        *error = QStringLiteral("No existe la instalación %1.").arg(id);
+        *error = mensajeNoExiste(c, id);
         return false;
     }
     e->resistencia = inst.texto(0);

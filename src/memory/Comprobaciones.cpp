@@ -157,7 +157,7 @@ bool comprobarInstalacion(Conexion& conexion, int id, QVector<Aviso>* avisos, QS
         return false;
     }
     if (inst.vacio()) {
-        *error = QStringLiteral("No existe la instalación %1.").arg(id);
+        *error = mensajeNoExiste(conexion, id);
         return false;
     }
     const QString potencia = inst.texto(25);

@@ -1,6 +1,7 @@
 #include "memory/HojaCalculo.h"
 
 #include "core/Numeros.h"
+#include "core/TextoXml.h"
 #include "data/Conectar.h"
 #include "data/Fichero.h"
 #include "memory/PrevisionCargas.h"
@@ -437,7 +438,7 @@ bool leer(Conexion& conexion, int id, Datos* datos, QString* error)
         return fallo(QStringLiteral("los datos"));
     if (!existe) {
         if (error)
-            *error = QStringLiteral("No existe la instalación %1.").arg(id);
+            *error = mensajeNoExiste(conexion, id);
         return false;
     }
     Memoria::Cargada m;
@@ -491,7 +492,11 @@ bool escribirLibro(const Datos& datos, const QString& ruta, const QStringList& h
     };
     if (const QString estorbo = Fichero::comprobarDestino(ruta); !estorbo.isEmpty())
         return fallo(estorbo);
-    const QFileInfo info(ruta);
+    // A link is followed to the file it names; a special file is refused.
+    QString destino;
+    if (const QString estorbo = Fichero::destinoReal(ruta, &destino); !estorbo.isEmpty())
+        return fallo(estorbo);
+    const QFileInfo info(destino);
     // The library writes the file by its name: a temporary one beside the
     // target, renamed over it only when the library says it is complete.
     QTemporaryFile temporal(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
@@ -505,7 +510,9 @@ bool escribirLibro(const Datos& datos, const QString& ruta, const QStringList& h
     lxw_workbook* libro = workbook_new(rutaLibro.constData());
     if (!libro)
         return fallo(QStringLiteral("no se puede crear el libro."));
-    const std::string titulo = u8(datos.titulo);
+    // The cells' texts are escaped by the library; the document properties
+    // are written as they come, so what XML 1.0 forbids goes here.
+    const std::string titulo = u8(TextoXml::soloValidos(datos.titulo));
     const std::string asunto =
         u8(QStringLiteral("Memoria técnica de diseño: previsión de cargas y cuadro de circuitos"));
     const std::string clave = u8(QStringLiteral("instalación %1").arg(datos.id));
@@ -549,10 +556,11 @@ bool escribirLibro(const Datos& datos, const QString& ruta, const QStringList& h
     const mode_t mascara = ::umask(0);
     ::umask(mascara);
     ::chmod(rutaLibro.constData(), 0666 & ~mascara);
-    if (std::rename(rutaLibro.constData(), QFile::encodeName(ruta).constData()) != 0) {
-        const QString porQue = QString::fromLocal8Bit(std::strerror(errno));
+    if (const QString e = Fichero::reemplazar(rutaTemporal, destino); !e.isEmpty()) {
         QFile::remove(rutaTemporal);
-        return fallo(porQue);
+        if (error)
+            *error = e;
+        return false;
     }
     temporal.setAutoRemove(false);
     return true;

@@ -178,6 +178,41 @@ private slots:
                                                        << ""
                                                        << ""
                                                        << "parámetro sslmode";
+        // A control character ends a value inside libpq and starts another
+        // parameter the program never saw.
+        QTest::newRow("tabulador en un valor")
+            << "postgresql://s/v?application_name=x%09dbname=otra"
+            << "" << 0 << ""
+            << ""
+            << ""
+            << ""
+            << "caracteres de control (tabulador, salto de línea...) en un "
+               "parámetro: application_name";
+        QTest::newRow("salto de línea en un valor")
+            << "postgresql://s/v?application_name=x%0Aoptions=-cstatement_timeout=1"
+            << "" << 0 << ""
+            << ""
+            << ""
+            << ""
+            << "caracteres de control";
+        QTest::newRow("retorno en un valor") << "postgresql://s/v?sslmode=require%0D"
+                                             << "" << 0 << ""
+                                             << ""
+                                             << ""
+                                             << ""
+                                             << "caracteres de control";
+        QTest::newRow("control en la base") << "postgresql://s/v%01"
+                                            << "" << 0 << ""
+                                            << ""
+                                            << ""
+                                            << ""
+                                            << "caracteres de control";
+        QTest::newRow("tabulador en el usuario") << "postgresql:///v?host=/tmp&user=ana%09x"
+                                                 << "" << 0 << ""
+                                                 << ""
+                                                 << ""
+                                                 << ""
+                                                 << "caracteres de control";
         QTest::newRow("dos servidores") << "postgresql://a,b/v"
                                         << "" << 0 << ""
                                         << ""
@@ -243,6 +278,15 @@ private slots:
         QTest::newRow("interrogación") << "postgresql://ana:Xq7?Zw9k@servidor/voltrix";
         QTest::newRow("almohadilla") << "postgresql://ana:Xq7#Zw9k@servidor/voltrix";
         QTest::newRow("parámetro con &") << "postgresql://servidor/voltrix?user=ana&password=Xq7&Zw9k=1";
+        // The parameter's name as libpq reads it, decoded; every secret libpq
+        // hides; and a spelling refused as unknown.
+        QTest::newRow("nombre codificado")
+            << "postgresql:///voltrix?host=/tmp&user=u&pass%77ord=Xq7Zw9k&bogus=1";
+        QTest::newRow("nombre todo codificado")
+            << "postgresql:///voltrix?%70%61%73%73%77%6F%72%64=Xq7Zw9k&bogus=1";
+        QTest::newRow("clave del certificado") << "postgresql://servidor/voltrix?sslpassword=Xq7Zw9k";
+        QTest::newRow("mayúsculas") << "postgresql://servidor/voltrix?PASSWORD=Xq7Zw9k";
+        QTest::newRow("clave con control") << "postgresql://servidor/voltrix?password=Xq7%09Zw9k";
     }
 
     void claveNuncaEnMensajes()
@@ -560,6 +604,23 @@ private slots:
         QVERIFY(err.contains(QStringLiteral("el servidor no está en marcha")));
         QVERIFY(!err.contains(kClave));
         QVERIFY(p.readAllStandardOutput().isEmpty());
+
+        // A password under an encoded name, in an address refused for
+        // another parameter: neither the message nor the error log has it.
+        env.insert(QStringLiteral("VOLTRIX_DB"), QStringLiteral("postgresql:///voltrix?host=") +
+                                                     sinServidor(e) + QStringLiteral("&user=u&pass%77ord=") +
+                                                     kClave + QStringLiteral("&bogus=1"));
+        QProcess q;
+        q.setProcessEnvironment(env);
+        q.start(qEnvironmentVariable("VOLTRIX_CLI"), {QStringLiteral("listar")});
+        QVERIFY(q.waitForFinished(30000));
+        const QString errq = QString::fromUtf8(q.readAllStandardError());
+        QCOMPARE(q.exitCode(), 1);
+        QVERIFY2(errq.contains(QStringLiteral("parámetro que no se admite")) &&
+                     errq.contains(QStringLiteral("pass%77ord=***")),
+                 qPrintable(errq));
+        QVERIFY2(!errq.contains(kClave), qPrintable(errq));
+        QVERIFY(!e.registro().contains(kClave));
     }
 
     // On the test server (by hand: VOLTRIX_PRUEBA_PG set): "&Aceptar" from

@@ -1,5 +1,7 @@
-// The command-line companion's own orders, its help and exit codes.
+// The command-line companion's own orders, its help and exit codes, and
+// every export to a destination that is not a plain file.
 #include "Entorno.h"
+#include "FicherosEspeciales.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +87,17 @@ private slots:
         QCOMPARE(p->exitCode(), 0);
         const QString out = QString::fromUtf8(p->readAllStandardOutput());
         QCOMPARE(out.section(QLatin1Char('\n'), 0, 0), primera);
+        // The same help to a full device: not done, and said so.
+        {
+            QProcess lleno;
+            lleno.setProcessEnvironment(entornoCli(dir.path() + QStringLiteral("/datos"), dir.path()));
+            lleno.setStandardOutputFile(QStringLiteral("/dev/full"), QIODevice::Append);
+            lleno.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
+            QVERIFY(lleno.waitForFinished(60000));
+            QCOMPARE(lleno.exitCode(), 1);
+            QVERIFY(QString::fromUtf8(lleno.readAllStandardError())
+                        .startsWith(QStringLiteral("No se ha podido escribir la salida estándar")));
+        }
         QVERIFY(QString::fromUtf8(p->readAllStandardError()).isEmpty());
         // Help touches no data.
         QVERIFY(!QDir(dir.path() + QStringLiteral("/datos")).exists());
@@ -159,6 +172,81 @@ private slots:
             QVERIFY2(err.count(QStringLiteral("Uso:")) == 1, qPrintable(err));
         else
             QCOMPARE(err, error);
+    }
+
+    // Every export to what is not a plain file: a named pipe, a socket and a
+    // device node (where this user may make one), directly or through a
+    // link, are refused with the reason and stay as they were; a link, even
+    // a dangling one, gets its file written and stays a link.
+    void exportacionesADestinosEspeciales_data()
+    {
+        QTest::addColumn<QStringList>("orden"); // the destination goes last
+        QTest::addColumn<QByteArray>("cabeza"); // how the written file starts
+        QTest::newRow("hoja de cálculo") << QStringList{"exportar", "1", "--xlsx"} << QByteArray("PK");
+        QTest::newRow("svg") << QStringList{"esquema", "1", "--svg"} << QByteArray("<?xml");
+        QTest::newRow("dxf") << QStringList{"esquema", "1", "--dxf"} << QByteArray("999\ndxflib");
+        QTest::newRow("png") << QStringList{"esquema", "1", "--png"} << QByteArray("\x89PNG");
+        QTest::newRow("pdf del esquema") << QStringList{"esquema", "1", "--pdf"} << QByteArray("%PDF-");
+        QTest::newRow("imprimir --pdf") << QStringList{"imprimir", "MT", "1", "--pdf"} << QByteArray("%PDF-");
+    }
+    void exportacionesADestinosEspeciales()
+    {
+        QFETCH(QStringList, orden);
+        QFETCH(QByteArray, cabeza);
+        QTemporaryDir dir;
+        const QString home = dir.path() + QStringLiteral("/datos");
+        const QString json = dir.path() + QStringLiteral("/demo.json");
+        Q_INIT_RESOURCE(recursos);
+        QVERIFY(QFile::copy(QStringLiteral(":/recursos/BD/DemoDorvan.json"), json));
+        QCOMPARE(std::unique_ptr<QProcess>(lanzar({QStringLiteral("importar"), json}, home))->exitCode(), 0);
+        if (orden.first() == QLatin1String("esquema"))
+            QCOMPARE(std::unique_ptr<QProcess>(lanzar({"esquema", "1", "--generar"}, home))->exitCode(), 0);
+
+        const QString c = dir.path() + QStringLiteral("/destinos");
+        QVERIFY(QDir().mkpath(c));
+        QVERIFY(crearEspecial(Especial::Tuberia, c + QStringLiteral("/tuberia")));
+        QVERIFY(crearEspecial(Especial::Socket, c + QStringLiteral("/socket")));
+        const bool dispositivo = crearEspecial(Especial::Dispositivo, c + QStringLiteral("/nulo"));
+        QVERIFY(QFile::link(QStringLiteral("tuberia"), c + QStringLiteral("/enlace-tuberia")));
+        const auto todo = [&] {
+            return QDir(c).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList antes = todo();
+        const QList<std::pair<QString, QString>> especiales = {
+            {QStringLiteral("tuberia"), QStringLiteral("es una tubería con nombre, no un fichero.")},
+            {QStringLiteral("socket"), QStringLiteral("es un socket, no un fichero.")},
+            {QStringLiteral("nulo"), QStringLiteral("es un dispositivo, no un fichero.")},
+            {QStringLiteral("enlace-tuberia"), QStringLiteral("es una tubería con nombre, no un fichero.")}};
+        for (const auto& [nombre, motivo] : especiales) {
+            if (nombre == QLatin1String("nulo") && !dispositivo)
+                continue;
+            const QString destino = c + QLatin1Char('/') + nombre;
+            const QString tipo = tipoEn(destino);
+            std::unique_ptr<QProcess> p(lanzar(orden + QStringList{destino}, home));
+            const QString err = QString::fromUtf8(p->readAllStandardError());
+            QVERIFY2(p->exitCode() == 1, qPrintable(nombre + QStringLiteral(": ") + err));
+            QVERIFY2(err.contains(motivo), qPrintable(err));
+            QCOMPARE(tipoEn(destino), tipo);
+            QCOMPARE(todo(), antes);
+        }
+
+        // Links: the file named gets the export.
+        for (const QString& nombre : {QStringLiteral("real"), QStringLiteral("nuevo")}) {
+            const QString enlace = c + QStringLiteral("/enlace-") + nombre;
+            if (nombre == QLatin1String("real")) {
+                QFile f(c + QStringLiteral("/real"));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("antes");
+            }
+            QVERIFY(QFile::link(nombre, enlace));
+            std::unique_ptr<QProcess> p(lanzar(orden + QStringList{enlace}, home));
+            QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+            QCOMPARE(tipoEn(enlace), QStringLiteral("enlace"));
+            QCOMPARE(tipoEn(c + QLatin1Char('/') + nombre), QStringLiteral("fichero"));
+            QFile f(c + QLatin1Char('/') + nombre);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(f.readAll().startsWith(cabeza), qPrintable(nombre));
+        }
     }
 };
 

@@ -1,6 +1,8 @@
 // Files written whole or not at all: under a file-size limit, through a
-// writer that needs a path of its own, and to a full standard stream.
+// writer that needs a path of its own, to a full standard stream, and to
+// what is not a plain file (special files are refused, links followed).
 
+#include "FicherosEspeciales.h"
 #include "LimiteTamano.h"
 #include "data/Fichero.h"
 
@@ -9,6 +11,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +125,108 @@ private slots:
         // A file without its trailer is not a whole PDF.
         QVERIFY(Fichero::escribirEntero(ruta, antes.left(antes.size() - 10)).isEmpty());
         QVERIFY(!Fichero::comprobarPdf(ruta).isEmpty());
+    }
+
+    // Both writers and the destination check: a named pipe, a socket or a
+    // device node is refused and stays as it was (with nothing left beside
+    // it); a link, even a dangling one or a chain, leads to the file it
+    // names, and stays a link.
+    void destinos_data()
+    {
+        QTest::addColumn<QString>("montaje"); // what is made at "destino"
+        QTest::addColumn<QString>("rechazo"); // part of the message; empty: written
+        QTest::addColumn<QString>("escrito"); // the file that gets the bytes
+        QTest::newRow("tubería") << "tuberia"
+                                 << "es una tubería con nombre, no un fichero."
+                                 << "";
+        QTest::newRow("socket") << "socket"
+                                << "es un socket, no un fichero."
+                                << "";
+        QTest::newRow("dispositivo") << "dispositivo"
+                                     << "es un dispositivo, no un fichero."
+                                     << "";
+        QTest::newRow("enlace a una tubería") << "enlace-tuberia"
+                                              << "es una tubería con nombre"
+                                              << "";
+        QTest::newRow("enlaces en bucle") << "bucle"
+                                          << "enlace simbólico que no lleva a ningún fichero"
+                                          << "";
+        QTest::newRow("enlace a un fichero") << "enlace-fichero"
+                                             << ""
+                                             << "sub/real.txt";
+        QTest::newRow("enlace colgante") << "enlace-colgante"
+                                         << ""
+                                         << "sub/nuevo.txt";
+        QTest::newRow("cadena de enlaces") << "cadena"
+                                           << ""
+                                           << "sub/real.txt";
+    }
+    void destinos()
+    {
+        QFETCH(QString, montaje);
+        QFETCH(QString, rechazo);
+        QFETCH(QString, escrito);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+        const QString destino = dir.filePath(QStringLiteral("destino"));
+        const QString tuberia = dir.filePath(QStringLiteral("sub/tuberia"));
+        QVERIFY(Fichero::escribirEntero(dir.filePath(QStringLiteral("sub/real.txt")), "antes").isEmpty());
+        QVERIFY(crearEspecial(Especial::Tuberia, tuberia));
+        if (montaje == QLatin1String("tuberia")) {
+            QVERIFY(crearEspecial(Especial::Tuberia, destino));
+        } else if (montaje == QLatin1String("socket")) {
+            QVERIFY(crearEspecial(Especial::Socket, destino));
+        } else if (montaje == QLatin1String("dispositivo")) {
+            if (!crearEspecial(Especial::Dispositivo, destino))
+                QSKIP("Este usuario no puede crear un dispositivo");
+        } else if (montaje == QLatin1String("enlace-tuberia")) {
+            QVERIFY(::symlink("sub/tuberia", QFile::encodeName(destino).constData()) == 0);
+        } else if (montaje == QLatin1String("bucle")) {
+            QVERIFY(::symlink("otro", QFile::encodeName(destino).constData()) == 0);
+            QVERIFY(::symlink("destino",
+                              QFile::encodeName(dir.filePath(QStringLiteral("otro"))).constData()) == 0);
+        } else if (montaje == QLatin1String("enlace-fichero")) {
+            QVERIFY(::symlink("sub/real.txt", QFile::encodeName(destino).constData()) == 0);
+        } else if (montaje == QLatin1String("enlace-colgante")) {
+            QVERIFY(::symlink("sub/nuevo.txt", QFile::encodeName(destino).constData()) == 0);
+        } else if (montaje == QLatin1String("cadena")) {
+            QVERIFY(::symlink("sub/medio", QFile::encodeName(destino).constData()) == 0);
+            QVERIFY(::symlink("real.txt",
+                              QFile::encodeName(dir.filePath(QStringLiteral("sub/medio"))).constData()) == 0);
+        }
+        const QString tipo = tipoEn(destino);
+        // Everything in both folders, special files and links included.
+        const auto todo = [&] {
+            const auto f = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+            return QDir(dir.path()).entryList(f, QDir::Name) +
+                   QDir(dir.filePath(QStringLiteral("sub"))).entryList(f, QDir::Name);
+        };
+        const QStringList antes = todo();
+        QCOMPARE(Fichero::comprobarDestino(destino).isEmpty(), rechazo.isEmpty());
+
+        // The whole-file writer, then the one that hands out a temporary name.
+        const QList<std::function<QString(const QByteArray&)>> escritores = {
+            [&](const QByteArray& b) { return Fichero::escribirEntero(destino, b); },
+            [&](const QByteArray& b) {
+                return Fichero::escribirPorTemporal(
+                    destino, [&](const QString& t) { return Fichero::escribirEntero(t, b); });
+            }};
+        for (int i = 0; i < escritores.size(); ++i) {
+            const QByteArray bytes = QByteArray("nuevo ") + QByteArray::number(i);
+            const QString error = escritores[i](bytes);
+            QCOMPARE(tipoEn(destino), tipo);
+            if (!rechazo.isEmpty()) {
+                QVERIFY2(error.contains(rechazo) && error.contains(QDir::toNativeSeparators(destino)),
+                         qPrintable(error));
+                QCOMPARE(todo(), antes);
+                QCOMPARE(leer(dir.filePath(QStringLiteral("sub/real.txt"))), QByteArray("antes"));
+            } else {
+                QVERIFY2(error.isEmpty(), qPrintable(error));
+                QCOMPARE(leer(dir.filePath(escrito)), bytes);
+                QCOMPARE(tipoEn(dir.filePath(escrito)), QStringLiteral("fichero"));
+            }
+            QCOMPARE(tipoEn(tuberia), QStringLiteral("tubería"));
+        }
     }
 
     void flujoLleno()

@@ -585,6 +585,56 @@ private slots:
         }
         QCOMPARE(valorSql(QStringLiteral("Select count(*) from Instalaciones")).toInt(), 3);
     }
+
+    // A damaged page of the installations' table can hide a row without any
+    // read error: the orders on that installation say the database is
+    // damaged, never that the installation does not exist.
+    void paginaDanadaNoEsInstalacionInexistente()
+    {
+        if (enPostgresql())
+            QSKIP("Solo SQLite: páginas del archivo");
+        const QString cli = qEnvironmentVariable("VOLTRIX_CLI");
+        if (cli.isEmpty())
+            QSKIP("VOLTRIX_CLI no está definido");
+        Entorno e;
+        // Four rows a page: ten leaves under one interior page.
+        for (int i = 0; i < 40; ++i)
+            valorSql(
+                QStringLiteral("INSERT INTO Instalaciones (NombreTitular, Emplazamiento) VALUES (?, 'X')"),
+                {QString(1000, QLatin1Char('A' + i % 26))});
+        const int raiz =
+            valorSql(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'Instalaciones'"))
+                .toInt();
+        Module1::LiberarEstado();
+        QFile f(Rutas::archivoBaseDatos());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const QByteArray cabecera = f.read(100);
+        const int pagina = (uchar(cabecera[16]) << 8) | uchar(cabecera[17]);
+        QVERIFY(f.seek(qint64(raiz - 1) * pagina));
+        const QByteArray interior = f.read(pagina);
+        QCOMPARE(int(uchar(interior[0])), 5); // an interior page of a table
+        // The divider of the second leaf moved down: the rows between the old
+        // and the new divider are looked for in the wrong leaf.
+        auto celda = [&](int n) { return (uchar(interior[12 + 2 * n]) << 8) | uchar(interior[13 + 2 * n]); };
+        const int primera = uchar(interior[celda(0) + 4]);
+        const int segunda = uchar(interior[celda(1) + 4]);
+        QVERIFY(segunda < 128 && segunda >= primera + 3);
+        QVERIFY(f.seek(qint64(raiz - 1) * pagina + celda(1) + 4));
+        QVERIFY(f.putChar(char(primera + 1)));
+        f.close();
+        const QString oculta = QString::number(segunda);
+
+        for (const char* orden : {"exportar", "copiar", "cortocircuito", "eliminar"}) {
+            QProcess p;
+            p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
+            p.start(cli, {QString::fromLatin1(orden), oculta});
+            QVERIFY(p.waitForFinished(60000));
+            const QString err = QString::fromUtf8(p.readAllStandardError());
+            QCOMPARE(p.exitCode(), 1);
+            QVERIFY2(err.contains(mensajeDanada()) && !err.contains(QStringLiteral("No existe")),
+                     qPrintable(QString::fromLatin1(orden) + QStringLiteral(": ") + err));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLista)

@@ -448,6 +448,66 @@ private slots:
         QCOMPARE(volcado(archivo), volcadoHecho);
     }
 
+    // An installation with a stored diagram (its pictures, and the
+    // title-block flag in Memoria.Recuadro, which the upgrade adds as
+    // "Byte") goes out and comes back exactly, on a new database and on an
+    // upgraded one.
+    void recuadroIdaYVuelta_data()
+    {
+        QTest::addColumn<bool>("actualizada");
+        QTest::newRow("base nueva") << false;
+        QTest::newRow("base actualizada") << true;
+    }
+    void recuadroIdaYVuelta()
+    {
+        QFETCH(bool, actualizada);
+        Entorno e;
+        const int id = 2;
+        if (actualizada) {
+            ponerBaseV2(Variante::Columnas57);
+            marcarVersiones(kVersionV2, QString());
+            QString error;
+            QVERIFY2(Module1::IniciarEstado(&error, true), qPrintable(error));
+            QCOMPARE(ultimaComprobacionVersion().estado, ComprobacionVersion::Estado::Actualizada);
+            QSqlQuery tipo(Module1::ConexionBD().db());
+            QVERIFY(tipo.exec(QStringLiteral("SELECT type FROM pragma_table_info('Memoria') WHERE name = "
+                                             "'Recuadro'")) &&
+                    tipo.next());
+            QCOMPARE(tipo.value(0).toString(), QStringLiteral("Byte"));
+        } else {
+            valorSql(
+                QStringLiteral("INSERT INTO Instalaciones (idInstalacion, Emplazamiento) VALUES (2, 'X')"));
+        }
+        // What storing a diagram writes into the memory row.
+        const QByteArray imagen = QByteArray("BM") + QByteArray(600, '\x7f');
+        valorSql(
+            QStringLiteral("INSERT INTO Memoria (idInstalacion) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM "
+                           "Memoria WHERE idInstalacion = ?)"),
+            {id, id});
+        QVERIFY(
+            ejecutarSql(Module1::ConexionBD(),
+                        QStringLiteral("UPDATE Memoria SET Recuadro = ?, CircuitoJPG = ?, CircuitoGIF = ? "
+                                       "WHERE idInstalacion = ?"),
+                        {1, imagen, imagen, id}));
+        QString error;
+
+        QByteArray json;
+        QVERIFY2(IntercambioInstalacion::exportar(Module1::ConexionBD(), id, &json, &error),
+                 qPrintable(error));
+        int nuevo = 0;
+        QVERIFY2(IntercambioInstalacion::importar(Module1::ConexionBD(), json, &nuevo, &error),
+                 qPrintable(error));
+        QVERIFY(nuevo > 0 && nuevo != id);
+        const QJsonObject antes = exportada(id), despues = exportada(nuevo);
+        QCOMPARE(despues.value("Memoria").toObject().value("Recuadro").toInt(), 1);
+        // The memory row whole, pictures included, but for its installation.
+        QJsonObject a = antes.value("Memoria").toObject(), b = despues.value("Memoria").toObject();
+        QCOMPARE(b.value("idInstalacion").toInt(), nuevo);
+        a.remove("idInstalacion");
+        b.remove("idInstalacion");
+        QCOMPARE(b, a);
+    }
+
     void soloUnaBaseVersion2_data()
     {
         QTest::addColumn<QString>("v2");

@@ -5,10 +5,13 @@
 #include "core/Lista.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "diagram/AlmacenEsquema.h"
 #include "installation/IntercambioInstalacion.h"
 #include "installation/RegistroInstalacion.h"
 #include "memory/CuadroCircuitos.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryFile>
@@ -205,6 +208,75 @@ private slots:
             QVERIFY(r.salida.isEmpty());
             QCOMPARE(cuentas(), antes);
         }
+    }
+
+    // voltrix-cli esquema ID --generar whose server ends after the pictures
+    // are stored and the files put in place: the drawing files are the
+    // earlier ones again, and the message says what failed.
+    void cliGenerarEsquema()
+    {
+        Entorno e;
+        const int id = crearCompleta();
+        QVERIFY(id > 0);
+        // Circuits the diagram can be drawn from: four, then six.
+        const auto circuitos = [id](int n) {
+            CuadroCircuitos::Bloques bloques;
+            for (int i = 0; i < n; ++i) {
+                CuadroCircuitos::Fila f;
+                f[CuadroCircuitos::ColNombre] = QStringLiteral("C%1").arg(i + 1);
+                f[CuadroCircuitos::ColPotencia] = QStringLiteral("2300");
+                f[CuadroCircuitos::ColPIA] = QStringLiteral("10");
+                bloques[0].append(f);
+            }
+            QString error;
+            return CuadroCircuitos::GuardaResumen(Module1::ConexionBD(), id, bloques, &error);
+        };
+        QVERIFY(circuitos(4));
+        QVERIFY(ejecutarSql(
+            Module1::ConexionBD(),
+            QStringLiteral("UPDATE Memoria SET IGA = '25', InCartucho = '63' WHERE idInstalacion = ?"),
+            {id}));
+        const QStringList orden{QStringLiteral("esquema"), QString::number(id), QStringLiteral("--generar")};
+        const Resultado primero = cli(e, orden);
+        QVERIFY2(primero.codigo == 0, qPrintable(primero.error));
+        QHash<QString, QByteArray> archivos;
+        for (const QString& ext : {QStringLiteral(".cad"), QStringLiteral(".bmp"), QStringLiteral(".gif")}) {
+            QFile f(Esquema::archivoEsquema(id, ext));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            archivos[ext] = f.readAll();
+        }
+        const QStringList carpeta =
+            QDir(Esquema::carpetaCircuitos()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        const QVariant version =
+            valorSql(QStringLiteral("SELECT Version FROM Versiones WHERE idInstalacion = ?"), {id});
+        QVERIFY(circuitos(6));
+        // The stamp of the installation is moved on after the pictures.
+        QSqlQuery q(Module1::ConexionBD().db());
+        QVERIFY(q.exec(QStringLiteral("CREATE FUNCTION voltrix_cortar_instalacion() RETURNS trigger LANGUAGE "
+                                      "plpgsql AS $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+                                      "RETURN NEW; END $$")));
+        QVERIFY(
+            q.exec(QStringLiteral("CREATE TRIGGER voltrix_cortar_instalacion BEFORE UPDATE ON Instalaciones "
+                                  "FOR EACH ROW EXECUTE FUNCTION voltrix_cortar_instalacion()")));
+        const Resultado r = cli(e, orden);
+        QCOMPARE(r.codigo, 1);
+        QVERIFY2(r.error.contains(QStringLiteral("No se ha guardado el esquema de la instalación %1; se "
+                                                 "conserva el anterior. No se ha podido anotar el cambio")
+                                      .arg(id)) &&
+                     r.error.contains(mensajeConexionPerdida()),
+                 qPrintable(r.error));
+        for (auto it = archivos.cbegin(); it != archivos.cend(); ++it) {
+            QFile f(Esquema::archivoEsquema(id, it.key()));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(f.readAll() == it.value(), qPrintable(it.key()));
+        }
+        QCOMPARE(QDir(Esquema::carpetaCircuitos()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 carpeta);
+        QCOMPARE(valorSql(QStringLiteral("SELECT CircuitoJPG FROM Memoria WHERE idInstalacion = ?"), {id})
+                     .toByteArray(),
+                 archivos[QStringLiteral(".bmp")]);
+        QCOMPARE(valorSql(QStringLiteral("SELECT Version FROM Versiones WHERE idInstalacion = ?"), {id}),
+                 version);
     }
 };
 

@@ -553,6 +553,79 @@ private slots:
         QVERIFY2(err.contains("no existe la carpeta"), qPrintable(err));
         QCOMPARE(cli({"12", "--dxf"}), 2);
     }
+
+    // A control character imported in a circuit's name and the holder's
+    // name (escaped, as JSON allows) reaches no SVG nor spreadsheet: the
+    // files are well-formed XML for independent readers.
+    void xmlConCaracterDeControl()
+    {
+        if (qEnvironmentVariableIsEmpty("VOLTRIX_CLI"))
+            QSKIP("VOLTRIX_CLI no está definido");
+        if (!QFile::exists(QStringLiteral("/usr/bin/xmllint")))
+            QSKIP("Falta xmllint (libxml2-utils)");
+        Entorno e;
+        Module1::LiberarEstado();
+        Q_INIT_RESOURCE(recursos);
+        QFile demo(QStringLiteral(":/recursos/BD/DemoDorvan.json"));
+        QVERIFY(demo.open(QIODevice::ReadOnly));
+        QJsonObject o = QJsonDocument::fromJson(demo.readAll()).object();
+        QJsonObject inst = o[QStringLiteral("Instalaciones")].toObject();
+        inst[QStringLiteral("NombreTitular")] = QStringLiteral("COMUNIDAD\u0001 ERREKALDE\u0008");
+        o[QStringLiteral("Instalaciones")] = inst;
+        QJsonArray cuadro = o[QStringLiteral("CuadroResumen")].toArray();
+        for (int i = 0; i < cuadro.size(); ++i) {
+            QJsonObject f = cuadro[i].toObject();
+            f[QStringLiteral("Descripcion")] =
+                f[QStringLiteral("Descripcion")].toString() + QChar(0x1F) + QChar(0xFFFF);
+            cuadro[i] = f;
+        }
+        o[QStringLiteral("CuadroResumen")] = cuadro;
+        const QString json = e.carpetaTemporal() + QStringLiteral("/control.json");
+        QFile f(json);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray bytes = QJsonDocument(o).toJson();
+        QVERIFY(bytes.contains("\\u0001"));
+        f.write(bytes);
+        f.close();
+        auto cli = [&](const QStringList& args) {
+            QProcess p;
+            p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
+            p.waitForFinished(60000);
+            return std::pair{p.exitCode(),
+                             QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+        };
+        const auto [codigo, salida] = cli({QStringLiteral("importar"), json});
+        QVERIFY2(codigo == 0, qPrintable(salida));
+        const QString id = salida.trimmed();
+        QCOMPARE(cli({QStringLiteral("esquema"), id, QStringLiteral("--generar")}).first, 0);
+        const QString svg = e.carpetaTemporal() + QStringLiteral("/esquema.svg");
+        QCOMPARE(cli({QStringLiteral("esquema"), id, QStringLiteral("--svg"), svg}).first, 0);
+        QProcess xmllint;
+        xmllint.start(QStringLiteral("/usr/bin/xmllint"), {QStringLiteral("--noout"), svg});
+        QVERIFY(xmllint.waitForFinished(60000));
+        QVERIFY2(xmllint.exitCode() == 0, xmllint.readAllStandardError().constData());
+        QFile leido(svg);
+        QVERIFY(leido.open(QIODevice::ReadOnly));
+        const QByteArray texto = leido.readAll();
+        QVERIFY(texto.contains("Serv. Generales"));
+
+        // The spreadsheet's parts are XML too: each one reads.
+        const QString xlsx = e.carpetaTemporal() + QStringLiteral("/memoria.xlsx");
+        QCOMPARE(cli({QStringLiteral("exportar"), id, QStringLiteral("--xlsx"), xlsx}).first, 0);
+        QProcess partes;
+        partes.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, zipfile, xml.dom.minidom as m\n"
+                                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                                     "for n in z.namelist():\n"
+                                     "    if n.endswith(('.xml', '.rels')):\n"
+                                     "        try: m.parseString(z.read(n))\n"
+                                     "        except Exception as x: sys.exit(n + ': ' + str(x))\n"),
+                      xlsx});
+        QVERIFY(partes.waitForFinished(60000));
+        QVERIFY2(partes.exitCode() == 0, partes.readAllStandardError().constData());
+    }
 };
 
 QTEST_MAIN(TestExportar)

@@ -889,6 +889,12 @@ private slots:
                                      << "No se ha podido escribir el fichero";
         QTest::newRow("la base rechaza") << "disparador"
                                          << "NO SE GUARDA";
+        // After the pictures are stored and the files put in place: the
+        // outer transaction rolls back, and the files with it.
+        QTest::newRow("la instalación rechaza")
+            << "instalacion"
+            << "No se ha guardado el esquema de la instalación 7; se conserva el anterior. No se ha podido "
+               "anotar el cambio en la instalación: NO SE ANOTA";
     }
     void generarConFallo()
     {
@@ -938,7 +944,9 @@ private slots:
         if (fallo == "limite") {
             QCOMPARE(cli(64 * 1024, &err), 1);
         } else {
-            FalloBD t(Module1::ConexionBD(), "Memoria", "UPDATE", "", "NO SE GUARDA");
+            const bool instalacion = fallo == "instalacion";
+            FalloBD t(Module1::ConexionBD(), instalacion ? "Instalaciones" : "Memoria", "UPDATE", "",
+                      instalacion ? "NO SE ANOTA" : "NO SE GUARDA");
             QVERIFY2(t.creado(), qPrintable(t.error()));
             QCOMPARE(cli(0, &err), 1);
         }

@@ -605,6 +605,12 @@ private slots:
                  qPrintable(p));
         const QByteArray b = PaginaWeb::codificar1252(QStringLiteral("ñ€ő"));
         QCOMPARE(b, QByteArray("\xF1\x80&#337;"));
+        // What XML 1.0 cannot carry never reaches the page.
+        const QString control =
+            PaginaWeb::componer(QStringLiteral("<A>a") + QChar(0x01) + QStringLiteral("b") + QChar(0xFFFF) +
+                                    QStringLiteral("c</A>"),
+                                QStringLiteral("http://h/o35"));
+        QVERIFY2(control.contains(QStringLiteral("&lt;A&gt;abc&lt;/A&gt;")), qPrintable(control));
     }
 
     void orden_data()

@@ -319,6 +319,18 @@ private slots:
             << QByteArray("\"Circuito 1\"") << QByteArray("\x00", 1)
             << "CuadroResumen[1], columna Descripcion: el texto lleva el carácter de control "
                "U+0000";
+        // JSON wants these escaped too; raw, they would split a name across
+        // two lines of the list.
+        QTest::newRow("emplazamiento, tabulador")
+            << QByteArray("\"CALLE \u00d1\"") << QByteArray("\t")
+            << "Instalaciones, columna Emplazamiento: el texto lleva el carácter de control U+0009 sin "
+               "codificar";
+        QTest::newRow("emplazamiento, salto de línea")
+            << QByteArray("\"CALLE \u00d1\"") << QByteArray("\n")
+            << "Instalaciones, columna Emplazamiento: el texto lleva el carácter de control U+000A";
+        QTest::newRow("circuito, retorno")
+            << QByteArray("\"Ascensor\"") << QByteArray("\r")
+            << "CuadroResumen[2], columna Descripcion: el texto lleva el carácter de control U+000D";
     }
 
     void caracterDeControlSinCodificar()
@@ -362,6 +374,23 @@ private slots:
         const Resultado im = cli(e, {"importar", archivo.fileName()});
         QCOMPARE(im.codigo, 1);
         QVERIFY2(im.error.contains(mensaje), qPrintable(im.error));
+
+        // The list: one line per installation, six cells each, the escaped
+        // character written as an escape.
+        const Resultado lista = cli(e, {"listar"});
+        QCOMPARE(lista.codigo, 0);
+        const QStringList lineas =
+            QString::fromUtf8(lista.salida).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lineas.size(), cuentas().first());
+        for (const QString& l : lineas)
+            QVERIFY2(l.split(QLatin1Char('\t')).size() == 6, qPrintable(l));
+        if (buscado.startsWith("\"CALLE")) {
+            const QString escrito = control == "\t"   ? QStringLiteral("C\\tALLE Ñ")
+                                    : control == "\n" ? QStringLiteral("C\\nALLE Ñ")
+                                                      : QStringLiteral("C\\u0001ALLE Ñ");
+            QVERIFY2(lineas.join(QLatin1Char('\n')).contains(escrito),
+                     qPrintable(lineas.join(QLatin1Char('\n'))));
+        }
     }
 
     // A write that fails half way through the import leaves nothing.

@@ -650,6 +650,58 @@ private slots:
             e.avisos.ultimo()->texto.contains(Ayuda::direccion(Ayuda::Direccion::WebIndustria).toString()));
     }
 
+    // Addresses the settings must never keep: a user and password (never
+    // quoted back) and port 0. Refused as wrong usage; what was set stays.
+    void direccionesRechazadas_data()
+    {
+        QTest::addColumn<QString>("opcion");
+        QTest::addColumn<QString>("direccion");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("usuario y contraseña") << "--tramitacion"
+                                              << "https://ana:Xq7Zw9k@tramites.example/o35"
+                                              << "La dirección de tramitación no puede llevar usuario ni "
+                                                 "contraseña: https://***@tramites.example/o35";
+        QTest::newRow("solo usuario")
+            << "--actualizacion"
+            << "https://ana@datos.example/v3/"
+            << "no puede llevar usuario ni contraseña: https://***@datos.example/v3/";
+        QTest::newRow("contraseña con arroba")
+            << "--actualizacion"
+            << "http://ana:Xq7@Zw9k@datos.example/v3/"
+            << "no puede llevar usuario ni contraseña: http://***@datos.example/v3/";
+        QTest::newRow("puerto 0")
+            << "--tramitacion"
+            << "https://tramites.example:0/o35"
+            << "La dirección de tramitación no es válida: https://tramites.example:0/o35";
+        QTest::newRow("puerto 0 del servidor") << "--actualizacion"
+                                               << "http://datos.example:0/v3/"
+                                               << "no es válida: http://datos.example:0/v3/";
+    }
+    void direccionesRechazadas()
+    {
+        QFETCH(QString, opcion);
+        QFETCH(QString, direccion);
+        QFETCH(QString, mensaje);
+        QTemporaryDir dir;
+        const auto lanzar = [&](const QStringList& args) {
+            QProcess p;
+            p.setProcessEnvironment(
+                entornoCli(dir.path() + QStringLiteral("/datos"), dir.path() + QStringLiteral("/config")));
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
+            p.waitForFinished(60000);
+            return std::pair{p.exitCode(),
+                             QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+        };
+        const auto [antesCodigo, antes] = lanzar({QStringLiteral("direcciones")});
+        QCOMPARE(antesCodigo, 0);
+        const auto [codigo, salida] = lanzar({QStringLiteral("direcciones"), opcion, direccion});
+        QCOMPARE(codigo, 2);
+        QVERIFY2(salida.contains(mensaje), qPrintable(salida));
+        QVERIFY2(!salida.contains(QStringLiteral("Xq7")) && !salida.contains(QStringLiteral("Zw9k")),
+                 qPrintable(salida));
+        QCOMPARE(lanzar({QStringLiteral("direcciones")}).second, antes);
+    }
+
     void lineaDeOrdenes()
     {
         QTemporaryDir dir;
