@@ -105,6 +105,16 @@ public:
     const CalculoCortocircuito::Protecciones& protecciones() const { return m_protecciones; }
     void marcarCircuitos();
 
+    // The findings of the accept's checks on the memory as shown (the same
+    // function "comprobar" asks on the stored installation). They are listed
+    // in the findings panel; the accept shows as a dialog only those that are
+    // new since the installation was loaded or last saved, and "Comprobar"
+    // shows them all.
+    QVector<PrevisionCargas::Aviso> hallazgos() const;
+    void Comprobar();
+    QPlainTextEdit* panelHallazgos() const { return m_panelHallazgos; }
+    QPushButton* botonComprobar() const { return m_comprobar; }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -174,6 +184,11 @@ private:
     QPushButton* m_botonProtecciones = nullptr;
     QTimer* m_temporizadorMarcas = nullptr;
     void construirProtecciones();
+    void mostrarHallazgos(const QVector<PrevisionCargas::Aviso>& avisos);
+    QPlainTextEdit* m_panelHallazgos = nullptr;
+    QPushButton* m_comprobar = nullptr;
+    QStringList m_lineasGuardadas;  // the findings at the last load or save
+    QStringList m_lineasPendientes; // the findings of the accept under way
 
     int m_id = 0;
     bool m_cargando = false;

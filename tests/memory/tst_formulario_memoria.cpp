@@ -6,10 +6,14 @@
 #include "../installation/AyudaFormulario.h"
 #include "Entorno.h"
 
+#include "core/Ayuda.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "memory/Comprobaciones.h"
 #include "memory/frmMemoriaQt.h"
 
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -36,7 +40,105 @@ class TstFormularioMemoria : public QObject {
 private slots:
     void aceptarGuardaYCarga();
     void gradoSinViviendasNoSeGuarda();
+    void ventanaYComprobarCoinciden();
+    void avisosSinCambiosNoSonDialogo();
 };
+
+// The window's accept and "comprobar" on the stored demonstration: one set
+// of findings for one installation.
+void TstFormularioMemoria::ventanaYComprobarCoinciden()
+{
+    Entorno e;
+    int id = 0;
+    QString error;
+    QVERIFY2(Ayuda::instalarDemo(Module1::ConexionBD(), &id, &error), qPrintable(error));
+    QVector<Comprobaciones::Aviso> guardados;
+    QVERIFY2(Comprobaciones::comprobarInstalacion(Module1::ConexionBD(), id, &guardados, &error),
+             qPrintable(error));
+
+    frmInstalaciones f;
+    Module1::CargandoInstalacion = true;
+    f.Cargar(id);
+    Module1::CargandoInstalacion = false;
+    Module1::DatosModificados = false;
+    auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+    QVERIFY(m);
+    e.avisos.limpiar();
+    m->antesDeGuardar();
+    QStringList ventana, cli;
+    for (const auto& a : e.avisos.vistos)
+        ventana << a.titulo + QLatin1Char('|') + a.texto;
+    for (const auto& a : guardados)
+        cli << a.titulo + QLatin1Char('|') + a.texto;
+    QCOMPARE(ventana, cli);
+    // Its fixed rows are three-phase ("TRIFÁSICA", the circuit table's word):
+    // the window computes them so, and the stored text stays.
+    QCOMPARE(m->listaFases(1)->currentIndex(), 0);
+    QCOMPARE(m->listaFases(2)->currentIndex(), 0);
+    QCOMPARE(m->txtMem(75), QStringLiteral("TRIFÁSICA"));
+}
+
+// Findings that stop nothing: a dialog when they are new since the last
+// save, the panel always, all of them on "Comprobar".
+void TstFormularioMemoria::avisosSinCambiosNoSonDialogo()
+{
+    Entorno e;
+    int id = 0;
+    QString error;
+    QVERIFY2(Ayuda::instalarDemo(Module1::ConexionBD(), &id, &error), qPrintable(error));
+    frmInstalaciones f;
+    Module1::CargandoInstalacion = true;
+    f.Cargar(id);
+    Module1::CargandoInstalacion = false;
+    Module1::DatosModificados = false;
+    auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+    QVERIFY(m);
+    f.show();
+    f.SSTab1->setCurrentIndex(4);
+    auto titulos = [&e] {
+        QStringList t;
+        for (const auto& a : e.avisos.vistos)
+            t << a.titulo;
+        return t;
+    };
+    const QString caidas = QStringLiteral("Errores en Caída de Tensión");
+    const QString linea = QStringLiteral(
+        "- La caída de tensión en el circuito nº 1 de las Viviendas Tipo no puede ser mayor de 3.");
+
+    // A drop beyond its limit: new, so the tab change shows it once.
+    QVector<Fila> filas = m->rejilla(3)->filas();
+    filas[0][ColCaida] = QStringLiteral("3,5");
+    m->rejilla(3)->setFilas(filas);
+    Module1::DatosModificados = true;
+    e.avisos.limpiar();
+    m->bloques()->setCurrentIndex(1);
+    QVERIFY(!Module1::DatosModificados);
+    QCOMPARE(titulos(), QStringList{caidas});
+    QVERIFY(m->panelHallazgos()->toPlainText().contains(linea));
+
+    // Another change, the same findings: saved without a dialog.
+    m->caja(25)->setText(QStringLiteral("49000"));
+    QVERIFY(Module1::DatosModificados);
+    e.avisos.limpiar();
+    m->bloques()->setCurrentIndex(2);
+    QVERIFY(!Module1::DatosModificados);
+    QCOMPARE(titulos(), QStringList());
+    QVERIFY(m->panelHallazgos()->toPlainText().contains(linea));
+    QCOMPARE(valorSql(QStringLiteral("select C11 from CuadroResumen where idInstalacion=? and Bloque=3 "
+                                     "order by idNumero limit 1"),
+                      {id})
+                 .toString(),
+             QStringLiteral("3,5"));
+    // The saves kept the stored phase text.
+    QCOMPARE(valorSql(QStringLiteral("select fase1 from Memoria where idInstalacion=?"), {id}).toString(),
+             QStringLiteral("TRIFÁSICA"));
+
+    // "Comprobar" shows every finding.
+    e.avisos.limpiar();
+    m->botonComprobar()->click();
+    QCOMPARE(titulos(), QStringList{caidas});
+    QVERIFY(e.avisos.vistos.first().texto.contains(linea));
+}
 
 void TstFormularioMemoria::gradoSinViviendasNoSeGuarda()
 {
