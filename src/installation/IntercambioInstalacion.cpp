@@ -332,7 +332,7 @@ bool convertir(const Columna& col, const QJsonValue& v, QVariant* valor, QString
 }
 
 // What a stored text column holds, for the checks of its numbers.
-enum class Numero { No, Cifra, PoderCorte, IccRed };
+enum class Numero { No, Cifra, PoderCorte, IccRed, Formula };
 
 Numero claseNumero(const QString& tabla, int ordinal, const QString& columna)
 {
@@ -343,6 +343,8 @@ Numero claseNumero(const QString& tabla, int ordinal, const QString& columna)
             QStringLiteral("c1"),  QStringLiteral("c2"),  QStringLiteral("c3"),
             QStringLiteral("c5"),  QStringLiteral("c8"),  QStringLiteral("c9"),
             QStringLiteral("c10"), QStringLiteral("C11"), QStringLiteral("C12")};
+        if (columna.compare(QLatin1String("c4"), Qt::CaseInsensitive) == 0)
+            return Numero::Formula;
         return cifras.contains(columna, Qt::CaseInsensitive) ? Numero::Cifra : Numero::No;
     }
     if (tabla == QLatin1String("Memoria")) {
@@ -354,6 +356,8 @@ Numero claseNumero(const QString& tabla, int ordinal, const QString& columna)
                                          68, 69, 70, 71, 77, 78, 79, 80, 81, 83, 84};
         if (ordinal == 17)
             return Numero::PoderCorte;
+        if (ordinal == 56 || ordinal == 57)
+            return Numero::Formula;
         return cifras.contains(ordinal) ? Numero::Cifra : Numero::No;
     }
     if (tabla == QLatin1String("Protecciones")) {
@@ -378,6 +382,15 @@ bool numeroQueSeGuarda(Numero clase, const QVariant& valor, QString* motivo)
     const QString t = valor.toString();
     if (t.trimmed().isEmpty())
         return true;
+    if (clase == Numero::Formula) {
+        // A conductor formula longer than its box would be cut by the
+        // documents that print the box.
+        const int maximo = CuadroCircuitos::longitudMaxima(CuadroCircuitos::ColConductores);
+        if (t.size() <= maximo)
+            return true;
+        *motivo = CuadroCircuitos::avisoFormulaLarga(t, maximo).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return false;
+    }
     if (Numeros::esNumeroDudoso(t)) {
         *motivo = QStringLiteral("el número \"%1\" no se puede leer sin duda (¿%2 o %3?): escríbalo con la "
                                  "coma decimal, como lo guarda el programa")

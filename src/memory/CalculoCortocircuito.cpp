@@ -198,15 +198,13 @@ QString num(double v, const char* mascara = "0.##")
 
 std::optional<double> decimal(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    if (auto v = Numeros::leerDecimal(t))
-        return v;
-    const double v = Numeros::Val(t);
-    if (v > 0)
-        return v;
-    return std::nullopt;
+    return Numeros::leerGuardado(texto);
+}
+
+// A stored figure that must be there: 0 when it is empty or unreadable.
+double cifra(const QString& texto)
+{
+    return Numeros::leerGuardado(texto).value_or(0.0);
 }
 
 // One conductor run: material, insulation, length (m), sections (mm²).
@@ -231,7 +229,7 @@ Tramo tramo(Material m, const QString& seccion, const QString& conductores, cons
     Tramo t;
     t.material = m;
     t.aislamiento = aislamientoDe(aislamiento);
-    t.longitud = Numeros::Val(longitud);
+    t.longitud = cifra(longitud);
     // The formula is read only when it can tell something: a reduced
     // neutral ("+1x95") or the section of an empty cell.
     const std::optional<double> s = decimal(seccion);
@@ -342,8 +340,8 @@ Resultado calcular(const Entrada& e)
 
     // The fuses of the C.G.P. protect the general supply line (or the
     // branch line of a single installation).
-    const double fusibleCGP = Numeros::Val(c[10]);
-    const double izLinea = Numeros::Val(c[65]);
+    const double fusibleCGP = cifra(c[10]);
+    const double izLinea = cifra(c[65]);
     const QString nombreLinea = r.edificio ? QStringLiteral("la Línea General de Alimentación")
                                            : QStringLiteral("la Derivación Individual");
     QStringList generales;
@@ -352,7 +350,7 @@ Resultado calcular(const Entrada& e)
                QStringLiteral("- Los fusibles de la C.G.P. (In = %1 A) son mayores que 0,9 veces la "
                               "intensidad admisible de %2 (0,9 · Iz = %3 A).\n")
                    .arg(num(fusibleCGP), nombreLinea, num(0.9 * izLinea)));
-    const double iga = Numeros::Val(c[16]);
+    const double iga = cifra(c[16]);
     if (!r.edificio && iga > 0 && izLinea > 0 && iga > izLinea)
         anadir(generales, QStringLiteral("- El Interruptor General Automático (In = %1 A) es mayor que la "
                                          "intensidad admisible de la Derivación Individual (Iz = %2 A).\n")
@@ -426,8 +424,8 @@ Resultado calcular(const Entrada& e)
             rc.dispositivo = d.value_or(dispositivoPorDefecto(bloque));
             rc.dispositivoPorDefecto = !d.has_value();
             rc.ib = decimal(fila[CuadroCircuitos::ColIntensidad]).value_or(0);
-            rc.in = Numeros::Val(fila[CuadroCircuitos::ColPIA]);
-            rc.iz = Numeros::Val(fila[CuadroCircuitos::ColIMA]);
+            rc.in = cifra(fila[CuadroCircuitos::ColPIA]);
+            rc.iz = cifra(fila[CuadroCircuitos::ColIMA]);
             const Tramo t = tramoFila(fila);
             const double rho = resistividadCaliente(t.material, t.aislamiento);
             if (t.valido() && rCal + t.rCaliente() > 0)

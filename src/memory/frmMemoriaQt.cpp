@@ -284,6 +284,19 @@ void ExtensionMemoria::alSalirCaja(int n)
             QTimer::singleShot(0, caja, [caja] { caja->setFocus(); });
         }
     }
+    // A breaking capacity the calculation cannot use is refused here, never
+    // replaced by another figure.
+    if (n == 17 && !txtMem(n).trimmed().isEmpty() && Numeros::leerGuardado(txtMem(n)).value_or(0.0) <= 0) {
+        QLineEdit* caja = m_txt[n];
+        const QString valor = caja->text();
+        caja->clear();
+        avisos().mensaje(
+            QStringLiteral("El poder de corte \"%1\" no es válido: debe ser un número mayor que 0, "
+                           "en kA (por ejemplo, 6), o quedar vacío si no se conoce.")
+                .arg(valor),
+            CalculadoraCaida::tituloNoValido(), Icono::Exclamacion);
+        QTimer::singleShot(0, caja, [caja] { caja->setFocus(); });
+    }
     switch (n) {
     case 15:
     case 33:

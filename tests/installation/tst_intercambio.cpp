@@ -229,6 +229,11 @@ private slots:
             << "CuadroResumen[3], columna c10: el número \"12.5\" no se puede leer sin duda (¿12,5 o 125?)";
         QTest::newRow("sección de la línea con punto")
             << QByteArray("mem:SeccionL=\"2.5\"") << "Memoria, columna SeccionL: el número \"2.5\"";
+        QTest::newRow("fórmula más larga que su casilla")
+            << QByteArray("cuadro:{\"Bloque\":2,\"c4\":\"3x240+1x150\"}")
+            << "CuadroResumen[3], columna c4: La fórmula de los conductores \"3x240+1x150\" tiene 11 "
+               "caracteres "
+               "y la casilla admite 10";
         QTest::newRow("poder de corte 0")
             << QByteArray("prot:{\"Bloque\":1,\"Circuito\":0,\"PoderCorte\":\"0\"}")
             << "Protecciones[1], columna PoderCorte: el poder de corte \"0\" no es válido";

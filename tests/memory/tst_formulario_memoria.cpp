@@ -12,6 +12,7 @@
 #include "memory/Comprobaciones.h"
 #include "memory/frmMemoriaQt.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,7 +43,100 @@ private slots:
     void gradoSinViviendasNoSeGuarda();
     void ventanaYComprobarCoinciden();
     void avisosSinCambiosNoSonDialogo();
+    void formulaLargaSeRechazaALaVista_data();
+    void formulaLargaSeRechazaALaVista();
+    void poderDeCorteNoValidoSeRechaza_data();
+    void poderDeCorteNoValidoSeRechaza();
 };
+
+void TstFormularioMemoria::formulaLargaSeRechazaALaVista_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("pegada");
+    QTest::addColumn<QString>("corta");
+    QTest::newRow("escrita") << QStringLiteral("3x240+1x150") << false << QStringLiteral("3x+1x150");
+    QTest::newRow("pegada") << QStringLiteral("2x1,5+TTx1,5") << true << QStringLiteral("2x+TTx1,5");
+}
+
+// A conductor formula typed past its 10-character cell: the extra
+// characters are refused with a word (the limit and the short form), the
+// cell never holds a cut formula without one.
+void TstFormularioMemoria::formulaLargaSeRechazaALaVista()
+{
+    QFETCH(QString, formula);
+    QFETCH(bool, pegada);
+    QFETCH(QString, corta);
+    Entorno e;
+    frmInstalaciones f;
+    auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+    QVERIFY(m);
+    f.show();
+    f.SSTab1->setCurrentIndex(4);
+    RejillaCircuitos* r = m->rejilla(1);
+    r->abrirCelda(1, ColConductores);
+    e.avisos.limpiar();
+    if (pegada)
+        r->editorTexto()->insert(formula);
+    else
+        QTest::keyClicks(r->editorTexto(), formula);
+    QTRY_VERIFY(!e.avisos.vistos.isEmpty());
+    QCOMPARE(r->editorTexto()->text(), formula.left(10));
+    QCOMPARE(e.avisos.vistos.size(), 1);
+    const QString texto = e.avisos.vistos.first().texto;
+    QVERIFY2(texto.startsWith(QStringLiteral("La fórmula de los conductores \"%1\" tiene %2 caracteres y la "
+                                             "casilla admite 10")
+                                  .arg(formula)
+                                  .arg(formula.size())),
+             qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("la forma corta \"%1\"").arg(corta)), qPrintable(texto));
+    // The short form fits and is taken as typed.
+    r->editorTexto()->clear();
+    e.avisos.limpiar();
+    QTest::keyClicks(r->editorTexto(), corta);
+    QCOMPARE(r->editorTexto()->text(), corta);
+    QVERIFY(e.avisos.vistos.isEmpty());
+}
+
+void TstFormularioMemoria::poderDeCorteNoValidoSeRechaza_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("admitido");
+    QTest::newRow("cero") << QStringLiteral("0") << false;
+    QTest::newRow("negativo") << QStringLiteral("-1") << false;
+    QTest::newRow("letras") << QStringLiteral("ab") << false;
+    QTest::newRow("seis") << QStringLiteral("6") << true;
+}
+
+// The memory's breaking capacity (box 17): a value the short-circuit
+// calculation cannot use is refused at the box, naming it, never replaced.
+void TstFormularioMemoria::poderDeCorteNoValidoSeRechaza()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, admitido);
+    Entorno e;
+    frmInstalaciones f;
+    auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+    QVERIFY(m);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.SSTab1->setCurrentIndex(2);
+    QLineEdit* caja = m->caja(17);
+    QVERIFY(caja->isVisible());
+    caja->setFocus();
+    e.avisos.limpiar();
+    QTest::keyClicks(caja, texto);
+    caja->clearFocus();
+    QCOMPARE(caja->text(), admitido ? texto : QString());
+    if (admitido) {
+        QVERIFY(e.avisos.vistos.isEmpty());
+    } else {
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QVERIFY2(e.avisos.vistos.first().texto.startsWith(
+                     QStringLiteral("El poder de corte \"%1\" no es válido: debe ser un número mayor que 0")
+                         .arg(texto)),
+                 qPrintable(e.avisos.vistos.first().texto));
+    }
+}
 
 // The window's accept and "comprobar" on the stored demonstration: one set
 // of findings for one installation.
