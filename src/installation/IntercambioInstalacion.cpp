@@ -332,7 +332,9 @@ bool convertir(const Columna& col, const QJsonValue& v, QVariant* valor, QString
 }
 
 // What a stored text column holds, for the checks of its numbers.
-enum class Numero { No, Cifra, PoderCorte, IccRed, Formula };
+// Cifra: a box or cell that only ever holds a number; ConNumero: a free box
+// that usually holds one (a section typed as text).
+enum class Numero { No, Cifra, ConNumero, PoderCorte, IccRed, Formula };
 
 Numero claseNumero(const QString& tabla, int ordinal, const QString& columna)
 {
@@ -356,6 +358,8 @@ Numero claseNumero(const QString& tabla, int ordinal, const QString& columna)
                                          68, 69, 70, 71, 77, 78, 79, 80, 81, 83, 84};
         if (ordinal == 17)
             return Numero::PoderCorte;
+        if (ordinal == 6 || ordinal == 12)
+            return Numero::ConNumero;
         if (ordinal == 56 || ordinal == 57)
             return Numero::Formula;
         return cifras.contains(ordinal) ? Numero::Cifra : Numero::No;
@@ -366,7 +370,7 @@ Numero claseNumero(const QString& tabla, int ordinal, const QString& columna)
         if (columna.compare(QLatin1String("IccRed"), Qt::CaseInsensitive) == 0)
             return Numero::IccRed;
         if (columna.compare(QLatin1String("Sensibilidad"), Qt::CaseInsensitive) == 0)
-            return Numero::Cifra;
+            return Numero::ConNumero;
     }
     return Numero::No;
 }
@@ -398,9 +402,21 @@ bool numeroQueSeGuarda(Numero clase, const QVariant& valor, QString* motivo)
                            Numeros::texto(Numeros::leerDecimal(t).value_or(0.0)));
         return false;
     }
-    if (clase == Numero::Cifra)
-        return true;
     const std::optional<double> v = Numeros::leerGuardado(t);
+    if (clase == Numero::ConNumero)
+        return true;
+    if (clase == Numero::Cifra) {
+        // The form only ever writes a plain number here: a text the readers
+        // would take in different ways ("10 m" is 10 to one and nothing to
+        // another) is refused.
+        if (v)
+            return true;
+        *motivo =
+            QStringLiteral("el número \"%1\" no se puede leer: escriba solo la cifra, con la coma decimal "
+                           "si lleva decimales")
+                .arg(t);
+        return false;
+    }
     if (v && *v > 0)
         return true;
     *motivo =

@@ -227,6 +227,9 @@ private slots:
         QTest::newRow("longitud con punto")
             << QByteArray("cuadro:{\"Bloque\":2,\"c10\":\"12.5\"}")
             << "CuadroResumen[3], columna c10: el número \"12.5\" no se puede leer sin duda (¿12,5 o 125?)";
+        QTest::newRow("longitud con unidad")
+            << QByteArray("cuadro:{\"Bloque\":2,\"c10\":\"10 m\"}")
+            << "CuadroResumen[3], columna c10: el número \"10 m\" no se puede leer";
         QTest::newRow("sección de la línea con punto")
             << QByteArray("mem:SeccionL=\"2.5\"") << "Memoria, columna SeccionL: el número \"2.5\"";
         QTest::newRow("fórmula más larga que su casilla")
