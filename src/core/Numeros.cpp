@@ -77,6 +77,24 @@ std::optional<double> leerDecimal(const QString& texto)
     return v;
 }
 
+bool esNumeroDudoso(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (!t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(',')))
+        return false;
+    return leerDecimal(t).has_value();
+}
+
+std::optional<double> leerGuardado(const QString& texto)
+{
+    if (esNumeroDudoso(texto))
+        return std::nullopt;
+    const std::optional<double> v = leerDecimal(texto);
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    return v;
+}
+
 double leerDecimalRegistrando(const QString& texto, const QString& formulario, const QString& procedimiento,
                               int linea)
 {

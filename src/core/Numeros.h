@@ -17,6 +17,19 @@ double Val(const QString& texto);
 // the point groups thousands). nullopt for an empty or non-numeric text.
 std::optional<double> leerDecimal(const QString& texto);
 
+// The reader of every stored number (the boxes and cells take digits and
+// the decimal comma): "2,5" is 2.5, "1.234,5" 1234.5, blanks around are
+// ignored. A text with a point and no comma ("2.5", "12.500") reads as a
+// decimal point to one reader and as a thousands point to another, so it is
+// never guessed: nullopt, as for an empty, non-numeric or non-finite text.
+// The calculations, the exports, the diagram generator and the filing read
+// stored numbers through this one function.
+std::optional<double> leerGuardado(const QString& texto);
+
+// Whether a text is a number written with a point and no comma ("2.5",
+// "12.5", "1.000"): a number that cannot be stored without doubt.
+bool esNumeroDudoso(const QString& texto);
+
 // The same, for callers that log a failed reading: an empty or non-numeric
 // text is logged (error 13, "No coinciden los tipos") under the caller's
 // window, procedure and step, without a message, and reads as 0.

@@ -17,13 +17,14 @@ QString numeroRegistro(const QString& n)
 
 namespace {
 
-// A stored number: decimal comma first; a text the comma reading refuses
-// is read by its leading digits.
+// A stored number, read as every other reader reads it; a text that is not
+// one is read by its leading digits ("16 A"), but a point that could be a
+// decimal point or a thousands point is never guessed.
 double numeroDe(const QString& texto)
 {
-    if (const auto v = Numeros::leerDecimal(texto.trimmed()))
+    if (const auto v = Numeros::leerGuardado(texto))
         return *v;
-    return Numeros::Val(texto);
+    return Numeros::esNumeroDudoso(texto) ? 0.0 : Numeros::Val(texto);
 }
 
 } // namespace

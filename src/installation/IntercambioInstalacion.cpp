@@ -1,5 +1,6 @@
 #include "installation/IntercambioInstalacion.h"
 
+#include "core/Numeros.h"
 #include "data/Conectar.h"
 #include "data/Dialecto.h"
 #include "data/Rutas.h"
@@ -342,6 +343,104 @@ bool convertir(const Columna& col, const QJsonValue& v, QVariant* valor, QString
     return false;
 }
 
+// What a stored text column holds, for the checks of its numbers.
+// Cifra: a box or cell that only ever holds a number; ConNumero: a free box
+// that usually holds one (a section typed as text).
+enum class Numero { No, Cifra, ConNumero, PoderCorte, IccRed, Formula };
+
+Numero claseNumero(const QString& tabla, int ordinal, const QString& columna)
+{
+    if (tabla == QLatin1String("CuadroResumen")) {
+        // Power, voltage, intensity, section, admissible current, breaker,
+        // length and the two drops.
+        static const QStringList cifras = {
+            QStringLiteral("c1"),  QStringLiteral("c2"),  QStringLiteral("c3"),
+            QStringLiteral("c5"),  QStringLiteral("c8"),  QStringLiteral("c9"),
+            QStringLiteral("c10"), QStringLiteral("C11"), QStringLiteral("C12")};
+        if (columna.compare(QLatin1String("c4"), Qt::CaseInsensitive) == 0)
+            return Numero::Formula;
+        return cifras.contains(columna, Qt::CaseInsensitive) ? Numero::Cifra : Numero::No;
+    }
+    if (tabla == QLatin1String("Memoria")) {
+        // Box n is column n: the boxes that take digits (and the decimal
+        // comma), the sections and the fixed rows' figures.
+        static const QSet<int> cifras = {6,  9,  10, 12, 16, 22, 23, 25, 26, 27, 28, 29, 30, 31,
+                                         32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45,
+                                         46, 47, 48, 49, 51, 53, 54, 55, 58, 59, 64, 65, 66, 67,
+                                         68, 69, 70, 71, 77, 78, 79, 80, 81, 83, 84};
+        if (ordinal == 17)
+            return Numero::PoderCorte;
+        if (ordinal == 6 || ordinal == 12)
+            return Numero::ConNumero;
+        if (ordinal == 56 || ordinal == 57)
+            return Numero::Formula;
+        return cifras.contains(ordinal) ? Numero::Cifra : Numero::No;
+    }
+    if (tabla == QLatin1String("Protecciones")) {
+        if (columna.compare(QLatin1String("PoderCorte"), Qt::CaseInsensitive) == 0)
+            return Numero::PoderCorte;
+        if (columna.compare(QLatin1String("IccRed"), Qt::CaseInsensitive) == 0)
+            return Numero::IccRed;
+        if (columna.compare(QLatin1String("Sensibilidad"), Qt::CaseInsensitive) == 0)
+            return Numero::ConNumero;
+    }
+    return Numero::No;
+}
+
+// A number of a text column as the program stores it: never one that two
+// readers would take differently, nor a breaking capacity or an Icc the
+// calculation cannot use (it would otherwise put another figure in its
+// place). An empty text stays: it means "not known".
+bool numeroQueSeGuarda(Numero clase, const QVariant& valor, QString* motivo)
+{
+    if (clase == Numero::No || valor.typeId() != QMetaType::QString)
+        return true;
+    const QString t = valor.toString();
+    if (t.trimmed().isEmpty())
+        return true;
+    if (clase == Numero::Formula) {
+        // A conductor formula longer than its box would be cut by the
+        // documents that print the box.
+        const int maximo = CuadroCircuitos::longitudMaxima(CuadroCircuitos::ColConductores);
+        if (t.size() <= maximo)
+            return true;
+        *motivo = CuadroCircuitos::avisoFormulaLarga(t, maximo).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return false;
+    }
+    if (Numeros::esNumeroDudoso(t)) {
+        *motivo = QStringLiteral("el número \"%1\" no se puede leer sin duda (¿%2 o %3?): escríbalo con la "
+                                 "coma decimal, como lo guarda el programa")
+                      .arg(t, Numeros::texto(Numeros::Val(t)),
+                           Numeros::texto(Numeros::leerDecimal(t).value_or(0.0)));
+        return false;
+    }
+    const std::optional<double> v = Numeros::leerGuardado(t);
+    if (clase == Numero::ConNumero)
+        return true;
+    if (clase == Numero::Cifra) {
+        // The form only ever writes a plain number here: a text the readers
+        // would take in different ways ("10 m" is 10 to one and nothing to
+        // another) is refused.
+        if (v)
+            return true;
+        *motivo =
+            QStringLiteral("el número \"%1\" no se puede leer: escriba solo la cifra, con la coma decimal "
+                           "si lleva decimales")
+                .arg(t);
+        return false;
+    }
+    if (v && *v > 0)
+        return true;
+    *motivo =
+        (clase == Numero::PoderCorte
+             ? QStringLiteral("el poder de corte \"%1\" no es válido: debe ser un número mayor que 0, en kA "
+                              "(o quedar vacío si no se conoce)")
+             : QStringLiteral("la intensidad de cortocircuito en la C.G.P. \"%1\" no es válida: debe ser "
+                              "un número mayor que 0, en kA (o quedar vacía si no se conoce)"))
+            .arg(t);
+    return false;
+}
+
 struct FilaImportada {
     QVector<QPair<QString, QVariant>> valores;
 };
@@ -357,9 +456,12 @@ bool leerFila(const Tabla& tabla, const QVector<Columna>& cols, const QJsonValue
     const QJsonObject o = v.toObject();
     for (auto it = o.begin(); it != o.end(); ++it) {
         const Columna* col = nullptr;
-        for (const Columna& c : cols)
-            if (c.nombre == it.key())
-                col = &c;
+        int ordinal = -1;
+        for (int k = 0; k < cols.size(); ++k)
+            if (cols[k].nombre == it.key()) {
+                col = &cols[k];
+                ordinal = k;
+            }
         if (!col) {
             *error = QStringLiteral("%1: la tabla %2 no tiene la columna \"%3\".")
                          .arg(donde, tabla.nombre, it.key());
@@ -369,7 +471,8 @@ bool leerFila(const Tabla& tabla, const QVector<Columna>& cols, const QJsonValue
             continue; // assigned anew on import
         QVariant valor;
         QString motivo;
-        if (!convertir(*col, it.value(), &valor, &motivo)) {
+        if (!convertir(*col, it.value(), &valor, &motivo) ||
+            !numeroQueSeGuarda(claseNumero(tabla.nombre, ordinal, col->nombre), valor, &motivo)) {
             *error = QStringLiteral("%1, columna %2: %3.").arg(donde, col->nombre, motivo);
             return false;
         }

@@ -350,8 +350,12 @@ std::optional<double> decimal(const QString& texto)
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    if (auto v = Numeros::leerDecimal(t))
+    if (auto v = Numeros::leerGuardado(t))
         return v;
+    // Never a guess on a point ("2.5" is 2,5 to one reader and 25 to another);
+    // a box that holds a unit after its figure ("30 mA") reads by its digits.
+    if (Numeros::esNumeroDudoso(t))
+        return std::nullopt;
     const double v = Numeros::Val(t);
     if (v > 0)
         return v;

@@ -5,6 +5,8 @@
 #include "data/ErrorBT.h"
 #include "memory/CalculoCortocircuito.h"
 
+#include <algorithm>
+
 namespace Comprobaciones {
 
 namespace {
@@ -147,6 +149,20 @@ std::optional<Aviso> ComprobarIMA(const Datos& datos)
                  QStringLiteral("Errores en valores de Intensidad Máxima Admisible"), Icono::Critico};
 }
 
+QVector<Aviso> comprobar(const Instalacion& instalacion)
+{
+    QVector<Aviso> avisos;
+    if (const auto a = comprobarCaidas(instalacion.datos))
+        avisos.append(*a);
+    if (const auto a = ComprobarIMA(instalacion.datos))
+        avisos.append(*a);
+    avisos.append(
+        PrevisionCargas::ComprobarCargas(instalacion.potencia, instalacion.caja40, instalacion.caja52));
+    if (const auto a = CalculoCortocircuito::aviso(CalculoCortocircuito::calcular(instalacion.cortocircuito)))
+        avisos.append(*a);
+    return avisos;
+}
+
 bool comprobarInstalacion(Conexion& conexion, int id, QVector<Aviso>* avisos, QString* error)
 {
     avisos->clear();
@@ -160,42 +176,54 @@ bool comprobarInstalacion(Conexion& conexion, int id, QVector<Aviso>* avisos, QS
         *error = mensajeNoExiste(conexion, id);
         return false;
     }
-    const QString potencia = inst.texto(25);
-    Datos datos;
+    Instalacion i;
+    i.potencia = inst.texto(25);
     Registros mem;
     if (!conectar(conexion, mem, QStringLiteral("Select * from Memoria where idinstalacion=?"), false,
                   {id})) {
         *error = mem.ultimoError();
         return false;
     }
-    QString caja40, caja52;
     if (!mem.vacio()) {
-        datos.caidaLinea = mem.texto(71);
-        datos.imaAcometida = mem.texto(64);
-        datos.imaLinea = mem.texto(65);
-        datos.piaAcometida = mem.texto(66);
-        datos.piaLinea = mem.texto(67);
-        caja40 = mem.texto(40);
-        caja52 = mem.texto(52);
+        i.datos.caidaLinea = mem.texto(71);
+        i.datos.imaAcometida = mem.texto(64);
+        i.datos.imaLinea = mem.texto(65);
+        i.datos.piaAcometida = mem.texto(66);
+        i.datos.piaLinea = mem.texto(67);
+        i.caja40 = mem.texto(40);
+        i.caja52 = mem.texto(52);
     }
     for (int bloque = 1; bloque <= 4; ++bloque) {
-        if (!CuadroCircuitos::leerBloque(conexion, id, bloque, &datos.bloques[bloque - 1],
+        if (!CuadroCircuitos::leerBloque(conexion, id, bloque, &i.datos.bloques[bloque - 1],
                                          QStringLiteral("comprobar"))) {
             *error = QStringLiteral("No se pudo leer el cuadro de circuitos.");
             return false;
         }
     }
-    if (const auto a = comprobarCaidas(datos))
-        avisos->append(*a);
-    if (const auto a = ComprobarIMA(datos))
-        avisos->append(*a);
-    avisos->append(PrevisionCargas::ComprobarCargas(potencia, caja40, caja52));
-    CalculoCortocircuito::Entrada entrada;
-    if (!CalculoCortocircuito::leerEntrada(conexion, id, &entrada, error))
+    if (!CalculoCortocircuito::leerEntrada(conexion, id, &i.cortocircuito, error))
         return false;
-    if (const auto a = CalculoCortocircuito::aviso(CalculoCortocircuito::calcular(entrada)))
-        avisos->append(*a);
+    *avisos = comprobar(i);
     return true;
+}
+
+QStringList lineas(const QVector<Aviso>& avisos)
+{
+    QStringList out;
+    for (const Aviso& a : avisos)
+        for (const QString& l : a.texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            out << a.titulo + QLatin1Char('|') + l.trimmed();
+    return out;
+}
+
+QVector<Aviso> nuevos(const QVector<Aviso>& avisos, const QStringList& antes)
+{
+    QVector<Aviso> out;
+    for (const Aviso& a : avisos) {
+        const QStringList propias = lineas({a});
+        if (std::any_of(propias.begin(), propias.end(), [&](const QString& l) { return !antes.contains(l); }))
+            out.append(a);
+    }
+    return out;
 }
 
 } // namespace Comprobaciones

@@ -4,6 +4,7 @@
 // (comprobarCaidas) and admissible currents against breakers (ComprobarIMA).
 // Each gathers every finding into one message; they only warn.
 
+#include "memory/CalculoCortocircuito.h"
 #include "memory/CuadroCircuitos.h"
 #include "memory/PrevisionCargas.h"
 
@@ -33,10 +34,29 @@ std::optional<Aviso> comprobarCaidas(const Datos& datos);
 // The admissible-current message, or nullopt when every line passes.
 std::optional<Aviso> ComprobarIMA(const Datos& datos);
 
-// The checks of the accept on a stored installation, in the order the user
-// sees them: drops, admissible currents, building loads, then the findings
-// of the short-circuit and protection calculations. False when the
-// installation cannot be read (reason in *error).
+// Everything the checks of the accept read, wherever it comes from (the
+// form as shown or the stored installation).
+struct Instalacion {
+    Datos datos;
+    QString potencia;       // box 25 of the general data
+    QString caja40, caja52; // the forecast totals
+    CalculoCortocircuito::Entrada cortocircuito;
+};
+
+// The checks of the accept, in the order the user sees them: drops,
+// admissible currents, building loads, then the findings of the
+// short-circuit and protection calculations. The window and "comprobar"
+// both ask this one function.
+QVector<Aviso> comprobar(const Instalacion& instalacion);
+
+// The same on a stored installation. False when the installation cannot be
+// read (reason in *error).
 bool comprobarInstalacion(Conexion& conexion, int id, QVector<Aviso>* avisos, QString* error);
+
+// The lines of the findings, each with its title ("title|line"), to tell
+// which are new since the last save.
+QStringList lineas(const QVector<Aviso>& avisos);
+// The findings that have a line not in antes (as lineas gives them).
+QVector<Aviso> nuevos(const QVector<Aviso>& avisos, const QStringList& antes);
 
 } // namespace Comprobaciones

@@ -1,5 +1,7 @@
 #include "memory/CuadroCircuitos.h"
 
+#include <QRegularExpression>
+
 #include "core/Numeros.h"
 #include "data/Conectar.h"
 #include "data/ErrorBT.h"
@@ -63,6 +65,31 @@ Editor editorColumna(int columna)
     default:
         return Editor::Texto;
     }
+}
+
+QString formulaCorta(const QString& formula)
+{
+    static const QRegularExpression fase(QStringLiteral("^(\\s*\\d+\\s*[xX×])\\s*\\d+(?:[.,]\\d+)?"));
+    QString corta = formula;
+    return corta.replace(fase, QStringLiteral("\\1")).remove(QLatin1Char(' '));
+}
+
+QString avisoFormulaLarga(const QString& formula, int maximo)
+{
+    QString m =
+        QStringLiteral("La fórmula de los conductores \"%1\" tiene %2 caracteres y la casilla admite %3: "
+                       "no se ha añadido el resto.")
+            .arg(formula)
+            .arg(formula.size())
+            .arg(maximo);
+    const QString corta = formulaCorta(formula);
+    if (corta != formula && corta.size() <= maximo)
+        m +=
+            QStringLiteral("\nEscriba la sección de fase en la columna Sección y aquí la forma corta \"%1\".")
+                .arg(corta);
+    else
+        m += QStringLiteral("\nEscriba una forma de %1 caracteres como mucho.").arg(maximo);
+    return m;
 }
 
 int longitudMaxima(int columna)

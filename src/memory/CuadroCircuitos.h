@@ -53,6 +53,16 @@ int longitudMaxima(int columna);
 // Whether the text editor of a column takes digits only.
 bool soloDigitos(int columna);
 
+// The conductor formula without the phase section, which the column
+// "Sección" holds: "3x240+1x150" -> "3x+1x150", "2x1,5+TTx1,5" ->
+// "2x+TTx1,5". The formula as it is when it has no phase section.
+QString formulaCorta(const QString& formula);
+// The message for a conductor formula longer than its box (maximo
+// characters): it is never cut; the message says the limit and the short
+// form the box takes, when there is one that fits.
+QString avisoFormulaLarga(const QString& formula, int maximo);
+inline const char* const kTituloFormulaLarga = "Fórmula de conductores demasiado larga";
+
 // Whether a name cell (column 0) of data row fila (1-based) can be edited.
 bool nombreEditable(int bloque, int fila, const QString& nombre);
 // Whether the cell at data row fila, column col opens an editor.

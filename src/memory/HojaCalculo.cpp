@@ -60,7 +60,7 @@ public:
         const QString limpio = t.trimmed();
         if (limpio.isEmpty())
             return;
-        if (const std::optional<double> v = Numeros::leerDecimal(limpio)) {
+        if (const std::optional<double> v = Numeros::leerGuardado(limpio)) {
             worksheet_write_number(m_hoja, fila, col, *v, nullptr);
             medir(col, Numeros::texto(*v));
         } else {

@@ -77,6 +77,18 @@ const ListaMemoria& lista(Lista l)
     return listas[static_cast<int>(l)];
 }
 
+int indiceFase(const QString& texto)
+{
+    const QString t = texto.trimmed().toUpper();
+    if (texto == QLatin1String(" "))
+        return 2;
+    if (t == QStringLiteral("TRIFÁSICO") || t == QStringLiteral("TRIFÁSICA"))
+        return 0;
+    if (t == QStringLiteral("MONOFÁSICO") || t == QStringLiteral("MONOFÁSICA"))
+        return 1;
+    return -1;
+}
+
 namespace {
 
 // Columns 1-84 hold boxes 1-84; columns 95-99 boxes 85-89.
@@ -100,10 +112,11 @@ bool GuardarMemoria(Conexion& conexion, int id, const Cajas& cajas, const Extras
             *error = m;
         return false;
     };
-    if (!ejecutarSql(conexion,
-                     QStringLiteral("INSERT INTO Memoria (idInstalacion) SELECT CAST(? AS INTEGER) WHERE NOT EXISTS "
-                                    "(SELECT 1 FROM Memoria WHERE idInstalacion=?)"),
-                     {id, id}, &motivo))
+    if (!ejecutarSql(
+            conexion,
+            QStringLiteral("INSERT INTO Memoria (idInstalacion) SELECT CAST(? AS INTEGER) WHERE NOT EXISTS "
+                           "(SELECT 1 FROM Memoria WHERE idInstalacion=?)"),
+            {id, id}, &motivo))
         return fallo(motivo);
     const auto registro = Dialecto::columnas(conexion, QStringLiteral("Memoria"));
     if (!registro || registro->size() < 100)

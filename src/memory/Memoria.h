@@ -41,6 +41,11 @@ enum class Lista {
 inline constexpr int kNumListas = 7;
 const ListaMemoria& lista(Lista l);
 
+// The entry of the phase list of a fixed row (0 "TRIFÁSICO", 1
+// "MONOFÁSICO", 2 " ") that a stored box 75 or 76 names, also in the
+// circuit table's form ("TRIFÁSICA", "MONOFÁSICA"); -1 for none.
+int indiceFase(const QString& texto);
+
 // What the save writes besides the boxes.
 struct Extras {
     QDate fecha;                // FechaMemoria

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 using namespace CuadroCircuitos;
 
@@ -188,8 +189,14 @@ bool RejillaFlotante::eventFilter(QObject* objeto, QEvent* evento)
             if (c.isPrint()) {
                 const int longitud =
                     static_cast<int>(m_texto->text().length() - m_texto->selectedText().length());
-                if (!teclaPermitida(m_columna, c, longitud))
+                if (!teclaPermitida(m_columna, c, longitud)) {
+                    QString seria = m_texto->text();
+                    const int desde =
+                        m_texto->hasSelectedText() ? m_texto->selectionStart() : m_texto->cursorPosition();
+                    seria.replace(desde, static_cast<int>(m_texto->selectedText().length()), QString(c));
+                    teclaRechazada(m_columna, seria);
                     return true;
+                }
             }
         }
     }
@@ -392,6 +399,7 @@ QWidget* RejillaCircuitos::prepararEditor(int fila, int columna)
         combo = m_seccion;
         break;
     case Editor::Texto: {
+        m_formulaAvisada = false;
         m_texto->setText(texto);
         const int maximo = longitudMaxima(columna);
         m_texto->setToolTip(m_bloque == 2 && maximo > 0
@@ -412,7 +420,25 @@ QString RejillaCircuitos::filtrar(int columna, const QString& texto) const
         if (c.unicode() >= 32 && (!soloDigitos(columna) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
             r += c;
     const int maximo = longitudMaxima(columna);
+    if (columna == ColConductores && maximo > 0 && r.size() > maximo && !m_formulaAvisada) {
+        m_formulaAvisada = true;
+        // A pasted formula is never cut without a word.
+        const QString aviso = avisoFormulaLarga(r, maximo);
+        QTimer::singleShot(0, this, [aviso] {
+            avisos().mensaje(aviso, QString::fromUtf8(kTituloFormulaLarga), Icono::Exclamacion);
+        });
+    }
     return maximo > 0 ? r.left(maximo) : r;
+}
+
+void RejillaCircuitos::teclaRechazada(int columna, const QString& texto)
+{
+    const int maximo = longitudMaxima(columna);
+    if (columna == ColConductores && maximo > 0 && texto.size() > maximo && !m_formulaAvisada) {
+        m_formulaAvisada = true;
+        avisos().mensaje(avisoFormulaLarga(texto, maximo), QString::fromUtf8(kTituloFormulaLarga),
+                         Icono::Exclamacion);
+    }
 }
 
 bool RejillaCircuitos::rellenable(int fila, int columna) const

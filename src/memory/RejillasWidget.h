@@ -48,6 +48,8 @@ protected:
     virtual std::optional<CuadroCircuitos::Posicion> destino(CuadroCircuitos::Posicion desde,
                                                              CuadroCircuitos::Tecla tecla) = 0;
     virtual bool teclaPermitida(int columna, QChar c, int longitud) const = 0;
+    // A key teclaPermitida refused; texto is what the editor would hold.
+    virtual void teclaRechazada(int /*columna*/, const QString& /*texto*/) {}
     // A text as typing would have left it in the editor of a column (pasted
     // text): refused characters dropped, cut to the column's length.
     virtual QString filtrar(int columna, const QString& texto) const = 0;
@@ -113,6 +115,7 @@ protected:
     std::optional<CuadroCircuitos::Posicion> destino(CuadroCircuitos::Posicion desde,
                                                      CuadroCircuitos::Tecla tecla) override;
     bool teclaPermitida(int columna, QChar c, int longitud) const override;
+    void teclaRechazada(int columna, const QString& texto) override;
     QString filtrar(int columna, const QString& texto) const override;
     bool rellenable(int fila, int columna) const override;
 
@@ -122,6 +125,7 @@ private:
     void aplicarFila(int fila, const CuadroCircuitos::Fila& f);
     CuadroCircuitos::Fila leerFila(int fila) const;
 
+    mutable bool m_formulaAvisada = false; // one word per editing of a formula
     int m_bloque;
     QComboBox* m_tipo;
     QComboBox* m_fases;

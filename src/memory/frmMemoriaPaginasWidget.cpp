@@ -486,7 +486,7 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
             {QStringLiteral("TRIFÁSICO"), QStringLiteral("MONOFÁSICO"), QStringLiteral(" ")});
         m_fases[f]->setCurrentIndex(-1);
         connect(m_fases[f], &QComboBox::currentIndexChanged, this, [this, f](int i) {
-            if (i >= 0)
+            if (i >= 0 && !m_cargando)
                 m_txt[75 + f]->setText(m_fases[f]->itemText(i));
             CalculoIII();
         });
@@ -610,6 +610,21 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
     raiz->addWidget(m_tabBloques, 1);
     construirProtecciones();
     construirMateriales();
+
+    // The findings of the checks: listed here, as a dialog on "Comprobar".
+    auto* filaHallazgos = new QHBoxLayout;
+    m_panelHallazgos = new QPlainTextEdit(pagina);
+    m_panelHallazgos->setObjectName(QStringLiteral("txtHallazgos"));
+    m_panelHallazgos->setReadOnly(true);
+    m_panelHallazgos->setMaximumHeight(90);
+    m_panelHallazgos->setPlaceholderText(QStringLiteral("Avisos de las comprobaciones"));
+    filaHallazgos->addWidget(m_panelHallazgos, 1);
+    m_comprobar = new QPushButton(QStringLiteral("Co&mprobar"), pagina);
+    m_comprobar->setObjectName(QStringLiteral("cmdComprobar"));
+    m_comprobar->setToolTip(QStringLiteral("Muestra todos los avisos de las comprobaciones"));
+    connect(m_comprobar, &QPushButton::clicked, this, &ExtensionMemoria::Comprobar);
+    filaHallazgos->addWidget(m_comprobar, 0, Qt::AlignTop);
+    raiz->addLayout(filaHallazgos);
 
     // Pop-ups of this tab; the descriptions of D, E and F live in the
     // installation-method pop-up.

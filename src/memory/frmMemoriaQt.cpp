@@ -284,6 +284,19 @@ void ExtensionMemoria::alSalirCaja(int n)
             QTimer::singleShot(0, caja, [caja] { caja->setFocus(); });
         }
     }
+    // A breaking capacity the calculation cannot use is refused here, never
+    // replaced by another figure.
+    if (n == 17 && !txtMem(n).trimmed().isEmpty() && Numeros::leerGuardado(txtMem(n)).value_or(0.0) <= 0) {
+        QLineEdit* caja = m_txt[n];
+        const QString valor = caja->text();
+        caja->clear();
+        avisos().mensaje(
+            QStringLiteral("El poder de corte \"%1\" no es válido: debe ser un número mayor que 0, "
+                           "en kA (por ejemplo, 6), o quedar vacío si no se conoce.")
+                .arg(valor),
+            CalculadoraCaida::tituloNoValido(), Icono::Exclamacion);
+        QTimer::singleShot(0, caja, [caja] { caja->setFocus(); });
+    }
     switch (n) {
     case 15:
     case 33:
@@ -566,6 +579,10 @@ void ExtensionMemoria::alNueva()
     m_cargando = false;
     m_modificado = false;
     marcarCircuitos();
+    // Nothing is saved yet: every finding of the first accept is new.
+    mostrarHallazgos(hallazgos());
+    m_lineasGuardadas.clear();
+    m_lineasPendientes.clear();
 }
 
 void ExtensionMemoria::cargar(int id)
@@ -599,8 +616,10 @@ void ExtensionMemoria::cargar(int id)
         m_tecnicos->setCurrentIndex(f.tecnico ? m_tecnicos->findData(*f.tecnico) : -1);
         m_grado[0]->setCurrentIndex(m_grado[0]->findText(f.grado1));
         m_grado[1]->setCurrentIndex(m_grado[1]->findText(f.grado2));
-        m_fases[0]->setCurrentIndex(m_fases[0]->findText(txtMem(75)));
-        m_fases[1]->setCurrentIndex(m_fases[1]->findText(txtMem(76)));
+        // The stored text stays as it is ("TRIFÁSICA" reads as the list's
+        // "TRIFÁSICO"): loading rewrites nothing.
+        m_fases[0]->setCurrentIndex(Memoria::indiceFase(txtMem(75)));
+        m_fases[1]->setCurrentIndex(Memoria::indiceFase(txtMem(76)));
         m_secciones[0]->setCurrentIndex(m_secciones[0]->findText(txtMem(58)));
         m_secciones[1]->setCurrentIndex(m_secciones[1]->findText(txtMem(59)));
         for (int n : {64, 65})
@@ -639,29 +658,63 @@ void ExtensionMemoria::cargar(int id)
     m_cargando = false;
     m_modificado = false;
     marcarCircuitos();
+    const QVector<PrevisionCargas::Aviso> lista = hallazgos();
+    mostrarHallazgos(lista);
+    m_lineasGuardadas = Comprobaciones::lineas(lista);
+    m_lineasPendientes = m_lineasGuardadas;
 }
 
 void ExtensionMemoria::antesDeGuardar()
 {
     comprobarGrid();
-    Comprobaciones::Datos d;
-    d.caidaLinea = txtMem(71);
-    d.imaAcometida = txtMem(64);
-    d.piaAcometida = txtMem(66);
-    d.imaLinea = txtMem(65);
-    d.piaLinea = txtMem(67);
-    for (int b = 1; b <= 4; ++b)
-        d.bloques[b - 1] = m_grids[b - 1]->filas();
-    if (const auto a = Comprobaciones::comprobarCaidas(d))
-        mostrarAviso(*a);
-    if (const auto a = Comprobaciones::ComprobarIMA(d))
-        mostrarAviso(*a);
-    for (const auto& a : PrevisionCargas::ComprobarCargas(txtMem(2), txtMem(40), txtMem(52)))
+    const QVector<PrevisionCargas::Aviso> lista = hallazgos();
+    mostrarHallazgos(lista);
+    // Findings stop nothing: a dialog only for those that are new since the
+    // last load or save; the panel and the grids' marks show them all.
+    for (const auto& a : Comprobaciones::nuevos(lista, m_lineasGuardadas))
         mostrarAviso(a);
-    // The short-circuit findings warn last; the save goes on.
-    if (const auto a = CalculoCortocircuito::aviso(CalculoCortocircuito::calcular(entradaCortocircuito())))
-        mostrarAviso(*a);
+    m_lineasPendientes = Comprobaciones::lineas(lista);
     CalcularPotencia();
+}
+
+QVector<PrevisionCargas::Aviso> ExtensionMemoria::hallazgos() const
+{
+    Comprobaciones::Instalacion i;
+    i.datos.caidaLinea = txtMem(71);
+    i.datos.imaAcometida = txtMem(64);
+    i.datos.piaAcometida = txtMem(66);
+    i.datos.imaLinea = txtMem(65);
+    i.datos.piaLinea = txtMem(67);
+    for (int b = 1; b <= 4; ++b)
+        i.datos.bloques[b - 1] = m_grids[b - 1]->filas();
+    i.potencia = txtMem(2);
+    i.caja40 = txtMem(40);
+    i.caja52 = txtMem(52);
+    i.cortocircuito = entradaCortocircuito();
+    return Comprobaciones::comprobar(i);
+}
+
+void ExtensionMemoria::mostrarHallazgos(const QVector<PrevisionCargas::Aviso>& avisos)
+{
+    if (!m_panelHallazgos)
+        return;
+    QStringList texto;
+    for (const auto& a : avisos)
+        texto << a.titulo + QLatin1Char('\n') + a.texto.trimmed();
+    m_panelHallazgos->setPlainText(texto.isEmpty() ? QStringLiteral("Sin avisos.")
+                                                   : texto.join(QStringLiteral("\n\n")));
+}
+
+void ExtensionMemoria::Comprobar()
+{
+    comprobarGrid();
+    const QVector<PrevisionCargas::Aviso> lista = hallazgos();
+    mostrarHallazgos(lista);
+    for (const auto& a : lista)
+        mostrarAviso(a);
+    if (lista.isEmpty())
+        avisos().mensaje(QStringLiteral("Las comprobaciones no han encontrado avisos."),
+                         QStringLiteral("Comprobar"), Icono::Informacion);
 }
 
 bool ExtensionMemoria::guardar(Conexion& conexion, int id, QString* error)
@@ -698,6 +751,7 @@ void ExtensionMemoria::guardadoConfirmado(int id)
 {
     m_id = id;
     m_modificado = false;
+    m_lineasGuardadas = m_lineasPendientes;
 }
 
 QString ExtensionMemoria::grado(int fila) const

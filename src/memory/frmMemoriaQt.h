@@ -110,6 +110,15 @@ public:
     // blocks' corner); its "Llevar al presupuesto" fills box 25.
     PantallaMateriales* abrirMateriales();
     QPushButton* botonMateriales() const { return m_botonMateriales; }
+    // The findings of the accept's checks on the memory as shown (the same
+    // function "comprobar" asks on the stored installation). They are listed
+    // in the findings panel; the accept shows as a dialog only those that are
+    // new since the installation was loaded or last saved, and "Comprobar"
+    // shows them all.
+    QVector<PrevisionCargas::Aviso> hallazgos() const;
+    void Comprobar();
+    QPlainTextEdit* panelHallazgos() const { return m_panelHallazgos; }
+    QPushButton* botonComprobar() const { return m_comprobar; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -183,6 +192,11 @@ private:
     QPointer<PantallaMateriales> m_pantallaMateriales;
     QPushButton* m_botonMateriales = nullptr;
     void construirMateriales();
+    void mostrarHallazgos(const QVector<PrevisionCargas::Aviso>& avisos);
+    QPlainTextEdit* m_panelHallazgos = nullptr;
+    QPushButton* m_comprobar = nullptr;
+    QStringList m_lineasGuardadas;  // the findings at the last load or save
+    QStringList m_lineasPendientes; // the findings of the accept under way
 
     int m_id = 0;
     bool m_cargando = false;

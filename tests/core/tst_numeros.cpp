@@ -67,6 +67,41 @@ private slots:
             QCOMPARE(*v, valor);
     }
 
+    // The one reader of stored numbers: the decimal comma, and no guess on a
+    // point that could be a decimal point or a thousands point.
+    void leerGuardado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("valido");
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<bool>("dudoso");
+        QTest::newRow("coma") << QStringLiteral("2,5") << true << 2.5 << false;
+        QTest::newRow("entero") << QStringLiteral("16") << true << 16.0 << false;
+        QTest::newRow("blancos") << QStringLiteral(" 12,5 ") << true << 12.5 << false;
+        QTest::newRow("negativo") << QStringLiteral("-10") << true << -10.0 << false;
+        QTest::newRow("miles y coma") << QStringLiteral("1.234,5") << true << 1234.5 << false;
+        QTest::newRow("punto decimal") << QStringLiteral("2.5") << false << 0.0 << true;
+        QTest::newRow("punto en longitud") << QStringLiteral("12.5") << false << 0.0 << true;
+        QTest::newRow("punto de miles") << QStringLiteral("12.500") << false << 0.0 << true;
+        QTest::newRow("exponente") << QStringLiteral("1e308") << false << 0.0 << false;
+        QTest::newRow("texto") << QStringLiteral("abc") << false << 0.0 << false;
+        QTest::newRow("vacío") << QString() << false << 0.0 << false;
+        QTest::newRow("unidad") << QStringLiteral("7 kW") << false << 0.0 << false;
+        QTest::newRow("desbordado") << QString(400, QLatin1Char('9')) << false << 0.0 << false;
+    }
+    void leerGuardado()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, valido);
+        QFETCH(double, valor);
+        QFETCH(bool, dudoso);
+        const std::optional<double> v = Numeros::leerGuardado(texto);
+        QCOMPARE(v.has_value(), valido);
+        if (valido)
+            QCOMPARE(*v, valor);
+        QCOMPARE(Numeros::esNumeroDudoso(texto), dudoso);
+    }
+
     void leerDecimalRegistrandoAnotaElFallo()
     {
         Entorno e(false);

@@ -219,6 +219,39 @@ private slots:
         QTest::newRow("sin bloque") << QByteArray("cuadro:{\"Bloque\":null}") << "la fila no dice su bloque";
         QTest::newRow("19 circuitos en un bloque")
             << QByteArray("muchos:{\"Bloque\":3}") << "]: el bloque 3 tiene más de 18 circuitos";
+        // A number two readers would take differently (2,5 or 25), and values
+        // the short-circuit calculation cannot use.
+        QTest::newRow("sección con punto")
+            << QByteArray("cuadro:{\"Bloque\":2,\"c5\":\"2.5\"}")
+            << "CuadroResumen[3], columna c5: el número \"2.5\" no se puede leer sin duda (¿2,5 o 25?)";
+        QTest::newRow("longitud con punto")
+            << QByteArray("cuadro:{\"Bloque\":2,\"c10\":\"12.5\"}")
+            << "CuadroResumen[3], columna c10: el número \"12.5\" no se puede leer sin duda (¿12,5 o 125?)";
+        QTest::newRow("longitud con unidad")
+            << QByteArray("cuadro:{\"Bloque\":2,\"c10\":\"10 m\"}")
+            << "CuadroResumen[3], columna c10: el número \"10 m\" no se puede leer";
+        QTest::newRow("sección de la línea con punto")
+            << QByteArray("mem:SeccionL=\"2.5\"") << "Memoria, columna SeccionL: el número \"2.5\"";
+        QTest::newRow("fórmula más larga que su casilla")
+            << QByteArray("cuadro:{\"Bloque\":2,\"c4\":\"3x240+1x150\"}")
+            << "CuadroResumen[3], columna c4: La fórmula de los conductores \"3x240+1x150\" tiene 11 "
+               "caracteres "
+               "y la casilla admite 10";
+        QTest::newRow("poder de corte 0")
+            << QByteArray("prot:{\"Bloque\":1,\"Circuito\":0,\"PoderCorte\":\"0\"}")
+            << "Protecciones[1], columna PoderCorte: el poder de corte \"0\" no es válido";
+        QTest::newRow("poder de corte -10")
+            << QByteArray("prot:{\"Bloque\":3,\"Circuito\":0,\"PoderCorte\":\"-10\"}")
+            << "columna PoderCorte: el poder de corte \"-10\" no es válido";
+        QTest::newRow("poder de corte abc")
+            << QByteArray("prot:{\"Bloque\":4,\"Circuito\":0,\"PoderCorte\":\"abc\"}")
+            << "columna PoderCorte: el poder de corte \"abc\" no es válido";
+        QTest::newRow("poder de corte de la memoria 0")
+            << QByteArray("mem:ICC=\"0\"") << "Memoria, columna ICC: el poder de corte \"0\" no es válido";
+        QTest::newRow("Icc en la C.G.P. 1e308")
+            << QByteArray("prot:{\"Bloque\":0,\"Circuito\":0,\"IccRed\":\"1e308\"}")
+            << "Protecciones[1], columna IccRed: la intensidad de cortocircuito en la C.G.P. \"1e308\" no es "
+               "válida";
     }
     void archivoMalFormadoNoGuardaNada()
     {
@@ -249,6 +282,10 @@ private slots:
             QJsonArray a = o["Pisos"].toArray();
             a.append(valor(resto));
             o["Pisos"] = a;
+        } else if (tipo == "prot") {
+            QJsonArray a = o["Protecciones"].toArray();
+            a.append(valor(resto));
+            o["Protecciones"] = a;
         } else if (tipo == "cuadro" || tipo == "muchos") {
             QJsonArray a = o["CuadroResumen"].toArray();
             for (int k = 0; k < (tipo == "muchos" ? 19 : 1); ++k)
@@ -272,6 +309,42 @@ private slots:
         QVERIFY2(im.error.contains(mensaje), qPrintable(im.error));
         QVERIFY(im.error.startsWith(QStringLiteral("No se ha importado nada.")));
         QCOMPARE(cuentas(), antes);
+    }
+
+    // Numbers in the stored form, and a file of an older version (no
+    // Protecciones, no drawing columns in Memoria), import as they are.
+    void numerosSinDudaYArchivoAntiguoSeImportan()
+    {
+        Entorno e;
+        const int id = crearCompleta();
+        QByteArray json;
+        QString motivo;
+        QVERIFY(IntercambioInstalacion::exportar(Module1::ConexionBD(), id, &json, &motivo));
+        QJsonObject o = QJsonDocument::fromJson(json).object();
+        QJsonArray cuadro = o["CuadroResumen"].toArray();
+        QJsonObject fila = cuadro.at(0).toObject();
+        fila["c5"] = "2,5";
+        fila["c10"] = "";
+        fila["C11"] = "1.234,5";
+        cuadro[0] = fila;
+        o["CuadroResumen"] = cuadro;
+        QJsonObject mem = o["Memoria"].toObject();
+        mem["ICC"] = "6";
+        for (const char* k : {"Recuadro", "CircuitoGIF", "OtraMemoPor"})
+            mem.remove(QString::fromLatin1(k));
+        o["Memoria"] = mem;
+        o.remove("Protecciones");
+        int nuevo = 0;
+        QVERIFY2(IntercambioInstalacion::importar(Module1::ConexionBD(), QJsonDocument(o).toJson(), &nuevo,
+                                                  &motivo),
+                 qPrintable(motivo));
+        QCOMPARE(valorSql("select c5 || '|' || c10 || '|' || C11 from CuadroResumen where idInstalacion=? "
+                          "order by idNumero limit 1",
+                          {nuevo})
+                     .toString(),
+                 QStringLiteral("2,5||1.234,5"));
+        QCOMPARE(valorSql("select ICC from Memoria where idInstalacion=?", {nuevo}).toString(),
+                 QStringLiteral("6"));
     }
 
     void archivoDemasiadoGrandeSeRechazaSinLeerlo()

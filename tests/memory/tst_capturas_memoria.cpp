@@ -6,6 +6,7 @@
 #include "Capturas.h"
 #include "Entorno.h"
 
+#include "core/Ayuda.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
 #include "installation/frmInstalaciones.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -205,6 +207,32 @@ private slots:
         guardar(&f, QStringLiteral("memoria-formulario-3.png"));
         // The circuit grid shows its 14 columns without scrolling.
         QVERIFY(!m->rejilla(1)->horizontalScrollBar()->isVisible());
+    }
+
+    // The demonstration with a drop beyond its limit, after "Comprobar": the
+    // findings panel under the circuit blocks (memoria-hallazgos.png).
+    void hallazgos()
+    {
+        Entorno e;
+        int id = 0;
+        QString error;
+        QVERIFY2(Ayuda::instalarDemo(Module1::ConexionBD(), &id, &error), qPrintable(error));
+        frmInstalaciones f;
+        Module1::CargandoInstalacion = true;
+        f.Cargar(id);
+        Module1::CargandoInstalacion = false;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+        QVERIFY(m);
+        f.SSTab1->setCurrentIndex(4);
+        m->bloques()->setCurrentIndex(2);
+        QVector<Fila> filas = m->rejilla(3)->filas();
+        filas[0][ColCaida] = QStringLiteral("3,5");
+        m->rejilla(3)->setFilas(filas);
+        m->botonComprobar()->click();
+        QVERIFY(m->panelHallazgos()->toPlainText().contains(QStringLiteral("Viviendas Tipo")));
+        guardar(&f, QStringLiteral("memoria-hallazgos.png"));
     }
 };
 

@@ -6,10 +6,15 @@
 #include "../installation/AyudaFormulario.h"
 #include "Entorno.h"
 
+#include "core/Ayuda.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "memory/Comprobaciones.h"
 #include "memory/frmMemoriaQt.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -36,7 +41,198 @@ class TstFormularioMemoria : public QObject {
 private slots:
     void aceptarGuardaYCarga();
     void gradoSinViviendasNoSeGuarda();
+    void ventanaYComprobarCoinciden();
+    void avisosSinCambiosNoSonDialogo();
+    void formulaLargaSeRechazaALaVista_data();
+    void formulaLargaSeRechazaALaVista();
+    void poderDeCorteNoValidoSeRechaza_data();
+    void poderDeCorteNoValidoSeRechaza();
 };
+
+void TstFormularioMemoria::formulaLargaSeRechazaALaVista_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("pegada");
+    QTest::addColumn<QString>("corta");
+    QTest::newRow("escrita") << QStringLiteral("3x240+1x150") << false << QStringLiteral("3x+1x150");
+    QTest::newRow("pegada") << QStringLiteral("2x1,5+TTx1,5") << true << QStringLiteral("2x+TTx1,5");
+}
+
+// A conductor formula typed past its 10-character cell: the extra
+// characters are refused with a word (the limit and the short form), the
+// cell never holds a cut formula without one.
+void TstFormularioMemoria::formulaLargaSeRechazaALaVista()
+{
+    QFETCH(QString, formula);
+    QFETCH(bool, pegada);
+    QFETCH(QString, corta);
+    Entorno e;
+    frmInstalaciones f;
+    auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+    QVERIFY(m);
+    f.show();
+    f.SSTab1->setCurrentIndex(4);
+    RejillaCircuitos* r = m->rejilla(1);
+    r->abrirCelda(1, ColConductores);
+    e.avisos.limpiar();
+    if (pegada)
+        r->editorTexto()->insert(formula);
+    else
+        QTest::keyClicks(r->editorTexto(), formula);
+    QTRY_VERIFY(!e.avisos.vistos.isEmpty());
+    QCOMPARE(r->editorTexto()->text(), formula.left(10));
+    QCOMPARE(e.avisos.vistos.size(), 1);
+    const QString texto = e.avisos.vistos.first().texto;
+    QVERIFY2(texto.startsWith(QStringLiteral("La fórmula de los conductores \"%1\" tiene %2 caracteres y la "
+                                             "casilla admite 10")
+                                  .arg(formula)
+                                  .arg(formula.size())),
+             qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("la forma corta \"%1\"").arg(corta)), qPrintable(texto));
+    // The short form fits and is taken as typed.
+    r->editorTexto()->clear();
+    e.avisos.limpiar();
+    QTest::keyClicks(r->editorTexto(), corta);
+    QCOMPARE(r->editorTexto()->text(), corta);
+    QVERIFY(e.avisos.vistos.isEmpty());
+}
+
+void TstFormularioMemoria::poderDeCorteNoValidoSeRechaza_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("admitido");
+    QTest::newRow("cero") << QStringLiteral("0") << false;
+    QTest::newRow("negativo") << QStringLiteral("-1") << false;
+    QTest::newRow("letras") << QStringLiteral("ab") << false;
+    QTest::newRow("seis") << QStringLiteral("6") << true;
+}
+
+// The memory's breaking capacity (box 17): a value the short-circuit
+// calculation cannot use is refused at the box, naming it, never replaced.
+void TstFormularioMemoria::poderDeCorteNoValidoSeRechaza()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, admitido);
+    Entorno e;
+    frmInstalaciones f;
+    auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+    QVERIFY(m);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.SSTab1->setCurrentIndex(2);
+    QLineEdit* caja = m->caja(17);
+    QVERIFY(caja->isVisible());
+    caja->setFocus();
+    e.avisos.limpiar();
+    QTest::keyClicks(caja, texto);
+    caja->clearFocus();
+    QCOMPARE(caja->text(), admitido ? texto : QString());
+    if (admitido) {
+        QVERIFY(e.avisos.vistos.isEmpty());
+    } else {
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QVERIFY2(e.avisos.vistos.first().texto.startsWith(
+                     QStringLiteral("El poder de corte \"%1\" no es válido: debe ser un número mayor que 0")
+                         .arg(texto)),
+                 qPrintable(e.avisos.vistos.first().texto));
+    }
+}
+
+// The window's accept and "comprobar" on the stored demonstration: one set
+// of findings for one installation.
+void TstFormularioMemoria::ventanaYComprobarCoinciden()
+{
+    Entorno e;
+    int id = 0;
+    QString error;
+    QVERIFY2(Ayuda::instalarDemo(Module1::ConexionBD(), &id, &error), qPrintable(error));
+    QVector<Comprobaciones::Aviso> guardados;
+    QVERIFY2(Comprobaciones::comprobarInstalacion(Module1::ConexionBD(), id, &guardados, &error),
+             qPrintable(error));
+
+    frmInstalaciones f;
+    Module1::CargandoInstalacion = true;
+    f.Cargar(id);
+    Module1::CargandoInstalacion = false;
+    Module1::DatosModificados = false;
+    auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+    QVERIFY(m);
+    e.avisos.limpiar();
+    m->antesDeGuardar();
+    QStringList ventana, cli;
+    for (const auto& a : e.avisos.vistos)
+        ventana << a.titulo + QLatin1Char('|') + a.texto;
+    for (const auto& a : guardados)
+        cli << a.titulo + QLatin1Char('|') + a.texto;
+    QCOMPARE(ventana, cli);
+    // Its fixed rows are three-phase ("TRIFÁSICA", the circuit table's word):
+    // the window computes them so, and the stored text stays.
+    QCOMPARE(m->listaFases(1)->currentIndex(), 0);
+    QCOMPARE(m->listaFases(2)->currentIndex(), 0);
+    QCOMPARE(m->txtMem(75), QStringLiteral("TRIFÁSICA"));
+}
+
+// Findings that stop nothing: a dialog when they are new since the last
+// save, the panel always, all of them on "Comprobar".
+void TstFormularioMemoria::avisosSinCambiosNoSonDialogo()
+{
+    Entorno e;
+    int id = 0;
+    QString error;
+    QVERIFY2(Ayuda::instalarDemo(Module1::ConexionBD(), &id, &error), qPrintable(error));
+    frmInstalaciones f;
+    Module1::CargandoInstalacion = true;
+    f.Cargar(id);
+    Module1::CargandoInstalacion = false;
+    Module1::DatosModificados = false;
+    auto* m = dynamic_cast<ExtensionMemoria*>(f.extension());
+    QVERIFY(m);
+    f.show();
+    f.SSTab1->setCurrentIndex(4);
+    auto titulos = [&e] {
+        QStringList t;
+        for (const auto& a : e.avisos.vistos)
+            t << a.titulo;
+        return t;
+    };
+    const QString caidas = QStringLiteral("Errores en Caída de Tensión");
+    const QString linea = QStringLiteral(
+        "- La caída de tensión en el circuito nº 1 de las Viviendas Tipo no puede ser mayor de 3.");
+
+    // A drop beyond its limit: new, so the tab change shows it once.
+    QVector<Fila> filas = m->rejilla(3)->filas();
+    filas[0][ColCaida] = QStringLiteral("3,5");
+    m->rejilla(3)->setFilas(filas);
+    Module1::DatosModificados = true;
+    e.avisos.limpiar();
+    m->bloques()->setCurrentIndex(1);
+    QVERIFY(!Module1::DatosModificados);
+    QCOMPARE(titulos(), QStringList{caidas});
+    QVERIFY(m->panelHallazgos()->toPlainText().contains(linea));
+
+    // Another change, the same findings: saved without a dialog.
+    m->caja(25)->setText(QStringLiteral("49000"));
+    QVERIFY(Module1::DatosModificados);
+    e.avisos.limpiar();
+    m->bloques()->setCurrentIndex(2);
+    QVERIFY(!Module1::DatosModificados);
+    QCOMPARE(titulos(), QStringList());
+    QVERIFY(m->panelHallazgos()->toPlainText().contains(linea));
+    QCOMPARE(valorSql(QStringLiteral("select C11 from CuadroResumen where idInstalacion=? and Bloque=3 "
+                                     "order by idNumero limit 1"),
+                      {id})
+                 .toString(),
+             QStringLiteral("3,5"));
+    // The saves kept the stored phase text.
+    QCOMPARE(valorSql(QStringLiteral("select fase1 from Memoria where idInstalacion=?"), {id}).toString(),
+             QStringLiteral("TRIFÁSICA"));
+
+    // "Comprobar" shows every finding.
+    e.avisos.limpiar();
+    m->botonComprobar()->click();
+    QCOMPARE(titulos(), QStringList{caidas});
+    QVERIFY(e.avisos.vistos.first().texto.contains(linea));
+}
 
 void TstFormularioMemoria::gradoSinViviendasNoSeGuarda()
 {
