@@ -254,7 +254,7 @@ QString direccionPorDefecto(Direccion d)
         return QStringLiteral("https://www.euskadi.eus/informacion/instalaciones-electricas-de-baja-tension/"
                               "web01-a2indus/es/");
     case Direccion::ActualizacionPrograma:
-        return QStringLiteral("https://voltrix.example/actualizaciones/");
+        return {}; // the firm's supplier sets it in "Direcciones"
     }
     return {};
 }
@@ -284,6 +284,14 @@ QString avisoSinConexion(Direccion d)
         return {};
     }
     return {};
+}
+
+QString avisoSinDireccion(Direccion d)
+{
+    const QString nombre = d == Direccion::ActualizacionPrograma ? QStringLiteral("Actualización de Programa")
+                                                                 : claveDireccion(d);
+    return QStringLiteral("No hay ninguna dirección para \"%1\". Escríbala en Configuración › Direcciones.")
+        .arg(nombre);
 }
 
 QString tituloSinConexion()

@@ -36,7 +36,11 @@ std::optional<int> demoGuardada(Conexion& c, QString* error);
 enum class Direccion { Requisitos, TiposLocales, WebIndustria, ActualizacionPrograma };
 QString claveDireccion(Direccion d);
 QString direccionPorDefecto(Direccion d);
-QUrl direccion(Direccion d); // the setting, or the default when unset
+// The setting, or the default when unset; empty for "Actualización de
+// Programa" until the firm sets it.
+QUrl direccion(Direccion d);
+// The command's message when its address is not set (sinDireccion()).
+QString avisoSinDireccion(Direccion d);
 // Whether the address needs the internet check, and the command's message
 // when there is no connection (empty when no check is made).
 QString avisoSinConexion(Direccion d);

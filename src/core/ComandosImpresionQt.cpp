@@ -40,6 +40,11 @@ void abrir(Ayuda::Direccion d, const QString& procedimiento)
         return;
     }
     const QUrl url = Ayuda::direccion(d);
+    if (url.isEmpty()) {
+        avisos().mensaje(Ayuda::avisoSinDireccion(d), QCoreApplication::applicationName(),
+                         Icono::Informacion);
+        return;
+    }
     // Only web addresses go to the desktop; any other is refused with the
     // address, as is one the desktop could not open.
     QString motivo;

@@ -94,6 +94,7 @@ bool leer(Conexion& c, Valores* v, QString* error)
     v->requisitos = Ayuda::direccion(Ayuda::Direccion::Requisitos).toString();
     v->tiposLocales = Ayuda::direccion(Ayuda::Direccion::TiposLocales).toString();
     v->webIndustria = Ayuda::direccion(Ayuda::Direccion::WebIndustria).toString();
+    v->actualizacionPrograma = Ayuda::direccion(Ayuda::Direccion::ActualizacionPrograma).toString();
     return leerTramitacion(c, &v->tramitacion, error);
 }
 
@@ -117,6 +118,13 @@ bool guardar(Conexion& c, const Valores& v, QString* error, int* campo)
                        error))
             return false;
     }
+    const QString programa = v.actualizacionPrograma.trimmed();
+    *campo = 5;
+    if (!programa.isEmpty() && !comprobar(programa,
+                                          QStringLiteral("La dirección de la página \"%1\"")
+                                              .arg(nombrePagina(Ayuda::Direccion::ActualizacionPrograma)),
+                                          false, error))
+        return false;
     *campo = -1;
     // The shared one first: when the database refuses, nothing has changed.
     if (!guardarTramitacion(c, tramitacion, error))
@@ -124,6 +132,11 @@ bool guardar(Conexion& c, const Valores& v, QString* error, int* campo)
     guardarActualizacion(actualizacion, error);
     for (int i = 0; i < 3; ++i)
         guardarPagina(cuales[i], paginas[i], error);
+    if (programa.isEmpty())
+        Ajustes::guardar(QStringLiteral("VoltrixV3"), QStringLiteral("Direcciones"),
+                         Ayuda::claveDireccion(Ayuda::Direccion::ActualizacionPrograma), QString());
+    else
+        guardarPagina(Ayuda::Direccion::ActualizacionPrograma, programa, error);
     error->clear();
     return true;
 }

@@ -39,11 +39,12 @@ struct Valores {
     QString requisitos;
     QString tiposLocales;
     QString webIndustria;
+    QString actualizacionPrograma; // may be empty: the command then says so
 };
 // The addresses in use (the settings' or their defaults, Empresa's).
 bool leer(Conexion& c, Valores* v, QString* error);
 // Checks every address first and stores them only when all pass; false with
-// the reason and, in *campo, the index (0-4, in the order of Valores) of the
+// the reason and, in *campo, the index (0-5, in the order of Valores) of the
 // address refused (-1 when storing failed).
 bool guardar(Conexion& c, const Valores& v, QString* error, int* campo);
 } // namespace Direcciones

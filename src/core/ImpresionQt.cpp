@@ -1,6 +1,7 @@
 #include "core/ImpresionQt.h"
 
 #include "core/Avisos.h"
+#include "core/Ayuda.h"
 #include "core/Module1.h"
 #include "core/mdiBT.h"
 #include "data/ErrorBT.h"
@@ -11,13 +12,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QToolBar>
+#include <QUrl>
 
 namespace Impresion {
 
@@ -120,6 +124,11 @@ void mostrar(const Informes::Informe& informe, int idAnexo)
         QAction* pdf = barra->addAction(QStringLiteral("Imprimir a PDF"));
         pdf->setObjectName(QStringLiteral("actImprimirPdf"));
         QObject::connect(pdf, &QAction::triggered, &vista, [&] { imprimirAPdf(elegido()); });
+        // Its own way out, besides Escape and the window's frame.
+        barra->addSeparator();
+        QAction* cerrar = barra->addAction(QStringLiteral("Cerrar"));
+        cerrar->setObjectName(QStringLiteral("actCerrar"));
+        QObject::connect(cerrar, &QAction::triggered, &vista, &QDialog::reject);
     }
     QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [&](QPrinter* p) {
         QString error;
@@ -163,7 +172,24 @@ bool imprimirAPdf(const Informes::Informe& informe)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return false;
     }
+    QApplication::restoreOverrideCursor();
+    const auto cursor = qScopeGuard([] { QApplication::setOverrideCursor(Qt::WaitCursor); });
+    // Where it went, and the folder on request.
+    if (avisos().mensaje(textoPdfGuardado(archivo), titulo, Icono::Informacion, Botones::SiNo,
+                         Respuesta::No) == Respuesta::Si) {
+        const QString carpeta = QFileInfo(archivo).absolutePath();
+        if (!Ayuda::abrirEnEscritorio(QUrl::fromLocalFile(carpeta)))
+            avisos().mensaje(
+                QStringLiteral("No se ha podido abrir la carpeta %1.").arg(QDir::toNativeSeparators(carpeta)),
+                titulo, Icono::Exclamacion);
+    }
     return true;
+}
+
+QString textoPdfGuardado(const QString& archivo)
+{
+    return QStringLiteral("Se ha guardado el PDF en:\n%1\n\n¿Desea abrir la carpeta?")
+        .arg(QDir::toNativeSeparators(QFileInfo(archivo).absoluteFilePath()));
 }
 
 bool imprimirDocumento(Informes::Documento d, int id, const QString& procedimiento, bool mostrarErrores)

@@ -28,9 +28,11 @@ bool imprimirDocumento(Informes::Documento d, int id, const QString& procedimien
 // "Imprimir a PDF" of the preview: the file dialog proposes the data root
 // and the document's name (propuestaPdf); the pages go to the chosen file,
 // ".pdf" added when it has no extension. False when cancelled or on error
-// (the error is shown).
+// (the error is shown). Once written, the file's path is shown with the
+// offer to open its folder (textoPdfGuardado).
 QString propuestaPdf(const Informes::Informe& informe);
 bool imprimirAPdf(const Informes::Informe& informe);
+QString textoPdfGuardado(const QString& archivo);
 
 // The printer dialog of the help window; tests replace it.
 using DialogoImpresora = std::function<bool(QPrinter*)>;

@@ -368,7 +368,7 @@ bool Seleccionar(const FilaLista& fila)
     Module1::IdInstalacionActual = fila.id;
     VerDocsV3(fila.id, false, false);
     EstadoPrincipal& estado = EstadoPrincipal::instancia();
-    estado.setTitulo(Module1::tituloVersion() + QStringLiteral(" -") + fila.emplazamiento);
+    estado.setTitulo(Module1::tituloInstalacion(fila.emplazamiento));
     estado.alHacerseActual();
     return true;
 }
@@ -412,7 +412,7 @@ void Copiar()
     if (id == 0)
         return;
     Module1::IdInstalacionActual = id;
-    EstadoPrincipal::instancia().setTitulo(QStringLiteral("Instalaciones BT - ") + ubicacion);
+    EstadoPrincipal::instancia().setTitulo(Module1::tituloInstalacion(ubicacion));
     avisos().mensaje(QStringLiteral("Se ha efectuado la copia de los datos correctamente."),
                      QStringLiteral("Acción realizada"), Icono::Informacion, Botones::Aceptar);
 }

@@ -131,6 +131,11 @@ QString tituloInicio()
     return tituloInicio(VOLTRIX_VERSION_MAJOR, VOLTRIX_VERSION_MINOR, VOLTRIX_VERSION_REVISION);
 }
 
+QString tituloInstalacion(const QString& ubicacion)
+{
+    return tituloVersion() + QStringLiteral(" - ") + ubicacion.simplified();
+}
+
 QString tituloVersion()
 {
     return tituloVersion(VOLTRIX_VERSION_MAJOR, VOLTRIX_VERSION_MINOR, VOLTRIX_VERSION_REVISION);

@@ -44,6 +44,10 @@ QString tituloVersion(int mayor, int menor, int revision); // "Instalaciones BT 
 QString tituloInicio();
 QString tituloVersion();
 QString versionTexto(); // "3.0.4"
+// The caption with the current installation, one form whether it was
+// selected, copied or saved: the version caption, " - " and the location's
+// parts separated by single blanks (empty parts leave no gap).
+QString tituloInstalacion(const QString& ubicacion);
 
 } // namespace Module1
 

@@ -2,6 +2,7 @@
 
 #include "data/ErrorBT.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -164,6 +165,26 @@ QString texto(double valor)
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString conMiles(const QString& t)
+{
+    static const QRegularExpression numero(QStringLiteral("\\A(-?)([0-9]+)(,[0-9]+)?\\z"));
+    const QRegularExpressionMatch m = numero.match(t);
+    if (!m.hasMatch())
+        return t;
+    QString entero = m.captured(2);
+    // A leading zero ("0045") is a code, not a quantity.
+    if (entero.size() <= 3 || entero.startsWith(QLatin1Char('0')))
+        return t;
+    for (int i = entero.size() - 3; i > 0; i -= 3)
+        entero.insert(i, QLatin1Char('.'));
+    return m.captured(1) + entero + m.captured(3);
+}
+
+QString formatearMiles(double valor)
+{
+    return conMiles(texto(valor));
 }
 
 } // namespace Numeros

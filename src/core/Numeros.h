@@ -51,4 +51,13 @@ bool esCifraOComa(QChar c);
 // (up to 10): 2.5 -> "2,5", 3.0 -> "3".
 QString texto(double valor);
 
+// Printed documents write thousands separated by a point: a text that is a
+// number with the decimal comma ("46287,5", "-185000") comes back grouped
+// ("46.287,5", "-185.000"); any other text (a code, a date, "2x2,5+T",
+// a number already grouped) comes back unchanged. Stored and filed values
+// keep their plain form: only what is printed goes through here.
+QString conMiles(const QString& texto);
+// texto(valor) with thousands grouped: 185000 -> "185.000".
+QString formatearMiles(double valor);
+
 } // namespace Numeros

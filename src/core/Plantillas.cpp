@@ -1,10 +1,13 @@
 #include "core/Plantillas.h"
 
+#include "core/Numeros.h"
+
 namespace Plantillas {
 
 namespace {
 
 constexpr int kProfundidadMaxima = 8;
+const QString kMiles = QStringLiteral("|miles");
 
 struct Motor {
     const LectorParcial& parcial;
@@ -112,6 +115,11 @@ struct Motor {
             } else if (tipo == QLatin1Char('>')) {
                 if (!incluir(nombre, pila, out))
                     return false;
+            } else if (etiqueta.endsWith(kMiles)) {
+                // A printed quantity: thousands grouped with a point.
+                const QString* v = campo(pila, etiqueta.chopped(kMiles.size()).trimmed());
+                if (v)
+                    out->append(escapar(Numeros::conMiles(*v)));
             } else {
                 const QString* v = campo(pila, etiqueta);
                 if (v)

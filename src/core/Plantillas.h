@@ -4,6 +4,9 @@
 //   {{Nombre}}            is replaced by the value of the field, escaped for
 //                         HTML (so "&", "<", quotes print as typed) with its
 //                         line breaks kept;
+//   {{Nombre|miles}}      the same for a printed quantity: a plain number
+//                         has its thousands grouped ("46287,5" prints
+//                         "46.287,5"); any other text prints as it is;
 //   {{#Lista}}...{{/Lista}} repeats its text once per entry of a list (a field
 //                         used as a section shows its text once when the field
 //                         is not empty);

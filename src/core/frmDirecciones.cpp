@@ -17,12 +17,15 @@ frmDirecciones::frmDirecciones(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Direcciones"));
     auto* rejilla = new QGridLayout;
-    const QString etiquetas[5] = {QStringLiteral("Servidor de actualizaciones:"),
-                                  QStringLiteral("Dirección de tramitación:"), QStringLiteral("Requisitos:"),
-                                  QStringLiteral("Tipos de locales:"), QStringLiteral("Web de Industria:")};
-    const char* nombres[5] = {"txtActualizacion", "txtTramitacion", "txtRequisitos", "txtTiposLocales",
-                              "txtWebIndustria"};
-    for (int i = 0; i < 5; ++i) {
+    const QString etiquetas[kDirecciones] = {QStringLiteral("Servidor de actualizaciones:"),
+                                             QStringLiteral("Dirección de tramitación:"),
+                                             QStringLiteral("Requisitos:"),
+                                             QStringLiteral("Tipos de locales:"),
+                                             QStringLiteral("Web de Industria:"),
+                                             QStringLiteral("Actualización de Programa:")};
+    const char* nombres[kDirecciones] = {"txtActualizacion", "txtTramitacion",  "txtRequisitos",
+                                         "txtTiposLocales",  "txtWebIndustria", "txtActualizacionPrograma"};
+    for (int i = 0; i < kDirecciones; ++i) {
         txtDireccion[i] = new QLineEdit(this);
         txtDireccion[i]->setObjectName(QLatin1String(nombres[i]));
         txtDireccion[i]->setMinimumWidth(480);
@@ -52,8 +55,9 @@ frmDirecciones::frmDirecciones(QWidget* parent) : QWidget(parent)
     if (!Direcciones::leer(Module1::ConexionBD(), &v, &error))
         RegistrarError({-2147467259, error}, error, QStringLiteral("frmDirecciones"),
                        QStringLiteral("Form_Load"), 10, true);
-    const QString valores[5] = {v.actualizacion, v.tramitacion, v.requisitos, v.tiposLocales, v.webIndustria};
-    for (int i = 0; i < 5; ++i) {
+    const QString valores[kDirecciones] = {v.actualizacion, v.tramitacion,  v.requisitos,
+                                           v.tiposLocales,  v.webIndustria, v.actualizacionPrograma};
+    for (int i = 0; i < kDirecciones; ++i) {
         txtDireccion[i]->setText(valores[i]);
         txtDireccion[i]->setCursorPosition(0); // the host first
     }
@@ -62,7 +66,7 @@ frmDirecciones::frmDirecciones(QWidget* parent) : QWidget(parent)
 bool frmDirecciones::Aceptar()
 {
     Direcciones::Valores v{txtDireccion[0]->text(), txtDireccion[1]->text(), txtDireccion[2]->text(),
-                           txtDireccion[3]->text(), txtDireccion[4]->text()};
+                           txtDireccion[3]->text(), txtDireccion[4]->text(), txtDireccion[5]->text()};
     QString error;
     int campo = -1;
     if (Direcciones::guardar(Module1::ConexionBD(), v, &error, &campo))

@@ -1,6 +1,6 @@
 #pragma once
 // The "Direcciones" window: the update server, the filing address and the
-// department's pages. Thin: Direcciones checks and stores them.
+// department's pages, and the program's own update page. Thin: Direcciones checks and stores them.
 
 #include <QWidget>
 #include <array>
@@ -14,7 +14,8 @@ public:
     explicit frmDirecciones(QWidget* parent = nullptr);
 
     // In the order of Direcciones::Valores.
-    std::array<QLineEdit*, 5> txtDireccion{};
+    static constexpr int kDirecciones = 6;
+    std::array<QLineEdit*, kDirecciones> txtDireccion{};
     QPushButton* cmdAceptar;
     QPushButton* cmdCancelar;
 

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -94,16 +95,25 @@ private:
     }
 };
 
-// A text for a DXF TEXT: one line in the file's code page (ANSI_1252; the
-// Latin-1 letters are the same bytes), any other character as \U+XXXX, "%%"
-// kept literal.
+// A text for a DXF TEXT, shown as typed: one line in the file's code page
+// (ANSI_1252; the Latin-1 letters are the same bytes), any other character as
+// \U+XXXX. Two or more percent signs in a row are "%%%" each (one sign), so
+// that "%%c" typed stays "%%c" and is not read as a diameter sign; a single
+// one needs nothing. Every backslash is \U+005C, so that "\P" or "\U+0041"
+// typed stay as typed.
 std::string textoDxfSeguro(const QString& t)
 {
     std::string r;
-    const QString una = QString(t).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
-    for (const uint c : una.toUcs4()) {
-        if (c == '%' && !r.empty() && r.back() == '%') {
-            r += "%%"; // "%%%" is one percent sign
+    const QList<uint> cs = t.toUcs4();
+    for (qsizetype i = 0; i < cs.size(); ++i) {
+        const uint c = cs[i];
+        if (c == '%') {
+            const bool enSerie = (i > 0 && cs[i - 1] == '%') || (i + 1 < cs.size() && cs[i + 1] == '%');
+            r += enSerie ? "%%%" : "%";
+            continue;
+        }
+        if (c == '\\') {
+            r += "\\U+005C";
             continue;
         }
         if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) {
@@ -117,11 +127,126 @@ std::string textoDxfSeguro(const QString& t)
     return r;
 }
 
+// Texts count on the sheet with at most this many characters.
+constexpr int kCaracteresEnHoja = 40;
+// Distance between the lines of a text, in text heights (as painted).
+constexpr double kInterlineado = 1.2;
+
+// The line as it fits on the sheet from its anchor (alto: the text's height
+// in mm; the width of a character taken as 0.6 of it, as the drawing
+// measures texts): whole when it fits, else cut with "..." at the sheet's
+// margin.
+QString textoQueCabe(const QString& linea, QPointF p, double alto, bool centrado, double giroGrados)
+{
+    const double caracter = std::max(alto * 0.6, 1e-6);
+    const bool vertical = std::fmod(std::abs(giroGrados), 180.0) == 90.0;
+    const double desde = vertical ? p.y() : p.x();
+    const double fin = vertical ? kAltoHoja - kMargenHoja : kAnchoHoja - kMargenHoja;
+    // Room on each side of the anchor along the text's direction.
+    const bool haciaAbajo = vertical && giroGrados > 0;
+    const double delante = std::max(0.0, haciaAbajo ? desde - kMargenHoja : fin - desde);
+    const double detras = std::max(0.0, haciaAbajo ? fin - desde : desde - kMargenHoja);
+    const double sitio = centrado ? 2 * std::min(delante, detras) : delante;
+    const int caben = static_cast<int>(sitio / caracter);
+    if (linea.size() <= caben)
+        return linea;
+    if (caben <= 3)
+        return linea.left(std::max(caben, 1));
+    return linea.left(caben - 3) + QStringLiteral("...");
+}
+
+// The library writes the OBJECTS section without owners: each object gets
+// the dictionary that lists it (the root dictionary, owner 0), as DXF
+// readers expect, so that none repairs the file.
+QByteArray conPropietarios(const QByteArray& dxf)
+{
+    const QList<QByteArray> l = dxf.split('\n');
+    const auto codigo = [&](qsizetype i) { return l.value(i).trimmed(); };
+    qsizetype inicio = -1, fin = -1;
+    for (qsizetype i = 0; i + 3 < l.size(); i += 2) {
+        if (inicio < 0 && codigo(i) == "0" && l[i + 1] == "SECTION" && codigo(i + 2) == "2" &&
+            l[i + 3] == "OBJECTS")
+            inicio = i + 4;
+        if (inicio >= 0 && i >= inicio && codigo(i) == "0" && l[i + 1] == "ENDSEC") {
+            fin = i;
+            break;
+        }
+    }
+    if (inicio < 0 || fin < 0)
+        return dxf;
+    // Who lists whom.
+    QHash<QByteArray, QByteArray> duenos;
+    QByteArray actual;
+    bool diccionario = false;
+    for (qsizetype i = inicio; i < fin; i += 2) {
+        const QByteArray c = codigo(i), v = l[i + 1];
+        if (c == "0") {
+            actual.clear();
+            diccionario = v == "DICTIONARY" || v == "ACDBDICTIONARYWDFLT";
+        } else if (c == "5") {
+            actual = v;
+        } else if (diccionario && (c == "350" || c == "360") && !actual.isEmpty()) {
+            duenos.insert(v, actual);
+        }
+    }
+    QList<QByteArray> r;
+    r.reserve(l.size() + 64);
+    r.append(l.mid(0, inicio));
+    for (qsizetype i = inicio; i < fin; i += 2) {
+        const QByteArray c = codigo(i);
+        r.append(l[i]);
+        r.append(l[i + 1]);
+        if (c != "5")
+            continue;
+        // 330 follows the handle unless the object names its owner there
+        // (before its first subclass; a later 330 is data of the object,
+        // such as a layout's block record).
+        bool nombra = false;
+        for (qsizetype j = i + 2; j < fin && codigo(j) != "0" && codigo(j) != "100"; j += 2)
+            nombra = nombra || codigo(j) == "330";
+        if (!nombra) {
+            r.append("330");
+            r.append(duenos.value(l[i + 1], "0"));
+        }
+    }
+    r.append(l.mid(fin));
+    return r.join('\n');
+}
+
+// The drawing's area for the sheet: as the pictures', but a text counts with
+// at most kCaracteresEnHoja characters, so that one long name does not shrink
+// every text on the sheet (it is cut where the sheet ends instead).
+QRectF areaHoja(const Dibujo& d)
+{
+    QRectF e;
+    bool primero = true;
+    for (int n = 1; n <= d.ShapeCount(); ++n) {
+        if (!d.existe(n))
+            continue;
+        Forma f = d.forma(n);
+        if (f.grupo > 0 || Dibujo::esMarcador(f) || !d.capaVisible(f.capa))
+            continue;
+        QRectF r;
+        if (f.tipo == TipoTexto) {
+            f.texto = f.texto.left(kCaracteresEnHoja);
+            r = d.cajaTexto(f);
+        } else {
+            r = d.extension(n);
+        }
+        e = primero ? r : e.united(r);
+        primero = false;
+    }
+    if (e.isNull() || e.width() + e.height() <= 0)
+        return areaImagen(d);
+    const double margen = std::max(2.0, 0.03 * std::max(e.width(), e.height()));
+    return e.adjusted(-margen, -margen, margen, margen);
+}
+
 } // namespace
 
 Hoja hojaDe(const Dibujo& d)
 {
-    const QRectF a = areaImagen(d);
+    const QRectF a = areaHoja(d);
     Hoja h;
     const double w = std::max(a.width(), 1e-9), alto = std::max(a.height(), 1e-9);
     h.escala = std::min((kAnchoHoja - 2 * kMargenHoja) / w, (kAltoHoja - 2 * kMargenHoja) / alto);
@@ -322,10 +447,21 @@ QByteArray textoDxf(const Dibujo& d)
         case TipoTexto: {
             const Fuente fu = d.fuente(f.fuente);
             const double alto = fu.altura * h.escala * kAlturaMayusculas;
-            // Anchored at the middle of its capitals, as the pictures place it.
-            DL_TextData t(pts[0].x(), pts[0].y(), 0.0, pts[0].x(), pts[0].y(), 0.0, alto, 1.0, 0,
-                          f.centrado ? 1 : 0, 2, textoDxfSeguro(f.texto), "Standard", -f.giro * M_PI / 180.0);
-            dxf.writeText(dw, t, at);
+            // One TEXT per line, each below the one before; a line longer
+            // than the sheet has room for is cut with "...".
+            const QStringList lineas = f.texto.split(QLatin1Char('\n'));
+            const double giro = -f.giro * M_PI / 180.0;
+            const double paso = fu.altura * h.escala * kInterlineado;
+            for (int i = 0; i < lineas.size(); ++i) {
+                const double desvio = (i - (lineas.size() - 1) / 2.0) * paso;
+                const QPointF p(pts[0].x() + desvio * std::sin(giro), pts[0].y() - desvio * std::cos(giro));
+                const QString linea = textoQueCabe(QString(lineas[i]).remove(QLatin1Char('\r')), p,
+                                                   fu.altura * h.escala, f.centrado, f.giro);
+                // Anchored at the middle of its capitals, as the pictures place it.
+                DL_TextData t(p.x(), p.y(), 0.0, p.x(), p.y(), 0.0, alto, 1.0, 0, f.centrado ? 1 : 0, 2,
+                              textoDxfSeguro(linea), "Standard", giro);
+                dxf.writeText(dw, t, at);
+            }
             break;
         }
         default:
@@ -336,7 +472,7 @@ QByteArray textoDxf(const Dibujo& d)
     dxf.writeObjects(dw);
     dxf.writeObjectsEnd(dw);
     dw.dxfEOF();
-    return dw.texto;
+    return conPropietarios(dw.texto);
 }
 
 namespace {

@@ -1181,10 +1181,16 @@ void frmesquema::keyPressEvent(QKeyEvent* e)
         }
         break;
     case Qt::Key_Escape:
-        fra_Ayuda->hide();
-        cancelarHerramienta();
-        for (QAction* a : Toolbar1->actions())
-            a->setChecked(false);
+        // The first Escape drops the tool, the selection or the help; with
+        // nothing of that left, Escape leaves as "&Salir" does.
+        if (!enReposo()) {
+            fra_Ayuda->hide();
+            cancelarHerramienta();
+            for (QAction* a : Toolbar1->actions())
+                a->setChecked(false);
+        } else {
+            Salir();
+        }
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -1223,6 +1229,20 @@ void frmesquema::rehacer()
     actualizar();
 }
 
+bool frmesquema::enReposo()
+{
+    const bool herramienta = std::any_of(Toolbar1->actions().cbegin(), Toolbar1->actions().cend(),
+                                         [](const QAction* a) { return a->isChecked(); });
+    return Modo == QLatin1String("Nada") && FlpCAD1->mouseMode() == 0 && FaseConexion == 0 &&
+           m_vertices.isEmpty() && m_polilinea.isEmpty() && !herramienta && fra_Ayuda->isHidden() &&
+           m_editor.dibujo().SelectedShapes().isEmpty();
+}
+
+bool frmesquema::cambiosSinGuardar()
+{
+    return !m_editor.pila().isClean() || recuadroPulsado() != m_recuadroGuardado;
+}
+
 void frmesquema::reject()
 {
     if (m_saliendo)
@@ -1249,6 +1269,9 @@ bool frmesquema::abrirEsquema(const QString& archivo, int recuadro)
     FlpCAD1->fijarVista(m_vistaInicial);
     if (recuadro == 1 && !tieneRecuadro(d))
         ponerRecuadro(true);
+    // As stored: leaving now has nothing to save.
+    m_editor.pila().setClean();
+    m_recuadroGuardado = recuadroPulsado();
     actualizar();
     return true;
 }
@@ -1264,6 +1287,8 @@ bool frmesquema::Guardar()
         return false;
     }
     m_bmpGuardado = g.bmp;
+    m_editor.pila().setClean();
+    m_recuadroGuardado = recuadroPulsado();
     return true;
 }
 
@@ -1355,11 +1380,14 @@ void frmesquema::Imprimir()
 
 void frmesquema::Salir()
 {
-    const Respuesta r = avisos().mensaje(
-        QStringLiteral(
-            "Antes de cerrar el diseñador de esquemas es conveniente guardar los cambios si no lo ha "
-            "hecho antes.\n\n¿Desea guardar los cambios?"),
-        QStringLiteral("Salir"), Icono::Pregunta, Botones::SiNo);
+    // Right after a save, or with nothing changed since the drawing was
+    // opened, there is nothing to ask.
+    const Respuesta r = !cambiosSinGuardar()
+                            ? Respuesta::No
+                            : avisos().mensaje(QStringLiteral("Antes de cerrar el diseñador de esquemas es "
+                                                              "conveniente guardar los cambios si no lo ha "
+                                                              "hecho antes.\n\n¿Desea guardar los cambios?"),
+                                               QStringLiteral("Salir"), Icono::Pregunta, Botones::SiNo);
     if (r == Respuesta::Si && !Guardar())
         return; // the error was shown; the drawing stays open
     m_saliendo = true;

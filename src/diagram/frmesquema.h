@@ -101,6 +101,11 @@ public:
     void deshacer();
     void rehacer();
     void cancelarHerramienta(); // Escape
+    // No tool, connector, selection or help under way: Escape then leaves.
+    bool enReposo();
+    // The drawing or its title block differ from the last save (or from
+    // the drawing as opened).
+    bool cambiosSinGuardar();
     // "Generar desde el cuadro de circuitos": the diagram drawn from the
     // stored circuit table, as one undoable step (asks before replacing shapes).
     void generarDesdeCuadro();
@@ -145,6 +150,7 @@ private:
     QList<QAction*> m_rejilla;
     QAction* m_recuadro = nullptr;
     bool m_saliendo = false;
+    bool m_recuadroGuardado = false;
     friend class VistaEsquema;
 };
 

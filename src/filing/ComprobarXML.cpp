@@ -35,6 +35,31 @@ bool esNumero(const QString& t)
 
 } // namespace
 
+QStringList problemasNifTitular(const QString& n)
+{
+    QStringList r;
+    const QString citado = QStringLiteral("\"%1\"").arg(n);
+    if (n.size() < 9)
+        r << QStringLiteral("- El NIF/CIF del Titular de la Instalación (%1) tiene menos de 9 caracteres.")
+                 .arg(citado);
+    if (n.isEmpty())
+        return r;
+    // A CIF begins with a letter and has no letter in positions 2-7; a NIF
+    // has none in positions 2-8 and ends with one. One line however many
+    // positions are wrong.
+    const bool cif = esLetra(n.at(0));
+    const int hasta = cif ? 7 : 8;
+    bool mal = !cif && !esLetra(n.back());
+    for (int pos = 2; pos <= hasta && pos <= n.size(); ++pos)
+        mal = mal || esLetra(n.at(pos - 1));
+    if (mal)
+        r << QStringLiteral("- El NIF/CIF del Titular de la Instalación (%1) tiene un formato incorrecto: "
+                            "un NIF son 8 cifras y una letra; un CIF, una letra, 7 cifras y un carácter de "
+                            "control.")
+                 .arg(citado);
+    return r;
+}
+
 QString textoFaltaDescripcion()
 {
     return QStringLiteral("No se ha creado el fichero para su tramitación porque: \r\n\r\n"
@@ -92,20 +117,8 @@ bool ComprobarParaXML(const DatosTramitacion& d, QString* informe)
     if (ins.nulo(QStringLiteral("Nif"))) {
         anadir(QStringLiteral("- Debe incluir el NIF/CIF del Titular de la Instalación."));
     } else {
-        const QString n = ins.texto(QStringLiteral("Nif"));
-        const QString formato = QStringLiteral("- El NIF/CIF del Titular de la Instalación tiene un formato "
-                                               "incorrecto.");
-        if (n.size() < 9)
-            anadir(QStringLiteral("- El NIF/CIF del Titular de la Instalación tiene menos de 9 caracteres."));
-        if (!n.isEmpty()) {
-            const bool cif = esLetra(n.at(0));
-            const int hasta = cif ? 7 : 8;
-            for (int pos = 2; pos <= hasta && pos <= n.size(); ++pos)
-                if (esLetra(n.at(pos - 1)))
-                    anadir(formato);
-            if (!cif && !esLetra(n.back()))
-                anadir(formato);
-        }
+        for (const QString& m : problemasNifTitular(ins.texto(QStringLiteral("Nif"))))
+            anadir(m);
     }
     // 8-9. The general supply line.
     if (vacioOBlanco(mem.texto(QStringLiteral("TipoLinea"))))

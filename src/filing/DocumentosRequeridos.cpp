@@ -49,6 +49,46 @@ QString TextoLista(const std::array<QString, 2>& documentos, const QString& dire
     return t;
 }
 
+namespace {
+Evaluacion& ultima()
+{
+    static Evaluacion e;
+    return e;
+}
+} // namespace
+
+const Evaluacion& UltimaEvaluacion()
+{
+    return ultima();
+}
+
+QString TextoPasoAProyecto(const Evaluacion& e, const QString& potenciaAnterior)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString motivo;
+    if (e.regla && e.regla->compara)
+        motivo = QStringLiteral("La potencia prevista de %1 W supera los %2 kW hasta los que una instalación "
+                                "de tipo %3 se presenta con Memoria Técnica de Diseño: ahora necesita %4.")
+                     .arg(Numeros::formatearMiles(e.potencia), Numeros::formatearMiles(e.regla->valorH),
+                          e.tipo, kProyecto);
+    else
+        motivo = QStringLiteral("Una instalación de tipo %1 necesita %2.").arg(e.tipo, kProyecto);
+    QString t = motivo + crlf +
+                QStringLiteral("Las pestañas de la Memoria Técnica se han ocultado; sus datos "
+                               "se conservan.");
+    const std::optional<double> antes = Numeros::leerDecimal(potenciaAnterior);
+    if (antes)
+        t += crlf + crlf +
+             QStringLiteral("¿Desea deshacer el cambio y volver a la potencia anterior (%1 W)?")
+                 .arg(Numeros::formatearMiles(*antes));
+    return t;
+}
+
+QString TituloPasoAProyecto()
+{
+    return QStringLiteral("Documentación preceptiva");
+}
+
 } // namespace Documentos
 
 void VerDocsV3(int id, bool mostrar, bool ajustar)
@@ -167,6 +207,7 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
     if (ajustar && AjustarFormularioDocumentos)
         AjustarFormularioDocumentos(memoria);
     Module1::RequiereMemoria = memoria;
+    ultima() = Evaluacion{id, tipo, potencia, regla, memoria};
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
 }

@@ -45,6 +45,24 @@ std::array<QString, 2> Decidir(const std::optional<Regla>& regla, double potenci
 // with forzada the user's choice of a memory goes first.
 QString TextoLista(const std::array<QString, 2>& documentos, const QString& direccion, bool forzada);
 
+// What the last evaluation decided by: the installation, its type ("F 1"),
+// its expected power in W and the type's rule (none when not found).
+struct Evaluacion {
+    int id = 0;
+    QString tipo;
+    double potencia = 0;
+    std::optional<Regla> regla;
+    bool memoria = false;
+};
+const Evaluacion& UltimaEvaluacion();
+
+// Why an installation that worked with a memory now needs a project, for
+// the form's question after a save: the power against the type's threshold
+// (or the type itself), what happened to the memory tabs, and the offer to
+// go back to potenciaAnterior (the stored power before the save, W).
+QString TextoPasoAProyecto(const Evaluacion& e, const QString& potenciaAnterior);
+QString TituloPasoAProyecto(); // "Documentación preceptiva"
+
 // Whether the installation works with a technical memory.
 inline bool ConMemoria(const std::array<QString, 2>& documentos, bool forzada)
 {

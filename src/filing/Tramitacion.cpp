@@ -97,16 +97,6 @@ QString mnuTramitac()
     case FinTramitacion::Valida:
         break;
     }
-    a.mensaje(
-        QStringLiteral("Se ha creado correctamente el fichero para la teleTramitación.\r\nA continuación se "
-                       "abrirá la página Web para comenzar la teletramitación."),
-        QCoreApplication::applicationName(), Icono::Ninguno);
-    if (!Conectado()) {
-        a.mensaje(QStringLiteral("Debe establecer la conexión con Internet antes de hacer la Tramitación "
-                                 "telemática del Dorvan."),
-                  QStringLiteral("Sin Conexión Internet"), Icono::Exclamacion);
-        return {};
-    }
     if (r.direccion.isEmpty()) {
         a.mensaje(
             QStringLiteral("Falta la dirección de enlace a la página Web del Departamento de Industria del "
@@ -120,9 +110,30 @@ QString mnuTramitac()
                   QStringLiteral("Error grave"), Icono::Critico);
         return {};
     }
-    const QString pagina = CreaPaginaWeb(Module1::IdInstalacionActual, r.xml, r.direccion, true, &motivo);
+    // The page is promised only when it can be opened; without a
+    // connection it is written all the same, and one message says so.
+    const bool conectado = Conectado();
+    if (conectado)
+        a.mensaje(QStringLiteral(
+                      "Se ha creado correctamente el fichero para la teleTramitación.\r\nA continuación se "
+                      "abrirá la página Web para comenzar la teletramitación."),
+                  QCoreApplication::applicationName(), Icono::Ninguno);
+    const QString pagina =
+        CreaPaginaWeb(Module1::IdInstalacionActual, r.xml, r.direccion, conectado, &motivo);
     if (pagina.isEmpty())
         a.mensaje(QStringLiteral("No se ha podido escribir la página de la tramitación.\r\n") + motivo,
                   QStringLiteral("Error grave"), Icono::Critico);
+    else if (!conectado)
+        a.mensaje(textoSinConexionTramitacion(r.archivo, pagina), QStringLiteral("Sin Conexión Internet"),
+                  Icono::Exclamacion);
     return pagina;
+}
+
+QString textoSinConexionTramitacion(const QString& archivo, const QString& pagina)
+{
+    return QStringLiteral("Se ha creado correctamente el fichero para la teleTramitación:\r\n%1\r\ny la "
+                          "página Web que lo envía:\r\n%2\r\n\r\nNo se ha podido abrir la página porque "
+                          "no hay conexión con Internet. Establezca la conexión y vuelva a hacer la "
+                          "Tramitación, o abra la página a mano.")
+        .arg(QDir::toNativeSeparators(archivo), QDir::toNativeSeparators(pagina));
 }

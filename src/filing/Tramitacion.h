@@ -34,5 +34,8 @@ ResultadoTramitacion PrepararTramitacion(int id, bool requiereMemoria);
 
 // The menu command "&Tramitación a Industria" on the current installation:
 // the whole flow with its messages, ending with the page opened in the
-// browser. Returns the path of the page, or empty text when none was made.
+// browser. Without a connection the page is written but not opened, and one
+// message (textoSinConexionTramitacion) names both files. Returns the path
+// of the page, or empty text when none was made.
 QString mnuTramitac();
+QString textoSinConexionTramitacion(const QString& archivo, const QString& pagina);

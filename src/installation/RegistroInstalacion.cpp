@@ -54,10 +54,10 @@ QString textoTension(int tension)
 
 QString tituloTrasAceptar(const QString& tituloVersion, const std::array<QString, 6>& ubicacion)
 {
-    QString t = tituloVersion + QStringLiteral(" -");
-    for (const QString& u : ubicacion)
-        t += QLatin1Char(' ') + u;
-    return t;
+    // The same form as Module1::tituloInstalacion after a selection: the parts
+    const QStringList partes(ubicacion.cbegin(), ubicacion.cend());
+    // stored in capitals, as the form saves them.
+    return tituloVersion + QStringLiteral(" - ") + partes.join(QLatin1Char(' ')).simplified().toUpper();
 }
 
 QString anadirModalidad(const QString& caja, int numero)

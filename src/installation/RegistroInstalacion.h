@@ -34,9 +34,10 @@ QString textoCaja11(const QString& dni);
 // The voltage choice of a buildings row: 0 none, 1 "400/230", 2 "230".
 QString textoTension(int tension);
 
-// The main window's caption after "&Aceptar": the version caption, " -" and
-// the six location boxes (street, portal, bis, staircase, floor, door), each
-// preceded by one blank.
+// The main window's caption after "&Aceptar": the version caption, " - " and
+// the six location boxes (street, portal, bis, staircase, floor, door)
+// separated by single blanks, empty ones leaving no gap, in capitals as they
+// are stored: the caption a selection from the list gives.
 QString tituloTrasAceptar(const QString& tituloVersion, const std::array<QString, 6>& ubicacion);
 // "Añadir Modalidad": the modality box with one more modality number.
 QString anadirModalidad(const QString& caja, int numero);

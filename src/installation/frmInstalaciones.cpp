@@ -7,6 +7,7 @@
 #include "core/Ventanas.h"
 #include "data/Conectar.h"
 #include "data/ErrorBT.h"
+#include "filing/ComprobarXML.h"
 #include "filing/DocumentosRequeridos.h"
 #include "installation/ExtensionFormulario.h"
 #include "installation/LetraNif.h"
@@ -936,6 +937,16 @@ bool frmInstalaciones::Aceptar()
         return false;
     if (m_extension)
         m_extension->antesDeGuardar();
+    // What the save may change in the way of working: the memory way and
+    // the stored power before it.
+    const int idAntes = idInstalacion();
+    const bool conMemoriaAntes = idAntes != 0 && idAntes == Module1::IdInstalacionActual &&
+                                 Module1::RequiereMemoria && chkMemoria->isChecked();
+    QVariant potenciaAntes;
+    if (conMemoriaAntes)
+        leerValorSql(Module1::ConexionBD(),
+                     QStringLiteral("SELECT SumNormal FROM Instalaciones WHERE idInstalacion=?"), {idAntes},
+                     &potenciaAntes, nullptr);
     const bool guardada = Guardar();
     // What was not saved stays marked as unsaved, so leaving asks again; the
     // caption, the menus and the documents stay as they were.
@@ -949,7 +960,46 @@ bool frmInstalaciones::Aceptar()
     estado.setTitulo(tituloTrasAceptar(Module1::tituloVersion(), ubicacion));
     estado.alHacerseActual();
     VerDocsV3(Module1::IdInstalacionActual, false, true);
+    avisarNifTitular();
+    // Saved into the project way: said, with the way back.
+    if (conMemoriaAntes && !Module1::RequiereMemoria) {
+        const Documentos::Evaluacion& ev = Documentos::UltimaEvaluacion();
+        const QString anterior = potenciaAntes.toString();
+        const bool puedeVolver =
+            Numeros::leerDecimal(anterior).has_value() && anterior != txtDatos[25]->text();
+        const QString texto = Documentos::TextoPasoAProyecto(ev, puedeVolver ? anterior : QString());
+        if (!puedeVolver) {
+            avisos().mensaje(texto, Documentos::TituloPasoAProyecto(), Icono::Informacion);
+        } else if (avisos().mensaje(texto, Documentos::TituloPasoAProyecto(), Icono::Pregunta, Botones::SiNo,
+                                    Respuesta::No) == Respuesta::Si) {
+            // Back as it was: the power, the memory way, then saved again.
+            ponerTexto(txtDatos[25], anterior);
+            ++m_silencio;
+            mostrarPestanasMemoria(true);
+            chkMemoria->setChecked(true);
+            --m_silencio;
+            Module1::DatosModificados = true;
+            return Aceptar();
+        }
+    }
     return true;
+}
+
+void frmInstalaciones::avisarNifTitular()
+{
+    // Saved as typed, but said now rather than at filing; once per value.
+    const QString nif = txtDatos[6]->text().trimmed();
+    if (nif.isEmpty() || nif == m_nifAvisado)
+        return;
+    const QStringList problemas = problemasNifTitular(nif);
+    if (problemas.isEmpty())
+        return;
+    m_nifAvisado = nif;
+    avisos().mensaje(
+        QStringLiteral("La instalación se ha guardado, pero el NIF/CIF del titular no pasará las "
+                       "comprobaciones de la tramitación telemática:\r\n") +
+            problemas.join(QStringLiteral("\r\n")),
+        QStringLiteral("NIF/CIF del titular"), Icono::Exclamacion);
 }
 
 bool frmInstalaciones::hayCambios() const

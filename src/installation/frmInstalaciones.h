@@ -118,6 +118,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // After a save: the holder's NIF/CIF that the filing checks would refuse.
+    void avisarNifTitular();
+    QString m_nifAvisado;
     void construir();
     QLineEdit* crearCaja(int n, QWidget* padre = nullptr);
     void conectarSenales();

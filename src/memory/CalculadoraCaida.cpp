@@ -49,7 +49,20 @@ bool cosenoFuera(const QString& caja)
     return c && !cosenoValido(*c);
 }
 
+// A typed voltage outside the low-voltage range (an empty box or one of 0 is
+// left to the missing-data rule).
+bool tensionFuera(const QString& caja)
+{
+    const std::optional<double> u = Numeros::leerDecimal(caja);
+    return u && *u != 0 && !tensionValida(*u);
+}
+
 } // namespace
+
+bool tensionValida(double tension)
+{
+    return std::isfinite(tension) && tension > 0 && tension <= kTensionMaxima;
+}
 
 bool cosenoValido(double coseno)
 {
@@ -74,6 +87,8 @@ Resultado calcular(const Datos& d)
 {
     if (cosenoFuera(d.coseno))
         return noValido(mensajeCoseno());
+    if (tensionFuera(d.tension))
+        return noValido(mensajeTension());
     // Every input must be there; a power factor, voltage, section or drop of
     // 0 would divide by zero and counts as missing too.
     const std::optional<double> P = noCero(d.potencia);
@@ -118,7 +133,7 @@ std::optional<QString> potenciaDesdeIntensidad(const QString& intensidad, const 
     const double I = Numeros::leerDecimal(intensidad).value_or(0.0);
     const double U = Numeros::leerDecimal(tension).value_or(0.0);
     const double cos = Numeros::leerDecimal(coseno).value_or(0.0);
-    if (I <= 0 || U <= 0 || !cosenoValido(cos) || !razonable(I) || !razonable(U))
+    if (I <= 0 || !tensionValida(U) || !cosenoValido(cos) || !razonable(I) || !razonable(U))
         return std::nullopt;
     const double P = (trifasica ? std::sqrt(3.0) : 1.0) * U * I * cos;
     if (!razonable(P))
@@ -131,6 +146,8 @@ Resultado intensidadParaTabla(const Datos& d, bool entradaIntensidad, const QStr
 {
     if (cosenoFuera(d.coseno))
         return noValido(mensajeCoseno());
+    if (tensionFuera(d.tension))
+        return noValido(mensajeTension());
     const std::optional<double> P = Numeros::leerDecimal(d.potencia);
     const std::optional<double> U = noCero(d.tension);
     const std::optional<double> cos = noCero(d.coseno);
@@ -185,6 +202,12 @@ QString mensajeFaltanDatosTabla()
 QString mensajeCoseno()
 {
     return QStringLiteral("El coseno de φ debe ser mayor que 0 y no mayor que 1 (por ejemplo, 0,85).");
+}
+
+QString mensajeTension()
+{
+    return QStringLiteral("La tensión debe ser mayor que 0 V y no mayor que 1000 V, la baja tensión "
+                          "(por ejemplo, 230 o 400).");
 }
 
 QString mensajeNoValido()

@@ -37,12 +37,20 @@ struct Resultado {
 // it is refused rather than printed as a number of dozens of digits.
 inline constexpr double kMaximo = 1e9;
 
-// "&Calcular". A power factor outside (0, 1], or inputs that give no finite
+// "&Calcular". A power factor outside (0, 1], a voltage outside
+// (0, kTensionMaxima], or inputs that give no finite
 // result within kMaximo, are DatoNoValido with the reason.
 Resultado calcular(const Datos& d);
 
 // A power factor must be above 0 and at most 1.
 bool cosenoValido(double coseno);
+// The calculator works on low-voltage lines: a voltage above 0 and at most
+// kTensionMaxima volts. "400230" (230 typed after 400) is refused with
+// mensajeTension() rather than computed into a drop that rounds to 0.
+inline constexpr double kTensionMaxima = 1000;
+bool tensionValida(double tension);
+// "La tensión debe ser mayor que 0 V y no mayor que 1000 V..."
+QString mensajeTension();
 // "El coseno de φ debe ser mayor que 0 y no mayor que 1 (por ejemplo, 0,85)."
 QString mensajeCoseno();
 // "Los datos introducidos no dan un resultado válido..."

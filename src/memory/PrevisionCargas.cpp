@@ -224,4 +224,25 @@ QVector<Aviso> ComprobarCargas(const QString& potenciaPrevista, const QString& c
     return avisos;
 }
 
+int opcionConDatos(const Cajas& cajas, const std::array<QString, 36>& celdas)
+{
+    const auto conDato = [](const QString& t) {
+        const QString v = t.trimmed();
+        return !v.isEmpty() && Numeros::leerDecimal(v).value_or(1.0) != 0;
+    };
+    if (CalcularPotencia(celdas) != 0)
+        return 0;
+    const auto alguna = [&](int desde, int hasta) {
+        for (int n = desde; n <= hasta; ++n)
+            if (conDato(cajas[n]))
+                return true;
+        return false;
+    };
+    if (alguna(26, 40))
+        return 1;
+    if (alguna(41, 52))
+        return 2;
+    return 0;
+}
+
 } // namespace PrevisionCargas

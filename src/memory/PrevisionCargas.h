@@ -63,4 +63,11 @@ double CalcularPotencia(const std::array<QString, 36>& celdas);
 // power. One warning per finding, in order.
 QVector<Aviso> ComprobarCargas(const QString& potenciaPrevista, const QString& caja40, const QString& caja52);
 
+// The option of "PREVISIÓN DE CARGAS" a stored memory reopens on: the one
+// that holds its data. 0 the loads list (a power in its cells), 1 the
+// buildings of dwellings (boxes 26-40), 2 offices or industrial premises
+// (boxes 41-52); a box holds data when it is neither empty nor 0. With data
+// in more than one, the first in that order; with none, 0.
+int opcionConDatos(const Cajas& cajas, const std::array<QString, 36>& celdas);
+
 } // namespace PrevisionCargas

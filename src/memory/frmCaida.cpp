@@ -348,15 +348,22 @@ bool frmCaida::eventFilter(QObject* objeto, QEvent* evento)
         auto* k = static_cast<QKeyEvent*>(evento);
         if (k->key() == Qt::Key_Backspace)
             break;
+        if (k->matches(QKeySequence::SelectAll) || k->matches(QKeySequence::Copy))
+            break;
         const QString t = k->text();
         if (k->modifiers() & Qt::ControlModifier)
             return true; // no pasting or cutting around the typing rule
         if (t.isEmpty())
             break; // cursor keys and the like
-        // Digits and the comma go to the end of the text, wherever the
-        // cursor is; any other character is discarded.
-        if (t.size() == 1 && Numeros::esCifraOComa(t.at(0)))
-            c->setText(c->text() + t);
+        // Digits and the comma replace a selection; without one they go to
+        // the end of the text, wherever the cursor is. Any other character
+        // is discarded.
+        if (t.size() == 1 && Numeros::esCifraOComa(t.at(0))) {
+            if (c->hasSelectedText())
+                c->insert(t);
+            else
+                c->setText(c->text() + t);
+        }
         return true;
     }
     case QEvent::FocusIn:
@@ -397,6 +404,9 @@ void frmCaida::Calcular()
 {
     recalcularPotencia();
     const Resultado r = calcular(datos());
+    // A refused calculation leaves no earlier result beside its message.
+    if (r.estado != Resultado::Estado::Correcto)
+        vaciarResultado();
     switch (r.estado) {
     case Resultado::Estado::FaltanDatos:
         avisos().mensaje(r.mensaje, tituloFaltanDatos(), Icono::Critico);

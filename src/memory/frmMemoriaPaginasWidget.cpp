@@ -509,12 +509,16 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
                 [this, f](int i) { alElegirSeccionFija(f + 1, i); });
         lf->addWidget(m_secciones[f], r, 4);
         if (f == 0) {
+            // The service connection's material, written as on "Memoria
+            // Técnica I" and kept equal to it.
             m_material = new QComboBox(fijas);
-            m_material->addItem(QStringLiteral("Cu"), 1);
-            m_material->addItem(QStringLiteral("Al"), 2);
+            m_material->setObjectName(QStringLiteral("cmbMaterialAcometida"));
+            m_material->addItem(QStringLiteral("CU"), 1);
+            m_material->addItem(QStringLiteral("AL"), 2);
             m_material->addItem(QStringLiteral(" "), 0);
             m_material->installEventFilter(this);
             connect(m_material, &QComboBox::currentIndexChanged, this, [this] {
+                igualarMaterial(true);
                 marcarModificado();
                 CalculoIII();
             });

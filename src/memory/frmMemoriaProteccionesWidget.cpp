@@ -9,8 +9,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,6 +84,18 @@ PantallaProtecciones* ExtensionMemoria::abrirProtecciones()
         l->setContentsMargins(6, 6, 6, 6);
         m_pantallaProtecciones = new PantallaProtecciones(ventana);
         l->addWidget(m_pantallaProtecciones);
+        // Every change already reaches the memory: the window only closes,
+        // with its button or with Escape.
+        auto* botones = new QHBoxLayout;
+        botones->addStretch();
+        auto* cerrar = new QPushButton(QStringLiteral("&Cerrar"), ventana);
+        cerrar->setObjectName(QStringLiteral("cmdCerrar"));
+        botones->addWidget(cerrar);
+        l->addLayout(botones);
+        connect(cerrar, &QPushButton::clicked, ventana, &QWidget::close);
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), ventana);
+        escape->setObjectName(QStringLiteral("atajoEscape"));
+        connect(escape, &QShortcut::activated, ventana, &QWidget::close);
         m_pantallaProtecciones->entrada = [this] { return entradaCortocircuito(); };
         connect(m_pantallaProtecciones, &PantallaProtecciones::modificado, this, [this] {
             m_protecciones = m_pantallaProtecciones->protecciones();

@@ -390,6 +390,38 @@ void ExtensionMemoria::alElegirLista(Lista l, int indice)
         m_txt[info.caja]->setText(combo->itemText(indice));
     if (info.cajaOtro)
         m_txt[info.cajaOtro]->setVisible(indice >= 0 && indice == info.entradaOtro);
+    if (l == Lista::MaterialAcometida)
+        igualarMaterial(false);
+}
+
+int ExtensionMemoria::materialElegido() const
+{
+    return m_material && m_material->currentIndex() >= 0 ? m_material->currentData().toInt() : -1;
+}
+
+void ExtensionMemoria::igualarMaterial(bool desdeIII)
+{
+    // One value on two tabs: "CU", "AL", " " (entries 0-2 of the list of
+    // "Memoria Técnica I", box 7) are Mate 1, 2 and 0 of "Memoria Técnica III".
+    QComboBox* lista = m_listas[static_cast<int>(Lista::MaterialAcometida)];
+    if (m_igualandoMaterial || !lista || !m_material)
+        return;
+    m_igualandoMaterial = true;
+    if (desdeIII) {
+        const int mate = materialElegido();
+        const int indice = mate == 1 ? 0 : mate == 2 ? 1 : mate == 0 ? 2 : -1;
+        if (lista->currentIndex() != indice)
+            lista->setCurrentIndex(indice);
+        if (indice < 0)
+            m_txt[Memoria::lista(Lista::MaterialAcometida).caja]->clear();
+    } else {
+        const int i = lista->currentIndex();
+        const int mate = i == 0 ? 1 : i == 1 ? 2 : i == 2 ? 0 : -1;
+        const int indice = mate < 0 ? -1 : m_material->findData(mate);
+        if (m_material->currentIndex() != indice)
+            m_material->setCurrentIndex(indice);
+    }
+    m_igualandoMaterial = false;
 }
 
 void ExtensionMemoria::alElegirSeccionFija(int fila, int indice)
@@ -402,7 +434,7 @@ void ExtensionMemoria::alElegirSeccionFija(int fila, int indice)
     if (fila == 2)
         m_txt[65]->setText(texto);
     else
-        m_txt[64]->setText(m_material->currentText() == QLatin1String("Cu") ? texto : QString());
+        m_txt[64]->setText(materialElegido() == 1 ? texto : QString());
     CalculoIII();
 }
 
@@ -412,8 +444,7 @@ void ExtensionMemoria::imaAcometida()
     if (indice < 0)
         return;
     const std::optional<int> ima = Calculos::imaSugerida(indice);
-    m_txt[64]->setText(m_material->currentText() == QLatin1String("Cu") && ima ? QString::number(*ima)
-                                                                               : QString());
+    m_txt[64]->setText(materialElegido() == 1 && ima ? QString::number(*ima) : QString());
 }
 
 void ExtensionMemoria::comprobarGrado(int fila)
@@ -489,7 +520,9 @@ void ExtensionMemoria::CalculoIII()
     d.potencia = txtMem(2);
     d.acometidaTrifasica = m_fases[0]->currentIndex() == 0;
     d.lineaTrifasica = m_fases[1]->currentIndex() == 0;
-    d.materialAcometida = m_material->currentIndex() >= 0 ? m_material->currentText() : QString();
+    d.materialAcometida = materialElegido() == 1   ? QStringLiteral("Cu")
+                          : materialElegido() == 2 ? QStringLiteral("Al")
+                                                   : QString();
     d.materialLinea = txtMem(13);
     d.seccionAcometida = txtMem(58);
     d.seccionLinea = txtMem(59);
@@ -625,7 +658,9 @@ void ExtensionMemoria::cargar(int id)
         for (int n : {64, 65})
             if (f.cajas[n])
                 setTxtMem(n, *f.cajas[n]);
-        if (f.mate) {
+        // The material as "Memoria Técnica I" stores it; Mate only when
+        // that list holds none (the two lists follow each other).
+        if (f.mate && m_listas[static_cast<int>(Lista::MaterialAcometida)]->currentIndex() < 0) {
             const int indice = m_material->findData(*f.mate);
             if (indice >= 0)
                 m_material->setCurrentIndex(indice);
@@ -641,6 +676,10 @@ void ExtensionMemoria::cargar(int id)
         if (Memoria::leerCargas(conexion, id, &celdas))
             m_grdCarga->setCeldas(celdas);
         CalcularPotencia();
+        // The forecast reopens on the option that holds its data.
+        const int opcion = PrevisionCargas::opcionConDatos(cajas(), m_grdCarga->celdas());
+        m_optCargas[opcion]->setChecked(true);
+        m_marcosCargas->setCurrentIndex(opcion);
     }
     for (int b = 1; b <= 4; ++b) {
         QVector<CuadroCircuitos::Fila> filas;

@@ -124,6 +124,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The service connection's material: Mate of the list on "Memoria Técnica
+    // III" (-1 none chosen), and the two lists kept equal.
+    int materialElegido() const;
+    void igualarMaterial(bool desdeIII);
     void construirPagina1(QWidget* pagina);
     void construirPagina2(QWidget* pagina);
     void construirPagina3(QWidget* pagina);
@@ -157,6 +161,7 @@ private:
     std::array<QToolButton*, 2> m_borrarViv{};
     QCheckBox* m_nocturna = nullptr;
     std::array<QRadioButton*, 3> m_optCargas{};
+    bool m_igualandoMaterial = false;
     QStackedWidget* m_marcosCargas = nullptr;
     QPointer<RejillaCargas> m_grdCarga;
     QLabel* m_total = nullptr;

@@ -356,7 +356,7 @@ private slots:
             QStringLiteral("48/EIBT/0012"),
             QStringLiteral("IÑAKI O'NEILL ÁLVAREZ"),
             QStringLiteral("48/CCBT/1234"),
-            QStringLiteral("83000"),
+            QStringLiteral("83.000"),
             QStringLiteral("Página 1 de")};
         QTest::newRow("CIBT") << "CIBT" << false << "CIBT"
                               << comunes + QStringList{QStringLiteral("CERTIFICADO DE INSTALACIÓN ELÉCTRICA"),
@@ -366,7 +366,7 @@ private slots:
         QTest::newRow("MT") << "MT" << false << "MT2"
                             << comunes + QStringList{QStringLiteral("MEMORIA TÉCNICA DE DISEÑO"),
                                                      QStringLiteral("CGP-9-250"),
-                                                     QStringLiteral("58880"),
+                                                     QStringLiteral("58.880"),
                                                      QStringLiteral("CLIMATIZACIÓN LOCAL"),
                                                      QStringLiteral("Hoja 2"),
                                                      QStringLiteral("Vivienda 6"),
@@ -407,6 +407,36 @@ private slots:
             QVERIFY(!texto.contains(QStringLiteral("ERREKALDE")));
             QVERIFY(!texto.contains(QStringLiteral("ZUBIA")));
         }
+    }
+
+    // Printed quantities group their thousands with a point; codes and
+    // numbers that are not quantities print as stored, and what is stored
+    // keeps its plain form.
+    void milesEnLoImpreso()
+    {
+        Entorno e;
+        const int id = instalacionRealista();
+        QVERIFY(id > 0);
+        sql(QStringLiteral("UPDATE Instalaciones SET SumNormal='185000', SumComp='65787,5', "
+                           "Telefono='944123456', CPTitular='48001' WHERE idInstalacion=?"),
+            {id});
+        sql(QStringLiteral("UPDATE Memoria SET pototros='46287,5' WHERE idInstalacion=?"), {id});
+        for (const auto& [documento, textos] :
+             {std::pair{Informes::Documento::CIBT, QStringList{"185.000", "65.787,5", "944123456", "48001"}},
+              std::pair{Informes::Documento::MT, QStringList{"185.000", "46.287,5"}}}) {
+            const QString pdf = e.carpetaTemporal() + QStringLiteral("/miles.pdf");
+            QString usada, error;
+            QVERIFY2(escribir(documento, id, pdf, &usada, &error), qPrintable(error));
+            const QString texto = textoPdf(pdf);
+            for (const QString& t : textos)
+                QVERIFY2(texto.contains(t), qPrintable(usada + QStringLiteral(": falta «%1»").arg(t)));
+            for (const char* plano : {"185000", "65787,5", "46287,5", "944.123.456", "48.001"})
+                QVERIFY2(!texto.contains(QLatin1String(plano)), plano);
+        }
+        QCOMPARE(valorSql(QStringLiteral("SELECT SumNormal FROM Instalaciones WHERE idInstalacion=?"), {id}),
+                 QVariant(QStringLiteral("185000")));
+        QCOMPARE(valorSql(QStringLiteral("SELECT pototros FROM Memoria WHERE idInstalacion=?"), {id}),
+                 QVariant(QStringLiteral("46287,5")));
     }
 
     // A long description wraps in its box: every word is printed, none of
@@ -741,6 +771,7 @@ private slots:
                  qPrintable(error));
         const QString destino = e.carpetaTemporal() + QStringLiteral("/certificado");
         avisosPdf.archivos << destino;
+        avisosPdf.respuestas << Respuesta::No; // the folder stays closed
         // Through the real preview: its tool bar action, then the preview closes.
         bool accionVista = false, impresoraPdf = true;
         QTimer::singleShot(0, [&] {
@@ -764,8 +795,36 @@ private slots:
         QVERIFY2(QFileInfo(propuesta).fileName().startsWith(QStringLiteral("Instalación %1 - ").arg(id)),
                  qPrintable(propuesta));
         QVERIFY(propuesta.endsWith(QStringLiteral(".pdf")));
-        QVERIFY2(avisosPdf.vistos.size() == 1, qPrintable(avisosPdf.vistos.last().texto));
+        // The file dialog, then where the file went, the folder not opened
+        // unless asked.
+        QVERIFY2(avisosPdf.vistos.size() == 2, qPrintable(avisosPdf.vistos.last().texto));
+        QCOMPARE(avisosPdf.vistos[1].texto,
+                 QStringLiteral("Se ha guardado el PDF en:\n%1\n\n¿Desea abrir la carpeta?")
+                     .arg(QDir::toNativeSeparators(destino + QStringLiteral(".pdf"))));
+        QCOMPARE(avisosPdf.vistos[1].porDefecto, Respuesta::No);
         QVERIFY(textoPdf(destino + QStringLiteral(".pdf")).contains(QStringLiteral("ERREKALDE")));
+        // Asked to open the folder: the desktop gets the file's folder; a
+        // folder the desktop cannot open is said.
+        QList<QUrl> abiertas;
+        bool abre = true;
+        Ayuda::ponerAbridor([&](const QUrl& u) {
+            abiertas << u;
+            return abre;
+        });
+        const auto sinAbridor = qScopeGuard([] { Ayuda::ponerAbridor({}); });
+        for (const bool puede : {true, false}) {
+            abre = puede;
+            avisosPdf.vistos.clear();
+            avisosPdf.archivos << destino + QStringLiteral("-2.pdf");
+            avisosPdf.respuestas << Respuesta::Si;
+            QVERIFY(Impresion::imprimirAPdf(informe));
+            QVERIFY(QFileInfo::exists(destino + QStringLiteral("-2.pdf")));
+            QCOMPARE(abiertas.last(), QUrl::fromLocalFile(e.carpetaTemporal()));
+            QCOMPARE(avisosPdf.vistos.size(), puede ? 2 : 3);
+            if (!puede)
+                QVERIFY(
+                    avisosPdf.vistos[2].texto.startsWith(QStringLiteral("No se ha podido abrir la carpeta")));
+        }
         // Cancelled: nothing written, nothing said.
         avisosPdf.vistos.clear();
         QVERIFY(!Impresion::imprimirAPdf(informe));
@@ -777,6 +836,48 @@ private slots:
         QVERIFY(!Impresion::imprimirAPdf(informe));
         QCOMPARE(avisosPdf.vistos.size(), 2);
         QCOMPARE(avisosPdf.vistos[1].botones, Botones::SiNo);
+    }
+
+    // The preview's own close command and Escape both close it.
+    void vistaPreviaSeCierra_data()
+    {
+        QTest::addColumn<bool>("conEscape");
+        QTest::newRow("Cerrar") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void vistaPreviaSeCierra()
+    {
+        QFETCH(bool, conEscape);
+        Entorno e;
+        const int id = instalacionRealista();
+        Informes::Informe informe;
+        QString error;
+        QVERIFY2(informe.preparar(Module1::ConexionBD(), QStringLiteral("CIBT"), id, &error),
+                 qPrintable(error));
+        QPointer<QDialog> vista;
+        bool hayCerrar = false;
+        int resultado = -1;
+        QTimer::singleShot(0, [&] {
+            vista = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!vista)
+                return;
+            connect(vista, &QDialog::finished, [&](int r) { resultado = r; });
+            QAction* a = vista->findChild<QAction*>(QStringLiteral("actCerrar"));
+            hayCerrar = a && a->text() == QStringLiteral("Cerrar");
+            if (conEscape)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : vista.data(),
+                                Qt::Key_Escape);
+            else if (a)
+                a->trigger();
+        });
+        // Closed by a third way only when the two above fail.
+        QTimer::singleShot(3000, [&] {
+            if (vista && vista->isVisible())
+                vista->done(42);
+        });
+        Impresion::mostrar(informe);
+        QVERIFY(hayCerrar);
+        QCOMPARE(resultado, int(QDialog::Rejected));
     }
 
     // Help window, its printing, and the commands handed to the desktop.
@@ -825,8 +926,21 @@ private slots:
         QVERIFY(abiertas[0].toString().endsWith(QStringLiteral("instrucciones_tecnicas.pdf")));
         QCOMPARE(abiertas[1], QUrl(QStringLiteral("https://industria.example/bt")));
         conectado = false;
-        ventana.ejecutarComando(QStringLiteral("mnuActP")); // no check
+        // The program's update page: with no address set the command says
+        // so and opens nothing; once set, it opens with no connection check.
+        e.avisos.limpiar();
+        ventana.ejecutarComando(QStringLiteral("mnuActP"));
+        QCOMPARE(abiertas.size(), 2);
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos[0].texto,
+                 QStringLiteral("No hay ninguna dirección para \"Actualización de Programa\". Escríbala en "
+                                "Configuración › Direcciones."));
+        Ajustes::guardar(QStringLiteral("VoltrixV3"), QStringLiteral("Direcciones"),
+                         QStringLiteral("ActualizacionPrograma"),
+                         QStringLiteral("https://proveedor.example/v/"));
+        ventana.ejecutarComando(QStringLiteral("mnuActP"));
         QCOMPARE(abiertas.size(), 3);
+        QCOMPARE(abiertas[2], QUrl(QStringLiteral("https://proveedor.example/v/")));
 
         // The table of admissible currents, from the table's own data.
         ventana.ejecutarComando(QStringLiteral("mnuTabla"));

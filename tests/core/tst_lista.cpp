@@ -237,7 +237,7 @@ private slots:
         QVERIFY(Listado::Seleccionar(l.at(0)));
         QCOMPARE(Module1::IdInstalacionActual, id);
         QCOMPARE(EstadoPrincipal::instancia().titulo(),
-                 Module1::tituloVersion() + QStringLiteral(" -ERREKALDE 7   2 IZ"));
+                 Module1::tituloVersion() + QStringLiteral(" - ERREKALDE 7 2 IZ"));
         for (const char* m : {"mnuacciones", "mnuImprimir", "mnudoc"})
             QVERIFY2(EstadoPrincipal::instancia().habilitado(QLatin1String(m)), m);
         // The documents were evaluated quietly: a dwelling of 9,200 W.
@@ -282,9 +282,10 @@ private slots:
                  QStringLiteral("Se ha efectuado la copia de los datos correctamente."));
         QCOMPARE(e.avisos.vistos[1].titulo, QStringLiteral("Acción realizada"));
         QCOMPARE(e.avisos.vistos[1].icono, Icono::Informacion);
-        // Two blanks after the dash; Bis and Escalera empty.
+        // The caption of a selection or a save: Bis and Escalera empty
+        // leave no gap.
         QCOMPARE(EstadoPrincipal::instancia().titulo(),
-                 QStringLiteral("Instalaciones BT -  Copia de ERREKALDE 7   2 IZ"));
+                 Module1::tituloVersion() + QStringLiteral(" - Copia de ERREKALDE 7 2 IZ"));
 
         // Every table copied value for value, except the location.
         QVector<QVariantList> a = filas(QStringLiteral("Instalaciones"), origen);

@@ -158,7 +158,7 @@ private slots:
         }
         QCOMPARE(Module1::IdInstalacionActual, proyecto);
         QTRY_VERIFY(!w.ventana(QStringLiteral("frmLista")));
-        QCOMPARE(w.windowTitle(), Module1::tituloVersion() + QStringLiteral(" -GARAJE 4    "));
+        QCOMPARE(w.windowTitle(), Module1::tituloVersion() + QStringLiteral(" - GARAJE 4"));
         for (const char* m : {"mnuacciones", "mnuImprimir", "mnudoc"})
             QVERIFY2(w.menu(QLatin1String(m))->isEnabled(), m);
         // A garage with forced ventilation needs a project, evaluated quietly.
@@ -187,7 +187,7 @@ private slots:
         w.menu(QStringLiteral("mnucopiar"))->trigger();
         const int copia = Module1::IdInstalacionActual;
         QVERIFY(copia > id);
-        QVERIFY(w.windowTitle().startsWith(QStringLiteral("Instalaciones BT -  Copia de MAYOR 4")));
+        QVERIFY(w.windowTitle().startsWith(Module1::tituloVersion() + QStringLiteral(" - Copia de MAYOR 4")));
 
         e.avisos.respuestas << Respuesta::Si;
         w.menu(QStringLiteral("mnuEliminar"))->trigger();

@@ -173,6 +173,42 @@ private slots:
         QCOMPARE(Numeros::texto(valor), texto);
     }
 
+    void conMiles_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("impreso");
+        QTest::newRow("entero") << "185000"
+                                << "185.000";
+        QTest::newRow("con decimales") << "46287,5"
+                                       << "46.287,5";
+        QTest::newRow("millones") << "1234567,25"
+                                  << "1.234.567,25";
+        QTest::newRow("negativo") << "-65787,5"
+                                  << "-65.787,5";
+        QTest::newRow("tres cifras") << "999,99"
+                                     << "999,99";
+        QTest::newRow("cuatro cifras") << "9200"
+                                       << "9.200";
+        QTest::newRow("ya agrupado") << "46.287,5"
+                                     << "46.287,5";
+        QTest::newRow("código con cero") << "01234"
+                                         << "01234";
+        QTest::newRow("sección de cable") << "2x2,5+T"
+                                          << "2x2,5+T";
+        QTest::newRow("punto decimal") << "1234.5"
+                                       << "1234.5";
+        QTest::newRow("vacío") << ""
+                               << "";
+        QTest::newRow("blanco") << " "
+                                << " ";
+    }
+    void conMiles()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, impreso);
+        QCOMPARE(Numeros::conMiles(texto), impreso);
+    }
+
     void cifraOComa()
     {
         for (QChar c : QStringLiteral("0123456789,"))

@@ -161,6 +161,64 @@ private slots:
         QCOMPARE(valorSql("select Recuadro from Memoria where idInstalacion=12").toInt(), 0);
     }
 
+    // "&Salir" and Escape ask to save only what is not saved: nothing right
+    // after opening or saving; the question once a shape or the title block
+    // changed. Steps: 'f' a shape, 'g' save, 'm' title block, 'z' undo.
+    void salirPreguntaSoloConCambios_data()
+    {
+        QTest::addColumn<QString>("pasos");
+        QTest::addColumn<bool>("pregunta");
+        QTest::newRow("recién abierto") << "" << false;
+        QTest::newRow("tras guardar") << "fg" << false;
+        QTest::newRow("figura sin guardar") << "f" << true;
+        QTest::newRow("marco tras guardar") << "fgm" << true;
+        QTest::newRow("deshecho hasta lo guardado") << "fgfz" << false;
+    }
+    void salirPreguntaSoloConCambios()
+    {
+        QFETCH(QString, pasos);
+        QFETCH(bool, pregunta);
+        for (const bool conEscape : {false, true}) {
+            Entorno e;
+            valorSql("INSERT INTO Instalaciones (idInstalacion, Emplazamiento) VALUES (12, 'C/ MAYOR')");
+            valorSql("INSERT INTO Memoria (idInstalacion) VALUES (12)");
+            frmesquema d(12);
+            d.show();
+            d.accion("mnuAjustarRejilla")->trigger();
+            double x = 40;
+            for (const QChar p : pasos) {
+                if (p == 'f') {
+                    d.accion("Toolbar1_1")->trigger();
+                    clic(&d, {x, 50});
+                    x += 40;
+                } else if (p == 'g') {
+                    QVERIFY(d.Guardar());
+                } else if (p == 'm') {
+                    d.accion("Toolbar2_13")->trigger();
+                } else if (p == 'z') {
+                    QTest::keyClick(&d, Qt::Key_Z, Qt::ControlModifier);
+                }
+            }
+            e.avisos.respuestas << Respuesta::No;
+            if (conEscape) {
+                // The first Escape drops the tool under way; the window stays.
+                if (!d.enReposo()) {
+                    QTest::keyClick(&d, Qt::Key_Escape);
+                    QVERIFY(d.isVisible());
+                    QVERIFY(d.enReposo());
+                }
+                QTest::keyClick(&d, Qt::Key_Escape);
+            } else {
+                d.accion("mnuSalir")->trigger();
+            }
+            QVERIFY2(!d.isVisible(), conEscape ? "Escape" : "Salir");
+            const bool preguntado =
+                std::any_of(e.avisos.vistos.cbegin(), e.avisos.vistos.cend(),
+                            [](const auto& a) { return a.titulo == QStringLiteral("Salir"); });
+            QVERIFY2(preguntado == pregunta, conEscape ? "Escape" : "Salir");
+        }
+    }
+
     void zoomRejillaYPlantillas()
     {
         Entorno e;

@@ -19,12 +19,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QPainter>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 
 using namespace Esquema;
@@ -36,9 +38,27 @@ namespace {
 const char* const kLectorDxf = R"PY(
 import json, math, sys
 import ezdxf
+
+# A TEXT's content as a CAD program shows it: \U+XXXX is the character,
+# "%%%" one percent sign, "%%c", "%%d", "%%p" the diameter, degree and
+# plus-minus signs.
+def texto_dxf(s):
+    s = ezdxf.decode_dxf_unicode(s)
+    out, i = "", 0
+    while i < len(s):
+        if s.startswith("%%", i) and i + 2 < len(s):
+            c = s[i + 2].lower()
+            if c == "%" or c in "cdp":
+                out += {"%": "%", "c": "\u00d8", "d": "\u00b0", "p": "\u00b1"}[c]
+                i += 3
+                continue
+        out += s[i]
+        i += 1
+    return out
+
 doc = ezdxf.readfile(sys.argv[1])
 auditor = doc.audit()
-out = {"errores": len(auditor.errors), "unidades": doc.header.get("$INSUNITS", 0),
+out = {"errores": len(auditor.errors), "arreglos": [f.message for f in auditor.fixes], "unidades": doc.header.get("$INSUNITS", 0),
        "capas": sorted(l.dxf.name for l in doc.layers), "entidades": []}
 for e in doc.modelspace():
     t = e.dxftype()
@@ -59,7 +79,7 @@ for e in doc.modelspace():
     elif t == "TEXT":
         al = e.get_align_enum()
         d["p"] = [list(e.dxf.align_point)[:2] if e.dxf.hasattr("align_point") else list(e.dxf.insert)[:2]]
-        d["texto"] = e.plain_text()
+        d["texto"] = texto_dxf(e.dxf.text)
         d["altura"] = e.dxf.height
         d["giro"] = e.dxf.rotation
         d["h"] = e.dxf.halign
@@ -236,6 +256,9 @@ private slots:
         const QJsonObject dxf = leerConEzdxf(ruta);
         QVERIFY(!dxf.isEmpty());
         QCOMPARE(dxf["errores"].toInt(), 0);
+        // Nothing a CAD program would have to repair.
+        QVERIFY2(dxf["arreglos"].toArray().isEmpty(),
+                 qPrintable(QJsonDocument(dxf["arreglos"].toArray()).toJson(QJsonDocument::Compact)));
         QCOMPARE(dxf["unidades"].toInt(), 4); // millimetres
         for (const char* c : {"SIMBOLOS", "CABLEADO", "TEXTOS", "RECUADRO"})
             QVERIFY2(dxf["capas"].toArray().contains(QString::fromLatin1(c)), c);
@@ -333,6 +356,92 @@ private slots:
         QVERIFY(textos > 10);
         QVERIFY(discontinuas >= 4);
         QVERIFY(rellenos >= 4);
+    }
+
+    // Texts come back as typed: a percent sign, "%%c" (not a diameter sign),
+    // "\P" (not a paragraph), a backslash, and a line break as two lines.
+    void dxfTextosComoSeEscriben_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("lineas");
+        QTest::newRow("por ciento") << "Cobre 100%" << QStringList{"Cobre 100%"};
+        QTest::newRow("%%c") << "Tubo %%c 20" << QStringList{"Tubo %%c 20"};
+        QTest::newRow("tres %") << "a%%%b" << QStringList{"a%%%b"};
+        QTest::newRow("\\P") << "Línea\\Pdos" << QStringList{"Línea\\Pdos"};
+        QTest::newRow("\\U+") << "C:\\U+0041" << QStringList{"C:\\U+0041"};
+        QTest::newRow("dos líneas") << "CGP\nTipo 7" << QStringList{"CGP", "Tipo 7"};
+        QTest::newRow("Ø y €") << "Ø 16 € ñ" << QStringList{"Ø 16 € ñ"};
+    }
+    void dxfTextosComoSeEscriben()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, lineas);
+        QTemporaryDir dir;
+        Dibujo d;
+        const int f = d.AddFont(QStringLiteral("Arial, 4, N"));
+        d.AddLine(0, 0, 100, 50);
+        d.forma(Texto(d, 20, 20, f)).texto = texto;
+        const QString ruta = dir.filePath("t.dxf");
+        QString error;
+        QVERIFY2(exportarDibujo(d, ruta, &error), qPrintable(error));
+        const QJsonObject dxf = leerConEzdxf(ruta);
+        QVERIFY(dxf["arreglos"].toArray().isEmpty());
+        QStringList leidas;
+        double y = std::numeric_limits<double>::infinity();
+        for (const QJsonValue v : dxf["entidades"].toArray()) {
+            const QJsonObject e = v.toObject();
+            if (e["t"].toString() != QLatin1String("TEXT"))
+                continue;
+            leidas << e["texto"].toString();
+            // Each line below the one before.
+            const double yi = e["p"].toArray()[0].toArray()[1].toDouble();
+            QVERIFY(yi < y);
+            y = yi;
+        }
+        QCOMPARE(leidas, lineas);
+    }
+
+    // One very long name is cut where the sheet ends, with "...": the other
+    // texts keep the size they have without it.
+    void dxfTextoLargoNoEncogeLaHoja()
+    {
+        QTemporaryDir dir;
+        auto alturas = [&](const Dibujo& d, QString* largo) {
+            const QString ruta = dir.filePath("l.dxf");
+            QString error;
+            if (!exportarDibujo(d, ruta, &error))
+                qWarning("%s", qPrintable(error));
+            QMap<QString, double> h;
+            for (const QJsonValue v : leerConEzdxf(ruta)["entidades"].toArray()) {
+                const QJsonObject e = v.toObject();
+                if (e["t"].toString() != QLatin1String("TEXT"))
+                    continue;
+                const QString t = e["texto"].toString();
+                if (t.startsWith(QLatin1String("NOMBRE")) && largo) {
+                    *largo = t;
+                    // Inside the sheet, the width of a character being 0,6 of
+                    // the font's height (the capitals are 0,729 of it).
+                    const double ancho = t.size() * 0.6 * e["altura"].toDouble() / 0.729;
+                    const double x = e["p"].toArray()[0].toArray()[0].toDouble();
+                    h.insert(QStringLiteral("fuera"), x <= 10 || x + ancho > 287 + 1e-6);
+                }
+                h.insert(t, e["altura"].toDouble());
+            }
+            return h;
+        };
+        const Dibujo base = muestra();
+        const QMap<QString, double> antes = alturas(base, nullptr);
+        Dibujo d = muestra();
+        const int f = d.AddFont(QStringLiteral("Arial, 4, N"));
+        d.forma(Texto(d, 40, d.vista().center().y(), f)).texto =
+            QStringLiteral("NOMBRE ") + QString(300, 'X');
+        QString largo;
+        const QMap<QString, double> despues = alturas(d, &largo);
+        QVERIFY2(largo.endsWith(QLatin1String("...")) && largo.size() < 300, qPrintable(largo));
+        QVERIFY(!despues.value(QStringLiteral("fuera")));
+        for (const char* t : {"Centrado", "Texto girado", "Línea 100% cobre Ø"})
+            QVERIFY2(std::abs(antes.value(QString::fromUtf8(t)) - despues.value(QString::fromUtf8(t))) < 1e-9,
+                     t);
     }
 
     void svgYPdfConTextos()

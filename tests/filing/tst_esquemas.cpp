@@ -119,8 +119,7 @@ const char* nombreOrigen(Origen o)
 // A verdict expected from the checks: any, passes, or refused with a message.
 const QString kCualquiera = QStringLiteral("*");
 const QString kPasa = QString();
-const QString kFormatoNif =
-    QStringLiteral("- El NIF/CIF del Titular de la Instalación tiene un formato incorrecto.");
+const QString kFormatoNif = QStringLiteral("(\"1234567Z8\") tiene un formato incorrecto");
 
 QString guardar(const QString& carpeta, const QByteArray& xml)
 {

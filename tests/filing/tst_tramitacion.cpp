@@ -47,8 +47,14 @@ QString guardarTemporal(const QString& carpeta, const QByteArray& xml)
     return f;
 }
 
-const QString kFormato =
-    QStringLiteral("- El NIF/CIF del Titular de la Instalación tiene un formato incorrecto.");
+// The holder's NIF/CIF lines name the value, once each.
+QString formato(const QString& nif)
+{
+    return QStringLiteral(
+               "- El NIF/CIF del Titular de la Instalación (\"%1\") tiene un formato incorrecto: un "
+               "NIF son 8 cifras y una letra; un CIF, una letra, 7 cifras y un carácter de control.")
+        .arg(nif);
+}
 
 } // namespace
 
@@ -110,20 +116,22 @@ private slots:
                                   << S + "- Debe incluir el NIF/CIF del Titular de la Instalación.";
         QTest::newRow("NIF 12345678Z")
             << QVariantMap{{"Nif", "12345678Z"}} << n << QString() << true << QString();
-        QTest::newRow("NIF 1234567Z8 dos veces")
-            << QVariantMap{{"Nif", "1234567Z8"}} << n << QString() << false << S + kFormato + S + kFormato;
+        QTest::newRow("NIF 1234567Z8 una vez")
+            << QVariantMap{{"Nif", "1234567Z8"}} << n << QString() << false << S + formato("1234567Z8");
+        QTest::newRow("NIF 1245OBRIE una vez")
+            << QVariantMap{{"Nif", "1245OBRIE"}} << n << QString() << false << S + formato("1245OBRIE");
         QTest::newRow("CIF B1234567X")
             << QVariantMap{{"Nif", "B1234567X"}} << n << QString() << true << QString();
         QTest::newRow("CIF BX2345678 una vez")
-            << QVariantMap{{"Nif", "BX2345678"}} << n << QString() << false << S + kFormato;
+            << QVariantMap{{"Nif", "BX2345678"}} << n << QString() << false << S + formato("BX2345678");
         QTest::newRow("CIF: posiciones 8 y 9 sin mirar")
             << QVariantMap{{"Nif", "B123456XY"}} << n << QString() << true << QString();
         QTest::newRow("NIF de 5")
             << QVariantMap{{"Nif", "12A45"}} << n << QString() << false
-            << S + "- El NIF/CIF del Titular de la Instalación tiene menos de 9 caracteres." + S + kFormato +
-                   S + kFormato;
+            << S + "- El NIF/CIF del Titular de la Instalación (\"12A45\") tiene menos de 9 caracteres." + S +
+                   formato("12A45");
         QTest::newRow("minúscula no es letra")
-            << QVariantMap{{"Nif", "12345678z"}} << n << QString() << false << S + kFormato;
+            << QVariantMap{{"Nif", "12345678z"}} << n << QString() << false << S + formato("12345678z");
         QTest::newRow("motivo AR") << n << QVariantMap{{"MemoPor", "AR (AMPLIACIÓN-REFORMA)"}} << QString()
                                    << false
                                    << S + "- Solo se pueden hacer tramitaciones telemáticas de instalaciones "
@@ -622,13 +630,15 @@ private slots:
         const QString app = QCoreApplication::applicationName();
         QTest::newRow("correcta") << true << "http://127.0.0.1:1/o35/o35RespTramitadoraServlet"
                                   << QStringList{app} << true;
-        QTest::newRow("sin conexión")
-            << false << "http://x" << QStringList{app, "Sin Conexión Internet"} << false;
-        QTest::newRow("sin dirección") << true << "" << QStringList{app, "Error grave"} << false;
+        // Without a connection the page is written, not opened, and one
+        // message says both: nothing promised that does not happen.
+        QTest::newRow("sin conexión") << false << "http://x" << QStringList{"Sin Conexión Internet"} << true;
+        QTest::newRow("sin dirección") << true << "" << QStringList{"Error grave"} << false;
+        QTest::newRow("sin conexión ni dirección") << false << "" << QStringList{"Error grave"} << false;
         // Only web addresses become the form's action: no script runs on "Enviar".
         QTest::newRow("javascript:") << true << "javascript:alert(document.cookie)"
-                                     << QStringList{app, "Error grave"} << false;
-        QTest::newRow("file:") << true << "file:///etc/passwd" << QStringList{app, "Error grave"} << false;
+                                     << QStringList{"Error grave"} << false;
+        QTest::newRow("file:") << true << "file:///etc/passwd" << QStringList{"Error grave"} << false;
     }
     void orden()
     {
@@ -653,8 +663,11 @@ private slots:
             QVERIFY(QFile::exists(archivoTramitacion(id)));
             QCOMPARE(QFile::exists(html), pagina);
             QCOMPARE(r, pagina ? html : QString());
+            if (pagina && !conectado)
+                QCOMPARE(e->avisos.vistos[0].texto,
+                         textoSinConexionTramitacion(archivoTramitacion(id), html));
         }
-        QCOMPARE(abiertas.size(), pagina ? 2 : 0);
+        QCOMPARE(abiertas.size(), pagina && conectado ? 2 : 0);
         AbrirPaginaWeb = nullptr;
     }
 

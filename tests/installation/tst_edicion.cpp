@@ -5,6 +5,7 @@
 
 #include "AyudaFormulario.h"
 #include "Entorno.h"
+#include "core/Ayuda.h"
 #include "core/Module1.h"
 #include "core/OrdenEspanol.h"
 #include "core/mdiBT.h"
@@ -566,6 +567,102 @@ private slots:
         QVERIFY(e.avisos.vistos.isEmpty());
     }
 
+    // A holder's NIF/CIF the filing checks would refuse is saved as typed,
+    // with one warning that names it; the same value is not warned again.
+    void nifQueNoPasaraLaTramitacion()
+    {
+        Entorno e;
+        frmInstalaciones f;
+        f.activarCascadas();
+        rellenarValido(f);
+        escribir(f.txtDatos[6], "1245OBRIE");
+        QVERIFY(f.Aceptar());
+        QCOMPARE(valorSql("select Nif from Instalaciones").toString(), QStringLiteral("1245OBRIE"));
+        QStringList avisosNif;
+        for (const auto& a : std::as_const(e.avisos.vistos))
+            if (a.titulo == QStringLiteral("NIF/CIF del titular"))
+                avisosNif << a.texto;
+        QCOMPARE(avisosNif.size(), 1);
+        QVERIFY2(avisosNif[0].contains(QStringLiteral("(\"1245OBRIE\") tiene un formato incorrecto")),
+                 qPrintable(avisosNif[0]));
+        QCOMPARE(avisosNif[0].count(QStringLiteral("formato incorrecto")), 1);
+        e.avisos.limpiar();
+        escribir(f.txtDatos[2], "Goñi");
+        QVERIFY(f.Aceptar());
+        QVERIFY(e.avisos.vistos.isEmpty());
+        // A good CIF: nothing to say.
+        escribir(f.txtDatos[6], "B1234567X");
+        QVERIFY(f.Aceptar());
+        QVERIFY(e.avisos.vistos.isEmpty());
+    }
+
+    // A change of tab that saves a power above the type's threshold moves
+    // the installation to the project way: said with the threshold, and
+    // undone on request (the power as it was, the memory tabs back).
+    void pasoAProyectoSeExplicaYSeDeshace_data()
+    {
+        QTest::addColumn<bool>("deshacer");
+        QTest::newRow("deshacer") << true;
+        QTest::newRow("seguir con proyecto") << false;
+    }
+    void pasoAProyectoSeExplicaYSeDeshace()
+    {
+        QFETCH(bool, deshacer);
+        Entorno e;
+        int id = 0;
+        QString error;
+        QVERIFY2(Ayuda::instalarDemo(Module1::ConexionBD(), &id, &error), qPrintable(error));
+        frmInstalaciones f;
+        f.Cargar(id);
+        Module1::IdInstalacionActual = id;
+        VerDocsV3(id, false, true);
+        QVERIFY(Module1::RequiereMemoria);
+        QVERIFY(f.SSTab1->isTabVisible(2));
+        e.avisos.limpiar();
+        f.txtDatos[25]->clear();
+        escribir(f.txtDatos[25], "1000000");
+        // The save's other warnings (the memory's checks) are only read.
+        struct Respuestas : AvisosGrabados {
+            Respuesta alPasar = Respuesta::No;
+            Respuesta mensaje(const QString& texto, const QString& titulo, Icono icono, Botones botones,
+                              std::optional<Respuesta> porDefecto) override
+            {
+                AvisosGrabados::mensaje(texto, titulo, icono, botones, porDefecto);
+                return titulo == QStringLiteral("Documentación preceptiva") ? alPasar : Respuesta::Aceptar;
+            }
+        } respuestas;
+        respuestas.alPasar = deshacer ? Respuesta::Si : Respuesta::No;
+        establecerAvisos(&respuestas);
+        f.SSTab1->setCurrentIndex(1);
+        establecerAvisos(&e.avisos);
+        e.avisos.vistos = respuestas.vistos;
+        QStringList dichos;
+        for (const auto& a : std::as_const(e.avisos.vistos))
+            if (a.titulo == QStringLiteral("Documentación preceptiva")) {
+                dichos << a.texto;
+                QCOMPARE(a.botones, Botones::SiNo);
+                QCOMPARE(a.porDefecto, Respuesta::No);
+            }
+        QCOMPARE(dichos.size(), 1);
+        QVERIFY2(
+            dichos[0].startsWith(QStringLiteral("La potencia prevista de 1.000.000 W supera los 100 kW "
+                                                "hasta los que una instalación de tipo E 1 se presenta con "
+                                                "Memoria Técnica de Diseño: ahora necesita Proyecto.")),
+            qPrintable(dichos[0]));
+        QVERIFY(dichos[0].endsWith(QStringLiteral("volver a la potencia anterior (83.000 W)?")));
+        const QString guardada =
+            valorSql("select SumNormal from Instalaciones where idInstalacion=?", {id}).toString();
+        QCOMPARE(guardada, deshacer ? QStringLiteral("83000") : QStringLiteral("1000000"));
+        QCOMPARE(f.txtDatos[25]->text(), guardada);
+        QCOMPARE(Module1::RequiereMemoria, deshacer);
+        QCOMPARE(f.SSTab1->isTabVisible(2), deshacer);
+        if (deshacer) {
+            QVERIFY(f.chkMemoria->isChecked());
+            QCOMPARE(valorSql("select Proyecto from Instalaciones where idInstalacion=?", {id}).toInt(), 0);
+        }
+        QVERIFY(!Module1::DatosModificados);
+    }
+
     // Every list of names a person reads is in Spanish alphabetical order.
     void ordenAlfabetico_data()
     {
@@ -733,7 +830,7 @@ private slots:
         const int id = Module1::IdInstalacionActual;
         QVERIFY(id > 0);
         QVERIFY(principal.menu("mnuacciones")->isEnabled());
-        QVERIFY(principal.windowTitle().startsWith(Module1::tituloVersion() + " - Calle Uno"));
+        QVERIFY(principal.windowTitle().startsWith(Module1::tituloVersion() + " - CALLE UNO"));
         // 5750 W of an "A 1" installation: a memory, so the tabs show.
         for (int i = 2; i <= 5; ++i)
             QVERIFY(f->SSTab1->isTabVisible(i));

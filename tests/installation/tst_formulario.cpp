@@ -4,6 +4,7 @@
 #include "AyudaFormulario.h"
 #include "Entorno.h"
 #include "FalloBD.h"
+#include "core/Lista.h"
 #include "core/Module1.h"
 #include "data/Bloqueo.h"
 #include "data/Conectar.h"
@@ -257,7 +258,20 @@ private slots:
         QCOMPARE(f->lblIdInstal->text(), QString::number(id));
         QVERIFY(!Module1::DatosModificados);
         QCOMPARE(EstadoPrincipal::instancia().titulo(),
-                 Module1::tituloVersion() + QStringLiteral(" - Gran Vía de López de Haro 45 B 2 3º Izq"));
+                 Module1::tituloVersion() + QStringLiteral(" - GRAN VÍA DE LÓPEZ DE HARO 45 B 2 3º IZQ"));
+        // Chosen again from the list, the caption keeps that one form.
+        {
+            bool leida = false;
+            const QVector<FilaLista> filas = Listado::CargarFilas(Module1::ConexionBD(), &leida);
+            QVERIFY(leida);
+            const auto fila =
+                std::find_if(filas.cbegin(), filas.cend(), [id](const FilaLista& l) { return l.id == id; });
+            QVERIFY(fila != filas.cend());
+            EstadoPrincipal::instancia().setTitulo(QString());
+            QVERIFY(Listado::Seleccionar(*fila));
+            QCOMPARE(EstadoPrincipal::instancia().titulo(),
+                     Module1::tituloVersion() + QStringLiteral(" - GRAN VÍA DE LÓPEZ DE HARO 45 B 2 3º IZQ"));
+        }
         QVERIFY(EstadoPrincipal::instancia().habilitado("mnuacciones"));
         QVERIFY(EstadoPrincipal::instancia().habilitado("mnuImprimir"));
         QVERIFY(EstadoPrincipal::instancia().habilitado("mnudoc"));

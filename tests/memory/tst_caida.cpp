@@ -229,6 +229,11 @@ private slots:
             QTest::addRow("sección con coseno %s", c)
                 << datos(S, true, "10000", "400", "50", c, "6", "1") << cos;
         }
+        const QString tension = CalculadoraCaida::mensajeTension();
+        for (const char* u : {"400230", "1000,5", "15000"}) {
+            QTest::addRow("caída a %s V", u) << datos(C, true, "10000", u, "50", "1", "6", "") << tension;
+            QTest::addRow("sección a %s V", u) << datos(S, true, "10000", u, "50", "1", "6", "1") << tension;
+        }
         QTest::newRow("potencia enorme")
             << datos(C, true, "1" + QString(12, '0'), "400", "50", "1", "6", "") << noValido;
         QTest::newRow("longitud enorme")
@@ -581,6 +586,82 @@ private slots:
         }
         QVERIFY(w.lblResultado->text().isEmpty());
         QVERIFY(!w.tabla());
+    }
+
+    // Keys: '*' select all, '<' backspace, '^' home, '>' shift+right (selects
+    // one character); digits and the comma are typed as they are.
+    void tecleoSobreSeleccion_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("despues");
+        QTest::newRow("seleccionar todo y borrar") << "400"
+                                                   << "*<"
+                                                   << "";
+        QTest::newRow("escribir sobre todo") << "400"
+                                             << "*230"
+                                             << "230";
+        QTest::newRow("escribir sobre una parte") << "400"
+                                                  << "^>2"
+                                                  << "200";
+        QTest::newRow("sin selección va al final") << "5"
+                                                   << "^1"
+                                                   << "51";
+        QTest::newRow("borrar sin selección") << "400"
+                                              << "<"
+                                              << "40";
+        QTest::newRow("letras sobre selección se descartan") << "400"
+                                                             << "*x"
+                                                             << "400";
+    }
+    void tecleoSobreSeleccion()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, teclas);
+        QFETCH(QString, despues);
+        Entorno e;
+        frmCaida w;
+        w.show();
+        for (QLineEdit* c : {w.txtPotencia, w.txtTension, w.txtLongitud, w.txtCoseno, w.txtCaida}) {
+            escribir(c, antes);
+            for (QChar t : teclas) {
+                if (t == '*')
+                    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+                else if (t == '<')
+                    QTest::keyClick(c, Qt::Key_Backspace);
+                else if (t == '^')
+                    QTest::keyClick(c, Qt::Key_Home);
+                else if (t == '>')
+                    QTest::keyClick(c, Qt::Key_Right, Qt::ShiftModifier);
+                else
+                    QTest::keyClick(c, t.toLatin1());
+            }
+            QVERIFY2(c->text() == despues, qPrintable(c->objectName() + ": " + c->text()));
+        }
+    }
+
+    // 230 typed over a selected 400 computes at 230 V; typed after it, the
+    // 400230 V are refused with the reason, never shown as 0,00 %.
+    void tensionSobreSeleccionYFueraDeRango()
+    {
+        Entorno e;
+        frmCaida w;
+        w.show();
+        w.optCaida->click();
+        w.cmbSeccion->setCurrentText("6");
+        rellenar(w, "10000", "400", "50", "1");
+        QTest::keyClick(w.txtTension, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.txtTension, "230");
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+        QCOMPARE(w.lblResultado->text(), QStringLiteral("2,81"));
+        w.txtTension->deselect();
+        QTest::keyClicks(w.txtTension, "230");
+        QCOMPARE(w.txtTension->text(), QStringLiteral("230230"));
+        QTest::mouseClick(w.cmdCalcular, Qt::LeftButton);
+        QCOMPARE(e.avisos.vistos.size(), 1);
+        QCOMPARE(e.avisos.vistos[0].texto, CalculadoraCaida::mensajeTension());
+        QCOMPARE(e.avisos.vistos[0].titulo, QStringLiteral("Datos no válidos"));
+        QVERIFY(w.lblResultado->text().isEmpty());
     }
 
     void valoresDeTablaSeVacianAlCambiarLosDatos()

@@ -108,6 +108,12 @@ private slots:
     void comprobacionesAlAceptar();
     void cambioDeBloqueAcepta();
     void guardarYCargarTodo();
+    void materialDeLaAcometida_data();
+    void materialDeLaAcometida();
+    void previsionReabreConSusDatos_data();
+    void previsionReabreConSusDatos();
+    void proteccionesSeCierra_data();
+    void proteccionesSeCierra();
     void esquema();
 
 private:
@@ -790,7 +796,7 @@ void TstPantallas::guardarYCargarTodo()
     QCOMPARE(m.descriptiva()->toPlainText(), QStringLiteral("Reforma de l'edificio"));
     QCOMPARE(m.listaFases(1)->currentIndex(), 1);
     QCOMPARE(m.listaFases(2)->currentIndex(), 0);
-    QCOMPARE(m.listaMaterial()->currentText(), QStringLiteral("Al"));
+    QCOMPARE(m.listaMaterial()->currentText(), QStringLiteral("AL"));
     QCOMPARE(m.listaSeccion(1)->currentIndex(), 3);
     QCOMPARE(m.listaSeccion(2)->currentIndex(), 7);
     QVERIFY(m.rejillaCargas()->celdas() == celdas);
@@ -814,7 +820,8 @@ void TstPantallas::guardarYCargarTodo()
     // A new installation: everything back to its start.
     m.alNueva();
     QVERIFY(m.txtMem(26).isEmpty());
-    QCOMPARE(m.listaMaterial()->currentText(), QStringLiteral("Cu"));
+    QCOMPARE(m.listaMaterial()->currentText(), QStringLiteral("CU"));
+    QCOMPARE(m.listaMemoria(Lista::MaterialAcometida)->currentText(), QStringLiteral("CU"));
     QCOMPARE(m.rejilla(4)->filas(), CuadroCircuitos::filasIniciales(4));
     QCOMPARE(m.fechaMemoria()->date(), QDate::currentDate());
     QVERIFY(m.realizadaPorInstalador()->isChecked());
@@ -836,7 +843,8 @@ void TstPantallas::esquema()
     p.pestana(3);
     QVERIFY(p.m->botonCrear()->isEnabled());
     QVERIFY(!p.m->botonEditar()->isEnabled());
-    // "&Crear" opens the designer; leaving it without saving stores nothing.
+    // "&Crear" opens the designer; leaving it with nothing drawn asks
+    // nothing and stores nothing.
     a.respuestas = {Respuesta::No};
     // The designer's modal loop may start after the first timer: look again
     // until it shows, so the test never blocks.
@@ -855,8 +863,7 @@ void TstPantallas::esquema()
     };
     salir(250);
     p.m->botonCrear()->click();
-    QCOMPARE(a.vistos.size(), 1);
-    QCOMPARE(a.vistos[0].titulo, QStringLiteral("Salir"));
+    QVERIFY(a.vistos.isEmpty());
     QVERIFY(p.m->botonCrear()->isEnabled());
     p.m->cargar(9);
     QVERIFY(!p.m->botonCrear()->isEnabled());
@@ -886,6 +893,141 @@ void TstPantallas::esquema()
     QVERIFY(p.m->botonCrear()->isEnabled());
     QVERIFY(!p.m->botonEditar()->isEnabled());
     QVERIFY(p.m->esquema()->pixmap().isNull());
+}
+
+// The service connection's material is one value: chosen on either tab it
+// shows the same on both, is stored so, and a stored pair that disagrees
+// reopens on the one of "Memoria Técnica I".
+void TstPantallas::materialDeLaAcometida_data()
+{
+    QTest::addColumn<bool>("enIII"); // chosen on "Memoria Técnica III"
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<int>("mate");
+    for (const bool enIII : {false, true}) {
+        const char* tab = enIII ? "III" : "I";
+        QTest::addRow("AL en %s", tab) << enIII << "AL" << 2;
+        QTest::addRow("CU en %s", tab) << enIII << "CU" << 1;
+        QTest::addRow("blanco en %s", tab) << enIII << " " << 0;
+    }
+}
+
+void TstPantallas::materialDeLaAcometida()
+{
+    QFETCH(bool, enIII);
+    QFETCH(QString, material);
+    QFETCH(int, mate);
+    Conexion& c = Module1::ConexionBD();
+    {
+        Pantallas p;
+        p.m->alNueva();
+        QComboBox* uno = p.m->listaMemoria(Lista::MaterialAcometida);
+        QComboBox* tres = p.m->listaMaterial();
+        // Start from the other value, then choose on one tab.
+        (enIII ? uno : tres)->setCurrentIndex(material == QLatin1String("AL") ? 0 : 1);
+        QComboBox* elegida = enIII ? tres : uno;
+        elegida->setCurrentIndex(elegida->findText(material));
+        QCOMPARE(uno->currentText(), material);
+        QCOMPARE(tres->currentText(), material);
+        QCOMPARE(p.m->txtMem(7), material);
+        Transaccion t(c);
+        QString err;
+        QVERIFY2(p.m->guardar(c, 31, &err), qPrintable(err));
+        QVERIFY(t.confirmar());
+    }
+    QCOMPARE(valorSql(QStringLiteral("select Material from Memoria where idInstalacion=31")).toString(),
+             material);
+    QCOMPARE(valorSql(QStringLiteral("select Mate from Memoria where idInstalacion=31")).toInt(), mate);
+    // Stored by an earlier version with the two apart: tab I decides.
+    valorSql(QStringLiteral("update Memoria set Mate=? where idInstalacion=31"), {mate == 2 ? 1 : 2});
+    Pantallas p;
+    p.m->cargar(31);
+    QCOMPARE(p.m->listaMemoria(Lista::MaterialAcometida)->currentText(), material);
+    QCOMPARE(p.m->listaMaterial()->currentText(), material);
+}
+
+// "PREVISIÓN DE CARGAS" reopens on the option that holds the stored data,
+// whichever was shown when it was saved.
+void TstPantallas::previsionReabreConSusDatos_data()
+{
+    QTest::addColumn<int>("caja"); // 0: a power in the loads list; -1: nothing
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<int>("opcion");
+    QTest::newRow("viviendas") << 26 << "8" << 1;
+    QTest::newRow("locales del edificio") << 37 << "120" << 1;
+    QTest::newRow("oficinas") << 41 << "3" << 2;
+    QTest::newRow("establecimientos") << 45 << "250,5" << 2;
+    QTest::newRow("un cero no es dato") << 41 << "0" << 0;
+    QTest::newRow("lista de cargas") << 0 << "1500" << 0;
+    QTest::newRow("nada") << -1 << "" << 0;
+}
+
+void TstPantallas::previsionReabreConSusDatos()
+{
+    QFETCH(int, caja);
+    QFETCH(QString, valor);
+    QFETCH(int, opcion);
+    Conexion& c = Module1::ConexionBD();
+    {
+        Pantallas p;
+        p.m->alNueva();
+        if (caja > 0) {
+            p.m->setTxtMem(caja, valor);
+        } else if (caja == 0) {
+            Memoria::Celdas celdas;
+            celdas[0] = QStringLiteral("PUNTOS DE LUZ");
+            celdas[1] = valor;
+            p.m->rejillaCargas()->setCeldas(celdas);
+        }
+        // Shown on another option when saved.
+        p.m->opcionCargas(opcion == 0 ? 1 : 0)->click();
+        Transaccion t(c);
+        QString err;
+        QVERIFY2(p.m->guardar(c, 31, &err), qPrintable(err));
+        QVERIFY(t.confirmar());
+    }
+    Pantallas p;
+    p.m->cargar(31);
+    p.pestana(1);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(p.m->opcionCargas(i)->isChecked(), i == opcion);
+    QWidget* marco =
+        opcion == 0 ? static_cast<QWidget*>(p.m->rejillaCargas()) : p.m->caja(opcion == 1 ? 26 : 41);
+    QVERIFY(marco->isVisible());
+    QVERIFY(!p.m->modificado());
+}
+
+// "Protecciones" closes with its own button and with Escape (from any of
+// its boxes), and opens again on the same values.
+void TstPantallas::proteccionesSeCierra_data()
+{
+    QTest::addColumn<bool>("conEscape");
+    QTest::newRow("Cerrar") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TstPantallas::proteccionesSeCierra()
+{
+    QFETCH(bool, conEscape);
+    Pantallas p;
+    p.m->alNueva();
+    PantallaProtecciones* pp = p.m->abrirProtecciones();
+    QWidget* ventana = pp->window();
+    QVERIFY(ventana != &p.ventana);
+    QVERIFY(QTest::qWaitForWindowExposed(ventana));
+    QApplication::setActiveWindow(ventana);
+    QVERIFY(QTest::qWaitForWindowActive(ventana));
+    auto* cerrar = ventana->findChild<QPushButton*>(QStringLiteral("cmdCerrar"));
+    QVERIFY(cerrar);
+    QCOMPARE(cerrar->text(), QStringLiteral("&Cerrar"));
+    pp->iccRed()->setFocus();
+    QTest::keyClicks(pp->iccRed(), "6");
+    if (conEscape)
+        QTest::keyClick(pp->iccRed(), Qt::Key_Escape);
+    else
+        cerrar->click();
+    QTRY_VERIFY(!ventana->isVisible());
+    QCOMPARE(p.m->protecciones().iccRed, QStringLiteral("6"));
+    QCOMPARE(p.m->abrirProtecciones()->iccRed()->text(), QStringLiteral("6"));
 }
 
 QTEST_MAIN(TstPantallas)

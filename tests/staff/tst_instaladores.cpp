@@ -67,6 +67,53 @@ class TestInstaladores : public QObject {
     Q_OBJECT
 
 private slots:
+    // The list and its entry panels open with every control inside their
+    // window, and the panels inside the screen.
+    void panelesDentroDeSuVentana_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::newRow("instaladores") << "mnuinst";
+        QTest::newRow("técnicos") << "mnuTecnicos";
+    }
+    void panelesDentroDeSuVentana()
+    {
+        QFETCH(QString, comando);
+        Entorno e;
+        nuevoInstalador(QStringLiteral("ARRIETA GOÑI, JOSU"));
+        nuevoTecnico(QStringLiteral("URIARTE ARANA, MIREN"));
+        mdiBT principal;
+        principal.resize(1000, 640);
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal));
+        principal.ejecutarComando(comando);
+        auto* lista = principal.ventana<frmInstaladores>(QStringLiteral("frmInstaladores"));
+        QVERIFY(lista);
+        auto dentro = [](QWidget* ventana) {
+            const QRect marco = ventana->rect();
+            for (QWidget* w : ventana->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(ventana) || w->isWindow())
+                    continue;
+                const QRect r(w->mapTo(ventana, QPoint(0, 0)), w->size());
+                if (!marco.contains(r))
+                    return QStringLiteral("%1 (%2) fuera de %3")
+                        .arg(w->objectName(), w->metaObject()->className(), ventana->objectName());
+            }
+            return QString();
+        };
+        QCOMPARE(dentro(lista->parentWidget()), QString());
+        for (QPushButton* b : {lista->cmdAnadir, lista->cmdModificar}) {
+            lista->lstEmpleados->setCurrentRow(0);
+            b->click();
+            QDialog* d = lista->dialogoAbierto();
+            QVERIFY(d);
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            QCOMPARE(dentro(d), QString());
+            QVERIFY(d->screen()->availableGeometry().contains(d->frameGeometry()));
+            d->close();
+            QTRY_VERIFY(!lista->dialogoAbierto());
+        }
+    }
+
     void listaMuestraSoloActivosEnOrden()
     {
         Entorno e;

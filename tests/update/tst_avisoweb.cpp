@@ -598,7 +598,7 @@ private slots:
         const QString tramitacion = d->txtDireccion[1]->text();
         const QStringList malas = {QStringLiteral("javascript:alert(1)"),
                                    QStringLiteral("file:///etc/passwd"), QStringLiteral("ftp://a.example/")};
-        for (int campo : {0, 1, 2}) {
+        for (int campo : {0, 1, 2, 5}) {
             for (const QString& mala : malas) {
                 const QString antes = d->txtDireccion[campo]->text();
                 d->txtDireccion[campo]->setText(mala);
@@ -618,12 +618,16 @@ private slots:
 
         d->txtDireccion[0]->setText(servidor.base());
         d->txtDireccion[1]->setText(QStringLiteral("http://127.0.0.1:9/o35/servlet"));
+        QVERIFY(d->txtDireccion[5]->text().isEmpty()); // none until the firm sets one
+        d->txtDireccion[5]->setText(QStringLiteral("https://proveedor.example/voltrix/"));
         e.avisos.limpiar();
         QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
         QVERIFY(e.avisos.vistos.isEmpty());
         QTRY_VERIFY(!principal.ventana(QStringLiteral("frmDirecciones")));
         QCOMPARE(valorSql(QStringLiteral("SELECT DireccionWeb FROM Empresa")).toString(),
                  QStringLiteral("http://127.0.0.1:9/o35/servlet"));
+        QCOMPARE(Ayuda::direccion(Ayuda::Direccion::ActualizacionPrograma),
+                 QUrl(QStringLiteral("https://proveedor.example/voltrix/")));
 
         principal.ejecutarComando(QStringLiteral("mnuActualizacion"));
         auto* f = principal.ventana<frmAviso>(QStringLiteral("frmAviso"));
