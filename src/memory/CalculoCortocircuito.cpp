@@ -602,32 +602,31 @@ void anadirFila(Protecciones& p, int bloque, int fila)
 
 bool guardar(Conexion& c, int id, const Protecciones& p, QString* error)
 {
-    if (!ejecutarSql(c, QStringLiteral("Delete from Protecciones where idInstalacion=?"), {id}, error))
-        return false;
+    // Every row of the table in one step, named by its columns.
+    const QStringList columnas = {QStringLiteral("idInstalacion"), QStringLiteral("Bloque"),
+                                  QStringLiteral("Circuito"),      QStringLiteral("Dispositivo"),
+                                  QStringLiteral("PoderCorte"),    QStringLiteral("Sensibilidad"),
+                                  QStringLiteral("IccRed")};
+    QVector<QVariantList> filas;
     auto fila = [&](int bloque, int circuito, const QString& d, const QString& pdc, const QString& s,
                     const QString& red) {
         auto valor = [](const QString& t) {
             return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed());
         };
-        return ejecutarSql(
-            c,
-            QStringLiteral("Insert into Protecciones (idInstalacion, Bloque, Circuito, Dispositivo, "
-                           "PoderCorte, Sensibilidad, IccRed) values (?, ?, ?, ?, ?, ?, ?)"),
-            {id, bloque, circuito, valor(d), valor(pdc), valor(s), valor(red)}, error);
+        filas.append({id, bloque, circuito, valor(d), valor(pdc), valor(s), valor(red)});
     };
-    if (!p.iccRed.trimmed().isEmpty() && !fila(0, 0, {}, {}, {}, p.iccRed))
-        return false;
+    if (!p.iccRed.trimmed().isEmpty())
+        fila(0, 0, {}, {}, {}, p.iccRed);
     for (int b = 1; b <= 4; ++b) {
         const int i = b - 1;
-        if ((!p.poderCorte[i].trimmed().isEmpty() || !p.sensibilidad[i].trimmed().isEmpty()) &&
-            !fila(b, 0, {}, p.poderCorte[i], p.sensibilidad[i], {}))
-            return false;
+        if (!p.poderCorte[i].trimmed().isEmpty() || !p.sensibilidad[i].trimmed().isEmpty())
+            fila(b, 0, {}, p.poderCorte[i], p.sensibilidad[i], {});
         for (int f = 1; f <= std::min<int>(p.dispositivos[i].size(), CuadroCircuitos::kMaxCircuitos); ++f)
-            if (!p.dispositivos[i][f - 1].trimmed().isEmpty() &&
-                !fila(b, f, p.dispositivos[i][f - 1], {}, {}, {}))
-                return false;
+            if (!p.dispositivos[i][f - 1].trimmed().isEmpty())
+                fila(b, f, p.dispositivos[i][f - 1], {}, {}, {});
     }
-    return true;
+    return reemplazarFilas(c, QStringLiteral("Protecciones"), QStringLiteral("idInstalacion"), id, columnas,
+                           filas, 110, error);
 }
 
 bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
@@ -658,11 +657,10 @@ bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
                 e->cajas[n] = *fila.cajas[n];
         e->mate = fila.mate;
     }
-    for (int b = 1; b <= 4; ++b)
-        if (!CuadroCircuitos::leerBloque(c, id, b, &e->bloques[b - 1], QStringLiteral("cortocircuito"))) {
-            *error = QStringLiteral("No se pudo leer el cuadro de circuitos.");
-            return false;
-        }
+    if (!CuadroCircuitos::leerBloques(c, id, &e->bloques, QStringLiteral("cortocircuito"))) {
+        *error = QStringLiteral("No se pudo leer el cuadro de circuitos.");
+        return false;
+    }
     e->locales24V = tension24V(descripcion, e->bloques);
     return leer(c, id, &e->protecciones, error);
 }
