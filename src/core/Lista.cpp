@@ -116,7 +116,7 @@ QVector<FilaLista> CargarFilas(Conexion& conexion, bool* ok)
                        "LocalidadInstalacion, TerritorioInstalacion, Fecha From Instalaciones "
                        "Order by Fecha Desc, idInstalacion"),
         {},
-        [&](const QSqlQuery& q) {
+        [&](const FilasSql& q) {
             FilaLista& f = filas.emplace_back();
             f.id = q.value(0).toInt();
             f.titular = q.value(1).toString();

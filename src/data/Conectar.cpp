@@ -4,7 +4,9 @@
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
@@ -13,6 +15,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <QUuid>
+#include <cmath>
+#include <cstring>
 #include <libpq-fe.h>
 
 namespace {
@@ -57,26 +61,261 @@ bool prepararYEjecutar(QSqlQuery& q, Motor motor, const QString& sql, const QVar
     return q.exec();
 }
 
-// Runs sql on the connection with the statement it keeps prepared when there
-// is one, else with a new one in *propia. Returns the statement that ran, or
-// nullptr with its error in *fallo.
-QSqlQuery* ejecutarEn(Conexion& c, const QString& sql, const QVariantList& params, QSqlQuery* propia,
-                      QSqlError* fallo)
+// Runs sql on the connection: on a server in one round trip, on SQLite with
+// the statement it keeps prepared when there is one, else with a new one in
+// *propia. The rows it gave back in *filas; false with the error in *fallo.
+bool ejecutarEn(Conexion& c, const QString& sql, const QVariantList& params, QSqlQuery* propia,
+                FilasSql* filas, QSqlError* fallo)
 {
+    // (A server connection busy with a statement of the driver's own goes
+    // on through the driver.)
+    if (auto* pg = static_cast<PGconn*>(c.manejadorPg());
+        pg && (PQpipelineStatus(pg) != PQ_PIPELINE_OFF || PQtransactionStatus(pg) != PQTRANS_ACTIVE))
+        return c.ejecutarPg(sql, params, filas, fallo);
     if (QSqlQuery* q = c.sentenciaPreparada(sql)) {
         for (int i = 0; i < params.size(); ++i)
             q->bindValue(i, params.at(i));
-        if (q->exec())
-            return q;
+        if (q->exec()) {
+            *filas = FilasSql(q);
+            return true;
+        }
         *fallo = q->lastError();
         q->finish();
-        return nullptr;
+        return false;
     }
     *propia = QSqlQuery(c.db());
-    if (prepararYEjecutar(*propia, c.motor(), sql, params))
-        return propia;
+    if (prepararYEjecutar(*propia, c.motor(), sql, params)) {
+        *filas = FilasSql(propia);
+        return true;
+    }
     *fallo = propia->lastError();
-    return nullptr;
+    return false;
+}
+
+// The "?" marks of a statement as the server numbers them ($1, $2...),
+// leaving literals, quoted names and comments alone.
+QByteArray marcasPg(const QString& texto)
+{
+    QString r;
+    r.reserve(texto.size() + 16);
+    int n = 0;
+    for (int i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = texto.indexOf(c, i + 1);
+            if (j < 0)
+                j = static_cast<int>(texto.size()) - 1;
+            r += texto.mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char('-') && texto.mid(i, 2) == QLatin1String("--")) {
+            int j = texto.indexOf(QLatin1Char('\n'), i);
+            if (j < 0)
+                j = static_cast<int>(texto.size()) - 1;
+            r += texto.mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char('?')) {
+            r += QLatin1Char('$') + QString::number(++n);
+        } else {
+            r += c;
+        }
+    }
+    return r.toUtf8();
+}
+
+// A value as the server reads it in text form (binary values apart).
+QByteArray textoPg(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? "1" : "0";
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (std::isnan(d))
+            return "NaN";
+        if (std::isinf(d))
+            return d > 0 ? "Infinity" : "-Infinity";
+        return QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+    }
+    case QMetaType::QDate:
+        return v.toDate().toString(Qt::ISODate).toUtf8();
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(Qt::ISODateWithMs).toUtf8();
+    case QMetaType::QTime:
+        return v.toTime().toString(Qt::ISODateWithMs).toUtf8();
+    default:
+        return v.toString().toUtf8();
+    }
+}
+
+quint16 u16(const char* p)
+{
+    return static_cast<quint16>((static_cast<uchar>(p[0]) << 8) | static_cast<uchar>(p[1]));
+}
+quint32 u32(const char* p)
+{
+    return (quint32(u16(p)) << 16) | u16(p + 2);
+}
+quint64 u64(const char* p)
+{
+    return (quint64(u32(p)) << 32) | u32(p + 4);
+}
+
+// The Qt type a server type is read as.
+QMetaType::Type tipoQt(Oid tipo)
+{
+    switch (tipo) {
+    case 16:
+        return QMetaType::Bool;
+    case 17:
+        return QMetaType::QByteArray;
+    case 20:
+        return QMetaType::LongLong;
+    case 21:
+    case 23:
+        return QMetaType::Int;
+    case 26:
+        return QMetaType::UInt;
+    case 700:
+    case 701:
+    case 1700:
+        return QMetaType::Double;
+    case 1082:
+        return QMetaType::QDate;
+    case 1083:
+        return QMetaType::QTime;
+    case 1114:
+    case 1184:
+        return QMetaType::QDateTime;
+    default:
+        return QMetaType::QString;
+    }
+}
+
+// One value of a result in binary form.
+QVariant valorPg(const PGresult* r, int fila, int col)
+{
+    const Oid tipo = PQftype(r, col);
+    const QMetaType::Type qt = tipoQt(tipo);
+    if (PQgetisnull(r, fila, col))
+        return QVariant(QMetaType(qt));
+    const char* p = PQgetvalue(r, fila, col);
+    const int n = PQgetlength(r, fila, col);
+    const QDate origen(2000, 1, 1);
+    switch (tipo) {
+    case 16:
+        return n >= 1 && p[0] != 0;
+    case 17:
+        return QByteArray(p, n);
+    case 20:
+        return static_cast<qlonglong>(u64(p));
+    case 21:
+        return static_cast<int>(static_cast<qint16>(u16(p)));
+    case 23:
+        return static_cast<int>(static_cast<qint32>(u32(p)));
+    case 26:
+        return static_cast<uint>(u32(p));
+    case 700: {
+        const quint32 b = u32(p);
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        return static_cast<double>(f);
+    }
+    case 701: {
+        const quint64 b = u64(p);
+        double d;
+        std::memcpy(&d, &b, sizeof d);
+        return d;
+    }
+    case 1700: {
+        // Digits in base 10000, the first one weighted 10000^weight.
+        const int digitos = u16(p);
+        const int peso = static_cast<qint16>(u16(p + 2));
+        const quint16 signo = u16(p + 4);
+        if (signo == 0xC000)
+            return std::nan("");
+        double d = 0;
+        for (int i = 0; i < digitos; ++i)
+            d += u16(p + 8 + 2 * i) * std::pow(10000.0, peso - i);
+        return signo == 0x4000 ? -d : d;
+    }
+    case 1082:
+        return origen.addDays(static_cast<qint32>(u32(p)));
+    case 1083:
+        return QTime(0, 0).addMSecs(static_cast<int>(static_cast<qint64>(u64(p)) / 1000));
+    case 1114:
+    case 1184:
+        return QDateTime(origen, QTime(0, 0), Qt::UTC).addMSecs(static_cast<qint64>(u64(p)) / 1000);
+    case 3802: // jsonb: a version byte, then the text
+        return QString::fromUtf8(p + 1, n - 1);
+    default:
+        return QString::fromUtf8(p, n);
+    }
+}
+
+QSqlError errorPg(const PGresult* r, const PGconn* pg)
+{
+    const char* estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    const QString texto = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(pg));
+    return QSqlError(QStringLiteral("QPSQL: no se pudo ejecutar la sentencia"), texto.trimmed(),
+                     estado ? QSqlError::StatementError : QSqlError::ConnectionError,
+                     QString::fromLatin1(estado ? estado : ""));
+}
+
+// Whether a value goes to the database as NULL: as the Qt drivers bind it,
+// a null text, byte array or date is NULL too.
+bool nuloSql(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString().isNull();
+    case QMetaType::QByteArray:
+        return v.toByteArray().isNull();
+    case QMetaType::QDate:
+        return v.toDate().isNull();
+    case QMetaType::QTime:
+        return v.toTime().isNull();
+    case QMetaType::QDateTime:
+        return v.toDateTime().isNull();
+    default:
+        return false;
+    }
+}
+
+// The values of a statement as libpq takes them.
+struct ValoresPg {
+    std::vector<QByteArray> datos;
+    std::vector<const char*> valores;
+    std::vector<int> largos, formatos;
+    explicit ValoresPg(const QVariantList& params)
+    {
+        const size_t n = static_cast<size_t>(params.size());
+        datos.resize(n);
+        valores.assign(n, nullptr);
+        largos.assign(n, 0);
+        formatos.assign(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const QVariant& v = params.at(static_cast<int>(i));
+            if (nuloSql(v))
+                continue;
+            // Bytes travel as they are, never as escaped text.
+            const bool binario = v.typeId() == QMetaType::QByteArray;
+            datos[i] = binario ? v.toByteArray() : textoPg(v);
+            valores[i] = datos[i].constData();
+            largos[i] = static_cast<int>(datos[i].size());
+            formatos[i] = binario ? 1 : 0;
+        }
+    }
+};
+
+// A statement on rows, which a connection prepares once and keeps.
+bool sentenciaDeFilas(const QString& sql)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(select|insert|update|delete|with)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).hasMatch();
 }
 
 // A value as the program reads it on either engine: dates as ISO text, as
@@ -221,6 +460,9 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
                                                        : QSqlDatabase::addDatabase(driver, m_nombre);
     m_destino = destino;
     m_elegido = true;
+    // A new connection knows none of the statements of the last one.
+    m_enviadas.clear();
+    olvidarSentencias();
     if (destino.motor == Motor::PostgreSQL) {
         if (!db.isValid()) {
             m_error = QStringLiteral("No se puede conectar con %1: %2")
@@ -238,14 +480,14 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
         if (!opciones.contains(QLatin1String("connect_timeout=")))
             opciones +=
                 (opciones.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("connect_timeout=10");
+        // The session's settings travel with the connection request.
+        opciones += QStringLiteral(";options='-c client_min_messages=warning'");
         db.setConnectOptions(opciones);
         if (!db.open()) {
             m_error = QStringLiteral("No se puede conectar con %1: %2")
                           .arg(DestinoBDs::describir(destino), Dialecto::errorConexion(db.lastError()));
             return false;
         }
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SET client_min_messages = warning"));
         return true;
     }
     const QString& archivo = destino.archivo;
@@ -316,13 +558,262 @@ QSqlQuery* Conexion::sentenciaPreparada(const QString& sql)
 void Conexion::olvidarSentencias()
 {
     m_sentencias.clear();
+    // The server keeps the statements until the connection ends; after a
+    // change of the tables they are prepared again under new names.
+    m_preparadasPg.clear();
+}
+
+bool Conexion::ejecutarPg(const QString& sql, const QVariantList& params, FilasSql* filas, QSqlError* fallo)
+{
+    auto* pg = static_cast<PGconn*>(manejadorPg());
+    if (!pg) {
+        *fallo = QSqlError(QString(), QStringLiteral("La conexión con el servidor no está abierta."),
+                           QSqlError::ConnectionError);
+        return false;
+    }
+    // A statement on rows met for the first time is prepared and run in
+    // the same round trip.
+    if (!m_enviadas.isEmpty() || (sentenciaDeFilas(sql) && !m_preparadasPg.contains(sql))) {
+        // Statements sent before it are answered in the same round trip.
+        Enviada e;
+        e.sql = sql;
+        e.guardar = true;
+        if (!enviarEnLote(sql, params, e)) {
+            QSqlError perdido;
+            recoger(nullptr, &perdido);
+            *fallo = errorPg(nullptr, pg);
+            return false;
+        }
+        return recoger(filas, fallo);
+    }
+    const ValoresPg v(params);
+    const int n = static_cast<int>(params.size());
+    PGresult* r = nullptr;
+    if (sentenciaDeFilas(sql)) {
+        // Prepared once per connection, then only its values travel.
+        auto it = m_preparadasPg.constFind(sql);
+        if (it == m_preparadasPg.constEnd()) {
+            const QByteArray nombreSentencia = "voltrix_" + QByteArray::number(++m_numeroPg);
+            PGresult* p = PQprepare(pg, nombreSentencia.constData(),
+                                    marcasPg(Dialecto::sql(Motor::PostgreSQL, sql)).constData(), n, nullptr);
+            if (!p || PQresultStatus(p) != PGRES_COMMAND_OK) {
+                *fallo = errorPg(p, pg);
+                PQclear(p);
+                return false;
+            }
+            PQclear(p);
+            it = m_preparadasPg.insert(sql, nombreSentencia);
+        }
+        r = PQexecPrepared(pg, it->constData(), n, v.valores.data(), v.largos.data(), v.formatos.data(), 1);
+    } else {
+        olvidarSentencias();
+        r = PQexecParams(pg, marcasPg(Dialecto::sql(Motor::PostgreSQL, sql)).constData(), n, nullptr,
+                         v.valores.data(), v.largos.data(), v.formatos.data(), 1);
+    }
+    const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
+        *fallo = errorPg(r, pg);
+        PQclear(r);
+        // A statement the server no longer knows (its tables were changed
+        // by another desk) is prepared again the next time.
+        m_preparadasPg.remove(sql);
+        return false;
+    }
+    *filas = FilasSql(std::shared_ptr<pg_result>(r, PQclear));
+    return true;
+}
+
+bool Conexion::enviarEnLote(const QString& sql, const QVariantList& params, const Enviada& e)
+{
+    auto* pg = static_cast<PGconn*>(manejadorPg());
+    if (!pg || (PQpipelineStatus(pg) == PQ_PIPELINE_OFF && PQenterPipelineMode(pg) != 1))
+        return false;
+    const ValoresPg v(params);
+    const int n = static_cast<int>(params.size());
+    const QByteArray texto = marcasPg(Dialecto::sql(Motor::PostgreSQL, sql));
+    if (sentenciaDeFilas(sql)) {
+        auto it = m_preparadasPg.constFind(sql);
+        if (it == m_preparadasPg.constEnd()) {
+            const QByteArray nombreSentencia = "voltrix_" + QByteArray::number(++m_numeroPg);
+            if (PQsendPrepare(pg, nombreSentencia.constData(), texto.constData(), n, nullptr) != 1)
+                return false;
+            Enviada p = e;
+            p.preparacion = true;
+            p.guardar = false;
+            m_enviadas.append(p);
+            it = m_preparadasPg.insert(sql, nombreSentencia);
+        }
+        if (PQsendQueryPrepared(pg, it->constData(), n, v.valores.data(), v.largos.data(), v.formatos.data(),
+                                1) != 1)
+            return false;
+    } else if (PQsendQueryParams(pg, texto.constData(), n, nullptr, v.valores.data(), v.largos.data(),
+                                 v.formatos.data(), 1) != 1) {
+        return false;
+    }
+    m_enviadas.append(e);
+    return true;
+}
+
+bool Conexion::recoger(FilasSql* ultima, QSqlError* fallo)
+{
+    auto* pg = static_cast<PGconn*>(manejadorPg());
+    if (m_enviadas.isEmpty() && (!pg || PQpipelineStatus(pg) == PQ_PIPELINE_OFF))
+        return true;
+    bool ok = true;
+    QSqlError primero;
+    auto fallar = [&](const QSqlError& e, const Enviada* en) {
+        if (ok) {
+            primero = e;
+            // Only a statement sent ahead carries a step of its own.
+            if (en && en->marca.paso != 0)
+                m_marcaFallida = en->marca;
+        }
+        ok = false;
+    };
+    if (!pg || PQpipelineSync(pg) != 1) {
+        fallar(errorPg(nullptr, pg), nullptr);
+    } else {
+        for (const Enviada& e : std::as_const(m_enviadas)) {
+            PGresult* r = PQgetResult(pg);
+            if (!r) {
+                fallar(errorPg(nullptr, pg), &e);
+                break;
+            }
+            const ExecStatusType estado = PQresultStatus(r);
+            if (estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) {
+                if (e.guardar && ultima) {
+                    *ultima = FilasSql(std::shared_ptr<pg_result>(r, PQclear));
+                    r = nullptr;
+                }
+            } else {
+                if (estado != PGRES_PIPELINE_ABORTED)
+                    fallar(errorPg(r, pg), &e);
+                // Prepared again the next time (also one the server lost).
+                if (e.preparacion || estado != PGRES_PIPELINE_ABORTED)
+                    m_preparadasPg.remove(e.sql);
+            }
+            PQclear(r);
+            // The end of this statement's answer.
+            while (PGresult* resto = PQgetResult(pg))
+                PQclear(resto);
+        }
+        // The end of the pipeline.
+        for (int i = 0; i < 4 && PQstatus(pg) == CONNECTION_OK; ++i) {
+            PGresult* r = PQgetResult(pg);
+            const bool fin = r && PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (fin)
+                break;
+        }
+    }
+    m_enviadas.clear();
+    if (pg)
+        PQexitPipelineMode(pg);
+    if (!ok) {
+        if (!primero.isValid() || primero.databaseText().isEmpty())
+            primero = errorPg(nullptr, pg);
+        m_errorEnviadas = primero;
+        if (m_transacciones > 0)
+            m_fallida = true;
+        if (fallo)
+            *fallo = primero;
+    }
+    return ok;
+}
+
+bool Conexion::enviarPg(const QString& sql, const QVariantList& params, int paso, int vale)
+{
+    if (m_destino.motor != Motor::PostgreSQL || m_transacciones == 0 || m_perdida || !manejadorPg())
+        return false;
+    Enviada e;
+    e.sql = sql;
+    e.marca = {paso, vale};
+    if (enviarEnLote(sql, params, e))
+        return true;
+    QSqlError perdido;
+    recoger(nullptr, &perdido);
+    return false;
+}
+
+bool Conexion::recogerPg(QSqlError* fallo)
+{
+    return recoger(nullptr, fallo);
+}
+
+// ---------------------------------------------------------------- FilasSql
+
+FilasSql::FilasSql(std::shared_ptr<pg_result> pg) : m_pg(std::move(pg)) {}
+
+bool FilasSql::next()
+{
+    if (m_q)
+        return m_q->next();
+    if (!m_pg || m_fila + 1 >= PQntuples(m_pg.get()))
+        return false;
+    ++m_fila;
+    return true;
+}
+
+QVariant FilasSql::value(int i) const
+{
+    if (m_q)
+        return m_q->value(i);
+    if (!m_pg || m_fila < 0 || m_fila >= PQntuples(m_pg.get()) || i < 0 || i >= PQnfields(m_pg.get()))
+        return {};
+    return valorPg(m_pg.get(), m_fila, i);
+}
+
+int FilasSql::columnas() const
+{
+    if (m_q)
+        return m_q->record().count();
+    return m_pg ? PQnfields(m_pg.get()) : 0;
+}
+
+QString FilasSql::nombreColumna(int i) const
+{
+    if (m_q)
+        return m_q->record().fieldName(i);
+    return m_pg ? QString::fromUtf8(PQfname(m_pg.get(), i)) : QString();
+}
+
+bool FilasSql::esConsulta() const
+{
+    if (m_q)
+        return m_q->isSelect();
+    return m_pg && PQresultStatus(m_pg.get()) == PGRES_TUPLES_OK;
+}
+
+int FilasSql::filasAfectadas() const
+{
+    if (m_q)
+        return m_q->numRowsAffected();
+    return m_pg ? QByteArray(PQcmdTuples(m_pg.get())).toInt() : -1;
+}
+
+qint64 FilasSql::ultimaClave() const
+{
+    return m_q ? m_q->lastInsertId().toLongLong() : -1;
+}
+
+QSqlError FilasSql::errorLectura() const
+{
+    return m_q ? m_q->lastError() : QSqlError();
+}
+
+void FilasSql::terminar()
+{
+    if (m_q)
+        m_q->finish();
+    m_pg.reset();
+    m_fila = -1;
 }
 
 void* Conexion::manejadorPg() const
 {
     if (m_destino.motor != Motor::PostgreSQL || !abierta())
         return nullptr;
-    const QVariant h = db().driver()->handle();
+    const QVariant h = QSqlDatabase::database(m_nombre, false).driver()->handle();
     if (!h.isValid() || !(h.metaType().flags() & QMetaType::IsPointer))
         return nullptr;
     return *static_cast<void* const*>(h.constData());
@@ -347,7 +838,9 @@ bool Conexion::comprobarPerdida()
 
 void Conexion::cerrar()
 {
+    m_enviadas.clear();
     olvidarSentencias();
+    m_numeroPg = 0;
     if (QSqlDatabase::contains(m_nombre)) {
         QSqlDatabase db = QSqlDatabase::database(m_nombre, false);
         if (db.isOpen())
@@ -365,6 +858,13 @@ bool Conexion::abierta() const
 
 QSqlDatabase Conexion::db() const
 {
+    // Whoever talks to the server through the driver finds the statements
+    // sent before answered first (a failure among them fails the
+    // transaction).
+    if (!m_enviadas.isEmpty()) {
+        QSqlError fallo;
+        const_cast<Conexion*>(this)->recoger(nullptr, &fallo);
+    }
     return QSqlDatabase::database(m_nombre, false);
 }
 
@@ -392,6 +892,8 @@ Transaccion::Transaccion(Conexion& c) : m_con(c)
         q.finish();
         q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     }
+    m_con.m_marcaFallida.reset();
+    m_con.m_errorEnviadas = QSqlError();
     if (m_con.abierta() && (m_con.db().transaction() || (m_con.recuperar() && m_con.db().transaction()))) {
         m_iniciada = true;
         m_con.m_transacciones = 1;
@@ -413,8 +915,34 @@ bool Transaccion::confirmar()
         --m_con.m_transacciones;
         return !m_con.m_fallida && !m_con.m_perdida;
     }
-    bool ok = !m_con.m_fallida && !m_con.m_perdida && m_con.db().commit();
-    if (!ok) {
+    bool ok = !m_con.m_fallida && !m_con.m_perdida;
+    if (ok && !m_con.m_enviadas.isEmpty()) {
+        // The commit travels with the statements sent before it.
+        Conexion::Enviada e;
+        e.sql = QStringLiteral("COMMIT");
+        QSqlError fallo;
+        ok = m_con.enviarEnLote(e.sql, {}, e) && m_con.recoger(nullptr, &fallo);
+        if (!ok) {
+            if (!m_con.m_enviadas.isEmpty())
+                m_con.recoger(nullptr, &fallo);
+            m_error = m_con.comprobarPerdida()
+                          ? mensajeConexionPerdida()
+                          : Dialecto::error(Motor::PostgreSQL, m_con.m_errorEnviadas).descripcion;
+            terminarPerdida();
+            m_con.m_transacciones = 0;
+            m_con.m_fallida = false;
+            terminarAcciones(false);
+            return false;
+        }
+    } else if (ok) {
+        ok = m_con.db().commit();
+    }
+    if (!ok && m_con.m_fallida && m_con.m_errorEnviadas.isValid()) {
+        m_error = m_con.comprobarPerdida()
+                      ? mensajeConexionPerdida()
+                      : Dialecto::error(Motor::PostgreSQL, m_con.m_errorEnviadas).descripcion;
+        terminarPerdida();
+    } else if (!ok) {
         m_error = m_con.comprobarPerdida() ? mensajeConexionPerdida() : m_con.db().lastError().text();
         terminarPerdida();
     }
@@ -617,17 +1145,17 @@ bool Registros::Update()
         const Motor motor = m_con->motor();
         if (motor == Motor::PostgreSQL)
             sql += QStringLiteral(" RETURNING ") + Dialecto::kFila;
-        QSqlQuery* q = ejecutarEn(*m_con, sql, vals, &propia, &fallo);
-        if (!q) {
+        FilasSql q;
+        if (!ejecutarEn(*m_con, sql, vals, &propia, &q, &fallo)) {
             m_error = errorEn(*m_con, fallo).descripcion;
             return false;
         }
         qint64 clave = -1;
         if (motor == Motor::PostgreSQL)
-            clave = q->next() ? q->value(0).toLongLong() : -1;
+            clave = q.next() ? q.value(0).toLongLong() : -1;
         else
-            clave = q->lastInsertId().toLongLong();
-        q->finish();
+            clave = q.ultimaClave();
+        q.terminar();
         // The stored row (defaults, the auto-number) is read back only when
         // a field of it is asked for; until then it holds what was set.
         QVector<QVariant> fila(m_columnas.size());
@@ -649,15 +1177,15 @@ bool Registros::Update()
             for (const QString& c : std::as_const(cols))
                 asign << c + QStringLiteral("=?");
             vals << m_claves.at(m_actual);
-            QSqlQuery* q = ejecutarEn(*m_con,
-                                      QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid=?")
-                                          .arg(m_tabla, asign.join(QLatin1Char(','))),
-                                      vals, &propia, &fallo);
-            if (!q) {
+            FilasSql q;
+            if (!ejecutarEn(*m_con,
+                            QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid=?")
+                                .arg(m_tabla, asign.join(QLatin1Char(','))),
+                            vals, &propia, &q, &fallo)) {
                 m_error = errorEn(*m_con, fallo).descripcion;
                 return false;
             }
-            q->finish();
+            q.terminar();
             if (!m_porLeer.value(m_actual))
                 for (int i = 0; i < m_cambiado.size(); ++i)
                     if (m_cambiado.at(i))
@@ -681,18 +1209,18 @@ void Registros::releer() const
         sel << QLatin1Char('"') + c + QLatin1Char('"');
     QSqlQuery propia;
     QSqlError fallo;
-    QSqlQuery* r = ejecutarEn(
-        *m_con,
-        QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?").arg(sel.join(QLatin1Char(',')), m_tabla),
-        {m_claves.at(m_actual)}, &propia, &fallo);
-    if (!r)
+    FilasSql r;
+    if (!ejecutarEn(
+            *m_con,
+            QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?").arg(sel.join(QLatin1Char(',')), m_tabla),
+            {m_claves.at(m_actual)}, &propia, &r, &fallo))
         return;
-    if (r->next()) {
+    if (r.next()) {
         QVector<QVariant>& fila = m_filas[m_actual];
         for (int i = 0; i < m_columnas.size(); ++i)
-            fila[i] = leido(r->value(i));
+            fila[i] = leido(r.value(i));
     }
-    r->finish();
+    r.terminar();
 }
 
 bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& params)
@@ -723,29 +1251,28 @@ bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& pa
     }
     QSqlQuery propia;
     QSqlError fallo;
-    QSqlQuery* sq = ejecutarEn(c, texto, params, &propia, &fallo);
-    if (!sq) {
+    FilasSql q;
+    if (!ejecutarEn(c, texto, params, &propia, &q, &fallo)) {
         const ErrorBT e = errorEn(c, fallo);
         m_error = e.descripcion;
         m_numeroError = e.numero;
         m_columnas.clear();
         return false;
     }
-    QSqlQuery& q = *sq;
-    if (!q.isSelect()) {
-        q.finish();
+    if (!q.esConsulta()) {
+        q.terminar();
         return true; // statement without rows: the set stays closed
     }
-    const QSqlRecord rec = q.record();
     const int desde = tabla.isEmpty() ? 0 : 1;
     // The server's own row key (PostgreSQL's "rowid" column, which a "*"
     // brings along) is not one of the table's columns.
     QVector<int> origen;
     const bool pg = c.motor() == Motor::PostgreSQL;
-    for (int i = desde; i < rec.count(); ++i) {
-        if (pg && rec.fieldName(i) == Dialecto::kFila)
+    for (int i = desde; i < q.columnas(); ++i) {
+        const QString nombre = q.nombreColumna(i);
+        if (pg && nombre == Dialecto::kFila)
             continue;
-        m_columnas << (pg ? Dialecto::nombreColumna(tabla, rec.fieldName(i)) : rec.fieldName(i));
+        m_columnas << (pg ? Dialecto::nombreColumna(tabla, nombre) : nombre);
         origen << i;
     }
     while (q.next()) {
@@ -758,8 +1285,8 @@ bool Registros::ejecutar(Conexion& c, const QString& sql, const QVariantList& pa
     }
     // A row that cannot be read (a damaged page) ends the loop like the last
     // row: it must not pass for the end of the data.
-    const QSqlError lectura = q.lastError();
-    q.finish();
+    const QSqlError lectura = q.errorLectura();
+    q.terminar();
     m_porLeer = QVector<bool>(m_filas.size(), false);
     if (lectura.isValid()) {
         const ErrorBT e = errorEn(c, lectura);
@@ -819,14 +1346,14 @@ bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& par
     }
     QSqlQuery propia;
     QSqlError fallo;
-    QSqlQuery* q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
-    if (!q) {
+    FilasSql q;
+    if (!ejecutarEn(conexion, sql, parametros, &propia, &q, &fallo)) {
         if (error)
             *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
-                                                                  : conexion.ultimoError();
+                                                                       : conexion.ultimoError();
         return false;
     }
-    q->finish();
+    q.terminar();
     return true;
 }
 
@@ -839,37 +1366,37 @@ int ejecutarSqlFilas(Conexion& conexion, const QString& sql, const QVariantList&
     }
     QSqlQuery propia;
     QSqlError fallo;
-    QSqlQuery* q = ejecutarEn(conexion, sql, parametros, &propia, &fallo);
-    if (!q) {
+    FilasSql q;
+    if (!ejecutarEn(conexion, sql, parametros, &propia, &q, &fallo)) {
         if (error)
             *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
-                                                                  : conexion.ultimoError();
+                                                                       : conexion.ultimoError();
         return -1;
     }
-    const int filas = q->numRowsAffected();
-    q->finish();
+    const int filas = q.filasAfectadas();
+    q.terminar();
     return filas;
 }
 
 // Runs a query for reading on the connection (opened when needed, recovered
 // between transactions as every statement is); nullptr with the reason in
 // *error when it cannot run.
-static QSqlQuery* consultaAbierta(Conexion& conexion, const QString& sql, const QVariantList& parametros,
-                                  QSqlQuery* propia, QString* error)
+static bool consultaAbierta(Conexion& conexion, const QString& sql, const QVariantList& parametros,
+                            QSqlQuery* propia, FilasSql* q, QString* error)
 {
     if (!conexion.abierta() && !conexion.abrirActual(false)) {
         if (error)
             *error = conexion.ultimoError();
-        return nullptr;
+        return false;
     }
     QSqlError fallo;
-    QSqlQuery* q = ejecutarEn(conexion, sql, parametros, propia, &fallo);
-    if (!q && conexion.recuperar())
-        q = ejecutarEn(conexion, sql, parametros, propia, &fallo);
-    if (!q && error)
+    bool ok = ejecutarEn(conexion, sql, parametros, propia, q, &fallo);
+    if (!ok && conexion.recuperar())
+        ok = ejecutarEn(conexion, sql, parametros, propia, q, &fallo);
+    if (!ok && error)
         *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
-                                                              : conexion.ultimoError();
-    return q;
+                                                                   : conexion.ultimoError();
+    return ok;
 }
 
 bool leerValorSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, QVariant* valor,
@@ -877,31 +1404,114 @@ bool leerValorSql(Conexion& conexion, const QString& sql, const QVariantList& pa
 {
     *valor = QVariant();
     QSqlQuery propia;
-    QSqlQuery* q = consultaAbierta(conexion, sql, parametros, &propia, error);
-    if (!q)
+    FilasSql q;
+    if (!consultaAbierta(conexion, sql, parametros, &propia, &q, error))
         return false;
-    if (q->next())
-        *valor = leido(q->value(0));
-    q->finish();
+    if (q.next())
+        *valor = leido(q.value(0));
+    q.terminar();
     return true;
 }
 
 bool recorrerSql(Conexion& conexion, const QString& sql, const QVariantList& parametros,
-                 const std::function<void(const QSqlQuery&)>& porFila, QString* error)
+                 const std::function<void(const FilasSql&)>& porFila, QString* error)
 {
     QSqlQuery propia;
-    QSqlQuery* q = consultaAbierta(conexion, sql, parametros, &propia, error);
-    if (!q)
+    FilasSql q;
+    if (!consultaAbierta(conexion, sql, parametros, &propia, &q, error))
         return false;
-    while (q->next())
-        porFila(*q);
+    while (q.next())
+        porFila(q);
     // A row that cannot be read (a damaged page) must not pass for the end.
-    const QSqlError lectura = q->lastError();
-    q->finish();
+    const QSqlError lectura = q.errorLectura();
+    q.terminar();
     if (lectura.isValid()) {
         if (error)
             *error = errorEn(conexion, lectura).descripcion;
         return false;
     }
+    return true;
+}
+
+bool enviarSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, int paso, int vale,
+               QString* error)
+{
+    if (conexion.motor() == Motor::PostgreSQL && conexion.enTransaccion() && !conexion.perdida() &&
+        conexion.abierta()) {
+        if (conexion.enviarPg(sql, parametros, paso, vale))
+            return true;
+        if (error)
+            *error = conexion.comprobarPerdida()
+                         ? mensajeConexionPerdida()
+                         : QStringLiteral("No se pudo enviar la sentencia al servidor.");
+        return false;
+    }
+    return ejecutarSql(conexion, sql, parametros, error);
+}
+
+namespace {
+
+// The elements of one column of filas as a server array in text form, each
+// element quoted: {"a","b",NULL}.
+QByteArray arregloPg(const QVector<QVariantList>& filas, int columna)
+{
+    QByteArray a = "{";
+    for (int i = 0; i < filas.size(); ++i) {
+        if (i > 0)
+            a += ',';
+        const QVariant v = filas.at(i).value(columna);
+        if (nuloSql(v)) {
+            a += "NULL";
+            continue;
+        }
+        const QByteArray t =
+            v.typeId() == QMetaType::QByteArray ? "\\x" + v.toByteArray().toHex() : textoPg(v);
+        a += '"';
+        for (const char c : t) {
+            if (c == '"' || c == '\\')
+                a += '\\';
+            a += c;
+        }
+        a += '"';
+    }
+    return a + '}';
+}
+
+} // namespace
+
+bool reemplazarFilas(Conexion& conexion, const QString& tabla, const QString& clave,
+                     const QVariant& valorClave, const QStringList& columnas,
+                     const QVector<QVariantList>& filas, int paso, QString* error)
+{
+    QStringList nombres;
+    for (const QString& c : columnas)
+        nombres << QLatin1Char('"') + c + QLatin1Char('"');
+    const QString borrar = QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\"=?").arg(tabla, clave);
+    if (conexion.motor() == Motor::PostgreSQL) {
+        if (filas.isEmpty())
+            return enviarSql(conexion, borrar, {valorClave}, paso, 1, error);
+        // One array a column: every row in one statement, sent right
+        // after the delete.
+        QStringList arreglos;
+        QVariantList valores;
+        for (int i = 0; i < columnas.size(); ++i) {
+            arreglos << QStringLiteral("CAST(? AS %1[])").arg(Dialecto::tipoServidor(tabla, columnas.at(i)));
+            valores << QString::fromUtf8(arregloPg(filas, i));
+        }
+        const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) SELECT * FROM unnest(%3)")
+                                .arg(tabla, nombres.join(QLatin1Char(',')), arreglos.join(QLatin1Char(',')));
+        return enviarSql(conexion, borrar, {valorClave}, paso, 1, error) &&
+               enviarSql(conexion, sql, valores, paso, 1, error);
+    }
+    if (!ejecutarSql(conexion, borrar, {valorClave}, error))
+        return false;
+    QStringList marcas;
+    for (int i = 0; i < columnas.size(); ++i)
+        marcas << QStringLiteral("?");
+    const QString insertar = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                 .arg(tabla, nombres.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+    for (const QVariantList& f : filas)
+        if (!ejecutarSql(conexion, insertar, f, error))
+            return false;
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <optional>
 
 // The address SQLite opens for a database file: a file: URI with the path
 // escaped, opening an existing file for reading and writing (or only for
@@ -41,6 +43,35 @@ bool tablaDanada(Conexion& c, const QString& tabla);
 // What the user reads when the server connection drops in the middle of an
 // operation: nothing of it was kept.
 QString mensajeConexionPerdida();
+
+struct pg_result;
+
+// The rows one statement gave back, read as from a QSqlQuery: next() moves
+// onto the following row, value() reads a column of it. On SQLite it reads
+// the statement itself; on a server it holds the whole answer.
+class FilasSql {
+public:
+    FilasSql() = default;
+    explicit FilasSql(QSqlQuery* q) : m_q(q) {}
+    explicit FilasSql(std::shared_ptr<pg_result> pg);
+
+    bool next();
+    QVariant value(int i) const;
+    int columnas() const;
+    QString nombreColumna(int i) const;
+    bool esConsulta() const; // the statement returns rows
+    int filasAfectadas() const;
+    // The row key of the last row a SQLite insert made (-1 on a server).
+    qint64 ultimaClave() const;
+    // Why reading a row failed (invalid when it did not).
+    QSqlError errorLectura() const;
+    void terminar();
+
+private:
+    QSqlQuery* m_q = nullptr;
+    std::shared_ptr<pg_result> m_pg;
+    int m_fila = -1;
+};
 
 // One database connection (ConexionBD or one a caller opens for itself).
 class Conexion {
@@ -90,6 +121,27 @@ public:
     QSqlQuery* sentenciaPreparada(const QString& sql);
     // Forgets the kept statements (after the tables change).
     void olvidarSentencias();
+    // On a server: runs sql with its values in one round trip, with the
+    // statement the connection prepared for it the first time (a statement
+    // on rows) or unprepared (any other). Pictures and other binary values
+    // travel as bytes both ways. False with the server's error in *fallo.
+    bool ejecutarPg(const QString& sql, const QVariantList& params, FilasSql* filas, QSqlError* fallo);
+    // Inside a transaction on a server: sends sql without waiting for its
+    // answer, which comes back with the next statement that waits for one
+    // or with the commit (several statements, one round trip). A failure
+    // then fails that statement, or the commit, and the whole transaction;
+    // marcaFallida() tells which of the sent statements it was. False when
+    // it cannot be sent (not a server, no transaction): the caller runs it.
+    bool enviarPg(const QString& sql, const QVariantList& params, int paso, int vale);
+    // Waits for the answers of the statements sent and not yet answered.
+    // False, with the server's error, when one of them failed.
+    bool recogerPg(QSqlError* fallo);
+    struct Marca {
+        int paso = 0;
+        int vale = 0;
+    };
+    // The step of the sent statement that failed in this transaction.
+    std::optional<Marca> marcaFallida() const { return m_marcaFallida; }
 
 private:
     friend class Transaccion;
@@ -102,6 +154,20 @@ private:
     bool m_perdida = false;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_sentencias;
     std::vector<std::function<void(bool)>> m_alTerminar; // of the outermost transaction
+    QHash<QString, QByteArray> m_preparadasPg; // SQL text -> name of the server's statement
+    int m_numeroPg = 0;
+    // Statements sent in pipeline and not yet answered, in order.
+    struct Enviada {
+        QString sql;
+        bool preparacion = false; // the answer of its preparation
+        bool guardar = false;     // the answer the caller waits for
+        Marca marca;
+    };
+    QVector<Enviada> m_enviadas;
+    std::optional<Marca> m_marcaFallida;
+    QSqlError m_errorEnviadas;
+    bool enviarEnLote(const QString& sql, const QVariantList& params, const Enviada& e);
+    bool recoger(FilasSql* ultima, QSqlError* fallo);
 };
 
 // One transaction on a connection. Rolls back on destruction unless
@@ -223,10 +289,25 @@ int ejecutarSqlFilas(Conexion& conexion, const QString& sql, const QVariantList&
 // keeping none: for long lists read once. Quiet like ejecutarSql; false with
 // the reason in *error when the query or the reading of a row fails.
 bool recorrerSql(Conexion& conexion, const QString& sql, const QVariantList& parametros,
-                 const std::function<void(const QSqlQuery&)>& porFila, QString* error = nullptr);
+                 const std::function<void(const FilasSql&)>& porFila, QString* error = nullptr);
 
 // Reads the first column of the first row of a query, quietly: *valor is an
 // invalid QVariant when there is no row; false with the reason in *error
 // when the query fails.
 bool leerValorSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, QVariant* valor,
                   QString* error = nullptr);
+
+// Runs one statement that returns no rows, as ejecutarSql does; inside a
+// transaction on a server it is only sent (Conexion::enviarPg), marked with
+// the caller's step and loop counter, and its failure fails the next
+// statement that waits for an answer, or the commit.
+bool enviarSql(Conexion& conexion, const QString& sql, const QVariantList& parametros, int paso, int vale,
+               QString* error = nullptr);
+
+// Replaces the rows of tabla whose column clave holds valorClave by filas,
+// each the values of columnas in that order. On a server the whole is one
+// statement whatever the number of rows (sent as enviarSql does); on SQLite
+// a delete and one kept statement per row.
+bool reemplazarFilas(Conexion& conexion, const QString& tabla, const QString& clave,
+                     const QVariant& valorClave, const QStringList& columnas,
+                     const QVector<QVariantList>& filas, int paso, QString* error = nullptr);

@@ -313,6 +313,17 @@ QString anadirColumna(Motor motor, const QString& tabla, const Columna& columna)
         .arg(tabla, columna.nombre, motor == Motor::SQLite ? columna.tipo : tipoPostgres(columna.tipo));
 }
 
+QString tipoServidor(const QString& tabla, const QString& columna)
+{
+    if (const TablaEsquema* t = tablaEsquema(tabla))
+        for (const Columna& c : t->columnas)
+            if (c.nombre.compare(columna, Qt::CaseInsensitive) == 0) {
+                const QString tipo = tipoPostgres(c.tipo);
+                return tipo.startsWith(QLatin1String("TEXT")) ? QStringLiteral("TEXT") : tipo;
+            }
+    return QStringLiteral("TEXT");
+}
+
 QVector<Columna> columnasEsquema(const QString& tabla)
 {
     const TablaEsquema* t = tablaEsquema(tabla);
@@ -328,9 +339,9 @@ std::optional<QVector<Columna>> columnas(Conexion& c, const QString& tabla, QStr
     };
     if (!c.abierta() && !c.abrirActual(false))
         return fallar(c.ultimoError());
-    QSqlQuery q(c.db());
     QVector<Columna> cols;
     if (c.motor() == Motor::SQLite) {
+        QSqlQuery q(c.db());
         // The name is quoted as an identifier; it is one of the program's
         // own tables, never outside input.
         QString nombre = tabla;
@@ -345,29 +356,33 @@ std::optional<QVector<Columna>> columnas(Conexion& c, const QString& tabla, QStr
             cols.append(col);
         }
     } else {
-        q.prepare(QStringLiteral("SELECT column_name, data_type, is_nullable FROM information_schema.columns "
-                                 "WHERE table_schema = current_schema() AND table_name = ? "
-                                 "ORDER BY ordinal_position"));
-        q.addBindValue(tabla.toLower());
-        if (!q.exec())
-            return fallar(Dialecto::error(Motor::PostgreSQL, q.lastError()).descripcion);
         const QVector<Columna> propias = columnasEsquema(tabla);
-        while (q.next()) {
-            const QString nombre = q.value(0).toString();
-            if (nombre == kFila)
-                continue;
-            Columna col;
-            col.nombre = nombreColumna(tabla, nombre);
-            col.tipo = q.value(1).toString().toUpper();
-            col.noNula = q.value(2).toString() == QLatin1String("NO");
-            for (const Columna& p : propias) {
-                if (p.nombre.compare(nombre, Qt::CaseInsensitive) == 0) {
-                    col.tipo = p.tipo;
-                    col.noNula = p.noNula;
+        QString motivo;
+        const bool leidas = recorrerSql(
+            c,
+            QStringLiteral("SELECT column_name, data_type, is_nullable FROM information_schema.columns "
+                           "WHERE table_schema = current_schema() AND table_name = ? "
+                           "ORDER BY ordinal_position"),
+            {tabla.toLower()},
+            [&](const FilasSql& f) {
+                const QString nombre = f.value(0).toString();
+                if (nombre == kFila)
+                    return;
+                Columna col;
+                col.nombre = nombreColumna(tabla, nombre);
+                col.tipo = f.value(1).toString().toUpper();
+                col.noNula = f.value(2).toString() == QLatin1String("NO");
+                for (const Columna& p : propias) {
+                    if (p.nombre.compare(nombre, Qt::CaseInsensitive) == 0) {
+                        col.tipo = p.tipo;
+                        col.noNula = p.noNula;
+                    }
                 }
-            }
-            cols.append(col);
-        }
+                cols.append(col);
+            },
+            &motivo);
+        if (!leidas)
+            return fallar(motivo);
     }
     if (cols.isEmpty())
         return fallar(QStringLiteral("No existe la tabla %1 en la base de datos.").arg(tabla));

@@ -55,6 +55,9 @@ struct Columna {
 // hidden row key left out). Nothing, with the reason in *error, when they
 // cannot be read or the table does not exist.
 std::optional<QVector<Columna>> columnas(Conexion& c, const QString& tabla, QString* error = nullptr);
+// The PostgreSQL type of a column of the schema, without its collation
+// ("BIGINT", "TEXT"...); TEXT for a column the schema does not know.
+QString tipoServidor(const QString& tabla, const QString& columna);
 // The schema's own column list of a table.
 QVector<Columna> columnasEsquema(const QString& tabla);
 // The statement that adds a column of the schema to an older table.

@@ -372,25 +372,29 @@ bool escribirInstalacion(Conexion& c, const DatosInstalacion& d, int* id, ErrorG
     if (nuevoId <= 0)
         return fallo(QStringLiteral("No se pudo obtener el número de la nueva instalación."));
 
-    // 100: the buildings rows, replaced as a whole.
+    // 100: the buildings rows, replaced as a whole. On a server they are
+    // sent ahead with the rest of the save (no wait of their own), each
+    // with its row number for the error log.
     e.paso = 100;
+    e.vale = 0;
     QString motivo;
-    if (!ejecutarSql(c, QStringLiteral("delete from Pisos where idinstalacion=?"), {nuevoId}, &motivo))
+    if (!enviarSql(c, QStringLiteral("delete from Pisos where idinstalacion=?"), {nuevoId}, 100, 0, &motivo))
         return fallo(motivo);
-    Registros p;
-    if (!conectar(c, p, QStringLiteral("Select * from pisos Where 0=1"), false))
-        return fallo(p.ultimoError());
+    QStringList columnas = {QStringLiteral("idInstalacion"), QStringLiteral("Idfila")};
+    for (int col = 0; col < 14; ++col)
+        columnas << QStringLiteral("Celda%1").arg(col);
+    columnas << QStringLiteral("TipoUso") << QStringLiteral("Tension");
+    const QString insertar =
+        QStringLiteral("insert into Pisos (%1) values (?%2)")
+            .arg(columnas.join(QLatin1Char(',')), QStringLiteral(",?").repeated(columnas.size() - 1));
     for (int i = 1; i <= 3; ++i) {
         e.vale = i;
-        p.AddNew();
-        p.establecer(0, nuevoId);
-        p.establecer(1, i);
+        QVariantList f = {nuevoId, i};
         for (int col = 0; col < 14; ++col)
-            p.establecer(col + 2, d.pisos[i - 1][col]);
-        p.establecer(QStringLiteral("TipoUso"), textoOVacio(d.tipoUso[i + 2]));
-        p.establecer(QStringLiteral("Tension"), textoOVacio(textoTension(d.tension[i + 2])));
-        if (!p.Update())
-            return fallo(p.ultimoError());
+            f << d.pisos[i - 1][col];
+        f << textoOVacio(d.tipoUso[i + 2]) << textoOVacio(textoTension(d.tension[i + 2]));
+        if (!enviarSql(c, insertar, f, 100, i, &motivo))
+            return fallo(motivo);
     }
     *id = nuevoId;
     return true;
@@ -428,8 +432,17 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
             *error = e;
         return false;
     }
+    // A failure found while a later statement ran belongs to the step of
+    // the statement sent ahead that caused it.
+    auto suPaso = [&c](ErrorGuardar& eg) {
+        if (const auto marca = c.marcaFallida()) {
+            eg.paso = marca->paso;
+            eg.vale = marca->vale;
+        }
+    };
     int nuevoId = *id;
     if (!escribirInstalacion(c, datos, &nuevoId, &e)) {
+        suPaso(e);
         if (error)
             *error = e;
         return false;
@@ -438,9 +451,10 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
     if (*id == 0) {
         e.paso = 105;
         nuevaVersion = 0;
-        if (!ejecutarSql(c, QStringLiteral("Insert into Versiones (idInstalacion, Version) values (?, 0)"),
-                         {nuevoId}, &motivo)) {
+        if (!enviarSql(c, QStringLiteral("Insert into Versiones (idInstalacion, Version) values (?, 0)"),
+                       {nuevoId}, 105, 0, &motivo)) {
             e.error = {-2147467259, motivo};
+            suPaso(e);
             if (error)
                 *error = e;
             return false;
@@ -452,6 +466,7 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
     if (extra && !extra(c, nuevoId, &motivo)) {
         e.error = {-2147467259,
                    motivo.isEmpty() ? QStringLiteral("Error al guardar la memoria técnica") : motivo};
+        suPaso(e);
         if (error)
             *error = e;
         return false;
@@ -459,6 +474,14 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
     // 120: commit.
     e.paso = 120;
     if (!t.confirmar()) {
+        // A statement sent ahead of the commit failed: its own step.
+        if (c.marcaFallida()) {
+            suPaso(e);
+            e.error = {-2147467259, t.error()};
+            if (error)
+                *error = e;
+            return false;
+        }
         e.error = {-2147467259, t.error() == mensajeConexionPerdida()
                                     ? t.error()
                                     : QStringLiteral("No se pudo confirmar la transacción: ") + t.error()};

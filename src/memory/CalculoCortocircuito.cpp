@@ -943,44 +943,40 @@ void anadirFila(Protecciones& p, int bloque, int fila)
 
 bool guardar(Conexion& c, int id, const Protecciones& p, QString* error)
 {
-    if (!ejecutarSql(c, QStringLiteral("Delete from Protecciones where idInstalacion=?"), {id}, error))
-        return false;
+    // Every row of the table in one step, named by its columns.
+    const QStringList columnas = {QStringLiteral("idInstalacion"), QStringLiteral("Bloque"),
+                                  QStringLiteral("Circuito"),      QStringLiteral("Dispositivo"),
+                                  QStringLiteral("PoderCorte"),    QStringLiteral("Sensibilidad"),
+                                  QStringLiteral("IccRed"),        QStringLiteral("Material"),
+                                  QStringLiteral("Alimenta"),      QStringLiteral("Humedos")};
+    QVector<QVariantList> filas;
     auto valor = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); };
     auto fila = [&](int bloque, int circuito, const QString& d, const QString& pdc, const QString& s,
                     const QString& red, const QString& material, const QVariant& alimenta,
                     const QVariant& humedos) {
-        return ejecutarSql(
-            c,
-            QStringLiteral(
-                "Insert into Protecciones (idInstalacion, Bloque, Circuito, Dispositivo, "
-                "PoderCorte, Sensibilidad, IccRed, Material, Alimenta, Humedos) values (?, ?, ?, ?, "
-                "?, ?, ?, ?, ?, ?)"),
-            {id, bloque, circuito, valor(d), valor(pdc), valor(s), valor(red), valor(material), alimenta,
-             humedos},
-            error);
+        filas.append({id, bloque, circuito, valor(d), valor(pdc), valor(s), valor(red), valor(material),
+                      alimenta, humedos});
     };
-    if (!p.iccRed.trimmed().isEmpty() && !fila(0, 0, {}, {}, {}, p.iccRed, {}, QVariant(), QVariant()))
-        return false;
+    if (!p.iccRed.trimmed().isEmpty())
+        fila(0, 0, {}, {}, {}, p.iccRed, {}, QVariant(), QVariant());
     for (int b = 1; b <= 4; ++b) {
         const int i = b - 1;
-        if ((!p.poderCorte[i].trimmed().isEmpty() || !p.sensibilidad[i].trimmed().isEmpty() ||
-             p.humedos[i]) &&
-            !fila(b, 0, {}, p.poderCorte[i], p.sensibilidad[i], {}, {}, QVariant(),
-                  p.humedos[i] ? QVariant(-1) : QVariant()))
-            return false;
-        const int filas = std::max(
+        if (!p.poderCorte[i].trimmed().isEmpty() || !p.sensibilidad[i].trimmed().isEmpty() || p.humedos[i])
+            fila(b, 0, {}, p.poderCorte[i], p.sensibilidad[i], {}, {}, QVariant(),
+                 p.humedos[i] ? QVariant(-1) : QVariant());
+        const int n = std::max(
             {p.dispositivos[i].size(), p.materiales[i].size(), b == 2 ? p.alimenta.size() : qsizetype(0)});
-        for (int f = 1; f <= std::min<int>(filas, CuadroCircuitos::kMaxCircuitos); ++f) {
+        for (int f = 1; f <= std::min<int>(n, CuadroCircuitos::kMaxCircuitos); ++f) {
             const QString d = p.dispositivos[i].value(f - 1);
             const QString m = p.materiales[i].value(f - 1);
             const auto a = b == 2 ? alimentaDe(p.alimenta.value(f - 1)) : std::nullopt;
             if (d.trimmed().isEmpty() && m.trimmed().isEmpty() && !a)
                 continue;
-            if (!fila(b, f, d, {}, {}, {}, m, a ? QVariant(static_cast<int>(*a)) : QVariant(), QVariant()))
-                return false;
+            fila(b, f, d, {}, {}, {}, m, a ? QVariant(static_cast<int>(*a)) : QVariant(), QVariant());
         }
     }
-    return true;
+    return reemplazarFilas(c, QStringLiteral("Protecciones"), QStringLiteral("idInstalacion"), id, columnas,
+                           filas, 110, error);
 }
 
 bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
@@ -1011,11 +1007,10 @@ bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
                 e->cajas[n] = *fila.cajas[n];
         e->mate = fila.mate;
     }
-    for (int b = 1; b <= 4; ++b)
-        if (!CuadroCircuitos::leerBloque(c, id, b, &e->bloques[b - 1], QStringLiteral("cortocircuito"))) {
-            *error = QStringLiteral("No se pudo leer el cuadro de circuitos.");
-            return false;
-        }
+    if (!CuadroCircuitos::leerBloques(c, id, &e->bloques, QStringLiteral("cortocircuito"))) {
+        *error = QStringLiteral("No se pudo leer el cuadro de circuitos.");
+        return false;
+    }
     e->locales24V = tension24V(tipo, e->bloques);
     return leer(c, id, &e->protecciones, error);
 }

@@ -412,36 +412,65 @@ bool leerBloque(Conexion& conexion, int id, int bloque, QVector<Fila>* filas, co
     return true;
 }
 
-bool GuardaResumen(Conexion& conexion, int id, const Bloques& bloques, QString* error)
+bool leerBloques(Conexion& conexion, int id, Bloques* bloques, const QString& procedimiento)
 {
-    QString motivo;
-    if (!ejecutarSql(conexion, QStringLiteral("Delete from CuadroResumen where idinstalacion=?"), {id},
-                     &motivo)) {
-        if (error)
-            *error = motivo;
+    *bloques = Bloques();
+    Registros r;
+    if (!conectar(
+            conexion, r,
+            QStringLiteral("select * from cuadroresumen where idinstalacion=? And Bloque between 1 and 4 "
+                           "Order by Bloque, idNumero"),
+            false, {id})) {
+        RegistrarError({-1, r.ultimoError()}, QString(), QStringLiteral("frmInstalaciones"), procedimiento,
+                       10, false);
         return false;
     }
-    const QString insertar =
-        QStringLiteral("INSERT INTO CuadroResumen (idInstalacion, Bloque, Pagina, Descripcion, AlumFuer, "
-                       "MonTri, c1, c2, c3, "
-                       "c4, c5, c6, c7, c8, c9, c10, C11, C12) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    const int columnaBloque = r.ordinal(QStringLiteral("Bloque"));
+    for (; !r.eof(); r.MoveNext()) {
+        Fila f;
+        for (int c = 0; c < 14; ++c)
+            f[c] = r.texto(4 + c);
+        (*bloques)[r.campo(columnaBloque).toInt() - 1].append(f);
+    }
+    return true;
+}
+
+bool GuardaResumen(Conexion& conexion, int id, const Bloques& bloques, QString* error)
+{
+    // The rows of every block replace the stored ones in one step.
+    const QStringList columnas = {QStringLiteral("idInstalacion"),
+                                  QStringLiteral("Bloque"),
+                                  QStringLiteral("Pagina"),
+                                  QStringLiteral("Descripcion"),
+                                  QStringLiteral("AlumFuer"),
+                                  QStringLiteral("MonTri"),
+                                  QStringLiteral("c1"),
+                                  QStringLiteral("c2"),
+                                  QStringLiteral("c3"),
+                                  QStringLiteral("c4"),
+                                  QStringLiteral("c5"),
+                                  QStringLiteral("c6"),
+                                  QStringLiteral("c7"),
+                                  QStringLiteral("c8"),
+                                  QStringLiteral("c9"),
+                                  QStringLiteral("c10"),
+                                  QStringLiteral("C11"),
+                                  QStringLiteral("C12")};
+    QVector<QVariantList> filas;
     for (int bloque = 1; bloque <= 4; ++bloque) {
-        const QVector<Fila>& filas = bloques[bloque - 1];
-        for (int r = 1; r <= filas.size(); ++r) {
-            const Fila& f = filas[r - 1];
+        const QVector<Fila>& delBloque = bloques[bloque - 1];
+        for (int r = 1; r <= delBloque.size(); ++r) {
+            const Fila& f = delBloque[r - 1];
             QVariantList valores = {id, bloque, pagina(r)};
             for (const QString& celda : f)
                 valores << celda;
             const QString voltios = caidaVoltios(f);
             valores << (voltios.isEmpty() ? QVariant() : QVariant(voltios));
-            if (!ejecutarSql(conexion, insertar, valores, &motivo)) {
-                if (error)
-                    *error = motivo;
-                return false;
-            }
+            filas << valores;
         }
     }
-    return true;
+    return reemplazarFilas(conexion, QStringLiteral("CuadroResumen"), QStringLiteral("idInstalacion"), id,
+                           columnas, filas, 110, error);
 }
 
 } // namespace CuadroCircuitos

@@ -113,6 +113,9 @@ std::optional<Posicion> moverCargas(Posicion desde, Tecla tecla);
 // Rows of a block as loaded: the stored rows merged into the initial ones.
 QVector<Fila> combinarCargados(int bloque, const QVector<Fila>& guardadas);
 
+// Reads the stored rows of all four blocks in one query, each block in
+// idNumero order. False when the query failed (logged under procedimiento).
+bool leerBloques(Conexion& conexion, int id, Bloques* bloques, const QString& procedimiento);
 // Reads the stored rows of one block ("Order by idNumero"). False when the
 // query failed (logged under procedimiento).
 bool leerBloque(Conexion& conexion, int id, int bloque, QVector<Fila>* filas,

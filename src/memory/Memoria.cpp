@@ -112,13 +112,15 @@ bool GuardarMemoria(Conexion& conexion, int id, const Cajas& cajas, const Extras
             *error = m;
         return false;
     };
-    if (!ejecutarSql(
+    if (!enviarSql(
             conexion,
             QStringLiteral("INSERT INTO Memoria (idInstalacion) SELECT CAST(? AS INTEGER) WHERE NOT EXISTS "
                            "(SELECT 1 FROM Memoria WHERE idInstalacion=?)"),
-            {id, id}, &motivo))
+            {id, id}, 110, 0, &motivo))
         return fallo(motivo);
-    const auto registro = Dialecto::columnas(conexion, QStringLiteral("Memoria"));
+    const auto registro = Dialecto::columnas(conexion, QStringLiteral("Memoria"), &motivo);
+    if (!registro && !motivo.isEmpty())
+        return fallo(motivo);
     if (!registro || registro->size() < 100)
         return fallo(QStringLiteral("La tabla Memoria no tiene las columnas esperadas."));
     QStringList asignaciones;
@@ -142,10 +144,10 @@ bool GuardarMemoria(Conexion& conexion, int id, const Cajas& cajas, const Extras
     poner(QStringLiteral("Nocturna1"), booleano(extras.nocturna));
     poner(QStringLiteral("MemoriaDescriptiva"), extras.descriptiva);
     valores << id;
-    if (!ejecutarSql(conexion,
-                     QStringLiteral("UPDATE Memoria SET ") + asignaciones.join(QLatin1Char(',')) +
-                         QStringLiteral(" WHERE idInstalacion=?"),
-                     valores, &motivo))
+    if (!enviarSql(conexion,
+                   QStringLiteral("UPDATE Memoria SET ") + asignaciones.join(QLatin1Char(',')) +
+                       QStringLiteral(" WHERE idInstalacion=?"),
+                   valores, 110, 0, &motivo))
         return fallo(motivo);
     return true;
 }
@@ -189,23 +191,16 @@ bool leer(Conexion& conexion, int id, Cargada* fila, bool* existe)
 
 bool guardarCargas(Conexion& conexion, int id, const Celdas& celdas, const QString& total, QString* error)
 {
-    if (!ejecutarSql(conexion, QStringLiteral("delete from Cargas where idinstalacion=?"), {id}, error))
-        return false;
     QStringList columnas = {QStringLiteral("idinstalacion")};
-    QStringList marcas = {QStringLiteral("?")};
     QVariantList valores = {id};
     for (int i = 0; i < 36; ++i) {
         columnas << QStringLiteral("C%1").arg(i + 1);
-        marcas << QStringLiteral("?");
         valores << celdas[i];
     }
     columnas << QStringLiteral("Total");
-    marcas << QStringLiteral("?");
     valores << total;
-    return ejecutarSql(conexion,
-                       QStringLiteral("INSERT INTO Cargas (%1) VALUES (%2)")
-                           .arg(columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                       valores, error);
+    return reemplazarFilas(conexion, QStringLiteral("Cargas"), QStringLiteral("idinstalacion"), id, columnas,
+                           {valores}, 110, error);
 }
 
 bool leerCargas(Conexion& conexion, int id, Celdas* celdas)

@@ -681,14 +681,11 @@ void ExtensionMemoria::cargar(int id)
         m_optCargas[opcion]->setChecked(true);
         m_marcosCargas->setCurrentIndex(opcion);
     }
-    for (int b = 1; b <= 4; ++b) {
-        QVector<CuadroCircuitos::Fila> filas;
-        static const QString procedimientos[] = {
-            QStringLiteral("cargarGrDInstalaciones"), QStringLiteral("CargagrdDer"),
-            QStringLiteral("cargarGrDviv"), QStringLiteral("CargaGrdSer")};
-        if (CuadroCircuitos::leerBloque(conexion, id, b, &filas, procedimientos[b - 1]))
-            m_grids[b - 1]->setFilas(CuadroCircuitos::combinarCargados(b, filas));
-    }
+    // The four blocks in one query.
+    CuadroCircuitos::Bloques bloques;
+    if (CuadroCircuitos::leerBloques(conexion, id, &bloques, QStringLiteral("cargarGrDInstalaciones")))
+        for (int b = 1; b <= 4; ++b)
+            m_grids[b - 1]->setFilas(CuadroCircuitos::combinarCargados(b, bloques[b - 1]));
     QString motivo;
     if (!CalculoCortocircuito::leer(conexion, id, &m_protecciones, &motivo))
         m_protecciones = CalculoCortocircuito::Protecciones();

@@ -120,8 +120,9 @@ void TstMemoria::memoriaPorOrdinal()
     QVERIFY(!existe);
 }
 
-// A failed write inside the save reports false and the rollback keeps the
-// stored rows as they were.
+// A failed write inside the save fails the save (at once, or at the commit
+// when the rows were sent ahead) and the rollback keeps the stored rows as
+// they were.
 void TstMemoria::fallaDentroDeLaTransaccion()
 {
     Entorno e;
@@ -136,8 +137,12 @@ void TstMemoria::fallaDentroDeLaTransaccion()
         Transaccion t(c);
         b[0][0][0] = QStringLiteral("Otro");
         QVERIFY(GuardaResumen(c, 5, b, &err));
-        QVERIFY(!Memoria::guardarCargas(c, 5, {}, QStringLiteral("0"), &err));
-        QVERIFY2(err.contains(QStringLiteral("disco lleno")), qPrintable(err));
+        // On a server the rows travel ahead of the commit, which then fails
+        // with the reason; on a file the write fails at once.
+        const bool enviada = Memoria::guardarCargas(c, 5, {}, QStringLiteral("0"), &err);
+        QVERIFY(!(enviada && t.confirmar()));
+        const QString motivo = enviada ? t.error() : err;
+        QVERIFY2(motivo.contains(QStringLiteral("disco lleno")), qPrintable(motivo));
     }
     QCOMPARE(
         valorSql(QStringLiteral("select Descripcion from CuadroResumen where idInstalacion=5")).toString(),

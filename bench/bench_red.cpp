@@ -1,0 +1,156 @@
+// The server path over a slow network: a private PostgreSQL server reached
+// through a relay on 127.0.0.1 that holds every client message back 0, 1 or
+// 20 ms (a desk on the same machine, on a LAN, over a VPN). Each benchmark
+// reports its time and, as counters, the round trips and the bytes each
+// way of one operation on an installation of 4 blocks x 18 circuits.
+//
+//   Guardar/nueva   the form's save of a new installation
+//   Guardar/cambio  the same save after one field changed
+//   Abrir           what the form reads to show it
+
+#include "Entorno.h"
+#include "InstalacionPrueba.h"
+#include "ProxyRed.h"
+#include "data/Conectar.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+QString g_dirServidor;
+
+struct Red {
+    std::unique_ptr<Entorno> entorno;
+    std::unique_ptr<ProxyRed> proxy;
+    std::unique_ptr<Conexion> conexion;
+};
+
+Red& red()
+{
+    static Red r;
+    if (!r.entorno) {
+        r.entorno = std::make_unique<Entorno>();
+        r.proxy = std::make_unique<ProxyRed>(socketPruebaPg());
+        QString motivo;
+        if (!r.proxy->iniciar(&motivo))
+            qFatal("%s", qPrintable(motivo));
+        qputenv("VOLTRIX_DB", uriPorProxy(*r.entorno, *r.proxy).toUtf8());
+        r.conexion = std::make_unique<Conexion>();
+        if (!r.conexion->abrirActual(true))
+            qFatal("%s", qPrintable(r.conexion->ultimoError()));
+    }
+    return r;
+}
+
+void contar(benchmark::State& estado, const ProxyRed::Cuenta& c)
+{
+    const double n = static_cast<double>(estado.iterations());
+    estado.counters["idas_y_vueltas"] = static_cast<double>(c.idasYVueltas) / n;
+    estado.counters["bytes_bajada"] = static_cast<double>(c.bytesBajada) / n;
+    estado.counters["bytes_subida"] = static_cast<double>(c.bytesSubida) / n;
+}
+
+void BM_GuardarNueva(benchmark::State& estado)
+{
+    Red& r = red();
+    r.proxy->establecerRetardo(static_cast<int>(estado.range(0)));
+    const InstalacionPrueba i = instalacionCompleta(72);
+    QString motivo;
+    r.proxy->reiniciar();
+    for (auto _ : estado) {
+        int id = 0;
+        int version = 0;
+        if (!guardarPrueba(*r.conexion, i, &id, &version, &motivo))
+            estado.SkipWithError(qPrintable(motivo));
+    }
+    contar(estado, r.proxy->cuenta());
+}
+
+void BM_GuardarCambio(benchmark::State& estado)
+{
+    Red& r = red();
+    r.proxy->establecerRetardo(static_cast<int>(estado.range(0)));
+    InstalacionPrueba i = instalacionCompleta(72);
+    int id = 0;
+    int version = 0;
+    QString motivo;
+    guardarPrueba(*r.conexion, i, &id, &version, &motivo);
+    int n = 0;
+    r.proxy->reiniciar();
+    for (auto _ : estado) {
+        i.datos.cajas[1] = QStringLiteral("TITULAR %1").arg(++n);
+        if (!guardarPrueba(*r.conexion, i, &id, &version, &motivo))
+            estado.SkipWithError(qPrintable(motivo));
+    }
+    contar(estado, r.proxy->cuenta());
+}
+
+void BM_Abrir(benchmark::State& estado)
+{
+    Red& r = red();
+    r.proxy->establecerRetardo(static_cast<int>(estado.range(0)));
+    const InstalacionPrueba i = instalacionCompleta(72);
+    int id = 0;
+    int version = 0;
+    QString motivo;
+    guardarPrueba(*r.conexion, i, &id, &version, &motivo);
+    r.proxy->reiniciar();
+    for (auto _ : estado) {
+        InstalacionLeida leida;
+        CuadroCircuitos::Bloques bloques;
+        if (!abrirPrueba(*r.conexion, id, &leida, &bloques))
+            estado.SkipWithError("no se pudo abrir");
+    }
+    contar(estado, r.proxy->cuenta());
+}
+
+BENCHMARK(BM_GuardarNueva)
+    ->Name("Guardar/nueva")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_GuardarCambio)
+    ->Name("Guardar/cambio")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_Abrir)->Name("Abrir")->Arg(0)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+bool servidorPg(const QString& dir, const char* orden)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral("bash"), {QStringLiteral(VOLTRIX_PG_PRUEBA), QString::fromLatin1(orden), dir});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir tmp;
+    if (!qEnvironmentVariableIsSet("VOLTRIX_PRUEBA_PG")) {
+        g_dirServidor = tmp.path() + QStringLiteral("/pg");
+        if (!servidorPg(g_dirServidor, "arrancar"))
+            qFatal("No se pudo arrancar el servidor PostgreSQL de prueba");
+        qputenv("VOLTRIX_PRUEBA_PG", g_dirServidor.toUtf8());
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    red().conexion.reset();
+    red().proxy.reset();
+    red().entorno.reset();
+    if (!g_dirServidor.isEmpty())
+        servidorPg(g_dirServidor, "parar");
+    benchmark::Shutdown();
+    return 0;
+}
