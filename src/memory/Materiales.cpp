@@ -324,6 +324,9 @@ std::optional<Formula> leerFormula(const QString& texto)
     QString t = texto.toUpper();
     t.remove(QLatin1Char(' '));
     t.replace(QChar(0x00D7), QLatin1Char('X')); // ×
+    // "4x50 Al", "3x150+1x95 Al": the material written after the formula.
+    if (t.endsWith(QLatin1String("AL")))
+        t.chop(2);
     if (t.isEmpty())
         return std::nullopt;
     static const QRegularExpression reGrupo(QStringLiteral("^(\\d+)X(\\d+(?:[.,]\\d+)?)?$"));
@@ -474,7 +477,8 @@ Lista calcular(const CalculoCortocircuito::Entrada& e, double mermaPorcentaje)
         t.metodo = c[63];
         t.longitud = c[69];
         t.zonaComun = true;
-        t.aluminio = c[13].trimmed().toUpper() == QLatin1String("AL");
+        t.aluminio = c[13].trimmed().toUpper() == QLatin1String("AL") ||
+                     CalculoCortocircuito::formulaAluminio(c[57]);
         contarTramo(r, t, c);
     }
 
@@ -496,6 +500,8 @@ Lista calcular(const CalculoCortocircuito::Entrada& e, double mermaPorcentaje)
             t.longitud = f[CuadroCircuitos::ColLongitud];
             t.zonaComun = bloque == 2 || bloque == 4;
             t.veces = bloque == 3 ? l.viviendas : 1;
+            t.aluminio = CalculoCortocircuito::materialFila(e.protecciones, bloque, i + 1, t.conductores) ==
+                         CalculoCortocircuito::Material::Aluminio;
             contarTramo(r, t, c);
         }
     }

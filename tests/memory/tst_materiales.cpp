@@ -174,7 +174,11 @@ void TstMateriales::reglas()
                                     {"2x2,5+T2,5", 2, 0, true, 2.5, 0, 2.5},
                                     {"5G6", 4, 0, true, 6, 0, 6},
                                     {"2+T", 2, 0, true, 0, 0, 0},
-                                    {"3 × 95 + N + T50", 3, 1, true, 95, 0, 50}};
+                                    {"3 × 95 + N + T50", 3, 1, true, 95, 0, 50},
+                                    // the material after the formula, as the short-circuit
+                                    // calculation reads it
+                                    {"3x150+1x95 Al", 3, 1, false, 150, 95, 0},
+                                    {"4x50 Al", 4, 0, false, 50, 0, 0}};
     for (const CasoFormula& c : formulas) {
         const auto f = leerFormula(QString::fromUtf8(c.texto));
         QVERIFY2(f, c.texto);
@@ -250,14 +254,17 @@ void TstMateriales::aMano_data()
                       {"Fusible gG 10x38 25 A", 3 + 3},
                       {"Fusible gG 10x38 32 A", 6},
                       {"Fusible gG 14x51 50 A", 2},
-                      // Per dwelling (x 8) and the common services.
-                      {ia + "1P+N 10 A curva C 6 kA", 8 + 3},
-                      {ia + "1P+N 16 A curva C 6 kA", 2 * 8 + 1},
-                      {ia + "1P+N 20 A curva C 6 kA", 8},
-                      {ia + "1P+N 25 A curva C 6 kA", 8},
-                      {ia + "1P+N 40 A curva C 6 kA", 8}, // the general switch
-                      {ia + "3P+N 16 A curva C 6 kA", 1},
-                      {ia + "3P+N 10 A curva C 6 kA", 1},
+                      // Per dwelling (x 8, 15 kA: the memory's box) and the common
+                      // services (10 kA: their board on the protections screen).
+                      {ia + "1P+N 10 A curva C 15 kA", 8},
+                      {ia + "1P+N 10 A curva C 10 kA", 3},
+                      {ia + "1P+N 16 A curva C 15 kA", 2 * 8},
+                      {ia + "1P+N 16 A curva C 10 kA", 1},
+                      {ia + "1P+N 20 A curva C 15 kA", 8},
+                      {ia + "1P+N 25 A curva C 15 kA", 8},
+                      {ia + "1P+N 40 A curva C 15 kA", 8}, // the general switch
+                      {ia + "3P+N 16 A curva C 10 kA", 1},
+                      {ia + "3P+N 10 A curva C 10 kA", 1},
                       {"Interruptor diferencial 1P+N 40 A 30 mA", 1 * 8}, // five circuits: one device
                       {"Interruptor diferencial 3P+N 40 A 30 mA", 2}}     // six circuits: two
         << Cantidades{{"Línea General de Alimentación · cables", 4 * 8 + 8},
@@ -488,7 +495,7 @@ void TstMateriales::ordenMateriales()
                               "Interruptor diferencial 1P+N 40 A 30 mA\tud\t8\t\t8\t38,50\t6,00\t356,00\n",
                               "Fusible gG NH00 160 A\tud\t3\t\t3\tsin precio\n", "Materiales\t664,40\n",
                               "Mano de obra\t624,00\n", "Presupuesto (sin IVA)\t1288,40\n",
-                              "IVA 21 %\t270,56\n", "Total con IVA\t1558,96\n", "Líneas sin precio\t28\n"})
+                              "IVA 21 %\t270,56\n", "Total con IVA\t1558,96\n", "Líneas sin precio\t30\n"})
         QVERIFY2(texto.contains(QString::fromUtf8(linea)), linea);
 
     // The sheet alone, numbers as numbers, the header frozen.
