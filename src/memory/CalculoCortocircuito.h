@@ -172,9 +172,9 @@ struct ResultadoCircuito {
 struct ResultadoCuadro {
     int bloque = 0;
     QString nombre;
-    std::optional<double> iccMax;     // A, at the start of the board
-    bool iccRed = false;              // the maximum starts from the distributor's figure
-    std::optional<double> rMin20;     // Ω, the phase conductor from the C.G.P. at 20 °C
+    std::optional<double> iccMax; // A, at the start of the board
+    bool iccRed = false;          // the maximum starts from the distributor's figure
+    std::optional<double> rMin20; // Ω, the phase conductor from the C.G.P. at 20 °C
     // Ω of the hot loop from the C.G.P. to the start of the board, phase to
     // neutral and phase to phase (what its circuits' minimum adds to).
     std::optional<double> rBucle, rFases;

@@ -48,7 +48,7 @@ bool trifasica(const Fila& f)
 // The reduced neutral the regulation allows for a phase section.
 std::optional<double> neutroReducido(double s)
 {
-    static const std::pair<double, double> tabla[] = {{25, 16}, {35, 16},  {50, 25},  {70, 35},  {95, 50},
+    static const std::pair<double, double> tabla[] = {{25, 16},  {35, 16},  {50, 25},  {70, 35},  {95, 50},
                                                       {120, 70}, {150, 70}, {185, 95}, {240, 120}};
     for (const auto& [fase, neutro] : tabla)
         if (std::abs(fase - s) < 1e-9)
@@ -80,12 +80,13 @@ QString clausula(QString linea)
 {
     if (linea.startsWith(QLatin1String("- ")))
         linea.remove(0, 2);
-    while (linea.endsWith(QLatin1Char('\n')))
+    while (linea.endsWith(QLatin1Char('\n')) || linea.endsWith(QLatin1Char('.')))
         linea.chop(1);
     return linea;
 }
 
-Figuras figuras(const Fila& f, const Protecciones& p, int bloque, int fila, const CalculoCortocircuito::Resultado* r)
+Figuras figuras(const Fila& f, const Protecciones& p, int bloque, int fila,
+                const CalculoCortocircuito::Resultado* r)
 {
     Figuras g;
     const auto d = dispositivoDe(p.dispositivos[bloque - 1].value(fila - 1));
@@ -140,10 +141,10 @@ struct Dimension {
     Regla decide = Regla::Ninguna;
 };
 
-Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material material,
-                          const Entrada& e, const Calculos::FactoresPotencia& factores,
-                          std::optional<double> rBucle, std::optional<double> rFases, const QString& faltaCamino,
-                          bool curvaB, int desdePosicion)
+Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material material, const Entrada& e,
+                          const Calculos::FactoresPotencia& factores, std::optional<double> rBucle,
+                          std::optional<double> rFases, const QString& faltaCamino, bool curvaB,
+                          int desdePosicion)
 {
     Dimension d;
     Fila& f = *fila;
@@ -175,8 +176,9 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
     const auto minimos = bloque == 3 ? circuitoVivienda(f[CuadroCircuitos::ColNombre]) : std::nullopt;
     const auto in = calibre(std::max(ib, minimos ? minimos->in : 0.0));
     if (!in) {
-        d.motivo = QStringLiteral("la intensidad de cálculo (Ib = %1 A) pasa de 400 A, el mayor calibre normalizado")
-                       .arg(num(ib));
+        d.motivo =
+            QStringLiteral("la intensidad de cálculo (Ib = %1 A) pasa de 400 A, el mayor calibre normalizado")
+                .arg(num(ib));
         return d;
     }
     const bool fusible = *disp == Dispositivo::FusibleGG;
@@ -275,12 +277,14 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
         (void)icc;
         const auto disparo = corrienteDisparo(*disp, *in);
         if (!disparo) {
-            d.motivo = QStringLiteral("el fusible gG de %1 A no tiene corriente de fusión en 5 s").arg(num(*in));
+            d.motivo =
+                QStringLiteral("el fusible gG de %1 A no tiene corriente de fusión en 5 s").arg(num(*in));
             return d;
         }
         const double lmax = longitudMaxima(*disparo, fases ? *rFases : *rBucle, porMetro, fases);
-        d.motivo = QStringLiteral("con %1 de %2 A la longitud máxima protegida con 240 mm² es %3 m y tiene %4 m")
-                       .arg(nombreDispositivo(*disp).toLower(), num(*in), num(lmax, "0.0"), num(*l));
+        d.motivo =
+            QStringLiteral("con %1 de %2 A la longitud máxima protegida con 240 mm² es %3 m y tiene %4 m")
+                .arg(nombreDispositivo(*disp).toLower(), num(*in), num(lmax, "0.0"), num(*l));
         return d;
     }
 
@@ -307,7 +311,8 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
     }
     f[CuadroCircuitos::ColPIA] = num(*in);
     f[CuadroCircuitos::ColSeccion] = TablaIMA::secciones().at(pos);
-    f[CuadroCircuitos::ColConductores] = formula(seccionEn(pos), tri, f[CuadroCircuitos::ColConductores], material);
+    f[CuadroCircuitos::ColConductores] =
+        formula(seccionEn(pos), tri, f[CuadroCircuitos::ColConductores], material);
     f[CuadroCircuitos::ColIMA] = Numeros::texto(iz);
     CuadroCircuitos::recalcularFila(bloque, f, factores);
     d.ok = true;
@@ -337,7 +342,8 @@ void ponerDispositivo(Protecciones& p, int bloque, int fila, Dispositivo d, bool
 
 // What the checks say of one row: the short-circuit calculation's lines and
 // the accept's drop and admissible-current lines that name it.
-QStringList hallazgosFila(const CalculoCortocircuito::Resultado& cc, const Comprobaciones::Datos& datos, int bloque, int fila)
+QStringList hallazgosFila(const CalculoCortocircuito::Resultado& cc, const Comprobaciones::Datos& datos,
+                          int bloque, int fila)
 {
     QStringList out;
     if (const ResultadoCircuito* c = cc.circuito(bloque, fila))
@@ -350,7 +356,8 @@ QStringList hallazgosFila(const CalculoCortocircuito::Resultado& cc, const Compr
     static const char* ima[] = {" de las Instalaciones.", " de las Derivaciones.", " de las Viviendas.",
                                 " de los Servicios Comunes."};
     if (const auto a = Comprobaciones::ComprobarIMA(datos))
-        if (a->texto.contains(QStringLiteral("- Circuito nº %1%2\n").arg(fila).arg(QLatin1String(ima[bloque - 1]))))
+        if (a->texto.contains(
+                QStringLiteral("- Circuito nº %1%2\n").arg(fila).arg(QLatin1String(ima[bloque - 1]))))
             out << QStringLiteral("- El PIA del %1 pasa de su intensidad admisible.\n").arg(nombre);
     return out;
 }
@@ -461,12 +468,16 @@ std::optional<Minimos> circuitoVivienda(const QString& nombre)
 
 QString formula(double seccion, bool trifasica, const QString& anterior, Material m)
 {
+    // "3x+T", as a formula is typed before its section is known: three phases, no neutral.
+    static const QRegularExpression kSinNeutro(
+        QStringLiteral("^\\s*3\\s*[xX×](?![\\d\\s]*\\+\\s*1\\s*[xX×])"));
     const QString s = Numeros::texto(seccion);
-    const bool tierra = anterior.trimmed().isEmpty() || anterior.contains(QLatin1Char('T'), Qt::CaseInsensitive);
+    const bool tierra =
+        anterior.trimmed().isEmpty() || anterior.contains(QLatin1Char('T'), Qt::CaseInsensitive);
     QString f;
     if (!trifasica)
         f = QStringLiteral("2x%1").arg(s);
-    else if (sinNeutro(anterior))
+    else if (sinNeutro(anterior) || (kSinNeutro.match(anterior).hasMatch() && !seccionNeutro(anterior)))
         f = QStringLiteral("3x%1").arg(s);
     else if (seccionNeutro(anterior) && neutroReducido(seccion))
         f = QStringLiteral("3x%1+1x%2").arg(s, Numeros::texto(*neutroReducido(seccion)));
@@ -481,9 +492,9 @@ QString formula(double seccion, bool trifasica, const QString& anterior, Materia
 
 bool Propuesta::cambia() const
 {
-    return dimensionada && (antes.in != despues.in || antes.seccion != despues.seccion ||
-                            antes.formula != despues.formula || antes.iz != despues.iz ||
-                            antes.dispositivo != despues.dispositivo);
+    return dimensionada &&
+           (antes.in != despues.in || antes.seccion != despues.seccion || antes.formula != despues.formula ||
+            antes.iz != despues.iz || antes.dispositivo != despues.dispositivo);
 }
 
 const Propuesta* Resultado::propuesta(int bloque, int fila) const
@@ -543,20 +554,24 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
                 QStringList partes;
                 if (cuadro)
                     for (const QString& l : cuadro->faltan)
-                        if (!l.contains(QLatin1String("pantalla Protecciones")) || l.contains(QLatin1String("Ninguna")))
+                        if ((!l.contains(QLatin1String("pantalla Protecciones")) ||
+                             l.contains(QLatin1String("Ninguna"))) &&
+                            !partes.contains(clausula(l)))
                             partes << clausula(l);
                 for (const QString& l : cc.linea.faltan)
                     if (l.contains(QLatin1String("casilla 69")) || l.contains(QLatin1String("casilla 59")))
                         if (!partes.contains(clausula(l)))
                             partes << clausula(l);
-                faltaCamino = partes.isEmpty() ? QStringLiteral("no se puede calcular la Icc mínima del cuadro")
-                                               : partes.join(QStringLiteral("; "));
+                faltaCamino = partes.isEmpty()
+                                  ? QStringLiteral("no se puede calcular la Icc mínima del cuadro")
+                                  : partes.join(QStringLiteral("; "));
             }
             for (Estado& s : estados) {
                 if (s.bloque != b)
                     continue;
                 Fila& fila = e.bloques[b - 1][s.fila - 1];
-                const auto guardado = dispositivoDe(original.protecciones.dispositivos[b - 1].value(s.fila - 1));
+                const auto guardado =
+                    dispositivoDe(original.protecciones.dispositivos[b - 1].value(s.fila - 1));
                 s.disp = guardado.value_or(dispositivoPorDefecto(b));
                 s.porDefecto = !guardado.has_value();
                 if (o.fijas.contains({b, s.fila})) {
@@ -569,9 +584,9 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
                     materialFila(original.protecciones, b, s.fila, fila[CuadroCircuitos::ColConductores]);
                 Fila prueba = fila;
                 Dispositivo disp = s.disp;
-                s.d = dimensionarFila(b, &prueba, &disp, m, e, factores,
-                                      cuadro ? cuadro->rBucle : std::nullopt, cuadro ? cuadro->rFases : std::nullopt,
-                                      faltaCamino, o.curvaB, s.desde);
+                s.d =
+                    dimensionarFila(b, &prueba, &disp, m, e, factores, cuadro ? cuadro->rBucle : std::nullopt,
+                                    cuadro ? cuadro->rFases : std::nullopt, faltaCamino, o.curvaB, s.desde);
                 if (s.d.ok) {
                     fila = prueba;
                     if (disp != s.disp) {
@@ -596,7 +611,8 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
             if (!s.d.ok || hallazgosFila(cc, datos, s.bloque, s.fila).isEmpty())
                 continue;
             const int pos = TablaIMA::posicionSeccion(
-                Numeros::leerDecimal(e.bloques[s.bloque - 1][s.fila - 1][CuadroCircuitos::ColSeccion]).value_or(0));
+                Numeros::leerDecimal(e.bloques[s.bloque - 1][s.fila - 1][CuadroCircuitos::ColSeccion])
+                    .value_or(0));
             if (pos >= kUltimaSeccion)
                 continue;
             s.desde = pos + 1;
@@ -639,7 +655,8 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
         p.fija = s.d.decide == Regla::Fija;
         p.dimensionada = s.d.ok;
         p.decide = s.d.decide;
-        p.antes = figuras(original.bloques[s.bloque - 1][s.fila - 1], original.protecciones, s.bloque, s.fila, &antes);
+        p.antes = figuras(original.bloques[s.bloque - 1][s.fila - 1], original.protecciones, s.bloque, s.fila,
+                          &antes);
         p.despues = figuras(e.bloques[s.bloque - 1][s.fila - 1], e.protecciones, s.bloque, s.fila, &despues);
         if (p.fija || !s.d.ok) {
             // Only checked: what the checks find is its reason.
@@ -689,8 +706,9 @@ void aplicar(Entrada& e, const Resultado& r, const QSet<QPair<int, int>>* marcad
 
 QString tablaTexto(const Resultado& r)
 {
-    QStringList lineas{QStringLiteral("Cuadro\tCircuito\tIn (A)\tSección (mm²)\tConductores\tIz (A)\tCaída (%)\t"
-                                      "Icc mín. (A)\tLmáx (m)\tDecide")};
+    QStringList lineas{
+        QStringLiteral("Cuadro\tCircuito\tIn (A)\tSección (mm²)\tConductores\tIz (A)\tCaída (%)\t"
+                       "Icc mín. (A)\tLmáx (m)\tDecide")};
     auto par = [](const QString& a, const QString& b) {
         const QString x = a.trimmed().isEmpty() ? QStringLiteral("-") : a.trimmed();
         const QString y = b.trimmed().isEmpty() ? QStringLiteral("-") : b.trimmed();
@@ -702,8 +720,9 @@ QString tablaTexto(const Resultado& r)
     for (const Propuesta& p : r.filas) {
         const Figuras& a = p.antes;
         const Figuras& d = p.dimensionada ? p.despues : p.antes;
-        const QString in = par(a.in.trimmed().isEmpty() ? QString() : a.in + QLatin1Char(' ') + a.dispositivo,
-                               d.in.trimmed().isEmpty() ? QString() : d.in + QLatin1Char(' ') + d.dispositivo);
+        const QString in =
+            par(a.in.trimmed().isEmpty() ? QString() : a.in + QLatin1Char(' ') + a.dispositivo,
+                d.in.trimmed().isEmpty() ? QString() : d.in + QLatin1Char(' ') + d.dispositivo);
         lineas << QStringList{nombreCuadro(p.bloque),
                               QStringLiteral("%1 %2").arg(p.fila).arg(p.nombre.trimmed()).trimmed(),
                               in,
@@ -722,15 +741,18 @@ QString tablaTexto(const Resultado& r)
     for (const Propuesta& p : r.filas)
         if (!p.motivo.isEmpty())
             notas << QStringLiteral("- %1 circuito nº %2%3: %4.")
-                         .arg(p.fija ? QStringLiteral("Fijo, el") : QStringLiteral("No se puede dimensionar el"))
+                         .arg(p.fija ? QStringLiteral("Fijo, el")
+                                     : QStringLiteral("No se puede dimensionar el"))
                          .arg(p.fila)
                          .arg(deBloque(p.bloque), p.motivo);
     for (const PropuestaCuadro& q : r.cuadros)
-        notas << (q.despues ? QStringLiteral("- Cuadro de %1: poder de corte %2 → %3 kA (Icc máxima %4 kA).")
-                                  .arg(nombreCuadro(q.bloque), num(q.antes), num(*q.despues), kiloamperios(q.iccMax))
-                            : QStringLiteral("- Cuadro de %1: su Icc máxima (%2 kA) pasa de 25 kA, el mayor poder "
-                                             "de corte normalizado.")
-                                  .arg(nombreCuadro(q.bloque), kiloamperios(q.iccMax)));
+        notas << (q.despues
+                      ? QStringLiteral("- Cuadro de %1: poder de corte %2 → %3 kA (Icc máxima %4 kA).")
+                            .arg(nombreCuadro(q.bloque), num(q.antes), num(*q.despues),
+                                 kiloamperios(q.iccMax))
+                      : QStringLiteral("- Cuadro de %1: su Icc máxima (%2 kA) pasa de 25 kA, el mayor poder "
+                                       "de corte normalizado.")
+                            .arg(nombreCuadro(q.bloque), kiloamperios(q.iccMax)));
     QString t = lineas.join(QLatin1Char('\n'));
     if (!notas.isEmpty())
         t += QStringLiteral("\n\n") + notas.join(QLatin1Char('\n'));

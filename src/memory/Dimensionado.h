@@ -76,12 +76,12 @@ struct Figuras {
 struct Propuesta {
     int bloque = 0, fila = 0;
     QString nombre;
-    bool fija = false;        // kept as it is, only checked
+    bool fija = false;         // kept as it is, only checked
     bool dimensionada = false; // the sizer has values for it
     Figuras antes, despues;
     Regla decide = Regla::Ninguna;
-    QString motivo;            // why it cannot be sized, or what a fixed row fails
-    bool cambia() const;       // the proposal differs from what the row holds
+    QString motivo;      // why it cannot be sized, or what a fixed row fails
+    bool cambia() const; // the proposal differs from what the row holds
 };
 
 struct PropuestaCuadro {
@@ -92,14 +92,14 @@ struct PropuestaCuadro {
 };
 
 struct Opciones {
-    bool curvaB = false;            // a curve-C breaker may become curve B when that is smaller
-    QSet<QPair<int, int>> fijas;    // (block, row) kept as they are
+    bool curvaB = false;             // a curve-C breaker may become curve B when that is smaller
+    QSet<QPair<int, int>> fijas;     // (block, row) kept as they are
     QSet<QPair<int, int>> seleccion; // only these rows (all when empty)
 };
 
 struct Resultado {
-    QVector<Propuesta> filas;         // blocks 2, 1, 4, 3, rows in order
-    QVector<PropuestaCuadro> cuadros; // boards whose breaking capacity falls short
+    QVector<Propuesta> filas;              // blocks 2, 1, 4, 3, rows in order
+    QVector<PropuestaCuadro> cuadros;      // boards whose breaking capacity falls short
     CalculoCortocircuito::Entrada entrada; // the installation with every proposal applied
     const Propuesta* propuesta(int bloque, int fila) const;
 };
@@ -108,7 +108,8 @@ Resultado dimensionar(const CalculoCortocircuito::Entrada& e, const Opciones& o 
 
 // Writes into e the proposals of the rows in marcadas (every sized row when
 // null), and the boards' breaking capacities.
-void aplicar(CalculoCortocircuito::Entrada& e, const Resultado& r, const QSet<QPair<int, int>>* marcadas = nullptr);
+void aplicar(CalculoCortocircuito::Entrada& e, const Resultado& r,
+             const QSet<QPair<int, int>>* marcadas = nullptr);
 
 // The table as text: a header, one tab-separated line per row, each figure
 // "before → after" (one value when it stays), then the rows that cannot be
