@@ -189,8 +189,10 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
     const double minima = bloque == 2 ? (material == Material::Aluminio ? 16 : 6)
                           : f[CuadroCircuitos::ColTipo] == QLatin1String("ALUMBRADO") ? 1.5
                                                                                       : 2.5;
-    auto primera = [&](auto cumple) -> std::optional<int> {
-        for (int pos = kPrimeraSeccion; pos <= kUltimaSeccion; ++pos)
+    // Each rule's requirement grows with the section: the search of one
+    // starts where the ones before it left off.
+    auto primera = [&](auto cumple, int desde = kPrimeraSeccion) -> std::optional<int> {
+        for (int pos = std::max(desde, kPrimeraSeccion); pos <= kUltimaSeccion; ++pos)
             if (cumple(pos))
                 return pos;
         return std::nullopt;
@@ -222,7 +224,7 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
         const double c = caidaCon(pos);
         return !excede(c, limite.propio) && !(limite.suma && excede(c + limite.lineaGeneral, *limite.suma));
     };
-    const auto pCaida = primera(caidaCumple);
+    const auto pCaida = primera(caidaCumple, std::max({pVivienda, pMinima, *pCalor}));
     if (!pCaida) {
         // The drop grows with the length: the longest that passes at 240 mm².
         const double porMetro = [&] {
@@ -262,9 +264,10 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
             return disparo && iccCon(pos, nullptr).first >= *disparo;
         };
     };
-    auto pCorto = primera(cortocircuitoCumple(*disp));
+    const int desdeCorto = std::max({pVivienda, pMinima, *pCalor, *pCaida});
+    auto pCorto = primera(cortocircuitoCumple(*disp), desdeCorto);
     if (curvaB && *disp == Dispositivo::CurvaC) {
-        const auto pB = primera(cortocircuitoCumple(Dispositivo::CurvaB));
+        const auto pB = primera(cortocircuitoCumple(Dispositivo::CurvaB), desdeCorto);
         const int sinB = std::max({pVivienda, pMinima, *pCalor, *pCaida, pCorto.value_or(99)});
         if (pB && std::max({pVivienda, pMinima, *pCalor, *pCaida, *pB}) < sinB) {
             *disp = Dispositivo::CurvaB;
@@ -340,30 +343,17 @@ void ponerDispositivo(Protecciones& p, int bloque, int fila, Dispositivo d, bool
     v[fila - 1] = textoDispositivo(d);
 }
 
-// What the checks say of one row: the short-circuit calculation's lines and
-// the accept's drop and admissible-current lines that name it.
-QStringList hallazgosFila(const CalculoCortocircuito::Resultado& cc, const Comprobaciones::Datos& datos,
-                          int bloque, int fila)
-{
-    QStringList out;
-    if (const ResultadoCircuito* c = cc.circuito(bloque, fila))
-        out << c->hallazgos << c->faltan;
-    const QString nombre = QStringLiteral("circuito nº %1%2").arg(fila).arg(deBloque(bloque));
-    if (const auto a = Comprobaciones::comprobarCaidas(datos))
-        for (const QString& l : a->texto.split(QLatin1Char('\n')))
-            if (l.contains(nombre + QLatin1Char(' ')))
-                out << l + QLatin1Char('\n');
-    static const char* ima[] = {" de las Instalaciones.", " de las Derivaciones.", " de las Viviendas.",
-                                " de los Servicios Comunes."};
-    if (const auto a = Comprobaciones::ComprobarIMA(datos))
-        if (a->texto.contains(
-                QStringLiteral("- Circuito nº %1%2\n").arg(fila).arg(QLatin1String(ima[bloque - 1]))))
-            out << QStringLiteral("- El PIA del %1 pasa de su intensidad admisible.\n").arg(nombre);
-    return out;
-}
+// What the checks say of an installation: the short-circuit calculation and
+// the accept's drop and admissible-current messages, run once.
+struct Comprobado {
+    CalculoCortocircuito::Resultado cc;
+    QString caidas, ima;
+};
 
-Comprobaciones::Datos datosComprobacion(const Entrada& e)
+Comprobado comprobar(const Entrada& e)
 {
+    Comprobado c;
+    c.cc = calcular(e);
     Comprobaciones::Datos d;
     d.caidaLinea = e.cajas[71];
     d.imaAcometida = e.cajas[64];
@@ -371,7 +361,29 @@ Comprobaciones::Datos datosComprobacion(const Entrada& e)
     d.imaLinea = e.cajas[65];
     d.piaLinea = e.cajas[67];
     d.bloques = e.bloques;
-    return d;
+    if (const auto a = Comprobaciones::comprobarCaidas(d))
+        c.caidas = a->texto;
+    if (const auto a = Comprobaciones::ComprobarIMA(d))
+        c.ima = a->texto;
+    return c;
+}
+
+// The lines of those checks that name one row.
+QStringList hallazgosFila(const Comprobado& c, int bloque, int fila)
+{
+    QStringList out;
+    if (const ResultadoCircuito* r = c.cc.circuito(bloque, fila))
+        out << r->hallazgos << r->faltan;
+    const QString nombre = QStringLiteral("circuito nº %1%2").arg(fila).arg(deBloque(bloque));
+    if (c.caidas.contains(nombre + QLatin1Char(' ')))
+        for (const QString& l : c.caidas.split(QLatin1Char('\n')))
+            if (l.contains(nombre + QLatin1Char(' ')))
+                out << l + QLatin1Char('\n');
+    static const char* ima[] = {" de las Instalaciones.", " de las Derivaciones.", " de las Viviendas.",
+                                " de los Servicios Comunes."};
+    if (c.ima.contains(QStringLiteral("- Circuito nº %1%2\n").arg(fila).arg(QLatin1String(ima[bloque - 1]))))
+        out << QStringLiteral("- El PIA del %1 pasa de su intensidad admisible.\n").arg(nombre);
+    return out;
 }
 
 } // namespace
@@ -543,8 +555,12 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
                 estados.append({b, f, 0, {}, Dispositivo::CurvaC, true});
 
     auto pasada = [&]() {
+        CalculoCortocircuito::Resultado cc;
         for (int b : orden) {
-            const CalculoCortocircuito::Resultado cc = calcular(e);
+            // The branch lines start at the line; the other boards behind
+            // the branch lines just sized, and none behind another.
+            if (b == 2 || b == 1)
+                cc = calcular(e);
             const ResultadoCuadro* cuadro = nullptr;
             for (const ResultadoCuadro& q : cc.cuadros)
                 if (q.bloque == b)
@@ -604,11 +620,10 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
     // The checks themselves have the last word: a sized row they still
     // fault goes one section up (the path in front of it may have grown).
     for (int vuelta = 0; vuelta < kUltimaSeccion; ++vuelta) {
-        const CalculoCortocircuito::Resultado cc = calcular(e);
-        const Comprobaciones::Datos datos = datosComprobacion(e);
+        const Comprobado comprobado = comprobar(e);
         bool otra = false;
         for (Estado& s : estados) {
-            if (!s.d.ok || hallazgosFila(cc, datos, s.bloque, s.fila).isEmpty())
+            if (!s.d.ok || hallazgosFila(comprobado, s.bloque, s.fila).isEmpty())
                 continue;
             const int pos = TablaIMA::posicionSeccion(
                 Numeros::leerDecimal(e.bloques[s.bloque - 1][s.fila - 1][CuadroCircuitos::ColSeccion])
@@ -644,9 +659,9 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
         }
         r.cuadros.append(pc);
     }
-    despues = calcular(e);
+    const Comprobado final = comprobar(e);
+    despues = final.cc;
 
-    const Comprobaciones::Datos datos = datosComprobacion(e);
     for (const Estado& s : estados) {
         Propuesta p;
         p.bloque = s.bloque;
@@ -661,10 +676,10 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
         if (p.fija || !s.d.ok) {
             // Only checked: what the checks find is its reason.
             QStringList h;
-            for (const QString& l : hallazgosFila(despues, datos, s.bloque, s.fila))
+            for (const QString& l : hallazgosFila(final, s.bloque, s.fila))
                 h << clausula(l);
             p.motivo = p.fija ? h.join(QStringLiteral("; ")) : s.d.motivo;
-        } else if (const QStringList h = hallazgosFila(despues, datos, s.bloque, s.fila); !h.isEmpty()) {
+        } else if (const QStringList h = hallazgosFila(final, s.bloque, s.fila); !h.isEmpty()) {
             // No section up to 240 mm² satisfies the checks: never a best effort.
             QStringList c;
             for (const QString& l : h)
