@@ -619,8 +619,10 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
     pasada();
     // The checks themselves have the last word: a sized row they still
     // fault goes one section up (the path in front of it may have grown).
-    for (int vuelta = 0; vuelta < kUltimaSeccion; ++vuelta) {
-        const Comprobado comprobado = comprobar(e);
+    Comprobado comprobado;
+    bool vigente = false; // comprobado is the check of what e holds
+    for (int vuelta = 0; vuelta < kUltimaSeccion && !vigente; ++vuelta) {
+        comprobado = comprobar(e);
         bool otra = false;
         for (Estado& s : estados) {
             if (!s.d.ok || hallazgosFila(comprobado, s.bloque, s.fila).isEmpty())
@@ -633,14 +635,16 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
             s.desde = pos + 1;
             otra = true;
         }
-        if (!otra)
-            break;
-        pasada();
+        vigente = !otra;
+        if (otra)
+            pasada();
     }
 
     // The boards' breaking capacity against their maximum current.
-    CalculoCortocircuito::Resultado despues = calcular(e);
-    for (const ResultadoCuadro& q : despues.cuadros) {
+    if (!vigente)
+        comprobado = comprobar(e);
+    bool cuadrosCambian = false;
+    for (const ResultadoCuadro& q : comprobado.cc.cuadros) {
         if (q.bloque == 2 || !q.iccMax || !q.poderCorte)
             continue;
         if (*q.poderCorte * 1000.0 >= *q.iccMax && *q.poderCorte >= kPoderCorteMinimo)
@@ -651,6 +655,7 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
         pc.antes = *q.poderCorte;
         pc.despues = poderCorteNecesario(*q.iccMax);
         if (pc.despues) {
+            cuadrosCambian = true;
             const QString t = Numeros::texto(*pc.despues);
             if (q.datosMemoria)
                 e.cajas[17] = t;
@@ -659,8 +664,8 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
         }
         r.cuadros.append(pc);
     }
-    const Comprobado final = comprobar(e);
-    despues = final.cc;
+    const Comprobado final = cuadrosCambian ? comprobar(e) : comprobado;
+    const CalculoCortocircuito::Resultado& despues = final.cc;
 
     for (const Estado& s : estados) {
         Propuesta p;
