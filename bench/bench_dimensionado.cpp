@@ -32,16 +32,16 @@ Entrada edificioCompleto()
         for (int f = 0; f < CuadroCircuitos::kMaxCircuitos; ++f) {
             CuadroCircuitos::Fila fila;
             const bool tri = b != 2 && f % 3 == 0;
-            fila[CuadroCircuitos::ColNombre] =
-                b == 1 ? (f == 0 ? QStringLiteral("Serv. Generales")
-                          : f == 1 ? QStringLiteral("Local %1").arg(f)
-                                   : QStringLiteral("Vivienda %1").arg(f))
-                : b == 2 ? QStringLiteral("C%1 Circuito").arg(1 + f % 12)
-                         : QStringLiteral("Circuito %1").arg(f + 1);
-            fila[CuadroCircuitos::ColTipo] = b == 1 ? QStringLiteral("DERIND")
+            fila[CuadroCircuitos::ColNombre] = b == 1   ? (f == 0   ? QStringLiteral("Serv. Generales")
+                                                           : f == 1 ? QStringLiteral("Local %1").arg(f)
+                                                                    : QStringLiteral("Vivienda %1").arg(f))
+                                               : b == 2 ? QStringLiteral("C%1 Circuito").arg(1 + f % 12)
+                                                        : QStringLiteral("Circuito %1").arg(f + 1);
+            fila[CuadroCircuitos::ColTipo] = b == 1  ? QStringLiteral("DERIND")
                                              : f % 2 ? QStringLiteral("ALUMBRADO")
                                                      : QStringLiteral("FUERZA");
-            fila[CuadroCircuitos::ColFases] = tri ? QStringLiteral("TRIFÁSICA") : QStringLiteral("MONOFÁSICA");
+            fila[CuadroCircuitos::ColFases] =
+                tri ? QStringLiteral("TRIFÁSICA") : QStringLiteral("MONOFÁSICA");
             fila[CuadroCircuitos::ColTension] = tri ? QStringLiteral("400") : QStringLiteral("230");
             fila[CuadroCircuitos::ColPotencia] = QString::number(b == 1 ? 5750 + 500 * f : 300 + 700 * f);
             fila[CuadroCircuitos::ColLongitud] = QString::number(5 + 9 * f);

@@ -12,6 +12,7 @@
 #include "memory/PopupsWidget.h"
 #include "memory/PrevisionCargas.h"
 #include "memory/RejillasWidget.h"
+#include "memory/frmDimensionado.h"
 #include "memory/frmProtecciones.h"
 
 #include <QObject>
@@ -104,6 +105,11 @@ public:
     QPushButton* botonProtecciones() const { return m_botonProtecciones; }
     const CalculoCortocircuito::Protecciones& protecciones() const { return m_protecciones; }
     void marcarCircuitos();
+    // "Dimensionar" of a block: the proposal window over the memory as shown;
+    // what it applies goes into the grids, the protections and box 17.
+    VentanaDimensionado* abrirDimensionado(int bloque);
+    QPushButton* botonDimensionar(int bloque) const { return m_dimensionar[bloque - 1]; }
+    void escribirEntrada(const CalculoCortocircuito::Entrada& e);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -173,6 +179,8 @@ private:
     QPointer<PantallaProtecciones> m_pantallaProtecciones;
     QPushButton* m_botonProtecciones = nullptr;
     QTimer* m_temporizadorMarcas = nullptr;
+    std::array<QPushButton*, 4> m_dimensionar{};
+    QPointer<VentanaDimensionado> m_ventanaDimensionado;
     void construirProtecciones();
 
     int m_id = 0;

@@ -3,9 +3,11 @@
 // section that does (the demonstration and seeded generated installations),
 // and "voltrix-cli dimensionar" with its one save.
 
+#include "Capturas.h"
 #include "Entorno.h"
 #include "FalloBD.h"
 
+#include "core/Avisos.h"
 #include "core/Module1.h"
 #include "core/Numeros.h"
 #include "data/Conectar.h"
@@ -17,10 +19,18 @@
 #include "memory/Dimensionado.h"
 #include "memory/Memoria.h"
 #include "memory/TablaIMA.h"
+#include "memory/frmDimensionado.h"
+#include "memory/frmMemoriaQt.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace Dimensionado;
@@ -238,6 +248,7 @@ private slots:
     void propiedad_data();
     void propiedad();
     void cli();
+    void ventana();
 };
 
 void TstDimensionado::aMano_data()
@@ -498,6 +509,90 @@ void TstDimensionado::cli()
     QVERIFY(CalculoCortocircuito::leerEntrada(Module1::ConexionBD(), id, &despues, &err));
     for (int f : {1, 2})
         QVERIFY2(hallazgos(despues, 1, f).isEmpty(), qPrintable(hallazgos(despues, 1, f).join(QString())));
+}
+
+// "Dimensionar" on a block of the real memory screens: the proposal table
+// with every changing row ticked; Escape changes nothing; "Aplicar" writes
+// the ticked rows only, in one step that "Deshacer" takes back; a row marked
+// "Fija" keeps its values. With VOLTRIX_CAPTURAS set, the picture
+// dimensionar.png.
+void TstDimensionado::ventana()
+{
+    Entorno entorno;
+    AvisosGrabados grabados;
+    establecerAvisos(&grabados);
+    QWidget ventana;
+    auto* tabs = new QTabWidget(&ventana);
+    std::array<QWidget*, 4> paginas{};
+    for (int i = 0; i < 4; ++i) {
+        paginas[i] = new QWidget;
+        tabs->addTab(paginas[i], QStringLiteral("%1").arg(i + 1));
+    }
+    (new QVBoxLayout(&ventana))->addWidget(tabs);
+    std::unique_ptr<ExtensionMemoria> m(
+        dynamic_cast<ExtensionMemoria*>(crearExtensionMemoria(paginas, &ventana)));
+    QVERIFY(m);
+    m->alNueva();
+    const Entrada base = taller();
+    for (int n : {57, 59, 61, 69, 55, 65, 10, 17, 79, 80, 81})
+        m->setTxtMem(n, base.cajas[n]);
+    const QVector<Fila> filas{fila("Motor", "FUERZA", true, "15000", "40", "B", "1000", "3x+T"),
+                              fila("Nave", "ALUMBRADO", false, "2000", "60", "A", "750"),
+                              fila("Bomba pozo", "FUERZA", false, "500", "200", "A", "750"),
+                              fila("Bomba lejana", "FUERZA", false, "20000", "1000", "F", "1000")};
+    m->rejilla(1)->setFilas(filas);
+    const QVector<Fila> antes = m->rejilla(1)->filas();
+    ventana.resize(1280, 760);
+    ventana.show();
+    tabs->setCurrentIndex(2);
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+
+    QTest::mouseClick(m->botonDimensionar(1), Qt::LeftButton);
+    QPointer<VentanaDimensionado> v = m->findChild<VentanaDimensionado*>();
+    if (!v)
+        v = ventana.findChild<VentanaDimensionado*>();
+    QVERIFY(v && v->isVisible());
+    QTableWidget* t = v->tabla();
+    QCOMPARE(t->rowCount(), 4);
+    QCOMPARE(t->item(0, VentanaDimensionado::ColSeccion)->text(), QStringLiteral("- → 6"));
+    QCOMPARE(t->item(0, VentanaDimensionado::ColFormula)->text(), QStringLiteral("3x+T → 3x6+T"));
+    QCOMPARE(t->item(2, VentanaDimensionado::ColDecide)->text(), QStringLiteral("Cortocircuito"));
+    for (int r : {0, 1, 2})
+        QCOMPARE(t->item(r, VentanaDimensionado::ColAplicar)->checkState(), Qt::Checked);
+    // What cannot be sized is neither ticked nor tickable, and says why.
+    QCOMPARE(t->item(3, VentanaDimensionado::ColAplicar)->flags() & Qt::ItemIsUserCheckable, Qt::ItemFlags());
+    QCOMPARE(t->item(3, VentanaDimensionado::ColDecide)->text(),
+             QStringLiteral("No dimensionable: con 5 % de caída admisible la longitud máxima es 755 m"));
+    QString motivo;
+    QVERIFY2(guardarCaptura(v, QStringLiteral("dimensionar.png"), &motivo), qPrintable(motivo));
+
+    // Escape before applying: the grid as it was.
+    QTest::keyClick(v, Qt::Key_Escape);
+    QVERIFY(!v || !v->isVisible());
+    QCOMPARE(m->rejilla(1)->filas(), antes);
+
+    // The "Nave" row marked fixed, "Bomba pozo" unticked: only the motor changes.
+    QTest::mouseClick(m->botonDimensionar(1), Qt::LeftButton);
+    v = ventana.findChild<VentanaDimensionado*>();
+    QVERIFY(v);
+    t = v->tabla();
+    t->item(1, VentanaDimensionado::ColFija)->setCheckState(Qt::Checked);
+    QCOMPARE(t->item(1, VentanaDimensionado::ColDecide)->text(), QStringLiteral("Fija"));
+    t->item(2, VentanaDimensionado::ColAplicar)->setCheckState(Qt::Unchecked);
+    QTest::mouseClick(v->botonAplicar(), Qt::LeftButton);
+    const QVector<Fila> aplicadas = m->rejilla(1)->filas();
+    QCOMPARE(aplicadas[0][CuadroCircuitos::ColConductores], QStringLiteral("3x6+T"));
+    QCOMPARE(aplicadas[0][CuadroCircuitos::ColPIA], QStringLiteral("32"));
+    QCOMPARE(aplicadas[0][CuadroCircuitos::ColIMA], QStringLiteral("40"));
+    for (int r : {1, 2, 3})
+        QCOMPARE(aplicadas[r], antes[r]);
+    QVERIFY(hallazgos(m->entradaCortocircuito(), 1, 1).isEmpty());
+
+    // "Deshacer" takes the whole step back.
+    QTest::mouseClick(v->botonDeshacer(), Qt::LeftButton);
+    QCOMPARE(m->rejilla(1)->filas(), antes);
+    QVERIFY(grabados.vistos.isEmpty());
+    establecerAvisos(nullptr);
 }
 
 QTEST_MAIN(TstDimensionado)
