@@ -131,6 +131,7 @@ void registrarCliMemoria(QVector<ComandoCli>& comandos)
              "Una línea por circuito con cada valor antes → después (In y dispositivo, sección, "
              "conductores, Iz, caída, Icc mín., Lmáx) y la regla que lo decide; después los circuitos "
              "que no se pueden dimensionar, con el motivo, y los poderes de corte propuestos. Sale con "
-             "0. --aplicar lo guarda en una sola operación; se rechaza si la instalación ha cambiado "
-             "en otro puesto.")});
+             "0. --aplicar lo guarda en una sola operación (cuadro de circuitos, protecciones, poder de "
+             "corte de la memoria y sello de versión), o nada: una ventana que la tenga abierta en "
+             "otro puesto lo sabrá al guardar.")});
 }

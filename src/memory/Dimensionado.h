@@ -118,8 +118,9 @@ QString tablaTexto(const Resultado& r);
 
 // Reads the installation, sizes it and, when aplicarlo, stores the proposals
 // (circuit table, protections and the memory's breaking capacity) in one
-// save that moves its version stamp on. False with the reason in *error
-// (*rechazado when another desk changed or holds it).
+// save that moves its version stamp on (a form holding the installation
+// open elsewhere is refused at its next save). False with the reason in
+// *error, storing nothing.
 bool dimensionarInstalacion(Conexion& c, int id, bool aplicarlo, Resultado* r, QString* error);
 
 } // namespace Dimensionado
