@@ -3,6 +3,7 @@
 #include "core/Module1.h"
 #include "memory/CalculoCortocircuito.h"
 #include "memory/Comprobaciones.h"
+#include "memory/Dimensionado.h"
 
 namespace {
 
@@ -77,6 +78,31 @@ int cortocircuito(const QStringList& args)
     return r.hayHallazgos() ? kSalidaFallo : kSalidaCorrecta;
 }
 
+// dimensionar ID [--aplicar]: the proposed protection and section of every
+// circuit row, before → after; --aplicar stores them in one save.
+int dimensionar(const QStringList& args)
+{
+    QStringList resto = args;
+    const bool aplicarlo = resto.removeAll(QStringLiteral("--aplicar")) > 0;
+    for (const QString& a : resto)
+        if (a.startsWith(QLatin1String("--"))) {
+            error(QStringLiteral("Opción desconocida: %1").arg(a));
+            return kSalidaUso;
+        }
+    int codigo = kSalidaCorrecta;
+    const int id = instalacionPedida(resto, &codigo);
+    if (id == 0)
+        return codigo;
+    Dimensionado::Resultado r;
+    QString motivo;
+    if (!Dimensionado::dimensionarInstalacion(Module1::ConexionBD(), id, aplicarlo, &r, &motivo)) {
+        error(motivo);
+        return kSalidaFallo;
+    }
+    salida(Dimensionado::tablaTexto(r));
+    return kSalidaCorrecta;
+}
+
 } // namespace
 
 void registrarCliMemoria(QVector<ComandoCli>& comandos)
@@ -97,4 +123,15 @@ void registrarCliMemoria(QVector<ComandoCli>& comandos)
              "(cuadro, circuito, Icc máx., Icc mín., corriente de disparo: k·In o fusión del fusible "
              "gG en 5 s, Lmáx, hallazgos; «-» donde falta un dato) y después los hallazgos; sale con "
              "1 si hay alguno, también si falta un dato.")});
+    comandos.append(
+        {QStringLiteral("dimensionar"), QStringLiteral("dimensionar ID [--aplicar]"),
+         QStringLiteral("Propone la protección y la sección de cada circuito de una instalación."),
+         dimensionar, false,
+         QStringLiteral(
+             "Una línea por circuito con cada valor antes → después (In y dispositivo, sección, "
+             "conductores, Iz, caída, Icc mín., Lmáx) y la regla que lo decide; después los circuitos "
+             "que no se pueden dimensionar, con el motivo, y los poderes de corte propuestos. Sale con "
+             "0. --aplicar lo guarda en una sola operación (cuadro de circuitos, protecciones, poder de "
+             "corte de la memoria y sello de versión), o nada: una ventana que la tenga abierta en "
+             "otro puesto lo sabrá al guardar.")});
 }

@@ -429,6 +429,13 @@ bool hayCircuitos(const QVector<Fila>& filas)
     return std::any_of(filas.begin(), filas.end(), [](const Fila& f) { return hayCircuito(f); });
 }
 
+QString donde(int bloque, int fila)
+{
+    return QStringLiteral("circuito nº %1%2").arg(fila).arg(deBloque(bloque));
+}
+
+} // namespace
+
 // The current the overload check compares with In: P / U for the circuits
 // of a dwelling (block 3) and for a single-phase branch line at one of the
 // grades' powers, as the regulation defines a grade (U · In); elsewhere the
@@ -448,13 +455,6 @@ double intensidadComprobacion(int bloque, const Fila& f)
         return *p / *u;
     return ib;
 }
-
-QString donde(int bloque, int fila)
-{
-    return QStringLiteral("circuito nº %1%2").arg(fila).arg(deBloque(bloque));
-}
-
-} // namespace
 
 bool hayCircuito(const Fila& f)
 {
@@ -631,6 +631,10 @@ Resultado calcular(const Entrada& e)
         // distributor's figure when one is stated.
         const QStringList faltaCamino = cuadro.faltan;
         cuadro.faltan += inutilizables;
+        if (faltaCamino.isEmpty()) {
+            cuadro.rBucle = rBucle;
+            cuadro.rFases = rFases;
+        }
         if (cuadro.faltan.isEmpty()) {
             cuadro.rMin20 = r20;
             cuadro.iccMax = iccMaxima(r20, r.iccRed);

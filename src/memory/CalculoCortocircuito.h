@@ -172,9 +172,12 @@ struct ResultadoCircuito {
 struct ResultadoCuadro {
     int bloque = 0;
     QString nombre;
-    std::optional<double> iccMax;     // A, at the start of the board
-    bool iccRed = false;              // the maximum starts from the distributor's figure
-    std::optional<double> rMin20;     // Ω, the phase conductor from the C.G.P. at 20 °C
+    std::optional<double> iccMax; // A, at the start of the board
+    bool iccRed = false;          // the maximum starts from the distributor's figure
+    std::optional<double> rMin20; // Ω, the phase conductor from the C.G.P. at 20 °C
+    // Ω of the hot loop from the C.G.P. to the start of the board, phase to
+    // neutral and phase to phase (what its circuits' minimum adds to).
+    std::optional<double> rBucle, rFases;
     std::optional<double> poderCorte; // kA (nullopt for the branch-line fuses)
     bool poderCortePorDefecto = false;
     std::optional<double> sensibilidad; // mA (nullopt without residual devices)
@@ -226,6 +229,10 @@ bool tipoVivienda(const QString& tipo);
 bool tension24V(const QString& tipo, const CuadroCircuitos::Bloques& bloques);
 // Whether a circuit row holds a circuit (section, length or breaker given).
 bool hayCircuito(const CuadroCircuitos::Fila& fila);
+// The current the overload check compares with In: P / U for the circuits
+// of a dwelling (block 3) and for a single-phase branch line at one of the
+// grades' powers; elsewhere the row's computed intensity.
+double intensidadComprobacion(int bloque, const CuadroCircuitos::Fila& fila);
 
 // The whole calculation.
 Resultado calcular(const Entrada& entrada);

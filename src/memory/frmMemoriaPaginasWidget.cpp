@@ -602,6 +602,15 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
         botones->addStretch();
         cuerpo->addLayout(botones);
         lh->addLayout(cuerpo);
+        m_dimensionar[b - 1] = new QPushButton(QStringLiteral("Dimensionar"), hoja);
+        m_dimensionar[b - 1]->setObjectName(QStringLiteral("cmdDimensionar%1").arg(b));
+        m_dimensionar[b - 1]->setToolTip(
+            QStringLiteral("Propone la protección y la sección de cada circuito de este bloque"));
+        connect(m_dimensionar[b - 1], &QPushButton::clicked, this, [this, b] { abrirDimensionado(b); });
+        auto* pie = new QHBoxLayout;
+        pie->addWidget(m_dimensionar[b - 1]);
+        pie->addStretch();
+        lh->addLayout(pie);
         m_tabBloques->addTab(hoja, CuadroCircuitos::tituloBloque(b));
     }
     connect(m_tabBloques.data(), &QTabWidget::currentChanged, this, [this](int indice) {

@@ -146,3 +146,32 @@ void ExtensionMemoria::marcarCircuitos()
     if (m_pantallaProtecciones && m_pantallaProtecciones->isVisible())
         m_pantallaProtecciones->actualizar();
 }
+
+VentanaDimensionado* ExtensionMemoria::abrirDimensionado(int bloque)
+{
+    comprobarGrid();
+    if (m_ventanaDimensionado)
+        m_ventanaDimensionado->close();
+    auto* v = new VentanaDimensionado(bloque, m_formulario);
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    v->entrada = [this] { return entradaCortocircuito(); };
+    v->escribir = [this](const Entrada& e) { escribirEntrada(e); };
+    v->proponer();
+    m_ventanaDimensionado = v;
+    v->show();
+    return v;
+}
+
+void ExtensionMemoria::escribirEntrada(const Entrada& e)
+{
+    for (int b = 1; b <= 4; ++b)
+        if (m_grids[b - 1]->filas() != e.bloques[b - 1])
+            m_grids[b - 1]->setFilas(e.bloques[b - 1]);
+    if (m_txt[17] && m_txt[17]->text() != e.cajas[17])
+        m_txt[17]->setText(e.cajas[17]);
+    m_protecciones = e.protecciones;
+    if (m_pantallaProtecciones)
+        m_pantallaProtecciones->setProtecciones(m_protecciones);
+    marcarModificado();
+    marcarCircuitos();
+}

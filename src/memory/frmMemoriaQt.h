@@ -12,6 +12,7 @@
 #include "memory/PopupsWidget.h"
 #include "memory/PrevisionCargas.h"
 #include "memory/RejillasWidget.h"
+#include "memory/frmDimensionado.h"
 #include "memory/frmProtecciones.h"
 
 #include <QObject>
@@ -105,6 +106,11 @@ public:
     QPushButton* botonProtecciones() const { return m_botonProtecciones; }
     const CalculoCortocircuito::Protecciones& protecciones() const { return m_protecciones; }
     void marcarCircuitos();
+    // "Dimensionar" of a block: the proposal window over the memory as shown;
+    // what it applies goes into the grids, the protections and box 17.
+    VentanaDimensionado* abrirDimensionado(int bloque);
+    QPushButton* botonDimensionar(int bloque) const { return m_dimensionar[bloque - 1]; }
+    void escribirEntrada(const CalculoCortocircuito::Entrada& e);
 
     // The materials list of the memory as shown (opened from the circuit
     // blocks' corner); its "Llevar al presupuesto" fills box 25.
@@ -193,6 +199,8 @@ private:
     QPointer<PantallaProtecciones> m_pantallaProtecciones;
     QPushButton* m_botonProtecciones = nullptr;
     QTimer* m_temporizadorMarcas = nullptr;
+    std::array<QPushButton*, 4> m_dimensionar{};
+    QPointer<VentanaDimensionado> m_ventanaDimensionado;
     void construirProtecciones();
     QPointer<PantallaMateriales> m_pantallaMateriales;
     QPushButton* m_botonMateriales = nullptr;
