@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 
@@ -144,6 +145,35 @@ void guardarOchoViviendas(int id)
     CalculoCortocircuito::Protecciones prot;
     prot.sensibilidad[3] = "300";
     QVERIFY2(CalculoCortocircuito::guardar(Module1::ConexionBD(), id, prot, &error), qPrintable(error));
+}
+
+// The smallest type on page n of a PDF (points), from pdftotext's word
+// boxes: a box's side across its line, scaled by the foot's "Página" word,
+// set at 7,5 pt; -1 when the page cannot be read.
+double menorTamanoPagina(const QString& pdf, int n)
+{
+    QProcess p;
+    p.start("pdftotext", {"-bbox", "-f", QString::number(n), "-l", QString::number(n), pdf, "-"});
+    if (!p.waitForFinished(30000))
+        return -1;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression palabra(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    double pie = 0, menor = 1e9;
+    for (auto it = palabra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double ancho = m.captured(3).toDouble() - m.captured(1).toDouble();
+        const double alto = m.captured(4).toDouble() - m.captured(2).toDouble();
+        if (m.captured(5) == QStringLiteral("Página"))
+            pie = alto;
+        // A word of one or two letters can be narrower than tall: its height.
+        if (m.captured(5) == QStringLiteral("WH"))
+            continue; // the meter's symbol, not a label
+        // A word of one or two letters can be narrower than tall, either
+        // way round; longer words beside it tell its size.
+        menor = std::min(menor, m.captured(5).size() <= 2 ? std::max(ancho, alto) : std::min(ancho, alto));
+    }
+    return pie > 0 ? menor * 7.5 / pie : -1;
 }
 
 bool dentro(const QRectF& caja, const QRectF& marco)
@@ -278,8 +308,11 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
         const QRectF e = d.ShapeType(s) == TipoTexto ? cajaTextoPintado(d, s) : d.extension(s);
         QVERIFY2(dentro(e, v), qPrintable(QString::number(s)));
     }
+    // The picture shows the window the title block frames (without one, it
+    // shows what is drawn, inside the window as checked above).
     const QTransform t = transformacion(areaImagen(d), QRectF(0, 0, kAnchoImagen, kAltoImagen));
-    QVERIFY(dentro(t.mapRect(v), QRectF(0, 0, kAnchoImagen, kAltoImagen)));
+    if (datos.conRecuadro)
+        QVERIFY(dentro(t.mapRect(v), QRectF(0, 0, kAnchoImagen, kAltoImagen)));
 
     // The .cad round trip keeps every shape.
     Dibujo leido;
@@ -410,13 +443,14 @@ private slots:
         QCOMPARE(g.cuadros[2].titulo, QStringLiteral("CUADRO LOCAL 1"));
         QCOMPARE(g.cuadros[3].titulo, QStringLiteral("CUADRO LOCAL 2"));
         QCOMPARE(d.forma(g.cuadros[3].textoCablesEntrada).texto, QStringLiteral("2x16+T mm², ___ A"));
-        // The meters stand apart from the boards: no branch line hangs
-        // behind a residual-current device.
+        // The meters stand apart from the boards, below or beside them: no
+        // branch line hangs behind a residual-current device.
         QRectF centralizacion;
         for (const DerivacionDibujada& m : g.derivaciones)
             centralizacion = centralizacion.united(d.extension(m.contador));
         for (int r : g.diferenciales)
-            QVERIFY(d.extension(r).top() > centralizacion.bottom());
+            QVERIFY(d.extension(r).top() > centralizacion.bottom() ||
+                    d.extension(r).left() > centralizacion.right());
         for (const CircuitoDibujado& c : g.circuitos)
             QVERIFY(!d.extension(c.interruptor).intersects(centralizacion));
     }
@@ -869,6 +903,12 @@ private slots:
             QVERIFY2(pagina.contains(t), qPrintable(t + " en: " + pagina.left(400)));
         if (caso == "sinDibujo")
             QVERIFY(!pagina.contains("TALLER")); // the picture, as before
+        if (caso == "generado") {
+            // Every word of the page at 6 pt or more: its box across its
+            // line, rotated words included, against the foot's 7,5 pt.
+            const double menor = menorTamanoPagina(pdf, n);
+            QVERIFY2(menor >= 6 - 0.05, qPrintable(QString::number(menor)));
+        }
         const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
         if (!carpeta.isEmpty() && caso == "generado") {
             QProcess png;
