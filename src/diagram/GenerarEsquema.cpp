@@ -3,6 +3,7 @@
 #include "core/Numeros.h"
 #include "data/Conectar.h"
 #include "diagram/Elementos.h"
+#include "diagram/PintarDibujo.h"
 #include "memory/CalculoCortocircuito.h"
 #include "memory/CuadroCircuitos.h"
 #include "memory/Memoria.h"
@@ -39,6 +40,7 @@ constexpr double kColaColumna = 8;                            // a breaker colum
 // The sizes of the labels tried, largest first: the one that prints largest
 // on the page wins. Headings and the title block take one size more.
 constexpr int kTamanosTextos[] = {7, 6, 5, 4};
+constexpr double kEntreHojas = 10; // between a sheet and the next, below it
 
 // The fonts a diagram of the designer has: "Arial, 1, N" ... "Arial, 11, N".
 int numeroFuente(Dibujo& d, const QString& buscada)
@@ -788,7 +790,8 @@ namespace {
 
 // Draws the diagram with labels of the given font size; returns the labels'
 // height over the width of the window, the size they print at.
-double generarCon(Dibujo& d, const DatosEsquema& datos, int tamano, EsquemaGenerado* salida)
+double generarCon(Dibujo& d, const DatosEsquema& datos, int tamano, double anchoMaximo,
+                  EsquemaGenerado* salida)
 {
     d.ClearDrawing();
     d.DeselectAllShapes();
@@ -923,19 +926,26 @@ double generarCon(Dibujo& d, const DatosEsquema& datos, int tamano, EsquemaGener
         pg.usado = derecha + kMargen;
         return pg;
     };
-    int maxGrupos = 1;
-    for (const Pieza& p : piezas)
-        maxGrupos = std::max(maxGrupos, static_cast<int>(p.grupos.size()));
-    auto disposiciones = [&](int filas, const Medidas& m) {
+    // The pieces of a sheet: indices into piezas; a sheet that goes on has
+    // no supply, an empty place stands for it.
+    struct Maqueta {
+        QVector<int> indices;
+        Pagina pagina;
+        int filas = 1;
+        Medidas m;
+    };
+    auto disposiciones = [&](const QVector<int>& indices, int filas, const Medidas& m) {
         QVector<Disposicion> v;
-        for (const Pieza& p : piezas)
-            v.append({std::max(1, std::min(filas, static_cast<int>(p.grupos.size()))), m});
+        for (int i : indices)
+            v.append({std::max(1, std::min(filas, static_cast<int>(piezas[i].grupos.size()))), m});
         return v;
     };
-    auto cajasDe = [&](const QVector<Disposicion>& v) {
+    auto cajasDe = [&](const QVector<int>& indices, const QVector<Disposicion>& v) {
         QVector<QRectF> c;
-        for (int i = 0; i < piezas.size(); ++i)
-            c.append(medir(datos, piezas[i], v[i]));
+        if (indices.value(0, -1) != 0)
+            c.append(QRectF());
+        for (int i = 0; i < indices.size(); ++i)
+            c.append(medir(datos, piezas[indices[i]], v[i]));
         return c;
     };
     // The right edges worth trying for the shelves: where the first k boards
@@ -964,38 +974,95 @@ double generarCon(Dibujo& d, const DatosEsquema& datos, int tamano, EsquemaGener
     // A breaker's rating beside it must clear the next breaker.
     const Medidas justas{std::max(kPasoMinimo, 5.6 + h), kHuecoMinimo, std::max(kColaColumna, 5.4 + h),
                          tamano};
-    int filas = 1;
-    Pagina pagina;
-    for (int f = 1; f <= maxGrupos; ++f) {
-        const Pagina pg = mejorPagina(cajasDe(disposiciones(f, justas)));
-        if (f == 1 || pg.ancho < pagina.ancho - 1e-9) {
-            pagina = pg;
-            filas = f;
+    auto maquetar = [&](const QVector<int>& indices) {
+        Maqueta mq;
+        mq.indices = indices;
+        int maxGrupos = 1;
+        for (int i : indices)
+            maxGrupos = std::max(maxGrupos, static_cast<int>(piezas[i].grupos.size()));
+        for (int f = 1; f <= maxGrupos; ++f) {
+            const Pagina pg = mejorPagina(cajasDe(indices, disposiciones(indices, f, justas)));
+            if (f == 1 || pg.ancho < mq.pagina.ancho - 1e-9) {
+                mq.pagina = pg;
+                mq.filas = f;
+            }
         }
-    }
-    // The spacing: as generous as the page allows without growing it.
-    Medidas m = justas;
-    QVector<QRectF> cajas = cajasDe(disposiciones(filas, m));
-    for (int paso = 0; paso <= 25; paso += 5) {
-        const double t = 2.5 - paso / 10.0;
-        const Medidas prueba{justas.paso + t * (std::max(kPasoMaximo, justas.paso) - justas.paso),
-                             kHuecoMinimo + t * (kHuecoMaximo - kHuecoMinimo), justas.cola, tamano};
-        const QVector<QRectF> c = cajasDe(disposiciones(filas, prueba));
-        const Pagina pg = mejorPagina(c);
-        if ((pg.ancho <= pagina.ancho + 1e-9 && (t <= 1 || pg.usado <= 0.85 * pg.ancho)) || t == 0) {
-            m = prueba;
-            cajas = c;
-            pagina = pg;
-            break;
+        // The spacing: as generous as the page allows without growing it.
+        mq.m = justas;
+        for (int paso = 0; paso <= 25; paso += 5) {
+            const double t = 2.5 - paso / 10.0;
+            const Medidas prueba{justas.paso + t * (std::max(kPasoMaximo, justas.paso) - justas.paso),
+                                 kHuecoMinimo + t * (kHuecoMaximo - kHuecoMinimo), justas.cola, tamano};
+            const Pagina pg = mejorPagina(cajasDe(indices, disposiciones(indices, mq.filas, prueba)));
+            if ((pg.ancho <= mq.pagina.ancho + 1e-9 && (t <= 1 || pg.usado <= 0.85 * pg.ancho)) || t == 0) {
+                mq.m = prueba;
+                mq.pagina = pg;
+                break;
+            }
         }
+        return mq;
+    };
+
+    // ---- the sheets: all on one while it prints readable; else the boards
+    // that do not fit go on further sheets, in their order.
+    QVector<int> todas;
+    for (int i = 0; i < piezas.size(); ++i)
+        todas << i;
+    QVector<Maqueta> hojas{maquetar(todas)};
+    if (anchoMaximo > 0 && hojas[0].pagina.ancho > anchoMaximo && piezas.size() > 2) {
+        hojas.clear();
+        QVector<int> actual{0};
+        Maqueta hecha = maquetar(actual);
+        for (int i = 1; i < piezas.size(); ++i) {
+            const QVector<int> prueba = actual + QVector<int>{i};
+            const Maqueta mq = maquetar(prueba);
+            if (mq.pagina.ancho <= anchoMaximo || actual.isEmpty()) {
+                actual = prueba;
+                hecha = mq;
+                continue;
+            }
+            hojas.append(hecha);
+            actual = {i};
+            hecha = maquetar(actual);
+        }
+        hojas.append(hecha);
     }
 
-    // ---- drawing
+    // ---- drawing: every sheet as large as the largest, one under another
     EsquemaGenerado res;
-    const QVector<Disposicion> disp = disposiciones(filas, m);
-    for (int i = 0; i < piezas.size(); ++i)
-        dibujarPieza(dib, datos, piezas[i], disp[i], pagina.origen[i].x(), pagina.origen[i].y(), res);
-    const double ancho = pagina.ancho, alto = pagina.alto;
+    double ancho = 0;
+    for (const Maqueta& mq : std::as_const(hojas))
+        ancho = std::max(ancho, mq.pagina.ancho);
+    const double alto = ancho * kProporcion;
+    res.hojas = static_cast<int>(hojas.size());
+    for (int k = 0; k < hojas.size(); ++k) {
+        const Maqueta& mq = hojas[k];
+        const double dy = k * (alto + kEntreHojas);
+        const QVector<Disposicion> disp = disposiciones(mq.indices, mq.filas, mq.m);
+        const int desplazado = mq.indices.value(0, -1) == 0 ? 0 : 1; // the empty place of the supply
+        for (int i = 0; i < mq.indices.size(); ++i) {
+            const int antes = static_cast<int>(res.cuadros.size());
+            const QPointF o = mq.pagina.origen[i + desplazado];
+            dibujarPieza(dib, datos, piezas[mq.indices[i]], disp[i], o.x(), o.y() + dy, res);
+            for (int c = antes; c < res.cuadros.size(); ++c)
+                res.cuadros[c].hoja = k;
+        }
+        if (k > 0) {
+            // The sheet's frame and its heading, top right.
+            const int g = d.AddShape(TipoGrupo, kCapaDibujo);
+            d.forma(g).nombre = QString::fromLatin1(kNombreHoja);
+            for (double f : {0.0, 1.0}) {
+                const int n = d.AddShape(TipoRectangulo, kCapaDibujo);
+                d.SetPoint(n, 0, f, dy + f);
+                d.SetPoint(n, 1, ancho - f, dy + alto - f);
+                d.forma(n).conexiones = 0;
+                d.AddToGroup(g, n);
+            }
+            const QString t = QStringLiteral("ESQUEMA UNIFILAR (hoja %1 de %2)").arg(k + 1).arg(hojas.size());
+            dib.texto(ancho - kMargen - 1.15 * largo(t, altoTitulo), dy + kMargen + altoTitulo / 2, t, false,
+                      0, dib.fuenteTitulo());
+        }
+    }
 
     // ---- title and holder, top right
     const double derecha = ancho - kMargen;
@@ -1024,19 +1091,27 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
     const int fuenteActual = FuenteActual; // the text tool's font stays the user's
     // The labels' size that prints largest: larger type widens the drawing,
     // which then prints smaller.
+    // The widest window whose labels of height h still print at
+    // kPuntosMinimos across a landscape sheet (the picture's area is the
+    // window and 3 % around it), with a little room.
+    auto anchoMaximo = [](int tamano) {
+        return tamano * kAlturaPorTamano * kAnchoImpresoPuntos / (kPuntosMinimos * 1.06 * 1.01);
+    };
     EsquemaGenerado res;
     double mejor = -1;
+    int hojas = 0;
     int elegido = kTamanosTextos[0];
     for (int tamano : kTamanosTextos) {
         Dibujo prueba;
         EsquemaGenerado r;
-        const double escala = generarCon(prueba, datos, tamano, &r);
-        if (escala > mejor + 1e-9) {
+        const double escala = generarCon(prueba, datos, tamano, anchoMaximo(tamano), &r);
+        if (hojas == 0 || r.hojas < hojas || (r.hojas == hojas && escala > mejor + 1e-9)) {
             mejor = escala;
+            hojas = r.hojas;
             elegido = tamano;
         }
     }
-    generarCon(d, datos, elegido, &res);
+    generarCon(d, datos, elegido, anchoMaximo(elegido), &res);
     FuenteActual = fuenteActual;
     return res;
 }

@@ -85,6 +85,27 @@ DatosEsquema datosEdificio()
     return datos;
 }
 
+// A building of 20 branch lines: dwellings of tipos kinds (by power),
+// common services and locales premises, each kind with its board.
+DatosEsquema edificioGrande(int tipos, int locales)
+{
+    DatosEsquema datos = datosEdificio();
+    datos.bloques[1].clear();
+    const char* potencias[] = {"5750", "7360", "9200", "11500"};
+    const int viviendas = 20 - 1 - locales;
+    for (int i = 0; i < viviendas; ++i)
+        datos.bloques[1].append(
+            CircuitoEsquema(QStringLiteral("D.I. %1º %2").arg(i / 2 + 1).arg(i % 2 ? "B" : "A"), "40",
+                            "2x16+T", "16", potencias[i % tipos]));
+    datos.bloques[1].append(CircuitoEsquema("SERVICIOS COMUNES", "50", "4x16+T", "16"));
+    for (int i = 1; i <= locales; ++i)
+        datos.bloques[1].append(CircuitoEsquema(QStringLiteral("LOCAL %1").arg(i), "63", "4x25+T", "25"));
+    for (const char* c : {"C6 ALUMBRADO", "C7 TOMAS USO GRAL", "C8 CALEFACCIÓN", "C9 AIRE ACONDICIONADO"})
+        datos.bloques[2].append(CircuitoEsquema(QString::fromUtf8(c), "16", "2+T", "2,5"));
+    datos.bloques[0].append(CircuitoEsquema("ALUMBRADO LOCAL", "10", "2+T", "1,5"));
+    return datos;
+}
+
 // The building of eight dwellings as a clerk types it: six basic dwellings
 // and two of high grade (9 200 W, 40 A, 16 mm²), the common services with
 // 300 mA on the protections screen, a shop, an aluminium "3x150+1x95"
@@ -211,7 +232,7 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
             ++breakers;
         if (d.ShapeName(s).startsWith("Contador"))
             ++contadores;
-        if (d.ShapeName(s) != "Recuadro")
+        if (d.ShapeName(s) != "Recuadro" && d.ShapeName(s) != kNombreHoja)
             simbolos << s;
     }
     QCOMPARE(breakers, n);
@@ -290,10 +311,16 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
     for (int i = 0; i < cajas.size(); ++i)
         for (int j = i + 1; j < cajas.size(); ++j)
             QVERIFY2(!solapan(cajas[i], cajas[j]), qPrintable(QStringLiteral("%1 y %2").arg(i).arg(j)));
-    // Above the title block's band.
-    if (datos.conRecuadro)
-        for (const QRectF& c : std::as_const(cajas))
-            QVERIFY(c.bottom() < d.vista().bottom() - 21);
+    // Each inside a sheet, above the title block's band; a sheet that goes
+    // on keeps the band too. The sheets the drawing says.
+    const QVector<QRectF> hs = hojas(d);
+    QCOMPARE(hs.size(), g.hojas);
+    for (const QRectF& c : std::as_const(cajas)) {
+        const auto hoja = std::find_if(hs.begin(), hs.end(), [&c](const QRectF& h) { return dentro(c, h); });
+        QVERIFY(hoja != hs.end());
+        if (datos.conRecuadro)
+            QVERIFY(c.bottom() < hoja->bottom() - 21);
+    }
 
     // Everything inside the window the title block frames, which has the
     // proportions of the stored picture, and so inside the picture.
@@ -306,7 +333,13 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
         QCOMPARE(g.recuadro, 0);
     for (int s = 1; s <= d.ShapeCount(); ++s) {
         const QRectF e = d.ShapeType(s) == TipoTexto ? cajaTextoPintado(d, s) : d.extension(s);
-        QVERIFY2(dentro(e, v), qPrintable(QString::number(s)));
+        QVERIFY2(std::any_of(hs.begin(), hs.end(), [&e](const QRectF& h) { return dentro(e, h); }),
+                 qPrintable(QString::number(s)));
+    }
+    for (int k = 1; k < hs.size(); ++k) {
+        // Further sheets: the window's size, one under another.
+        QCOMPARE(hs[k].size(), v.size());
+        QVERIFY(hs[k].top() > hs[k - 1].bottom());
     }
     // The picture shows the window the title block frames (without one, it
     // shows what is drawn, inside the window as checked above).
@@ -453,6 +486,47 @@ private slots:
                     d.extension(r).left() > centralizacion.right());
         for (const CircuitoDibujado& c : g.circuitos)
             QVERIFY(!d.extension(c.interruptor).intersects(centralizacion));
+    }
+
+    // Up to 20 branch lines and four boards share one sheet whose labels
+    // print at 6 pt or more; more boards go on in a second sheet, the
+    // supply and meter room on the first, never smaller type.
+    void hojas_data()
+    {
+        QTest::addColumn<int>("tiposVivienda");
+        QTest::addColumn<int>("locales");
+        QTest::addColumn<int>("esperadas");
+        QTest::newRow("20 derivaciones, 4 cuadros") << 2 << 1 << 1;
+        QTest::newRow("20 derivaciones, 9 cuadros") << 4 << 4 << 2;
+    }
+    void hojas()
+    {
+        QFETCH(int, tiposVivienda);
+        QFETCH(int, locales);
+        QFETCH(int, esperadas);
+        const DatosEsquema datos = edificioGrande(tiposVivienda, locales);
+        Dibujo d;
+        const EsquemaGenerado g = GenerarEsquema(d, datos);
+        comprobar(d, datos, g); // nothing overlaps, each inside its sheet
+        QCOMPARE(g.hojas, esperadas);
+        QCOMPARE(g.cuadros.size(), tiposVivienda + 1 + locales);
+        QCOMPARE(g.derivaciones.size(), 20);
+        // The labels across a landscape sheet: the picture's area, the
+        // window with its margin, at the printed width.
+        const double puntos = d.fuente(d.forma(g.derivaciones[0].textoNombre).fuente).altura *
+                              kAnchoImpresoPuntos / areaImagen(d).width();
+        QVERIFY2(puntos >= 6, qPrintable(QString::number(puntos)));
+        // The meter room on the first sheet; the boards in their order, the
+        // last sheet holding those that did not fit before.
+        QVERIFY(d.vista().contains(d.extension(g.derivaciones[19].contador)));
+        for (int i = 1; i < g.cuadros.size(); ++i)
+            QVERIFY(g.cuadros[i].hoja >= g.cuadros[i - 1].hoja);
+        QCOMPARE(g.cuadros.last().hoja, esperadas - 1);
+        const QVector<QRectF> hs = Esquema::hojas(d);
+        for (const CuadroDibujado& c : g.cuadros)
+            QVERIFY(hs[c.hoja].contains(d.extension(c.interruptor)));
+        // The filing picture is the first sheet.
+        QVERIFY(std::abs(areaImagen(d).center().y() - d.vista().center().y()) < 1e-6);
     }
 
     // The eight-dwelling building read from what was stored: every value
