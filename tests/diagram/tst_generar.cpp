@@ -915,6 +915,9 @@ private slots:
                                                  "Int. Gral. Maniobra",
                                                  "300 mA",
                                                  "5. ESQUEMA UNIFILAR"};
+        QTest::newRow("dos hojas") << "dosHojas"
+                                   << "landscape"
+                                   << QStringList{"Centralización de contadores", "5. ESQUEMA UNIFILAR"};
         QTest::newRow("a mano") << "mano"
                                 << "portrait" << QStringList{"CUADRO DEL TALLER", "5. ESQUEMA UNIFILAR"};
         QTest::newRow("sin dibujo") << "sinDibujo"
@@ -928,11 +931,13 @@ private slots:
         Entorno e;
         guardarOchoViviendas(21);
         QString error;
-        if (caso == "generado") {
+        if (caso == "generado" || caso == "dosHojas") {
             DatosEsquema datos;
             QVERIFY2(leerDatosEsquema(Module1::ConexionBD(), 21, &datos, &error), qPrintable(error));
+            if (caso == "dosHojas")
+                datos = edificioGrande(4, 4);
             Dibujo d;
-            GenerarEsquema(d, datos);
+            QCOMPARE(GenerarEsquema(d, datos).hojas, caso == "dosHojas" ? 2 : 1);
             QVERIFY2(GuardarEnInstalacion(Module1::ConexionBD(), 21, d, true, &error), qPrintable(error));
         } else {
             Dibujo d;
@@ -977,11 +982,30 @@ private slots:
             QVERIFY2(pagina.contains(t), qPrintable(t + " en: " + pagina.left(400)));
         if (caso == "sinDibujo")
             QVERIFY(!pagina.contains("TALLER")); // the picture, as before
-        if (caso == "generado") {
+        if (caso != "dosHojas")
+            QVERIFY(!pagina.contains("(hoja"));
+        if (caso == "generado" || caso == "dosHojas") {
             // Every word of the page at 6 pt or more: its box across its
             // line, rotated words included, against the foot's 7,5 pt.
             const double menor = menorTamanoPagina(pdf, n);
             QVERIFY2(menor >= 6 - 0.05, qPrintable(QString::number(menor)));
+        }
+        if (caso == "dosHojas") {
+            // The second sheet on the next page, landscape, as readable, and
+            // only there; the document goes on in portrait after it.
+            QVERIFY2(!pagina.contains("hoja 2 de 2"), qPrintable(pagina));
+            const QString segunda = leerPagina(n + 1);
+            for (const char* t : {"ESQUEMA UNIFILAR (hoja 2 de 2)", "CUADRO LOCAL 4"})
+                QVERIFY2(segunda.contains(QString::fromUtf8(t)), qPrintable(segunda.left(400)));
+            QVERIFY(!segunda.contains("Centralización de contadores"));
+            QVERIFY(segunda.contains(QStringLiteral("Página %1 de").arg(n + 1)));
+            QVERIFY2(menorTamanoPagina(pdf, n + 1) >= 6 - 0.05, qPrintable(segunda.left(200)));
+            for (const QString& l : lineas) {
+                if (l.startsWith(QStringLiteral("Page %1 size:").arg(n + 1, 4)))
+                    QVERIFY2(l.contains("842 x 595"), qPrintable(l));
+                if (l.startsWith(QStringLiteral("Page %1 size:").arg(n + 2, 4)))
+                    QVERIFY2(l.contains("595 x 842"), qPrintable(l));
+            }
         }
         const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
         if (!carpeta.isEmpty() && caso == "generado") {
