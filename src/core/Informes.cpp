@@ -887,7 +887,12 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
     const auto orientacion = [&c](int pagina) {
         return pagina == c->paginaEsquema && c->apaisada ? QPageLayout::Landscape : QPageLayout::Portrait;
     };
-    d->setPageLayout(paginaA4(orientacion(0)));
+    // A diagram of several sheets prints the further ones on landscape pages
+    // of their own, right after its page.
+    const int siguientes =
+        m_esquema && c->paginaEsquema >= 0 ? static_cast<int>(m_esquema->siguientes.size()) : 0;
+    QPageLayout::Orientation actual = orientacion(0);
+    d->setPageLayout(paginaA4(actual));
     QPainter p;
     if (!p.begin(d)) {
         *error = QStringLiteral("No se puede comenzar a imprimir el documento.");
@@ -898,15 +903,48 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
     const qreal ancho = c->area.width();
     const qreal alto = c->alto;
     const int paginas = c->doc.pageCount();
+    const int total = paginas + siguientes;
+    int numero = 0; // pages printed
+    // Starts the next page in its orientation; false with the reason.
+    const auto nuevaPagina = [&](QPageLayout::Orientation o) {
+        if (numero > 0 && o != actual)
+            d->setPageLayout(paginaA4(o));
+        actual = o;
+        if (numero > 0 && !d->newPage()) {
+            *error = QStringLiteral("No se puede añadir la página %1 del documento.").arg(numero + 1);
+            p.end();
+            return false;
+        }
+        ++numero;
+        return true;
+    };
+    // Foot: a rule, the document on the left, the page on the right.
+    const auto pie = [&](qreal anchoHoja, qreal altoHoja) {
+        const qreal interlinea = c->interlineaPie;
+        p.setFont(c->fuentePie);
+        p.setPen(QPen(Qt::black, std::max(1.0, kResolucionMaqueta / 200.0)));
+        const qreal y = altoHoja + interlinea * 0.6;
+        p.drawLine(QPointF(0, y), QPointF(anchoHoja, y));
+        const QRectF linea(0, y + interlinea * 0.3, anchoHoja, interlinea * 1.2);
+        // Laid out for the layout resolution too, so that every device
+        // places the same glyphs.
+        const auto escribir = [&](const QString& texto, bool derecha) {
+            QTextLayout l(texto, c->fuentePie, &c->referencia);
+            l.beginLayout();
+            QTextLine t = l.createLine();
+            l.endLayout();
+            if (!t.isValid())
+                return;
+            const qreal x = derecha ? linea.right() - t.naturalTextWidth() : linea.left();
+            l.draw(&p, QPointF(x, linea.center().y() - t.height() / 2));
+        };
+        escribir(m_titulo, false);
+        escribir(QStringLiteral("Página %1 de %2").arg(numero).arg(total), true);
+    };
     for (int i = 0; i < paginas; ++i) {
         // A page takes its own orientation before it starts.
-        if (i > 0 && orientacion(i) != orientacion(i - 1))
-            d->setPageLayout(paginaA4(orientacion(i)));
-        if (i > 0 && !d->newPage()) {
-            *error = QStringLiteral("No se puede añadir la página %1 del documento.").arg(i + 1);
-            p.end();
+        if (!nuevaPagina(orientacion(i)))
             return 0;
-        }
         const bool apaisada = orientacion(i) == QPageLayout::Landscape;
         const QRectF hoja =
             apaisada ? paginaA4(QPageLayout::Landscape).paintRectPixels(kResolucionMaqueta) : c->area;
@@ -933,29 +971,25 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
             m_esquema->pintar(p, destino);
             p.restore();
         }
-        // Foot: a rule, the document on the left, the page on the right.
-        p.setFont(c->fuentePie);
-        p.setPen(QPen(Qt::black, std::max(1.0, kResolucionMaqueta / 200.0)));
-        const qreal y = altoHoja + interlinea * 0.6;
-        p.drawLine(QPointF(0, y), QPointF(anchoHoja, y));
-        const QRectF linea(0, y + interlinea * 0.3, anchoHoja, interlinea * 1.2);
-        // Laid out for the layout resolution too, so that every device
-        // places the same glyphs.
-        const auto escribir = [&](const QString& texto, bool derecha) {
-            QTextLayout l(texto, c->fuentePie, &c->referencia);
-            l.beginLayout();
-            QTextLine t = l.createLine();
-            l.endLayout();
-            if (!t.isValid())
-                return;
-            const qreal x = derecha ? linea.right() - t.naturalTextWidth() : linea.left();
-            l.draw(&p, QPointF(x, linea.center().y() - t.height() / 2));
-        };
-        escribir(m_titulo, false);
-        escribir(QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas), true);
+        pie(anchoHoja, altoHoja);
         p.restore();
+        if (!conEsquema)
+            continue;
+        for (const auto& pintarHoja : m_esquema->siguientes) {
+            if (!nuevaPagina(QPageLayout::Landscape))
+                return 0;
+            const QRectF h = paginaA4(QPageLayout::Landscape).paintRectPixels(kResolucionMaqueta);
+            const qreal altoH = h.height() - interlinea * 2.2;
+            p.save();
+            p.scale(escala, escala);
+            p.save();
+            pintarHoja(p, QRectF(0, 0, h.width(), altoH - interlinea));
+            p.restore();
+            pie(h.width(), altoH);
+            p.restore();
+        }
     }
-    if (orientacion(paginas - 1) == QPageLayout::Landscape)
+    if (actual == QPageLayout::Landscape)
         d->setPageLayout(paginaA4());
     int anexas = 0;
     if (m_anexo) {
@@ -971,7 +1005,7 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
         }
     }
     p.end();
-    return paginas + anexas;
+    return total + anexas;
 }
 
 bool Informe::escribirPdf(const QString& archivo, QString* error) const

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Conexion;
 class QPagedPaintDevice;
@@ -63,6 +64,9 @@ struct EsquemaVectorial {
     QSizeF tamano;                // the area painted, in the drawing's units (its proportions)
     double alturaTextoMinima = 0; // the smallest text's height, in the same units (0: no texts)
     std::function<void(QPainter&, const QRectF& destino)> pintar; // aspect kept, centred
+    // Further sheets of the same size, each printed on a landscape page of
+    // its own right after the diagram's page.
+    std::vector<std::function<void(QPainter&, const QRectF& destino)>> siguientes;
 };
 // Reads the diagram of an installation; nullopt when it has none that can
 // be painted (the stored picture is printed then, as it is).

@@ -229,7 +229,26 @@ Informes::EsquemaVectorial esquemaImpreso(const Dibujo& d)
         if (h > 0 && (e.alturaTextoMinima <= 0 || h < e.alturaTextoMinima))
             e.alturaTextoMinima = h;
     }
-    e.pintar = [d, area](QPainter& p, const QRectF& destino) { pintar(p, d, area, destino); };
+    const QVector<QRectF> h = hojas(d);
+    if (h.size() == 1) {
+        e.pintar = [d, area](QPainter& p, const QRectF& destino) { pintar(p, d, area, destino); };
+        return e;
+    }
+    // With several sheets each page paints its own shapes only (a shape
+    // cut off by a clip would still be written into the page).
+    for (int k = 0; k < h.size(); ++k) {
+        Dibujo hoja = d;
+        for (int n = hoja.ShapeCount(); n >= 1; --n)
+            if (hoja.GroupOf(n) <= 0 && !h[k].contains(hoja.extension(n).center()))
+                hoja.DeleteShape(n);
+        auto pintarHoja = [hoja, a = areaHoja(h[k])](QPainter& p, const QRectF& destino) {
+            pintar(p, hoja, a, destino);
+        };
+        if (k == 0)
+            e.pintar = pintarHoja;
+        else
+            e.siguientes.push_back(pintarHoja);
+    }
     return e;
 }
 

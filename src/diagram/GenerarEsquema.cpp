@@ -3,6 +3,7 @@
 #include "core/Numeros.h"
 #include "data/Conectar.h"
 #include "diagram/Elementos.h"
+#include "diagram/PintarDibujo.h"
 #include "memory/CalculoCortocircuito.h"
 #include "memory/CuadroCircuitos.h"
 #include "memory/Memoria.h"
@@ -36,16 +37,17 @@ constexpr double kPasoMaximo = 12, kPasoMinimo = 9;           // between breaker
 constexpr double kHuecoMaximo = 6, kHuecoMinimo = 2;          // between groups
 constexpr double kColaColumna = 8;                            // a breaker column: frame, texts and rating
 
-constexpr const char* kFuenteTextos = "Arial, 4, N";
-constexpr const char* kFuenteRecuadro = "Arial, 5, N";
+// The sizes of the labels tried, largest first: the one that prints largest
+// on the page wins. Headings and the title block take one size more.
+constexpr int kTamanosTextos[] = {7, 6, 5, 4};
+constexpr double kEntreHojas = 10; // between a sheet and the next, below it
 
 // The fonts a diagram of the designer has: "Arial, 1, N" ... "Arial, 11, N".
-int numeroFuente(Dibujo& d, const char* descripcion)
+int numeroFuente(Dibujo& d, const QString& buscada)
 {
     if (d.fuentes().isEmpty())
         for (int i = 1; i <= 11; ++i)
             d.AddFont(QStringLiteral("Arial, %1, N").arg(i));
-    const QString buscada = QString::fromLatin1(descripcion);
     const QVector<Fuente>& f = d.fuentes();
     for (int i = 0; i < f.size(); ++i)
         if (f[i].descripcion == buscada)
@@ -116,11 +118,13 @@ struct Grupo {
 struct Medidas {
     double paso = kPasoMaximo;
     double hueco = kHuecoMaximo;
+    double cola = kColaColumna; // the last column: frame, texts and its rating beside
+    int tamano = 4;             // of the labels' font
 };
 
 double avance(const Grupo& g, const Medidas& m)
 {
-    const double columnas = (g.cuantos - 1) * m.paso + kColaColumna + m.hueco + 4;
+    const double columnas = (g.cuantos - 1) * m.paso + m.cola + m.hueco + 4;
     return std::max(columnas, 6 + g.rotulo + 1 + 4);
 }
 
@@ -130,7 +134,7 @@ double anchoFila(const QVector<Grupo>& grupos, int desde, int hasta, const Medid
     double x = primero;
     for (int i = desde; i < hasta; ++i) {
         if (i == hasta - 1)
-            x += std::max((grupos[i].cuantos - 1) * m.paso + kColaColumna, 6 + grupos[i].rotulo);
+            x += std::max((grupos[i].cuantos - 1) * m.paso + m.cola, 6 + grupos[i].rotulo);
         else
             x += avance(grupos[i], m);
     }
@@ -169,11 +173,11 @@ QVector<int> repartir(const QVector<Grupo>& grupos, int filas, const Medidas& m,
 
 class Dibujante {
 public:
-    Dibujante(Dibujo& d) : m_d(d)
+    Dibujante(Dibujo& d, int tamano) : m_d(d)
     {
-        m_fuente = numeroFuente(d, kFuenteTextos);
+        m_fuente = numeroFuente(d, QStringLiteral("Arial, %1, N").arg(tamano));
         m_altura = d.fuente(m_fuente).altura;
-        m_fuenteTitulo = numeroFuente(d, kFuenteRecuadro);
+        m_fuenteTitulo = numeroFuente(d, QStringLiteral("Arial, %1, N").arg(tamano + 1));
         m_alturaTitulo = d.fuente(m_fuenteTitulo).altura;
     }
     Dibujo& dibujo() { return m_d; }
@@ -233,14 +237,16 @@ double cadena(Dibujante& dib, double x, double yw, const QVector<Eslabon>& eslab
     for (const Eslabon& e : eslabones) {
         EslabonDibujado r;
         const double rotulo = std::max(largo(e.uno, h), largo(e.dos, h));
+        // The labels' centre lines: clear of a symbol 5 high on the wire.
+        const double yDos = yw - 2.8 - h / 2, yUno = yDos - (e.dos.isEmpty() ? 0 : h + 0.4);
         auto rotulos = [&](double centro) {
-            r.uno = dib.texto(centro, yw - 4 - (e.dos.isEmpty() ? 0 : h + 0.4), e.uno, true);
-            r.dos = dib.texto(centro, yw - 4, e.dos, true);
+            r.uno = dib.texto(centro, yUno, e.uno, true);
+            r.dos = dib.texto(centro, yDos, e.dos, true);
         };
         switch (e.tipo) {
         case Eslabon::Inicio: {
-            r.uno = dib.texto(x, yw - 4 - (e.dos.isEmpty() ? 0 : h + 0.4), e.uno, false);
-            r.dos = dib.texto(x, yw - 4, e.dos, false);
+            r.uno = dib.texto(x, yUno, e.uno, false);
+            r.dos = dib.texto(x, yDos, e.dos, false);
             const double w = std::max(16.0, rotulo + 3);
             dib.linea(x, yw, x + w, yw);
             x += w;
@@ -357,7 +363,8 @@ void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, con
         // (section and protection) and its own general switch.
         cuadro.titulo = p.titulo;
         dib.texto(ox, oy + dib.alturaTitulo() / 2, p.titulo, false, 0, dib.fuenteTitulo());
-        yw += dib.alturaTitulo() + 1;
+        // Its labels clear of the heading, however large.
+        yw += dib.alturaTitulo() + 1 + std::max(0.0, 2 * h - 7.4);
         const CircuitoEsquema* d = p.derivacion >= 0 ? &datos.bloques[1][p.derivacion] : nullptr;
         es.append({Eslabon::Cable, 0,
                    QStringLiteral("D.I.") + (d && !p.vivienda ? QLatin1Char(' ') + d->nombre : QString()),
@@ -438,7 +445,7 @@ void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, con
             dib.linea(cable, yb, cable, yb + kTramo);
             dd.fusibles = dib.simbolo(kFusiblesV, cx, yb + kTramo);
             dd.textoFusibles =
-                dib.texto(cx + 6.4, yb + kTramo + kSimbolo / 2, valor(lineas[i].pia), true, 270);
+                dib.texto(cx + 5.2 + h / 2, yb + kTramo + kSimbolo / 2, valor(lineas[i].pia), true, 270);
             const double yc = yb + 2 * kTramo + kSimbolo;
             dib.linea(cable, yb + kTramo + kSimbolo, cable, yc);
             dd.contador = dib.simbolo(kContadorV, cx, yc);
@@ -508,7 +515,7 @@ void dibujarPieza(Dibujante& dib, const DatosEsquema& datos, const Pieza& p, con
                 cd.fila = g.desde + c;
                 cd.diferencial = dif;
                 cd.interruptor = dib.simbolo(kMagnetoV, cx, ya);
-                cd.textoPia = dib.texto(cx + 6.4, ya + kSimbolo / 2, valor(circ.pia), true, 270);
+                cd.textoPia = dib.texto(cx + 5.2 + h / 2, ya + kSimbolo / 2, valor(circ.pia), true, 270);
                 dib.linea(cx + 2.5, ya + kSimbolo, cx + 2.5, ya + kSimbolo + 2.5);
                 if (circ.trifasico)
                     cd.marcas = marcasTrifasicas(dib, cx + 2.5, ya + kSimbolo + 1.25, false);
@@ -553,7 +560,7 @@ QRectF extensionPintada(const Dibujo& d)
 QRectF medir(const DatosEsquema& datos, const Pieza& p, const Disposicion& disp)
 {
     Dibujo d;
-    Dibujante dib(d);
+    Dibujante dib(d, disp.m.tamano);
     EsquemaGenerado res;
     dibujarPieza(dib, datos, p, disp, 0, 0, res);
     return extensionPintada(d);
@@ -779,12 +786,16 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
     return leerDatosRecuadro(conexion, id, &datos->recuadro, error);
 }
 
-EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
+namespace {
+
+// Draws the diagram with labels of the given font size; returns the labels'
+// height over the width of the window, the size they print at.
+double generarCon(Dibujo& d, const DatosEsquema& datos, int tamano, double anchoMaximo,
+                  EsquemaGenerado* salida)
 {
-    const int fuenteActual = FuenteActual; // the text tool's font stays the user's
     d.ClearDrawing();
     d.DeselectAllShapes();
-    Dibujante dib(d);
+    Dibujante dib(d, tamano);
     const double h = dib.altura();
 
     // ---- the pieces: groups of at most five circuits, never across blocks
@@ -883,20 +894,24 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
         double ancho = 0, alto = 0;
         double usado = 0; // right end of the pieces
     };
-    // Lays the measured pieces out: the supply on top, then the boards left
-    // to right, a new shelf when the next one passes limite.
-    auto componer = [&](const QVector<QRectF>& cajas, double limite) {
+    // Lays the measured pieces out: the supply at the top left, then the
+    // boards left to right in shelves, a new shelf when the next one passes
+    // the right edge limite. Beside the supply (alLado) the shelves start at
+    // its right while they are level with it; else they start below it.
+    auto componer = [&](const QVector<QRectF>& cajas, double limite, bool alLado) {
         Pagina pg;
-        double y = kMargen + banda;
-        double derecha = 0;
-        pg.origen.append(QPointF(kMargen - cajas[0].left(), y - cajas[0].top()));
-        derecha = kMargen + cajas[0].width();
-        y += cajas[0].height() + 5;
-        double x = kMargen, estante = 0;
+        const double arriba = kMargen + banda;
+        pg.origen.append(QPointF(kMargen - cajas[0].left(), arriba - cajas[0].top()));
+        const double finSuministro = arriba + cajas[0].height() + 5;
+        const double junto = kMargen + cajas[0].width() + 8;
+        double derecha = kMargen + cajas[0].width();
+        auto izquierda = [&](double y) { return alLado && y < finSuministro ? junto : kMargen; };
+        double y = alLado ? arriba : finSuministro;
+        double x = izquierda(y), estante = 0;
         for (int i = 1; i < cajas.size(); ++i) {
-            if (x > kMargen && x + cajas[i].width() > kMargen + limite) {
+            if (x > izquierda(y) && x + cajas[i].width() > limite) {
                 y += estante + 5;
-                x = kMargen;
+                x = izquierda(y);
                 estante = 0;
             }
             pg.origen.append(QPointF(x - cajas[i].left(), y - cajas[i].top()));
@@ -904,84 +919,150 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
             derecha = std::max(derecha, x - 8);
             estante = std::max(estante, cajas[i].height());
         }
-        const double abajo = cajas.size() > 1 ? y + estante : y - 5;
+        const double abajo = std::max(finSuministro - 5, cajas.size() > 1 ? y + estante : 0.0);
         pg.ancho = std::max({kAnchoMinimo, derecha + kMargen + 1, (abajo + kMargen + pie) / kProporcion,
                              largo(titulo, altoTitulo) + 2 * kMargen + 2});
         pg.alto = pg.ancho * kProporcion;
         pg.usado = derecha + kMargen;
         return pg;
     };
-    int maxGrupos = 1;
-    for (const Pieza& p : piezas)
-        maxGrupos = std::max(maxGrupos, static_cast<int>(p.grupos.size()));
-    auto disposiciones = [&](int filas, const Medidas& m) {
+    // The pieces of a sheet: indices into piezas; a sheet that goes on has
+    // no supply, an empty place stands for it.
+    struct Maqueta {
+        QVector<int> indices;
+        Pagina pagina;
+        int filas = 1;
+        Medidas m;
+    };
+    auto disposiciones = [&](const QVector<int>& indices, int filas, const Medidas& m) {
         QVector<Disposicion> v;
-        for (const Pieza& p : piezas)
-            v.append({std::max(1, std::min(filas, static_cast<int>(p.grupos.size()))), m});
+        for (int i : indices)
+            v.append({std::max(1, std::min(filas, static_cast<int>(piezas[i].grupos.size()))), m});
         return v;
     };
-    auto cajasDe = [&](const QVector<Disposicion>& v) {
+    auto cajasDe = [&](const QVector<int>& indices, const QVector<Disposicion>& v) {
         QVector<QRectF> c;
-        for (int i = 0; i < piezas.size(); ++i)
-            c.append(medir(datos, piezas[i], v[i]));
+        if (indices.value(0, -1) != 0)
+            c.append(QRectF());
+        for (int i = 0; i < indices.size(); ++i)
+            c.append(medir(datos, piezas[indices[i]], v[i]));
         return c;
     };
-    // The limits worth trying for the shelves: everything in one shelf, each
-    // board on its own, or as wide as the widest piece.
-    auto mejorPagina = [&](const QVector<QRectF>& cajas, double* limite) {
-        double total = 0, ancha = 0;
-        for (const QRectF& c : cajas) {
-            total += c.width() + 8;
-            ancha = std::max(ancha, c.width());
-        }
+    // The right edges worth trying for the shelves: where the first k boards
+    // end, in one shelf below or beside the supply, and the supply's own.
+    auto mejorPagina = [&](const QVector<QRectF>& cajas) {
         Pagina mejor;
         bool primero = true;
-        for (double l : {total, ancha, cajas[0].width()}) {
-            const Pagina pg = componer(cajas, l);
-            if (primero || pg.ancho < mejor.ancho - 1e-9) {
-                mejor = pg;
-                *limite = l;
-                primero = false;
+        for (bool alLado : {false, true}) {
+            double x = alLado ? kMargen + cajas[0].width() + 8 : kMargen;
+            QVector<double> limites{kMargen + cajas[0].width()};
+            for (int i = 1; i < cajas.size(); ++i) {
+                x += cajas[i].width();
+                limites << x;
+                x += 8;
+            }
+            for (double l : std::as_const(limites)) {
+                const Pagina pg = componer(cajas, l + 1e-6, alLado);
+                if (primero || pg.ancho < mejor.ancho - 1e-9) {
+                    mejor = pg;
+                    primero = false;
+                }
             }
         }
         return mejor;
     };
-    const Medidas justas{kPasoMinimo, kHuecoMinimo};
-    int filas = 1;
-    double limite = 0;
-    Pagina pagina;
-    for (int f = 1; f <= maxGrupos; ++f) {
-        double l = 0;
-        const Pagina pg = mejorPagina(cajasDe(disposiciones(f, justas)), &l);
-        if (f == 1 || pg.ancho < pagina.ancho - 1e-9) {
-            pagina = pg;
-            filas = f;
-            limite = l;
+    // A breaker's rating beside it must clear the next breaker.
+    const Medidas justas{std::max(kPasoMinimo, 5.6 + h), kHuecoMinimo, std::max(kColaColumna, 5.4 + h),
+                         tamano};
+    auto maquetar = [&](const QVector<int>& indices) {
+        Maqueta mq;
+        mq.indices = indices;
+        int maxGrupos = 1;
+        for (int i : indices)
+            maxGrupos = std::max(maxGrupos, static_cast<int>(piezas[i].grupos.size()));
+        for (int f = 1; f <= maxGrupos; ++f) {
+            const Pagina pg = mejorPagina(cajasDe(indices, disposiciones(indices, f, justas)));
+            if (f == 1 || pg.ancho < mq.pagina.ancho - 1e-9) {
+                mq.pagina = pg;
+                mq.filas = f;
+            }
         }
-    }
-    // The spacing: as generous as the page allows without growing it.
-    Medidas m = justas;
-    QVector<QRectF> cajas = cajasDe(disposiciones(filas, m));
-    for (int paso = 0; paso <= 25; paso += 5) {
-        const double t = 2.5 - paso / 10.0;
-        const Medidas prueba{kPasoMinimo + t * (kPasoMaximo - kPasoMinimo),
-                             kHuecoMinimo + t * (kHuecoMaximo - kHuecoMinimo)};
-        const QVector<QRectF> c = cajasDe(disposiciones(filas, prueba));
-        const Pagina pg = componer(c, limite);
-        if ((pg.ancho <= pagina.ancho + 1e-9 && (t <= 1 || pg.usado <= 0.85 * pg.ancho)) || t == 0) {
-            m = prueba;
-            cajas = c;
-            pagina = pg;
-            break;
+        // The spacing: as generous as the page allows without growing it.
+        mq.m = justas;
+        for (int paso = 0; paso <= 25; paso += 5) {
+            const double t = 2.5 - paso / 10.0;
+            const Medidas prueba{justas.paso + t * (std::max(kPasoMaximo, justas.paso) - justas.paso),
+                                 kHuecoMinimo + t * (kHuecoMaximo - kHuecoMinimo), justas.cola, tamano};
+            const Pagina pg = mejorPagina(cajasDe(indices, disposiciones(indices, mq.filas, prueba)));
+            if ((pg.ancho <= mq.pagina.ancho + 1e-9 && (t <= 1 || pg.usado <= 0.85 * pg.ancho)) || t == 0) {
+                mq.m = prueba;
+                mq.pagina = pg;
+                break;
+            }
         }
+        return mq;
+    };
+
+    // ---- the sheets: all on one while it prints readable; else the boards
+    // that do not fit go on further sheets, in their order.
+    QVector<int> todas;
+    for (int i = 0; i < piezas.size(); ++i)
+        todas << i;
+    QVector<Maqueta> hojas{maquetar(todas)};
+    if (anchoMaximo > 0 && hojas[0].pagina.ancho > anchoMaximo && piezas.size() > 2) {
+        hojas.clear();
+        QVector<int> actual{0};
+        Maqueta hecha = maquetar(actual);
+        for (int i = 1; i < piezas.size(); ++i) {
+            const QVector<int> prueba = actual + QVector<int>{i};
+            const Maqueta mq = maquetar(prueba);
+            if (mq.pagina.ancho <= anchoMaximo || actual.isEmpty()) {
+                actual = prueba;
+                hecha = mq;
+                continue;
+            }
+            hojas.append(hecha);
+            actual = {i};
+            hecha = maquetar(actual);
+        }
+        hojas.append(hecha);
     }
 
-    // ---- drawing
+    // ---- drawing: every sheet as large as the largest, one under another
     EsquemaGenerado res;
-    const QVector<Disposicion> disp = disposiciones(filas, m);
-    for (int i = 0; i < piezas.size(); ++i)
-        dibujarPieza(dib, datos, piezas[i], disp[i], pagina.origen[i].x(), pagina.origen[i].y(), res);
-    const double ancho = pagina.ancho, alto = pagina.alto;
+    double ancho = 0;
+    for (const Maqueta& mq : std::as_const(hojas))
+        ancho = std::max(ancho, mq.pagina.ancho);
+    const double alto = ancho * kProporcion;
+    res.hojas = static_cast<int>(hojas.size());
+    for (int k = 0; k < hojas.size(); ++k) {
+        const Maqueta& mq = hojas[k];
+        const double dy = k * (alto + kEntreHojas);
+        const QVector<Disposicion> disp = disposiciones(mq.indices, mq.filas, mq.m);
+        const int desplazado = mq.indices.value(0, -1) == 0 ? 0 : 1; // the empty place of the supply
+        for (int i = 0; i < mq.indices.size(); ++i) {
+            const int antes = static_cast<int>(res.cuadros.size());
+            const QPointF o = mq.pagina.origen[i + desplazado];
+            dibujarPieza(dib, datos, piezas[mq.indices[i]], disp[i], o.x(), o.y() + dy, res);
+            for (int c = antes; c < res.cuadros.size(); ++c)
+                res.cuadros[c].hoja = k;
+        }
+        if (k > 0) {
+            // The sheet's frame and its heading, top right.
+            const int g = d.AddShape(TipoGrupo, kCapaDibujo);
+            d.forma(g).nombre = QString::fromLatin1(kNombreHoja);
+            for (double f : {0.0, 1.0}) {
+                const int n = d.AddShape(TipoRectangulo, kCapaDibujo);
+                d.SetPoint(n, 0, f, dy + f);
+                d.SetPoint(n, 1, ancho - f, dy + alto - f);
+                d.forma(n).conexiones = 0;
+                d.AddToGroup(g, n);
+            }
+            const QString t = QStringLiteral("ESQUEMA UNIFILAR (hoja %1 de %2)").arg(k + 1).arg(hojas.size());
+            dib.texto(ancho - kMargen - 1.15 * largo(t, altoTitulo), dy + kMargen + altoTitulo / 2, t, false,
+                      0, dib.fuenteTitulo());
+        }
+    }
 
     // ---- title and holder, top right
     const double derecha = ancho - kMargen;
@@ -999,6 +1080,38 @@ EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
     if (datos.conRecuadro)
         res.recuadro = ActivarRecuadro(d, datos.recuadro, dib.fuenteTitulo());
     d.DeselectAllShapes();
+    *salida = res;
+    return h / ancho;
+}
+
+} // namespace
+
+EsquemaGenerado GenerarEsquema(Dibujo& d, const DatosEsquema& datos)
+{
+    const int fuenteActual = FuenteActual; // the text tool's font stays the user's
+    // The labels' size that prints largest: larger type widens the drawing,
+    // which then prints smaller.
+    // The widest window whose labels of height h still print at
+    // kPuntosMinimos across a landscape sheet (the picture's area is the
+    // window and 3 % around it), with a little room.
+    auto anchoMaximo = [](int tamano) {
+        return tamano * kAlturaPorTamano * kAnchoImpresoPuntos / (kPuntosMinimos * 1.06 * 1.01);
+    };
+    EsquemaGenerado res;
+    double mejor = -1;
+    int hojas = 0;
+    int elegido = kTamanosTextos[0];
+    for (int tamano : kTamanosTextos) {
+        Dibujo prueba;
+        EsquemaGenerado r;
+        const double escala = generarCon(prueba, datos, tamano, anchoMaximo(tamano), &r);
+        if (hojas == 0 || r.hojas < hojas || (r.hojas == hojas && escala > mejor + 1e-9)) {
+            mejor = escala;
+            hojas = r.hojas;
+            elegido = tamano;
+        }
+    }
+    generarCon(d, datos, elegido, anchoMaximo(elegido), &res);
     FuenteActual = fuenteActual;
     return res;
 }

@@ -61,6 +61,12 @@ QString interruptorCentralizacion(const QString& potencia);
 // empty for any other power.
 QString igaDePotencia(const QString& potencia);
 
+// The width a landscape A4 sheet prints the diagram at (points) and the
+// smallest size its labels may print at: a generated diagram wider than that
+// allows goes on in further sheets.
+inline constexpr double kAnchoImpresoPuntos = 762;
+inline constexpr double kPuntosMinimos = 6;
+
 // Printed where a value is missing, for the installer to fill in by hand.
 inline constexpr const char* kHueco = "___";
 
@@ -153,6 +159,7 @@ struct CuadroDibujado {
     int textoInterruptor = 0;   // its rating
     int textoEntrada = 0;       // the line that feeds it: name
     int textoCablesEntrada = 0; // and conductors
+    int hoja = 0;               // the sheet it is on, from 0
 };
 struct DerivacionDibujada {
     int fusibles = 0, textoFusibles = 0;
@@ -174,6 +181,7 @@ struct EsquemaGenerado {
     int textoAcometida = 0;                   // the service connection's cable
     int marcasAcometida = 0;                  // its three-phase marks (0: single-phase)
     int interruptorCentralizacion = 0, textoInterruptorCentralizacion = 0;
+    int hojas = 1; // sheets: the first is the window, the others below it
 };
 
 // Clears d and draws the diagram of datos; sets the world window to the

@@ -107,13 +107,33 @@ void pintar(QPainter& p, const Dibujo& d, const QRectF& mundo, const QRectF& des
     p.restore();
 }
 
+QVector<QRectF> hojas(const Dibujo& d)
+{
+    QVector<QRectF> r{d.vista()};
+    QVector<QRectF> siguientes;
+    for (int n = 1; n <= d.ShapeCount(); ++n)
+        if (d.ShapeType(n) == TipoGrupo && d.GroupOf(n) <= 0 && d.ShapeName(n) == QLatin1String(kNombreHoja))
+            siguientes << d.extension(n);
+    std::sort(siguientes.begin(), siguientes.end(),
+              [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+    return r + siguientes;
+}
+
+QRectF areaHoja(const QRectF& e)
+{
+    const double margen = std::max(2.0, 0.03 * std::max(e.width(), e.height()));
+    return e.adjusted(-margen, -margen, margen, margen);
+}
+
 QRectF areaImagen(const Dibujo& d)
 {
+    const QVector<QRectF> h = hojas(d);
+    if (h.size() > 1)
+        return areaHoja(h[0]);
     const QRectF e = d.extensionTotal();
     if (e.isNull() || e.width() + e.height() <= 0)
         return d.vista();
-    const double margen = std::max(2.0, 0.03 * std::max(e.width(), e.height()));
-    return e.adjusted(-margen, -margen, margen, margen);
+    return areaHoja(e);
 }
 
 QImage imagen(const Dibujo& d, int ancho, int alto)

@@ -21,9 +21,19 @@ void pintar(QPainter& p, const Dibujo& d, const QRectF& mundo, const QRectF& des
 // The transform pintar() uses.
 QTransform transformacion(const QRectF& mundo, const QRectF& destino);
 
+// A generated diagram too large for one sheet goes on in further sheets
+// below the world window, each framed by a group of this name.
+inline constexpr const char* kNombreHoja = "Hoja";
+// The sheets of a drawing: the world window, then each further sheet's
+// frame, top to bottom; a drawing without further sheets has one.
+QVector<QRectF> hojas(const Dibujo& d);
+
 // The part of the world a picture shows: the drawing's extent with a small
-// margin, or the world window when the drawing is empty.
+// margin, or the world window when the drawing is empty; with further
+// sheets, the first one (the window) with the same margin.
 QRectF areaImagen(const Dibujo& d);
+// The area a further sheet prints: its frame with that margin.
+QRectF areaHoja(const QRectF& hoja);
 // The drawing as a white picture of the given size.
 QImage imagen(const Dibujo& d, int ancho = kAnchoImagen, int alto = kAltoImagen);
 

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 
@@ -81,6 +82,27 @@ DatosEsquema datosEdificio()
         datos.bloques[3].append({QString::fromUtf8(c), "10", "2+T", "1,5"});
     datos.bloques[3][3] = {"ASCENSOR", "16", "4+T", "6"};
     datos.bloques[3][5].pia.clear(); // missing: printed as a gap
+    return datos;
+}
+
+// A building of 20 branch lines: dwellings of tipos kinds (by power),
+// common services and locales premises, each kind with its board.
+DatosEsquema edificioGrande(int tipos, int locales)
+{
+    DatosEsquema datos = datosEdificio();
+    datos.bloques[1].clear();
+    const char* potencias[] = {"5750", "7360", "9200", "11500"};
+    const int viviendas = 20 - 1 - locales;
+    for (int i = 0; i < viviendas; ++i)
+        datos.bloques[1].append(
+            CircuitoEsquema(QStringLiteral("D.I. %1º %2").arg(i / 2 + 1).arg(i % 2 ? "B" : "A"), "40",
+                            "2x16+T", "16", potencias[i % tipos]));
+    datos.bloques[1].append(CircuitoEsquema("SERVICIOS COMUNES", "50", "4x16+T", "16"));
+    for (int i = 1; i <= locales; ++i)
+        datos.bloques[1].append(CircuitoEsquema(QStringLiteral("LOCAL %1").arg(i), "63", "4x25+T", "25"));
+    for (const char* c : {"C6 ALUMBRADO", "C7 TOMAS USO GRAL", "C8 CALEFACCIÓN", "C9 AIRE ACONDICIONADO"})
+        datos.bloques[2].append(CircuitoEsquema(QString::fromUtf8(c), "16", "2+T", "2,5"));
+    datos.bloques[0].append(CircuitoEsquema("ALUMBRADO LOCAL", "10", "2+T", "1,5"));
     return datos;
 }
 
@@ -146,6 +168,35 @@ void guardarOchoViviendas(int id)
     QVERIFY2(CalculoCortocircuito::guardar(Module1::ConexionBD(), id, prot, &error), qPrintable(error));
 }
 
+// The smallest type on page n of a PDF (points), from pdftotext's word
+// boxes: a box's side across its line, scaled by the foot's "Página" word,
+// set at 7,5 pt; -1 when the page cannot be read.
+double menorTamanoPagina(const QString& pdf, int n)
+{
+    QProcess p;
+    p.start("pdftotext", {"-bbox", "-f", QString::number(n), "-l", QString::number(n), pdf, "-"});
+    if (!p.waitForFinished(30000))
+        return -1;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression palabra(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    double pie = 0, menor = 1e9;
+    for (auto it = palabra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double ancho = m.captured(3).toDouble() - m.captured(1).toDouble();
+        const double alto = m.captured(4).toDouble() - m.captured(2).toDouble();
+        if (m.captured(5) == QStringLiteral("Página"))
+            pie = alto;
+        // A word of one or two letters can be narrower than tall: its height.
+        if (m.captured(5) == QStringLiteral("WH"))
+            continue; // the meter's symbol, not a label
+        // A word of one or two letters can be narrower than tall, either
+        // way round; longer words beside it tell its size.
+        menor = std::min(menor, m.captured(5).size() <= 2 ? std::max(ancho, alto) : std::min(ancho, alto));
+    }
+    return pie > 0 ? menor * 7.5 / pie : -1;
+}
+
 bool dentro(const QRectF& caja, const QRectF& marco)
 {
     return caja.left() >= marco.left() - 1e-9 && caja.top() >= marco.top() - 1e-9 &&
@@ -181,7 +232,7 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
             ++breakers;
         if (d.ShapeName(s).startsWith("Contador"))
             ++contadores;
-        if (d.ShapeName(s) != "Recuadro")
+        if (d.ShapeName(s) != "Recuadro" && d.ShapeName(s) != kNombreHoja)
             simbolos << s;
     }
     QCOMPARE(breakers, n);
@@ -260,10 +311,16 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
     for (int i = 0; i < cajas.size(); ++i)
         for (int j = i + 1; j < cajas.size(); ++j)
             QVERIFY2(!solapan(cajas[i], cajas[j]), qPrintable(QStringLiteral("%1 y %2").arg(i).arg(j)));
-    // Above the title block's band.
-    if (datos.conRecuadro)
-        for (const QRectF& c : std::as_const(cajas))
-            QVERIFY(c.bottom() < d.vista().bottom() - 21);
+    // Each inside a sheet, above the title block's band; a sheet that goes
+    // on keeps the band too. The sheets the drawing says.
+    const QVector<QRectF> hs = hojas(d);
+    QCOMPARE(hs.size(), g.hojas);
+    for (const QRectF& c : std::as_const(cajas)) {
+        const auto hoja = std::find_if(hs.begin(), hs.end(), [&c](const QRectF& h) { return dentro(c, h); });
+        QVERIFY(hoja != hs.end());
+        if (datos.conRecuadro)
+            QVERIFY(c.bottom() < hoja->bottom() - 21);
+    }
 
     // Everything inside the window the title block frames, which has the
     // proportions of the stored picture, and so inside the picture.
@@ -276,10 +333,19 @@ void comprobar(const Dibujo& d, const DatosEsquema& datos, const EsquemaGenerado
         QCOMPARE(g.recuadro, 0);
     for (int s = 1; s <= d.ShapeCount(); ++s) {
         const QRectF e = d.ShapeType(s) == TipoTexto ? cajaTextoPintado(d, s) : d.extension(s);
-        QVERIFY2(dentro(e, v), qPrintable(QString::number(s)));
+        QVERIFY2(std::any_of(hs.begin(), hs.end(), [&e](const QRectF& h) { return dentro(e, h); }),
+                 qPrintable(QString::number(s)));
     }
+    for (int k = 1; k < hs.size(); ++k) {
+        // Further sheets: the window's size, one under another.
+        QCOMPARE(hs[k].size(), v.size());
+        QVERIFY(hs[k].top() > hs[k - 1].bottom());
+    }
+    // The picture shows the window the title block frames (without one, it
+    // shows what is drawn, inside the window as checked above).
     const QTransform t = transformacion(areaImagen(d), QRectF(0, 0, kAnchoImagen, kAltoImagen));
-    QVERIFY(dentro(t.mapRect(v), QRectF(0, 0, kAnchoImagen, kAltoImagen)));
+    if (datos.conRecuadro)
+        QVERIFY(dentro(t.mapRect(v), QRectF(0, 0, kAnchoImagen, kAltoImagen)));
 
     // The .cad round trip keeps every shape.
     Dibujo leido;
@@ -410,15 +476,57 @@ private slots:
         QCOMPARE(g.cuadros[2].titulo, QStringLiteral("CUADRO LOCAL 1"));
         QCOMPARE(g.cuadros[3].titulo, QStringLiteral("CUADRO LOCAL 2"));
         QCOMPARE(d.forma(g.cuadros[3].textoCablesEntrada).texto, QStringLiteral("2x16+T mm², ___ A"));
-        // The meters stand apart from the boards: no branch line hangs
-        // behind a residual-current device.
+        // The meters stand apart from the boards, below or beside them: no
+        // branch line hangs behind a residual-current device.
         QRectF centralizacion;
         for (const DerivacionDibujada& m : g.derivaciones)
             centralizacion = centralizacion.united(d.extension(m.contador));
         for (int r : g.diferenciales)
-            QVERIFY(d.extension(r).top() > centralizacion.bottom());
+            QVERIFY(d.extension(r).top() > centralizacion.bottom() ||
+                    d.extension(r).left() > centralizacion.right());
         for (const CircuitoDibujado& c : g.circuitos)
             QVERIFY(!d.extension(c.interruptor).intersects(centralizacion));
+    }
+
+    // Up to 20 branch lines and four boards share one sheet whose labels
+    // print at 6 pt or more; more boards go on in a second sheet, the
+    // supply and meter room on the first, never smaller type.
+    void hojas_data()
+    {
+        QTest::addColumn<int>("tiposVivienda");
+        QTest::addColumn<int>("locales");
+        QTest::addColumn<int>("esperadas");
+        QTest::newRow("20 derivaciones, 4 cuadros") << 2 << 1 << 1;
+        QTest::newRow("20 derivaciones, 9 cuadros") << 4 << 4 << 2;
+    }
+    void hojas()
+    {
+        QFETCH(int, tiposVivienda);
+        QFETCH(int, locales);
+        QFETCH(int, esperadas);
+        const DatosEsquema datos = edificioGrande(tiposVivienda, locales);
+        Dibujo d;
+        const EsquemaGenerado g = GenerarEsquema(d, datos);
+        comprobar(d, datos, g); // nothing overlaps, each inside its sheet
+        QCOMPARE(g.hojas, esperadas);
+        QCOMPARE(g.cuadros.size(), tiposVivienda + 1 + locales);
+        QCOMPARE(g.derivaciones.size(), 20);
+        // The labels across a landscape sheet: the picture's area, the
+        // window with its margin, at the printed width.
+        const double puntos = d.fuente(d.forma(g.derivaciones[0].textoNombre).fuente).altura *
+                              kAnchoImpresoPuntos / areaImagen(d).width();
+        QVERIFY2(puntos >= 6, qPrintable(QString::number(puntos)));
+        // The meter room on the first sheet; the boards in their order, the
+        // last sheet holding those that did not fit before.
+        QVERIFY(d.vista().contains(d.extension(g.derivaciones[19].contador)));
+        for (int i = 1; i < g.cuadros.size(); ++i)
+            QVERIFY(g.cuadros[i].hoja >= g.cuadros[i - 1].hoja);
+        QCOMPARE(g.cuadros.last().hoja, esperadas - 1);
+        const QVector<QRectF> hs = Esquema::hojas(d);
+        for (const CuadroDibujado& c : g.cuadros)
+            QVERIFY(hs[c.hoja].contains(d.extension(c.interruptor)));
+        // The filing picture is the first sheet.
+        QVERIFY(std::abs(areaImagen(d).center().y() - d.vista().center().y()) < 1e-6);
     }
 
     // The eight-dwelling building read from what was stored: every value
@@ -807,6 +915,9 @@ private slots:
                                                  "Int. Gral. Maniobra",
                                                  "300 mA",
                                                  "5. ESQUEMA UNIFILAR"};
+        QTest::newRow("dos hojas") << "dosHojas"
+                                   << "landscape"
+                                   << QStringList{"Centralización de contadores", "5. ESQUEMA UNIFILAR"};
         QTest::newRow("a mano") << "mano"
                                 << "portrait" << QStringList{"CUADRO DEL TALLER", "5. ESQUEMA UNIFILAR"};
         QTest::newRow("sin dibujo") << "sinDibujo"
@@ -820,11 +931,13 @@ private slots:
         Entorno e;
         guardarOchoViviendas(21);
         QString error;
-        if (caso == "generado") {
+        if (caso == "generado" || caso == "dosHojas") {
             DatosEsquema datos;
             QVERIFY2(leerDatosEsquema(Module1::ConexionBD(), 21, &datos, &error), qPrintable(error));
+            if (caso == "dosHojas")
+                datos = edificioGrande(4, 4);
             Dibujo d;
-            GenerarEsquema(d, datos);
+            QCOMPARE(GenerarEsquema(d, datos).hojas, caso == "dosHojas" ? 2 : 1);
             QVERIFY2(GuardarEnInstalacion(Module1::ConexionBD(), 21, d, true, &error), qPrintable(error));
         } else {
             Dibujo d;
@@ -869,6 +982,31 @@ private slots:
             QVERIFY2(pagina.contains(t), qPrintable(t + " en: " + pagina.left(400)));
         if (caso == "sinDibujo")
             QVERIFY(!pagina.contains("TALLER")); // the picture, as before
+        if (caso != "dosHojas")
+            QVERIFY(!pagina.contains("(hoja"));
+        if (caso == "generado" || caso == "dosHojas") {
+            // Every word of the page at 6 pt or more: its box across its
+            // line, rotated words included, against the foot's 7,5 pt.
+            const double menor = menorTamanoPagina(pdf, n);
+            QVERIFY2(menor >= 6 - 0.05, qPrintable(QString::number(menor)));
+        }
+        if (caso == "dosHojas") {
+            // The second sheet on the next page, landscape, as readable, and
+            // only there; the document goes on in portrait after it.
+            QVERIFY2(!pagina.contains("hoja 2 de 2"), qPrintable(pagina));
+            const QString segunda = leerPagina(n + 1);
+            for (const char* t : {"ESQUEMA UNIFILAR (hoja 2 de 2)", "CUADRO LOCAL 4"})
+                QVERIFY2(segunda.contains(QString::fromUtf8(t)), qPrintable(segunda.left(400)));
+            QVERIFY(!segunda.contains("Centralización de contadores"));
+            QVERIFY(segunda.contains(QStringLiteral("Página %1 de").arg(n + 1)));
+            QVERIFY2(menorTamanoPagina(pdf, n + 1) >= 6 - 0.05, qPrintable(segunda.left(200)));
+            for (const QString& l : lineas) {
+                if (l.startsWith(QStringLiteral("Page %1 size:").arg(n + 1, 4)))
+                    QVERIFY2(l.contains("842 x 595"), qPrintable(l));
+                if (l.startsWith(QStringLiteral("Page %1 size:").arg(n + 2, 4)))
+                    QVERIFY2(l.contains("595 x 842"), qPrintable(l));
+            }
+        }
         const QString carpeta = qEnvironmentVariable("VOLTRIX_CAPTURAS");
         if (!carpeta.isEmpty() && caso == "generado") {
             QProcess png;
