@@ -42,9 +42,10 @@ ErrorBT errorEn(Conexion& c, const QSqlError& e)
     if (c.enTransaccion() && c.motor() == Motor::PostgreSQL &&
         (estado.startsWith(QLatin1String("08")) || estado.startsWith(QLatin1String("57P"))))
         c.db().close();
+    const ErrorBT propio = errorDe(c.motor(), e); // the engine's words go to the log
     if (c.comprobarPerdida())
         return {-2147467259, mensajeConexionPerdida()};
-    return errorDe(c.motor(), e);
+    return propio;
 }
 
 bool prepararYEjecutar(QSqlQuery& q, Motor motor, const QString& sql, const QVariantList& params)
@@ -151,6 +152,15 @@ QString mensajeNoExiste(Conexion& c, int id)
     return tablaDanada(c, QStringLiteral("Instalaciones"))
                ? mensajeDanada()
                : QStringLiteral("No existe la instalación %1.").arg(id);
+}
+
+QString errorUltimaOperacion(Conexion& c)
+{
+    if (c.comprobarPerdida())
+        return mensajeConexionPerdida();
+    if (!c.abierta() && !c.ultimoError().isEmpty())
+        return c.ultimoError();
+    return errorDe(c.motor(), c.db().lastError()).descripcion;
 }
 
 QString mensajeConexionPerdida()
@@ -415,7 +425,7 @@ bool Transaccion::confirmar()
     }
     bool ok = !m_con.m_fallida && !m_con.m_perdida && m_con.db().commit();
     if (!ok) {
-        m_error = m_con.comprobarPerdida() ? mensajeConexionPerdida() : m_con.db().lastError().text();
+        m_error = errorUltimaOperacion(m_con);
         terminarPerdida();
     }
     m_con.m_transacciones = 0;
@@ -823,7 +833,7 @@ bool ejecutarSql(Conexion& conexion, const QString& sql, const QVariantList& par
     if (!q) {
         if (error)
             *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
-                                                                  : conexion.ultimoError();
+                                                                       : conexion.ultimoError();
         return false;
     }
     q->finish();
@@ -843,7 +853,7 @@ int ejecutarSqlFilas(Conexion& conexion, const QString& sql, const QVariantList&
     if (!q) {
         if (error)
             *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
-                                                                  : conexion.ultimoError();
+                                                                       : conexion.ultimoError();
         return -1;
     }
     const int filas = q->numRowsAffected();
@@ -868,7 +878,7 @@ static QSqlQuery* consultaAbierta(Conexion& conexion, const QString& sql, const 
         q = ejecutarEn(conexion, sql, parametros, propia, &fallo);
     if (!q && error)
         *error = conexion.abierta() || conexion.comprobarPerdida() ? errorEn(conexion, fallo).descripcion
-                                                              : conexion.ultimoError();
+                                                                   : conexion.ultimoError();
     return q;
 }
 
