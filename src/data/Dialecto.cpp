@@ -438,7 +438,11 @@ ErrorBT enEspanol(Motor motor, const QSqlError& e)
     const QString codigo = e.nativeErrorCode();
     // What a rule of the database raises (a trigger's RAISE) is the words
     // of whoever keeps the database, not the engine's: it is shown quoted.
-    const QString regla = e.databaseText().trimmed();
+    // (The server puts "ERROR:" before it and its context after it.)
+    QString regla = e.databaseText().trimmed();
+    if (regla.startsWith(QLatin1String("ERROR:")))
+        regla = regla.mid(6).trimmed();
+    regla = regla.section(QLatin1Char('\n'), 0, 0).trimmed();
     const auto rechazada = [&regla] {
         return QStringLiteral("La base de datos ha rechazado la operación: «%1».").arg(regla);
     };

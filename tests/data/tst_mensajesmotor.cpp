@@ -169,6 +169,11 @@ private slots:
     // in Spanish, nothing is stored, the log keeps the engine's text.
     void importarRechazadoPorElMotor()
     {
+        // Qt's PostgreSQL driver itself prints a warning of its own on
+        // standard error when a failed statement is freed.
+        if (enPostgresql())
+            QSKIP(
+                "Solo SQLite: el controlador de PostgreSQL escribe su propio aviso en la salida de errores");
         Entorno e;
         Conexion& c = Module1::ConexionBD();
         QFile demo(Rutas::carpetaBD() + QStringLiteral("/DemoDorvan.json"));
