@@ -33,6 +33,9 @@ struct ComandoCli {
     // beside an open program, guarded by the version stamps of the save.
     bool escribe = false;
     QString detalle = QString(); // further help lines (options), may be empty
+    // When given, decides escribe from the arguments: an order that only
+    // shows what is stored runs beside an open program like listar.
+    std::function<bool(const QStringList&)> escribeCon = nullptr;
 };
 
 // Output helpers: UTF-8 text on standard output / standard error.

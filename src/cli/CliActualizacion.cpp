@@ -135,15 +135,12 @@ int aplicar(const QStringList& args)
 // window's checks, both checked before either is stored.
 int direcciones(const QStringList& args)
 {
-    const QString uso =
-        QStringLiteral("Uso: voltrix-cli direcciones [--actualizacion URL] [--tramitacion URL]");
+    // A wrong option: the usage is written once, by the caller.
     QString actualizacion, tramitacion;
     bool conActualizacion = false, conTramitacion = false;
     for (int i = 0; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) {
-            error(uso);
-            return 2;
-        }
+        if (i + 1 >= args.size())
+            return kSalidaUso;
         if (args[i] == QLatin1String("--actualizacion") && !conActualizacion) {
             actualizacion = args[i + 1];
             conActualizacion = true;
@@ -151,8 +148,7 @@ int direcciones(const QStringList& args)
             tramitacion = args[i + 1];
             conTramitacion = true;
         } else {
-            error(uso);
-            return 2;
+            return kSalidaUso;
         }
     }
     QString motivo;
@@ -201,5 +197,10 @@ void registrarCliActualizacion(QVector<ComandoCli>& comandos)
          QStringLiteral("direcciones [--actualizacion URL] [--tramitacion URL]"),
          QStringLiteral("Muestra las direcciones web y cambia la del servidor de actualizaciones o "
                         "la de tramitación."),
-         direcciones, true});
+         direcciones, true, QString(),
+         // Without options it only shows them.
+         [](const QStringList& args) {
+             return args.contains(QStringLiteral("--actualizacion")) ||
+                    args.contains(QStringLiteral("--tramitacion"));
+         }});
 }

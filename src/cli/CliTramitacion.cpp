@@ -89,8 +89,17 @@ int validar(const QStringList& args)
         return 1;
     }
     QString texto;
-    if (ValidarXML(args.first(), &texto))
+    bool esXml = true;
+    if (ValidarXML(args.first(), &texto, &esXml))
         return 0;
+    // What is not XML at all is no document the schemas refused.
+    if (!esXml) {
+        error(QStringLiteral("El fichero %1 no se puede leer como XML, así que no es un documento de "
+                             "tramitación:\n")
+                  .arg(QDir::toNativeSeparators(args.first())) +
+              lineas(QString(texto).remove(QStringLiteral("\r\nLínea 0 - Posición 0"))));
+        return kSalidaFallo;
+    }
     error(texto.isEmpty()
               ? QStringLiteral("No se ha podido validar: falta el esquema expedientes.xsd o no es "
                                "válido (detalle en el registro de errores).")
@@ -109,9 +118,10 @@ void registrarCliTramitacion(QVector<ComandoCli>& comandos)
                         "1 si las comprobaciones previas rechazan los datos (los motivos, en la "
                         "salida de errores; no se escribe nada) y 3 si los esquemas rechazan el "
                         "documento (el motivo; el documento se conserva para revisarlo).")});
-    comandos.append({QStringLiteral("validar"), QStringLiteral("validar FICHERO"),
-                     QStringLiteral("Valida un documento de tramitación con los esquemas instalados."),
-                     validar, false,
-                     QStringLiteral("Sale con 0 si el documento es válido y 3 si los esquemas lo rechazan "
-                                    "(el motivo, la línea y la posición, en la salida de errores).")});
+    comandos.append(
+        {QStringLiteral("validar"), QStringLiteral("validar FICHERO"),
+         QStringLiteral("Valida un documento de tramitación con los esquemas instalados."), validar, false,
+         QStringLiteral("Sale con 0 si el documento es válido, 1 si el fichero no se puede leer o no "
+                        "es un XML bien formado y 3 si los esquemas lo rechazan "
+                        "(el motivo, la línea y la posición, en la salida de errores).")});
 }

@@ -165,7 +165,10 @@ QString ayudaOrden(const ComandoCli& c)
     QString t = QStringLiteral("Uso: voltrix-cli ") + c.uso + QStringLiteral("\n") + c.descripcion;
     if (!c.detalle.isEmpty())
         t += QStringLiteral("\n\n") + c.detalle;
-    if (c.escribe)
+    if (c.escribeCon)
+        t += QStringLiteral("\n\nCon opciones modifica los datos: entonces no se ejecuta mientras otra copia "
+                            "del programa usa la misma carpeta de datos.");
+    else if (c.escribe)
         t += QStringLiteral("\n\nModifica los datos: no se ejecuta mientras otra copia del programa usa la "
                             "misma carpeta de datos.");
     return t;
@@ -222,7 +225,7 @@ int ejecutar()
         salida(ayudaOrden(*c));
         return kSalidaCorrecta;
     }
-    if (c->escribe) {
+    if (c->escribeCon ? c->escribeCon(args) : c->escribe) {
         QString enUso;
         if (Bloqueo::tomar(&enUso) == Bloqueo::Estado::EnUso) {
             error(enUso);

@@ -38,7 +38,7 @@ bool guardar(const QStringList& lista, QString* error)
     Transaccion t(c);
     if (!t.iniciada()) {
         if (error)
-            *error = c.db().lastError().text();
+            *error = errorUltimaOperacion(c);
         return false;
     }
     if (!ejecutarSql(c, QStringLiteral("DELETE FROM Secciones"), {}, error))
@@ -50,7 +50,7 @@ bool guardar(const QStringList& lista, QString* error)
     }
     if (!t.confirmar()) {
         if (error)
-            *error = c.db().lastError().text();
+            *error = t.error();
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "data/Ajustes.h"
 #include "data/BaseDatos.h"
 #include "data/Conectar.h"
+#include "data/Dialecto.h"
 #include "data/Disco.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
@@ -75,6 +76,8 @@ public:
     int paso = 0;
     ErrorBT error;
 
+    QString motivo(const QSqlError& e) { return Dialecto::error(m_con.motor(), e).descripcion; }
+
     // Runs one statement; any error fails the upgrade.
     bool ejecutar(const QString& sql, const QVariantList& params = {})
     {
@@ -88,7 +91,10 @@ public:
         }
         if (ok)
             return true;
-        return fallar(q.lastError());
+        fallar(q.lastError());
+        // The statement is ours: it says what the upgrade was doing.
+        error.descripcion = QStringLiteral("No se ha podido ejecutar «%1»: %2").arg(sql, error.descripcion);
+        return false;
     }
 
     // Runs one statement on a table an old database may lack: a missing
@@ -160,7 +166,7 @@ public:
                     QStringLiteral("No se puede volver a crear %1 %2 de la base de datos con las tablas "
                                    "actualizadas: %3")
                         .arg(vista ? QStringLiteral("la vista") : QStringLiteral("el disparador"), o.nombre,
-                             q.lastError().text().trimmed()));
+                             motivo(q.lastError())));
             }
         }
         // Made again is not yet working: a view over a column that went
@@ -173,11 +179,11 @@ public:
                 QSqlQuery q(m_con.db());
                 q.setForwardOnly(true);
                 if (!q.exec(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(entreComillas(o.nombre))))
-                    fallo = q.lastError().text().trimmed();
+                    fallo = motivo(q.lastError());
                 else
                     q.next();
                 if (fallo.isEmpty() && q.lastError().isValid())
-                    fallo = q.lastError().text().trimmed();
+                    fallo = motivo(q.lastError());
             } else {
                 fallo = probarDisparador(o.nombre);
             }
@@ -198,8 +204,7 @@ public:
         q.prepare(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type='trigger' AND name=?"));
         q.addBindValue(nombre);
         if (!q.exec() || !q.next())
-            return q.lastError().isValid() ? q.lastError().text().trimmed()
-                                           : QStringLiteral("no se encuentra");
+            return q.lastError().isValid() ? motivo(q.lastError()) : QStringLiteral("no se encuentra");
         const QString tabla = q.value(0).toString();
         q.finish();
         QStringList iguales;
@@ -214,24 +219,18 @@ public:
         for (const QString& sql : std::as_const(pruebas)) {
             QSqlQuery p(m_con.db());
             if (!p.exec(sql))
-                return p.lastError().text().trimmed();
+                return motivo(p.lastError());
         }
         return {};
     }
 
     bool fallar(const QSqlError& e)
     {
-        bool ok = false;
-        const int n = e.nativeErrorCode().toInt(&ok);
-        error = {ok ? n : kErrorGeneral, e.text().trimmed()};
-        // A full disk is said as such (SQLITE_FULL, or an I/O error with the
-        // folder out of room).
-        const QString carpeta = QFileInfo(Rutas::archivoBaseDatos()).absolutePath();
-        if (ok && ((n & 0xff) == 13 || ((n & 0xff) == 10 && Disco::lleno(carpeta))))
-            error.descripcion =
-                Disco::mensajeLleno(carpeta) + QStringLiteral(" (") + error.descripcion + QLatin1Char(')');
-        if (error.descripcion.isEmpty())
-            error.descripcion = QStringLiteral("Error de la base de datos");
+        // In Spanish, a full disk said as such; the engine's words go to the
+        // error log.
+        error = Dialecto::error(m_con.motor(), e);
+        if (error.numero == -1)
+            error.numero = kErrorGeneral;
         return false;
     }
 

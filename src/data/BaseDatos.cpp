@@ -251,7 +251,7 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
         db.setDatabaseName(temporal);
         if (!db.open()) {
             ok = false;
-            motivo = db.lastError().text();
+            motivo = Dialecto::error(Motor::SQLite, db.lastError()).descripcion;
         }
         if (ok) {
             QSqlQuery q(db);
@@ -265,7 +265,7 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
             if (ok) {
                 ok = db.commit();
                 if (!ok)
-                    motivo = db.lastError().text().trimmed();
+                    motivo = Dialecto::error(Motor::SQLite, db.lastError()).descripcion;
             } else {
                 db.rollback();
             }

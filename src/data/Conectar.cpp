@@ -46,9 +46,10 @@ ErrorBT errorEn(Conexion& c, const QSqlError& e)
     if (c.enTransaccion() && c.motor() == Motor::PostgreSQL &&
         (estado.startsWith(QLatin1String("08")) || estado.startsWith(QLatin1String("57P"))))
         c.db().close();
+    const ErrorBT propio = errorDe(c.motor(), e); // the engine's words go to the log
     if (c.comprobarPerdida())
         return {-2147467259, mensajeConexionPerdida()};
-    return errorDe(c.motor(), e);
+    return propio;
 }
 
 bool prepararYEjecutar(QSqlQuery& q, Motor motor, const QString& sql, const QVariantList& params)
@@ -390,6 +391,15 @@ QString mensajeNoExiste(Conexion& c, int id)
     return tablaDanada(c, QStringLiteral("Instalaciones"))
                ? mensajeDanada()
                : QStringLiteral("No existe la instalación %1.").arg(id);
+}
+
+QString errorUltimaOperacion(Conexion& c)
+{
+    if (c.comprobarPerdida())
+        return mensajeConexionPerdida();
+    if (!c.abierta() && !c.ultimoError().isEmpty())
+        return c.ultimoError();
+    return errorDe(c.motor(), c.db().lastError()).descripcion;
 }
 
 QString mensajeConexionPerdida()
@@ -943,7 +953,7 @@ bool Transaccion::confirmar()
                       : Dialecto::error(Motor::PostgreSQL, m_con.m_errorEnviadas).descripcion;
         terminarPerdida();
     } else if (!ok) {
-        m_error = m_con.comprobarPerdida() ? mensajeConexionPerdida() : m_con.db().lastError().text();
+        m_error = errorUltimaOperacion(m_con);
         terminarPerdida();
     }
     m_con.m_transacciones = 0;

@@ -43,6 +43,9 @@ bool tablaDanada(Conexion& c, const QString& tabla);
 // What the user reads when the server connection drops in the middle of an
 // operation: nothing of it was kept.
 QString mensajeConexionPerdida();
+// Why the connection's last operation failed (a transaction that would not
+// start or commit), in Spanish; the driver's own words go to the error log.
+QString errorUltimaOperacion(Conexion& c);
 
 struct pg_result;
 

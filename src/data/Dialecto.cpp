@@ -445,47 +445,128 @@ bool bloquearEsquema(Conexion& c, QString* error)
     return false;
 }
 
-ErrorBT error(Motor motor, const QSqlError& e)
+namespace {
+
+// The Spanish of a database error; the engine's own text is never part of it.
+ErrorBT enEspanol(Motor motor, const QSqlError& e)
 {
     const QString codigo = e.nativeErrorCode();
-    QString d = e.text().trimmed();
+    // What a rule of the database raises (a trigger's RAISE) is the words
+    // of whoever keeps the database, not the engine's: it is shown quoted.
+    // (The server puts "ERROR:" before it and its context after it.)
+    QString regla = e.databaseText().trimmed();
+    if (regla.startsWith(QLatin1String("ERROR:")))
+        regla = regla.mid(6).trimmed();
+    regla = regla.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const auto rechazada = [&regla] {
+        return QStringLiteral("La base de datos ha rechazado la operación: «%1».").arg(regla);
+    };
+    const QString detalleEnRegistro = QStringLiteral(" El detalle está en el registro de errores.");
     if (motor == Motor::SQLite) {
         bool ok = false;
-        const int n = codigo.toInt(&ok);
+        int n = codigo.toInt(&ok);
+        if (!ok) {
+            // The driver hands no code for a failed commit or rollback: the
+            // engine's fixed words tell which one it was.
+            const struct {
+                const char* texto;
+                int codigo;
+            } conocidos[] = {{"database or disk is full", 13}, {"disk I/O error", 10},
+                             {"database is locked", 5},        {"readonly database", 8},
+                             {"disk image is malformed", 11},  {"file is not a database", 26}};
+            for (const auto& k : conocidos)
+                if (regla.contains(QLatin1String(k.texto), Qt::CaseInsensitive)) {
+                    n = k.codigo;
+                    ok = true;
+                    break;
+                }
+        }
+        const int primario = ok ? n & 0xff : -1;
+        QString d;
         // A full disk (SQLITE_FULL, or an I/O error with the data folder
         // out of room) is said as such, never as damage.
         const QString carpeta = QFileInfo(Rutas::archivoBaseDatos()).absolutePath();
-        if (ok && ((n & 0xff) == 13 || ((n & 0xff) == 10 && Disco::lleno(carpeta))))
-            d = Disco::mensajeLleno(carpeta) + QStringLiteral(" (") + d + QLatin1Char(')');
+        if (primario == 13 || (primario == 10 && Disco::lleno(carpeta)))
+            d = Disco::mensajeLleno(carpeta);
         else if (ok && esDanada(n))
             d = mensajeDanada();
-        if (d.isEmpty())
-            d = QStringLiteral("Error de la base de datos");
+        // SQLITE_CONSTRAINT_TRIGGER: RAISE in a trigger (the engine's own
+        // constraints all say "... constraint failed").
+        else if (primario == 19 && !regla.isEmpty() &&
+                 (n == 1811 || !regla.contains(QLatin1String("constraint failed"), Qt::CaseInsensitive)))
+            d = rechazada();
+        else if (primario == 19)
+            d = QStringLiteral("Los datos no cumplen una regla de la base de datos (un valor repetido, vacío "
+                               "o no admitido), así que no se han guardado.");
+        else if (primario == 5 || primario == 6)
+            d = QStringLiteral("Otro programa o puesto está usando la base de datos. Vuelva a intentarlo.");
+        else if (primario == 8)
+            d = QStringLiteral(
+                "No se puede escribir en la base de datos: el archivo o su carpeta son de solo "
+                "lectura.");
+        else if (primario == 10)
+            d = QStringLiteral(
+                "No se puede leer o escribir el archivo de la base de datos (error del disco).");
+        else if (primario == 14)
+            d = QStringLiteral("No se puede abrir el archivo de la base de datos.");
+        else if (primario == 9)
+            d = QStringLiteral("La operación con la base de datos se ha interrumpido.");
+        else if (ok)
+            d = QStringLiteral("La base de datos no ha podido hacer la operación (error %1).").arg(n) +
+                detalleEnRegistro;
+        else
+            d = QStringLiteral("Error de la base de datos.") + detalleEnRegistro;
         return {ok ? n : -1, d};
     }
     // PostgreSQL: the SQLSTATE tells the class of the fault.
     const QString clase = codigo.left(2);
-    const QString detalle = e.databaseText().trimmed();
+    QString d;
     if (clase == QLatin1String("08") || (codigo.isEmpty() && e.type() == QSqlError::ConnectionError))
         d = QStringLiteral("Se ha perdido la conexión con el servidor de bases de datos. Compruebe la red y "
                            "vuelva a intentarlo.");
     else if (codigo == QLatin1String("40001") || codigo == QLatin1String("40P01") ||
              codigo == QLatin1String("55P03"))
         d = QStringLiteral("Otro puesto está usando los mismos datos. Vuelva a intentarlo.");
+    else if (codigo == QLatin1String("P0001") && !regla.isEmpty()) // RAISE EXCEPTION of a rule
+        d = rechazada();
     else if (clase == QLatin1String("23"))
-        d = QStringLiteral("Los datos no cumplen una regla de la base de datos (%1).").arg(detalle);
+        d = QStringLiteral("Los datos no cumplen una regla de la base de datos (un valor repetido, vacío "
+                           "o no admitido), así que no se han guardado.");
     else if (clase == QLatin1String("22"))
-        d = QStringLiteral("Un dato no tiene la forma que espera la base de datos (%1).").arg(detalle);
+        d = QStringLiteral("Un dato no tiene la forma que espera la base de datos.") + detalleEnRegistro;
     else if (clase == QLatin1String("42"))
-        d = QStringLiteral("La base de datos no tiene la forma que espera el programa (%1).").arg(detalle);
+        d = QStringLiteral("La base de datos no tiene la forma que espera el programa.") + detalleEnRegistro;
+    else if (codigo == QLatin1String("53100"))
+        d = QStringLiteral(
+            "El servidor de bases de datos se ha quedado sin espacio en el disco. Avise a quien "
+            "lo administra; los datos guardados no se han tocado.");
     else if (clase == QLatin1String("53") || clase == QLatin1String("57"))
-        d = QStringLiteral("El servidor de bases de datos no puede atender la petición en este momento (%1).")
-                .arg(detalle);
+        d = QStringLiteral("El servidor de bases de datos no puede atender la petición en este momento.") +
+            detalleEnRegistro;
     else if (clase == QLatin1String("25"))
-        d = QStringLiteral("La operación se ha anulado y no se ha guardado nada (%1).").arg(detalle);
-    if (d.isEmpty())
-        d = QStringLiteral("Error de la base de datos");
+        d = QStringLiteral("La operación se ha anulado y no se ha guardado nada.") + detalleEnRegistro;
+    else if (!codigo.isEmpty())
+        d = QStringLiteral("El servidor de bases de datos no ha podido hacer la operación (código %1).")
+                .arg(codigo) +
+            detalleEnRegistro;
+    else
+        d = QStringLiteral("Error de la base de datos.") + detalleEnRegistro;
     return {codigo.isEmpty() ? -1 : static_cast<int>(qHash(codigo) & 0x7fffffff), d};
+}
+
+} // namespace
+
+ErrorBT error(Motor motor, const QSqlError& e)
+{
+    const ErrorBT r = enEspanol(motor, e);
+    // The engine's and the driver's words go to the error log only.
+    const QString propio = e.text().trimmed();
+    if (!propio.isEmpty())
+        RegistrarError({r.numero, propio + (e.nativeErrorCode().isEmpty()
+                                                ? QString()
+                                                : QStringLiteral(" [%1]").arg(e.nativeErrorCode()))},
+                       r.descripcion, QStringLiteral("Module1"), QStringLiteral("BaseDatos"), 0, false);
+    return r;
 }
 
 QString errorConexion(const QSqlError& e)

@@ -74,7 +74,9 @@ std::optional<bool> vacia(Conexion& c, QString* error = nullptr);
 bool bloquearEsquema(Conexion& c, QString* error = nullptr);
 
 // A database error as the program reports it: the native code and a Spanish
-// description where one is known.
+// description, always (the message a rule of the database raises is quoted
+// in it as that rule's own words). The engine's and the driver's text is
+// written to the error log, never into the description.
 ErrorBT error(Motor motor, const QSqlError& e);
 // A failed PostgreSQL connection, in Spanish (what libpq said is kept only
 // when nothing better is known).

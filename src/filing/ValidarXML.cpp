@@ -220,10 +220,12 @@ void situar(const QByteArray& texto, xmlNodePtr nodo, int* linea, int* columna)
 
 } // namespace
 
-bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* texto)
+bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* texto, bool* esXml)
 {
     if (texto)
         texto->clear();
+    if (esXml)
+        *esXml = true;
     int paso = 10;
     auto registrar = [&](const QString& d) {
         RegistrarError({-2146697210, d}, QStringLiteral("..."), QStringLiteral("mdiBT"),
@@ -252,11 +254,15 @@ bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* t
         contenido = f.readAll();
     bool ok = false;
     if (!f.isOpen()) {
+        if (esXml)
+            *esXml = false;
         fallo.hay = true;
         fallo.motivo = QStringLiteral("No se puede leer el fichero %1").arg(archivo);
     } else {
         xmlDocPtr doc = xmlReadMemory(contenido.constData(), static_cast<int>(contenido.size()),
                                       QFile::encodeName(archivo).constData(), nullptr, XML_PARSE_NONET);
+        if (esXml)
+            *esXml = doc != nullptr;
         if (doc) {
             // 30: validation against the schema.
             paso = 30;
@@ -290,8 +296,8 @@ bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* t
     return ok;
 }
 
-bool ValidarXML(const QString& archivo, QString* texto)
+bool ValidarXML(const QString& archivo, QString* texto, bool* esXml)
 {
     return ValidarXMLContra(
-        archivo, Rutas::subcarpeta(QStringLiteral("XSD")) + QStringLiteral("/expedientes.xsd"), texto);
+        archivo, Rutas::subcarpeta(QStringLiteral("XSD")) + QStringLiteral("/expedientes.xsd"), texto, esXml);
 }

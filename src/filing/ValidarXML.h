@@ -7,8 +7,10 @@
 // True when the file parses and validates. On a failure *texto receives the
 // reason of the first problem, a line break and "Línea L - Posición P" (line
 // and column, counted from 1). An unexpected failure (a missing or broken
-// schema) is logged and gives false with an empty *texto.
-bool ValidarXML(const QString& archivo, QString* texto);
+// schema) is logged and gives false with an empty *texto. *esXml (when
+// given) tells whether the file could be read as XML at all: false for an
+// unreadable file or one that is not well-formed, whatever the schemas say.
+bool ValidarXML(const QString& archivo, QString* texto, bool* esXml = nullptr);
 
 // The same against a given schema file (tests, the command line).
-bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* texto);
+bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* texto, bool* esXml = nullptr);

@@ -633,6 +633,115 @@ bool filasQueCaben(const QVector<FilaImportada>& pisos, const QVector<FilaImport
     return true;
 }
 
+// A reference of the file to this data root's lists (the installer, the
+// memory's technician, the supply company) that the lists do not hold is
+// refused, naming the column: storing it would print and file a person or a
+// company the firm does not have, and clearing it would drop what was typed
+// without the user seeing it. Null, 0 or an empty text is no reference.
+bool referenciasExistentes(Conexion& c, const FilaImportada& instalacion, const FilaImportada* memoria,
+                           QString* error)
+{
+    auto existe = [&](const QString& sql, const QVariantList& valores) -> std::optional<bool> {
+        QVariant v;
+        QString motivo;
+        if (!leerValorSql(c, sql, valores, &v, &motivo)) {
+            *error = QStringLiteral("No se han podido comprobar las referencias del archivo: %1").arg(motivo);
+            return std::nullopt;
+        }
+        return v.isValid() && !v.isNull();
+    };
+    struct Persona {
+        const FilaImportada* fila;
+        const char* tabla;    // where the column lives in the file
+        const char* columna;  // the column that names the person
+        const char* consulta; // the person by identifier
+        const char* quien;
+        const char* lista;
+    };
+    const Persona personas[] = {
+        {&instalacion, "Instalaciones", "Instalador", "Select idempleado from Empleados where idempleado=?",
+         "el instalador", "Datos de Instaladores"},
+        {memoria, "Memoria", "Tecnico", "Select idtecnico from Tecnicos where idtecnico=?",
+         "el técnico titulado", "Datos de Técnicos Titulados"},
+    };
+    for (const Persona& p : personas) {
+        if (!p.fila)
+            continue;
+        const QString columna = QString::fromLatin1(p.columna);
+        const QVariant v = valorDe(*p.fila, columna);
+        if (v.isNull() || !v.isValid())
+            continue;
+        const double n = v.toDouble();
+        if (n == 0)
+            continue;
+        const QString donde = QStringLiteral("%1, columna %2").arg(QString::fromLatin1(p.tabla), columna);
+        if (n != std::floor(n) || n < 1 || n > 2147483647.0) {
+            *error = QStringLiteral("%1: «%2» no es el número de una persona de la lista.")
+                         .arg(donde, v.toString());
+            return false;
+        }
+        const std::optional<bool> hay = existe(QString::fromLatin1(p.consulta), {qint64(n)});
+        if (!hay)
+            return false;
+        if (!*hay) {
+            *error = QStringLiteral("%1: %2 número %3 no existe en esta base de datos (%4). Dé de alta a la "
+                                    "persona y ponga su número, o deje la columna en null y elíjala en el "
+                                    "formulario después de importar.")
+                         .arg(donde, QString::fromUtf8(p.quien))
+                         .arg(qint64(n))
+                         .arg(QString::fromUtf8(p.lista));
+            return false;
+        }
+    }
+    const QString nombre = valorDe(instalacion, QStringLiteral("EmpresaSuministradora")).toString().trimmed();
+    const QString codigo = valorDe(instalacion, QStringLiteral("CODSUMINISTRADORA")).toString().trimmed();
+    const QString consejo = QStringLiteral(" Corríjalo en el archivo, o deje EmpresaSuministradora y "
+                                           "CODSUMINISTRADORA en null y elija la empresa en el formulario "
+                                           "después de importar.");
+    if (!nombre.isEmpty()) {
+        const std::optional<bool> hay =
+            existe(QStringLiteral("Select C8_CODSUMPROV_CODSUMNUM from SUMINISTRADORA where C8_SOCNOMBRE=?"),
+                   {nombre});
+        if (!hay)
+            return false;
+        if (!*hay) {
+            *error =
+                QStringLiteral("Instalaciones, columna EmpresaSuministradora: «%1» no está en la lista de "
+                               "empresas suministradoras de esta base de datos.")
+                    .arg(nombre) +
+                consejo;
+            return false;
+        }
+    }
+    if (!codigo.isEmpty()) {
+        const std::optional<bool> hay =
+            nombre.isEmpty()
+                ? existe(QStringLiteral(
+                             "Select C8_SOCNOMBRE from SUMINISTRADORA where C8_CODSUMPROV_CODSUMNUM=?"),
+                         {codigo})
+                : existe(QStringLiteral(
+                             "Select C8_SOCNOMBRE from SUMINISTRADORA where C8_CODSUMPROV_CODSUMNUM=? "
+                             "and C8_SOCNOMBRE=?"),
+                         {codigo, nombre});
+        if (!hay)
+            return false;
+        if (!*hay) {
+            *error =
+                nombre.isEmpty()
+                    ? QStringLiteral("Instalaciones, columna CODSUMINISTRADORA: el código «%1» no es el de "
+                                     "ninguna empresa suministradora de esta base de datos.")
+                              .arg(codigo) +
+                          consejo
+                    : QStringLiteral("Instalaciones, columna CODSUMINISTRADORA: el código «%1» no es el de "
+                                     "la empresa suministradora «%2».")
+                              .arg(codigo, nombre) +
+                          consejo;
+            return false;
+        }
+    }
+    return true;
+}
+
 // A control character (U+0000 to U+001F, tab, line feed and carriage return
 // included) written as such inside a string: JSON wants it escaped ("\t",
 // "\u0001"), and a raw line end would split a name across lines of a list. Returns the place
@@ -801,6 +910,8 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
 
     if (!filasQueCaben(filas[1], filas[4], error) || !proteccionesQueCaben(filas[5], error))
         return false;
+    if (!referenciasExistentes(c, filas[0].first(), filas[2].isEmpty() ? nullptr : &filas[2].first(), error))
+        return false;
 
     // One transaction: the installation row first, then its other rows.
     if (!c.abierta() && !c.abrirActual(false)) {
@@ -809,7 +920,7 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
     }
     Transaccion t(c);
     if (!t.iniciada()) {
-        *error = QStringLiteral("No se pudo iniciar la transacción: ") + c.db().lastError().text();
+        *error = QStringLiteral("No se pudo iniciar la transacción: ") + errorUltimaOperacion(c);
         return false;
     }
     qint64 clave = 0;

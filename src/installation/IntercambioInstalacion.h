@@ -27,7 +27,10 @@ inline constexpr qint64 kTamanoMaximo = 4 * 1024 * 1024;
 // first; on any fault nothing is stored and *error says what and where.
 // Rows the installation form cannot hold are refused, naming the row: a
 // circuit of a block other than 1-4, more circuits in a block than the form
-// shows, a buildings row (Pisos.Idfila) other than 1-3 or repeated.
+// shows, a buildings row (Pisos.Idfila) other than 1-3 or repeated. So are
+// references this database's lists do not hold, naming the column: an
+// installer or a technician number no person has, a supply company whose
+// name is not in the list or whose code is not that name's.
 bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error);
 
 } // namespace IntercambioInstalacion

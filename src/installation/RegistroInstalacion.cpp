@@ -414,7 +414,7 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
     Transaccion t(c);
     if (!t.iniciada()) {
         e.error = {-2147467259,
-                   QStringLiteral("No se pudo iniciar la transacción: ") + c.db().lastError().text()};
+                   QStringLiteral("No se pudo iniciar la transacción: ") + errorUltimaOperacion(c)};
         if (error)
             *error = e;
         return false;

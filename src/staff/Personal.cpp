@@ -75,7 +75,7 @@ int guardarFila(const QString& tabla, const QString& clave, int id, Escribir esc
     const int guardado = r.campo(0).toInt();
     if (!t.confirmar()) {
         if (error)
-            *error = Module1::ConexionBD().db().lastError().text();
+            *error = t.error();
         return 0;
     }
     return guardado;

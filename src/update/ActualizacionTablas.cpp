@@ -3,6 +3,8 @@
 #include "core/Direcciones.h"
 #include "core/Numeros.h"
 #include "data/Ajustes.h"
+#include "data/Conectar.h"
+#include "data/Dialecto.h"
 #include "data/Disco.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -243,10 +246,16 @@ bool vincular(QSqlQuery& q, const QVector<Columna>& columnas, const QStringList&
     return true;
 }
 
+// A failed statement's reason, in Spanish (the engine's words go to the
+// error log); a full disk is said as such.
 QString textoError(const QSqlQuery& q)
 {
-    const QString t = q.lastError().text().trimmed();
-    return t.isEmpty() ? QStringLiteral("Error de la base de datos") : t;
+    const Motor motor =
+        q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL ? Motor::PostgreSQL : Motor::SQLite;
+    QString t = Dialecto::error(motor, q.lastError()).descripcion;
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1); // the callers end the sentence
+    return t;
 }
 
 // Splits a line at every comma; nullopt when it has more than 15 fields.
@@ -655,21 +664,6 @@ bool leerLinea(QFile& f, QByteArray* linea, bool* larga)
 
 // The reason of a failed statement, a full disk said as such (SQLITE_FULL,
 // an I/O error with the data folder out of room, PostgreSQL's disk_full).
-QString causa(Motor motor, const QSqlError& e, const QString& texto)
-{
-    const QString codigo = e.nativeErrorCode();
-    if (motor == Motor::SQLite) {
-        const int n = codigo.toInt() & 0xff;
-        const QString carpeta = QFileInfo(Rutas::archivoBaseDatos()).absolutePath();
-        if (n == 13 || (n == 10 && Disco::lleno(carpeta)))
-            return Disco::mensajeLleno(carpeta) + QStringLiteral(" (") + texto + QLatin1Char(')');
-    } else if (codigo == QLatin1String("53100")) {
-        return QStringLiteral("No queda espacio en el disco del servidor de la base de datos (%1)")
-            .arg(texto);
-    }
-    return texto;
-}
-
 } // namespace
 
 bool esFicheroActualizacion(const QString& ruta, QString* motivo)
@@ -849,7 +843,7 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
     if (!t.iniciada())
         return falloFichero(-2147467259,
                             QStringLiteral("No se puede empezar a aplicar el fichero %1: %2")
-                                .arg(nombre, m_con.db().lastError().text()),
+                                .arg(nombre, errorUltimaOperacion(m_con)),
                             20);
     Estadisticas est;
     {
@@ -858,7 +852,8 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
             const LineaValida& l = lineas[k];
             QString error;
             if (!aplicarLinea(s, l, &error)) {
-                error = causa(m_con.motor(), s.m_error, error);
+                if (error.endsWith(QLatin1Char('.')))
+                    error.chop(1); // the message ends with its own full stop
                 return falloFichero(
                     -2147467259,
                     QStringLiteral("Fichero %1, línea %2: %3.").arg(nombre).arg(l.numero).arg(error) +
@@ -899,7 +894,7 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
             ok = ok && q.exec();
         }
         if (!ok) {
-            const QString error = causa(m_con.motor(), q.lastError(), textoError(q));
+            const QString error = textoError(q);
             return falloFichero(-2147467259,
                                 QStringLiteral("Fichero %1: no se ha podido anotar la actualización en la "
                                                "empresa: %2.")
@@ -909,8 +904,9 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
         }
     }
     if (!t.confirmar()) {
-        const QString error =
-            causa(m_con.motor(), m_con.db().lastError(), m_con.db().lastError().text().trimmed());
+        QString error = errorUltimaOperacion(m_con);
+        if (error.endsWith(QLatin1Char('.')))
+            error.chop(1);
         return falloFichero(
             -2147467259,
             QStringLiteral("Fichero %1: no se han podido guardar los cambios: %2.").arg(nombre, error) +

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -150,6 +151,9 @@ private slots:
         QTest::newRow("aplicar") << QStringList{"aplicar"} << 2 << "Uso:";
         QTest::newRow("tramitar") << QStringList{"tramitar"} << 2 << "Uso:";
         QTest::newRow("validar") << QStringList{"validar"} << 2 << "Uso:";
+        QTest::newRow("direcciones --foo") << QStringList{"direcciones", "--foo"} << 2 << "Uso:";
+        QTest::newRow("direcciones --tramitacion")
+            << QStringList{"direcciones", "--tramitacion"} << 2 << "Uso:";
         QTest::newRow("imprimir") << QStringList{"imprimir"} << 2 << "Uso:";
         QTest::newRow("esquema") << QStringList{"esquema"} << 2 << "Uso:";
         QTest::newRow("tramitar 999")
@@ -172,6 +176,87 @@ private slots:
             QVERIFY2(err.count(QStringLiteral("Uso:")) == 1, qPrintable(err));
         else
             QCOMPARE(err, error);
+    }
+
+    // While the program's window holds the data root, the orders that only
+    // read run beside it; one that changes the stored settings says why it
+    // does not, and a wrong option is still a usage fault.
+    void conLaVentanaAbierta_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("texto"); // in standard output (exit 0) or standard error
+        QTest::newRow("direcciones") << QStringList{"direcciones"} << 0 << "Tramitación: ";
+        QTest::newRow("listar") << QStringList{"listar"} << 0 << "";
+        QTest::newRow("direcciones --tramitacion URL")
+            << QStringList{"direcciones", "--tramitacion", "https://tramites.example/alta"} << 1
+            << "Otra copia de Instalaciones BT";
+        QTest::newRow("direcciones --actualizacion URL")
+            << QStringList{"direcciones", "--actualizacion", "https://a.example/html/dorvan/"} << 1
+            << "Otra copia de Instalaciones BT";
+        QTest::newRow("direcciones --foo") << QStringList{"direcciones", "--foo"} << 2 << "Uso:";
+    }
+    void conLaVentanaAbierta()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, codigo);
+        QFETCH(QString, texto);
+        QTemporaryDir dir;
+        const QString home = dir.path() + QStringLiteral("/datos");
+        QCOMPARE(std::unique_ptr<QProcess>(lanzar({QStringLiteral("init")}, home))->exitCode(), 0);
+        // The window's lock: held by a process that runs (this one).
+        QLockFile ventana(home + QStringLiteral("/Voltrix.lock"));
+        QVERIFY(ventana.tryLock(0));
+        std::unique_ptr<QProcess> p(lanzar(args, home));
+        const QString out = QString::fromUtf8(p->readAllStandardOutput());
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(p->exitCode() == codigo, qPrintable(err));
+        QVERIFY2((codigo == 0 ? out : err).contains(texto), qPrintable(out + err));
+        if (codigo == 0)
+            QVERIFY2(err.isEmpty(), qPrintable(err));
+        if (codigo == 2)
+            QVERIFY2(err.count(QStringLiteral("Uso:")) == 1, qPrintable(err));
+    }
+
+    // validar on what is not XML at all: an error of its own (1, in
+    // Spanish), never the schemas' refusal (3), which is kept for a
+    // well-formed document they do not accept.
+    void validarLoQueNoEsXml_data()
+    {
+        QTest::addColumn<QByteArray>("contenido"); // empty: a folder
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("texto") << QByteArray("root:x:0:0:root:/root:/bin/bash\n") << 1
+                               << "no se puede leer como XML";
+        QTest::newRow("binario") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 1
+                                 << "no se puede leer como XML";
+        QTest::newRow("etiqueta sin cerrar")
+            << QByteArray("<EXPEDIENTES><A></EXPEDIENTES>") << 1 << "no se puede leer como XML";
+        QTest::newRow("carpeta") << QByteArray() << 1 << "no se puede leer como XML";
+        QTest::newRow("XML que no es de tramitación")
+            << QByteArray("<?xml version=\"1.0\"?><libro/>") << 3 << "se esperaba EXPEDIENTES";
+    }
+    void validarLoQueNoEsXml()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(int, codigo);
+        QFETCH(QString, texto);
+        QTemporaryDir dir;
+        QString ruta = dir.path() + QStringLiteral("/carpeta");
+        if (contenido.isEmpty()) {
+            QVERIFY(QDir().mkpath(ruta));
+        } else {
+            ruta = dir.path() + QStringLiteral("/fichero");
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenido);
+        }
+        std::unique_ptr<QProcess> p(
+            lanzar({QStringLiteral("validar"), ruta}, dir.path() + QStringLiteral("/datos")));
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(p->exitCode() == codigo, qPrintable(err));
+        QVERIFY2(err.contains(texto), qPrintable(err));
+        QVERIFY2(!err.contains(QLatin1String("Uso:")), qPrintable(err));
     }
 
     // Every export to what is not a plain file: a named pipe, a socket and a

@@ -101,7 +101,12 @@ private slots:
                                             "de datos del Servidor")));
         QVERIFY(log.contains(QStringLiteral("Formulario: Module1")));
         QVERIFY(log.contains(QStringLiteral("Procedimiento: conectar")));
-        QCOMPARE(e.avisos.vistos[0].texto, log);
+        // What was shown is the last block of the log, in our words; the
+        // engine's own text is only in the block before it.
+        QVERIFY2(log.endsWith(e.avisos.vistos[0].texto), qPrintable(log));
+        QVERIFY(!e.avisos.vistos[0].texto.contains(QStringLiteral("no such table")));
+        QVERIFY(log.contains(QStringLiteral("no such table: TablaQueNoExiste")) ||
+                log.contains(QStringLiteral("tablaquenoexiste\" does not exist")));
         // The connection stays usable.
         QVERIFY(conectar(Module1::ConexionBD(), r, QStringLiteral("SELECT count(*) FROM Empresa"), false));
         QCOMPARE(r.campo(0).toInt(), 1);

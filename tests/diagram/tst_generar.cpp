@@ -1032,7 +1032,8 @@ private slots:
         QTest::newRow("la instalación rechaza")
             << "instalacion"
             << "No se ha guardado el esquema de la instalación 7; se conserva el anterior. No se ha podido "
-               "anotar el cambio en la instalación: NO SE ANOTA";
+               "anotar el cambio en la instalación: La base de datos ha rechazado la operación: «NO SE "
+               "ANOTA».";
     }
     void generarConFallo()
     {

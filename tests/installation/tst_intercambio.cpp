@@ -53,6 +53,16 @@ class TestIntercambio : public QObject {
         if (!guardarInstalacion(Module1::ConexionBD(), d, &id, {}, &err))
             return 0;
         Conexion& c = Module1::ConexionBD();
+        // Its references are to rows of this database's lists: an installer
+        // who has left (inactive, still named by old installations), a
+        // technician and the supply company with its own code.
+        ejecutarSql(c, "insert into Tecnicos (idtecnico, Nombre, Activo) values (3, 'ARANA, MIREN', -1)", {});
+        ejecutarSql(c, "insert into Empleados (idempleado, Nombre, Activo) values (7, 'URIBE, JON', 0)", {});
+        ejecutarSql(
+            c,
+            "update Instalaciones set Instalador=7, EmpresaSuministradora=?, CODSUMINISTRADORA='R1-001' "
+            "where idInstalacion=?",
+            {QStringLiteral("I-DE REDES ELÉCTRICAS INTELIGENTES, S.A.U."), id});
         QByteArray binario;
         for (int i = 0; i < 300; ++i)
             binario.append(char(i % 256));
@@ -130,7 +140,8 @@ private slots:
         QCOMPARE(o["Instalaciones"]["Fecha"].toString(), QStringLiteral("2023-12-31"));
         QCOMPARE(o["Instalaciones"]["RBT2002"].toInt(), 0);
         QCOMPARE(o["Instalaciones"]["CODPROVTIT"].toInt(), 48);
-        QVERIFY(o["Instalaciones"]["Instalador"].isNull());
+        QCOMPARE(o["Instalaciones"]["Instalador"].toInt(), 7);
+        QCOMPARE(o["Instalaciones"]["CODSUMINISTRADORA"].toString(), QStringLiteral("R1-001"));
         QCOMPARE(o["Pisos"].toArray().size(), 3);
         QCOMPARE(o["Pisos"][1]["Celda13"].toString(), QStringLiteral("3,5"));
         QCOMPARE(o["Memoria"]["RealTecnico"].toInt(), -1);
@@ -252,6 +263,23 @@ private slots:
             << QByteArray("prot:{\"Bloque\":0,\"Circuito\":0,\"IccRed\":\"1e308\"}")
             << "Protecciones[1], columna IccRed: la intensidad de cortocircuito en la C.G.P. \"1e308\" no es "
                "válida";
+        // References this database's lists do not hold, named by their column.
+        QTest::newRow("instalador que no existe")
+            << QByteArray("inst:Instalador=999")
+            << "Instalaciones, columna Instalador: el instalador número 999 no existe en esta base de datos";
+        QTest::newRow("técnico que no existe")
+            << QByteArray("mem:Tecnico=998")
+            << "Memoria, columna Tecnico: el técnico titulado número 998 no existe en esta base de datos";
+        QTest::newRow("instalador no entero")
+            << QByteArray("inst:Instalador=-4") << "columna Instalador: «-4» no es el número de una persona";
+        QTest::newRow("suministradora que no está en la lista")
+            << QByteArray("inst:EmpresaSuministradora=\"ELÉCTRICA INVENTADA, S.A.\"")
+            << "columna EmpresaSuministradora: «ELÉCTRICA INVENTADA, S.A.» no está en la lista de empresas "
+               "suministradoras";
+        QTest::newRow("código de otra suministradora")
+            << QByteArray("inst:CODSUMINISTRADORA=\"R1-999\"")
+            << "columna CODSUMINISTRADORA: el código «R1-999» no es el de la empresa suministradora «I-DE "
+               "REDES ELÉCTRICAS INTELIGENTES, S.A.U.»";
     }
     void archivoMalFormadoNoGuardaNada()
     {

@@ -699,9 +699,15 @@ private slots:
             }
         }
 
+        // Said in our words only: the engine's and the driver's stay out.
+        const auto sinIngles = [](const QString& t) {
+            return !t.contains(QLatin1String("disk is full")) && !t.contains(QLatin1String("Unable to")) &&
+                   !t.contains(QLatin1String("I/O error"));
+        };
         auto p = cli({QStringLiteral("aplicar"), actualizacion});
         QString err = QString::fromUtf8(p->readAllStandardError());
         QCOMPARE(p->exitCode(), 1);
+        QVERIFY2(sinIngles(err), qPrintable(err.left(3000)));
         QVERIFY2(err.contains(QStringLiteral("No queda espacio en el disco de la carpeta ") +
                               QDir::toNativeSeparators(raiz + QStringLiteral("/BD"))),
                  qPrintable(err.left(3000)));
@@ -714,6 +720,7 @@ private slots:
         p = cli({QStringLiteral("importar"), raiz + QStringLiteral("/BD/DemoDorvan.json")});
         err = QString::fromUtf8(p->readAllStandardError());
         QCOMPARE(p->exitCode(), 1);
+        QVERIFY2(sinIngles(err), qPrintable(err.left(3000)));
         QVERIFY2(err.contains(QStringLiteral("No queda espacio en el disco de la carpeta")),
                  qPrintable(err.left(3000)));
         QVERIFY(!err.contains(QStringLiteral("dañada")));
