@@ -636,14 +636,12 @@ bool esTrifasica(const QString& fases, const QString& conductores)
 
 int bloquePropuesto(const QString& nombreDerivacion)
 {
-    const QString n = nombreDerivacion.toUpper();
-    for (const char* c : {"SERV", "COMUN"})
-        if (n.contains(QLatin1String(c)))
-            return 4;
-    for (const char* c : {"LOCAL", "OFICINA", "INDUSTR", "NAVE", "TALLER"})
-        if (n.contains(QLatin1String(c)))
-            return 1;
-    return 3;
+    return static_cast<int>(CalculoCortocircuito::alimentaPorNombre(nombreDerivacion));
+}
+
+int bloqueDerivacion(const CircuitoEsquema& derivacion)
+{
+    return derivacion.alimenta ? derivacion.alimenta : bloquePropuesto(derivacion.nombre);
 }
 
 QString interruptorCentralizacion(const QString& potencia)
@@ -674,7 +672,7 @@ QVector<TipoVivienda> tiposVivienda(const DatosEsquema& datos)
     const auto& lineas = datos.bloques[1];
     for (int i = 0; i < lineas.size(); ++i) {
         // The one place that says which board a branch line feeds.
-        if (bloquePropuesto(lineas[i].nombre) != 3)
+        if (bloqueDerivacion(lineas[i]) != 3)
             continue;
         const CircuitoEsquema& l = lineas[i];
         const QString clave = numero(l.potencia) > 0 ? QString::number(numero(l.potencia))
@@ -759,14 +757,25 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
     datos->potenciaPrevista = caja(2);
     datos->sensibilidadCuadro = e.protecciones.sensibilidad;
     for (int b = 1; b <= 4; ++b)
-        for (const CuadroCircuitos::Fila& f : e.bloques[b - 1]) {
+        for (int n = 0; n < e.bloques[b - 1].size(); ++n) {
             using namespace CuadroCircuitos;
+            const Fila& f = e.bloques[b - 1][n];
             if (!esCircuito(f[ColPotencia], f[ColConductores], f[ColSeccion], f[ColPIA]))
                 continue;
-            datos->bloques[b - 1].append(
-                CircuitoEsquema(sinBlancos(f[ColNombre]), sinBlancos(f[ColPIA]),
-                                sinBlancos(f[ColConductores]), sinBlancos(f[ColSeccion]),
-                                sinBlancos(f[ColPotencia]), esTrifasica(f[ColFases], f[ColConductores])));
+            CircuitoEsquema c(sinBlancos(f[ColNombre]), sinBlancos(f[ColPIA]), sinBlancos(f[ColConductores]),
+                              sinBlancos(f[ColSeccion]), sinBlancos(f[ColPotencia]),
+                              esTrifasica(f[ColFases], f[ColConductores]));
+            if (b == 2) {
+                // The board chosen on the protections screen, the same one
+                // the short-circuit annex follows.
+                bool propuesto = true;
+                const auto a = CalculoCortocircuito::alimentaFila(e.protecciones, n + 1, f[ColNombre], &propuesto);
+                if (!propuesto)
+                    c.alimenta = a == CalculoCortocircuito::Alimenta::Viviendas   ? 3
+                                 : a == CalculoCortocircuito::Alimenta::Servicios ? 4
+                                                                                  : 1;
+            }
+            datos->bloques[b - 1].append(c);
         }
     Registros r;
     if (!conectar(conexion, r,
@@ -828,7 +837,7 @@ double generarCon(Dibujo& d, const DatosEsquema& datos, int tamano, double ancho
         const auto& lineas = datos.bloques[1];
         QVector<int> servicios, locales;
         for (int i = 0; i < lineas.size(); ++i) {
-            const int b = bloquePropuesto(lineas[i].nombre);
+            const int b = bloqueDerivacion(lineas[i]);
             if (b == 4)
                 servicios << i;
             else if (b == 1)

@@ -39,6 +39,10 @@ struct CircuitoEsquema {
     QString seccion;     // mm²: "2,5"
     QString potencia;    // W, as typed
     bool trifasico = false;
+    // Of a branch line: the board it feeds as chosen on the protections
+    // screen (1 premises or other, 3 dwellings, 4 common services), 0 when
+    // not chosen (its name proposes it).
+    int alimenta = 0;
 };
 
 // Whether a line is three-phase: its phases say so ("TRIFÁSICA",
@@ -46,10 +50,14 @@ struct CircuitoEsquema {
 // its formula names three phases ("3F+N+T", "4x16+T", "4+T", "3x150+1x95").
 bool esTrifasica(const QString& fases, const QString& conductores);
 
-// The board a branch line feeds, proposed from its name: 4 common services
-// ("SERV", "COMUN"), 1 premises ("LOCAL", "OFICINA", "INDUSTR", "NAVE",
-// "TALLER"), 3 a dwelling (any other name).
+// The board a branch line feeds, proposed from its name as the short-circuit
+// calculation proposes it: 4 common services ("SERV", "COMUN"), 1 premises
+// ("LOCAL", "OFICINA", "COMERCIAL", "INDUSTR", "NAVE", "TALLER"), 3 a
+// dwelling (any other name).
 int bloquePropuesto(const QString& nombreDerivacion);
+// The board a branch line feeds: the one chosen, else the one its name
+// proposes.
+int bloqueDerivacion(const CircuitoEsquema& derivacion);
 
 // The rating of the meter centralisation's general switch for the building's
 // expected power (W): "160" up to 90 kW, "250" up to 150 kW; empty beyond or

@@ -196,9 +196,9 @@ Alimenta alimentaPorNombre(const QString& nombre)
     const QString n = nombre.toUpper();
     if (n.contains(QLatin1String("SERV")) || n.contains(QLatin1String("COMUN")))
         return Alimenta::Servicios;
-    if (n.contains(QLatin1String("LOCAL")) || n.contains(QLatin1String("OFICINA")) ||
-        n.contains(QLatin1String("COMERCIAL")))
-        return Alimenta::Locales;
+    for (const char* palabra : {"LOCAL", "OFICINA", "COMERCIAL", "INDUSTR", "NAVE", "TALLER"})
+        if (n.contains(QLatin1String(palabra)))
+            return Alimenta::Locales;
     return Alimenta::Viviendas;
 }
 

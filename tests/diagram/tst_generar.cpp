@@ -674,6 +674,13 @@ private slots:
         QTest::newRow("vivienda") << "bloque"
                                   << "2º IZDA"
                                   << "3";
+        // The annex proposes the same board from the same words.
+        QTest::newRow("nave") << "bloque"
+                              << "NAVE 3"
+                              << "1";
+        QTest::newRow("comercial") << "bloque"
+                                   << "D.I. COMERCIAL"
+                                   << "1";
     }
     void reglas()
     {
