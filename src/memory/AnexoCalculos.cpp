@@ -210,6 +210,12 @@ QString html(int id, const Resultado& r)
 
 int pintar(QPainter& p, QPagedPaintDevice* d, const QString& html, QString* error)
 {
+    return pintarPaginado(p, d, html, QString::fromUtf8(kTitulo), QStringLiteral("del anexo"), error);
+}
+
+int pintarPaginado(QPainter& p, QPagedPaintDevice* d, const QString& html, const QString& titulo,
+                   const QString& documento, QString* error)
+{
     const QRectF area = d->pageLayout().paintRectPixels(d->logicalDpiX());
     const qreal ancho = area.width();
     QFont fuente(QStringLiteral("DejaVu Sans"));
@@ -228,10 +234,9 @@ int pintar(QPainter& p, QPagedPaintDevice* d, const QString& html, QString* erro
     doc.setHtml(html);
     doc.setPageSize(QSizeF(ancho, alto));
     const int paginas = doc.pageCount();
-    const QString titulo = QString::fromUtf8(kTitulo);
     for (int i = 0; i < paginas; ++i) {
         if (i > 0 && !d->newPage()) {
-            *error = QStringLiteral("No se puede añadir la página %1 del anexo.").arg(i + 1);
+            *error = QStringLiteral("No se puede añadir la página %1 %2.").arg(i + 1).arg(documento);
             return 0;
         }
         p.save();

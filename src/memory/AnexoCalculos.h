@@ -24,6 +24,11 @@ QString html(int idInstalacion, const CalculoCortocircuito::Resultado& r);
 // active on the device and its page layout is the memory's. Returns the
 // pages painted (0 with *error on failure).
 int pintar(QPainter& p, QPagedPaintDevice* d, const QString& html, QString* error);
+// The same for any document of this kind: html laid out on pages with the
+// foot line (titulo on the left, "Página N de M" on the right); documento
+// names it in the error ("del anexo", "de la relación de materiales").
+int pintarPaginado(QPainter& p, QPagedPaintDevice* d, const QString& html, const QString& titulo,
+                   const QString& documento, QString* error);
 
 // Reads the stored installation and builds its annex HTML. False with the
 // reason in *error.

@@ -326,20 +326,6 @@ QString kiloamperios(double a)
 namespace {
 
 // " de las Instalaciones", as the circuit checks name the blocks.
-QString deBloque(int bloque)
-{
-    switch (bloque) {
-    case 1:
-        return QStringLiteral(" de las Instalaciones");
-    case 2:
-        return QStringLiteral(" de las Derivaciones Individuales");
-    case 3:
-        return QStringLiteral(" de las Viviendas Tipo");
-    default:
-        return QStringLiteral(" de los Servicios Comunes");
-    }
-}
-
 QString num(double v, const char* mascara = "0.##")
 {
     return Numeros::formatear(v, QString::fromLatin1(mascara));
@@ -435,6 +421,25 @@ QString donde(int bloque, int fila)
 }
 
 } // namespace
+
+QString deBloque(int bloque)
+{
+    switch (bloque) {
+    case 1:
+        return QStringLiteral(" de las Instalaciones");
+    case 2:
+        return QStringLiteral(" de las Derivaciones Individuales");
+    case 3:
+        return QStringLiteral(" de las Viviendas Tipo");
+    default:
+        return QStringLiteral(" de los Servicios Comunes");
+    }
+}
+
+std::optional<double> cifraPositiva(const QString& texto)
+{
+    return positivo(texto);
+}
 
 // The current the overload check compares with In: P / U for the circuits
 // of a dwelling (block 3) and for a single-phase branch line at one of the

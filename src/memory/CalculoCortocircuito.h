@@ -100,6 +100,13 @@ double iccMinima(double rBucle, bool entreFases);
 //  the current disparo flow behind rAguasArriba Ω (never negative).
 double longitudMaxima(double disparo, double rAguasArriba, double rPorMetro, bool entreFases);
 
+// The board of a block as the findings name it (" de las Viviendas Tipo").
+QString deBloque(int bloque);
+// A stored figure above 0 read by the one reader of stored numbers (a unit
+// after the figure, "30 mA", reads by its digits; "2.5" is never guessed);
+// nullopt when empty, zero, negative or unreadable.
+std::optional<double> cifraPositiva(const QString& texto);
+
 // Which board a branch line (a row of block 2) feeds.
 enum class Alimenta { SinElegir = 0, Locales = 1, Viviendas = 3, Servicios = 4, Otro = 9 };
 // The board a branch line's name proposes: "Serv. Generales", "A Servicios

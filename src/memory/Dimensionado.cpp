@@ -29,15 +29,7 @@ double seccionEn(int p)
 
 std::optional<double> positivo(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    auto v = Numeros::leerDecimal(t);
-    if (!v)
-        v = Numeros::Val(t);
-    if (*v > 0 && std::isfinite(*v))
-        return v;
-    return std::nullopt;
+    return CalculoCortocircuito::cifraPositiva(texto);
 }
 
 bool trifasica(const Fila& f)
@@ -54,20 +46,6 @@ std::optional<double> neutroReducido(double s)
         if (std::abs(fase - s) < 1e-9)
             return neutro;
     return std::nullopt;
-}
-
-QString deBloque(int bloque)
-{
-    switch (bloque) {
-    case 1:
-        return QStringLiteral(" de las Instalaciones");
-    case 2:
-        return QStringLiteral(" de las Derivaciones Individuales");
-    case 3:
-        return QStringLiteral(" de las Viviendas Tipo");
-    default:
-        return QStringLiteral(" de los Servicios Comunes");
-    }
 }
 
 QString num(double v, const char* mascara = "0.##")

@@ -138,47 +138,8 @@ QString html(int id, const QString& titulo, const Materiales::Lista& l, const Pr
 
 int pintar(QPainter& p, QPagedPaintDevice* d, const QString& html, QString* error)
 {
-    const QRectF area = d->pageLayout().paintRectPixels(d->logicalDpiX());
-    const qreal ancho = area.width();
-    QFont fuente(QStringLiteral("DejaVu Sans"));
-    fuente.setPointSizeF(9);
-    fuente.setStyleStrategy(QFont::PreferNoShaping);
-    QFont fuentePie = fuente;
-    fuentePie.setPointSizeF(7.5);
-    const QFontMetricsF mPie(fuentePie, d);
-    const qreal alturaPie = mPie.lineSpacing() * 2.2;
-    const qreal alto = area.height() - alturaPie;
-
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(d);
-    doc.setDefaultFont(fuente);
-    doc.setDocumentMargin(0);
-    doc.setHtml(html);
-    doc.setPageSize(QSizeF(ancho, alto));
-    const int paginas = doc.pageCount();
-    const QString titulo = QString::fromUtf8(kTitulo);
-    for (int i = 0; i < paginas; ++i) {
-        if (i > 0 && !d->newPage()) {
-            *error =
-                QStringLiteral("No se puede añadir la página %1 de la relación de materiales.").arg(i + 1);
-            return 0;
-        }
-        p.save();
-        p.translate(0, -i * alto);
-        doc.drawContents(&p, QRectF(0, i * alto, ancho, alto));
-        p.restore();
-        p.save();
-        p.setFont(fuentePie);
-        p.setPen(QPen(Qt::black, std::max(1.0, d->logicalDpiX() / 200.0)));
-        const qreal y = area.height() - alturaPie + mPie.lineSpacing() * 0.6;
-        p.drawLine(QPointF(0, y), QPointF(ancho, y));
-        const QRectF linea(0, y + mPie.lineSpacing() * 0.3, ancho, mPie.lineSpacing() * 1.2);
-        p.drawText(linea, Qt::AlignLeft | Qt::AlignVCenter, titulo);
-        p.drawText(linea, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas));
-        p.restore();
-    }
-    return paginas;
+    return AnexoCalculos::pintarPaginado(p, d, html, QString::fromUtf8(kTitulo),
+                                         QStringLiteral("de la relación de materiales"), error);
 }
 
 bool preparar(Conexion& c, int id, QString* texto, QString* error)
