@@ -14,10 +14,13 @@ cd "$(dirname "$0")"
 # zlib but its package does not bring the development link.
 # libpq-dev: bulk copy to a server (COPY ... FROM STDIN). libdxflib-dev, libxlsxwriter-dev: the
 # DXF and spreadsheet exports; python3-ezdxf and python3-openpyxl read them back in the tests.
+# qt6-tools-dev and qt6-l10n-tools: the Basque catalogue (CMake's Linguist tools stop without
+# lupdate/lrelease). libxml2-utils: xmllint checks the SVG export in the tests.
 PAQUETES=(qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql postgresql libpq-dev qt6-svg-dev qt6-translations-l10n
           libgif-dev libxml2-dev cmake ninja-build g++ pkgconf file poppler-utils xvfb xauth imagemagick fonts-dejavu-core
           libbenchmark-dev dpkg-dev desktop-file-utils chromium
-          libdxflib-dev libxlsxwriter-dev zlib1g-dev python3-ezdxf python3-openpyxl)
+          libdxflib-dev libxlsxwriter-dev zlib1g-dev python3-ezdxf python3-openpyxl
+          qt6-tools-dev qt6-l10n-tools libxml2-utils)
 
 instalar() {
   local faltan=()
