@@ -4,6 +4,7 @@
 #include "installation/LetraNif.h"
 #include "memory/CuadroCircuitos.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace FiltrosInstalacion {
@@ -95,8 +96,9 @@ QString avisoLetraNif(const QString& texto)
     const QString correcta = LetraNifSinAviso(static_cast<qint32>(numero.toLongLong()));
     if (correcta.isEmpty() || correcta == m.captured(3))
         return {};
-    return QStringLiteral("La letra del NIF %1 no es correcta: a %2%3 le corresponde la letra %4. "
-                          "Compruebe el NIF.")
+    return QCoreApplication::translate(
+               "FiltrosInstalacion", "La letra del NIF %1 no es correcta: a %2%3 le corresponde la letra %4. "
+                                     "Compruebe el NIF.")
         .arg(texto, prefijo, cifras, correcta);
 }
 
@@ -186,7 +188,7 @@ ComprobacionSalida comprobarSalida(int caja, const QString& texto)
     r.texto = texto;
     if (texto.isEmpty())
         return r;
-    const QString valorIncorrecto = QStringLiteral("Valor incorrecto");
+    const QString valorIncorrecto = QCoreApplication::translate("FiltrosInstalacion", "Valor incorrecto");
     switch (caja) {
     case 33:
     case 34:
@@ -196,12 +198,13 @@ ComprobacionSalida comprobarSalida(int caja, const QString& texto)
         const FalloPotencia f = comprobarPotencia(texto, &r.texto);
         if (f == FalloPotencia::Decimales) {
             r.correcto = false;
-            r.mensaje = QStringLiteral("La máximo que puede introducir son cinco dígitos y una coma.");
+            r.mensaje = QCoreApplication::translate(
+                "FiltrosInstalacion", "La máximo que puede introducir son cinco dígitos y una coma.");
         } else if (f == FalloPotencia::Entero) {
             r.correcto = false;
-            r.mensaje =
-                QStringLiteral("El valor introducido no puede ser superior a 99999 . Corrija el valor "
-                               "antes de seguir.");
+            r.mensaje = QCoreApplication::translate(
+                "FiltrosInstalacion", "El valor introducido no puede ser superior a 99999 . Corrija el valor "
+                                      "antes de seguir.");
         }
         r.titulo = valorIncorrecto;
         r.seleccionar = true;
@@ -211,8 +214,9 @@ ComprobacionSalida comprobarSalida(int caja, const QString& texto)
     case 20:
         if (texto.size() < 5) {
             r.correcto = false;
-            r.mensaje = QStringLiteral("El código postal debe tener cinco dígitos. Corrija el error antes de "
-                                       "seguir");
+            r.mensaje = QCoreApplication::translate(
+                "FiltrosInstalacion", "El código postal debe tener cinco dígitos. Corrija el error antes de "
+                                      "seguir");
             r.titulo = valorIncorrecto;
             r.seleccionar = true;
         }
@@ -220,8 +224,9 @@ ComprobacionSalida comprobarSalida(int caja, const QString& texto)
     case 5:
         if (texto.size() < 9) {
             r.correcto = false;
-            r.mensaje =
-                QStringLiteral("El teléfono debe tener nueve dígitos. Corrija el error antes de seguir");
+            r.mensaje = QCoreApplication::translate(
+                "FiltrosInstalacion",
+                "El teléfono debe tener nueve dígitos. Corrija el error antes de seguir");
             r.titulo = valorIncorrecto;
             r.seleccionar = true;
         }
@@ -230,9 +235,10 @@ ComprobacionSalida comprobarSalida(int caja, const QString& texto)
     case 11:
         if (texto.size() < 8) {
             r.correcto = false;
-            r.mensaje =
-                QStringLiteral("Introduzca 8 dígitos para el NIF. La letra se calcula automáticamente.");
-            r.titulo = QStringLiteral("Error");
+            r.mensaje = QCoreApplication::translate(
+                "FiltrosInstalacion",
+                "Introduzca 8 dígitos para el NIF. La letra se calcula automáticamente.");
+            r.titulo = QCoreApplication::translate("FiltrosInstalacion", "Error");
         }
         break;
     default:
@@ -269,21 +275,32 @@ CeldaPiso moverCeldaPiso(CeldaPiso c, TeclaPiso tecla)
 
 namespace {
 
-const char* const kFinBloque[4] = {" de Instalaciones Industriales.", " de Derivaciones Individuales.",
-                                   " de Viviendas Tipo.", " de Servicios Comunes."};
+// A cell left empty in a circuit block: the column's header, then the row.
+const char* const kFaltaCelda[4] = {
+    QT_TRANSLATE_NOOP("ComprobarDatos",
+                      "- Debe introducir información en %1 del Circuito %2 de Instalaciones "
+                      "Industriales."),
+    QT_TRANSLATE_NOOP("ComprobarDatos", "- Debe introducir información en %1 del Circuito %2 de Derivaciones "
+                                        "Individuales."),
+    QT_TRANSLATE_NOOP("ComprobarDatos",
+                      "- Debe introducir información en %1 del Circuito %2 de Viviendas Tipo."),
+    QT_TRANSLATE_NOOP("ComprobarDatos", "- Debe introducir información en %1 del Circuito %2 de Servicios "
+                                        "Comunes.")};
 
 // Header texts of the circuit grids as their format texts give them.
 QString cabeceraCircuito(int bloque, int columna)
 {
-    static const QStringList normal =
-        QStringLiteral("Circuitos|Alumb./Fuer. |Mon/Tri|Potenc. |Tensión |Intensid.|NºCond. |Sección | "
-                       "Aislamiento |<Tipo inst. |I.M.A. |C/C PIA |Longitud |C. Tensión")
-            .split(QLatin1Char('|'));
-    static const QStringList derivaciones =
-        QStringLiteral("Circuitos|I |Mon/Tri|Potenc. |Tensión |Intensid.|NºCond. |Sección | Aislamiento "
-                       "|<Tipo inst. |I.M.A. |C/C PIA |Longitud |C. Tensión")
-            .split(QLatin1Char('|'));
-    QString t = (bloque == 2 ? derivaciones : normal).value(columna);
+    // One text per block kind, the fourteen headers separated by "|".
+    const QString cabeceras =
+        bloque == 2 ? QCoreApplication::translate("ComprobarDatos",
+                                                  "Circuitos|I |Mon/Tri|Potenc. |Tensión |Intensid.|NºCond. "
+                                                  "|Sección | Aislamiento |<Tipo inst. |I.M.A. |C/C PIA "
+                                                  "|Longitud |C. Tensión")
+                    : QCoreApplication::translate("ComprobarDatos",
+                                                  "Circuitos|Alumb./Fuer. |Mon/Tri|Potenc. |Tensión "
+                                                  "|Intensid.|NºCond. |Sección | Aislamiento |<Tipo inst. "
+                                                  "|I.M.A. |C/C PIA |Longitud |C. Tensión");
+    QString t = cabeceras.split(QLatin1Char('|')).value(columna);
     if (t.startsWith(QLatin1Char('<')) || t.startsWith(QLatin1Char('>')) || t.startsWith(QLatin1Char('^')))
         t.remove(0, 1);
     return t;
@@ -293,7 +310,7 @@ QString cabeceraCircuito(int bloque, int columna)
 
 QString tituloComprobarDatos()
 {
-    return QStringLiteral("Errores en entrada de datos");
+    return QCoreApplication::translate("ComprobarDatos", "Errores en entrada de datos");
 }
 
 ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
@@ -302,33 +319,40 @@ ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
     using FiltrosInstalacion::FalloPotencia;
     ResultadoComprobacion r;
     auto falla = [&r](const QString& texto) { r.fallos << texto; };
-    const QString tension =
-        QStringLiteral("- Si introduce una Descripción en Instalaciones comprendidas para "
-                       "edificios completos debe seleccionar una Tensión.");
-    const QString tipoUso =
-        QStringLiteral("- Si introduce una Descripción en Instalaciones comprendidas para "
-                       "edificios completos debe seleccionar un Tipo de Uso.");
+    const QString tension = QCoreApplication::translate(
+        "ComprobarDatos", "- Si introduce una Descripción en Instalaciones comprendidas para "
+                          "edificios completos debe seleccionar una Tensión.");
+    const QString tipoUso = QCoreApplication::translate(
+        "ComprobarDatos", "- Si introduce una Descripción en Instalaciones comprendidas para "
+                          "edificios completos debe seleccionar un Tipo de Uso.");
 
     if (!d.territorio)
-        falla(QStringLiteral("- Seleccione el Territorio o Provincia del Titular de la Instalación"));
+        falla(QCoreApplication::translate(
+            "ComprobarDatos", "- Seleccione el Territorio o Provincia del Titular de la Instalación"));
     if (!d.municipio)
-        falla(QStringLiteral("- Seleccione el Municipio del Titular de la Instalación"));
+        falla(QCoreApplication::translate("ComprobarDatos",
+                                          "- Seleccione el Municipio del Titular de la Instalación"));
     if (!d.localidad)
-        falla(QStringLiteral("- Seleccione la Localidad del Titular de la Instalación"));
+        falla(QCoreApplication::translate("ComprobarDatos",
+                                          "- Seleccione la Localidad del Titular de la Instalación"));
     if (d.cajas[9].isEmpty())
-        falla(QStringLiteral("- Debe introducir el Código Postal del Titular de la Instalación"));
+        falla(QCoreApplication::translate(
+            "ComprobarDatos", "- Debe introducir el Código Postal del Titular de la Instalación"));
     if (d.cajas[5].isEmpty())
-        falla(QStringLiteral("- Debe introducir el Teléfono del Titular de la Instalación"));
+        falla(QCoreApplication::translate("ComprobarDatos",
+                                          "- Debe introducir el Teléfono del Titular de la Instalación"));
     if (!d.territorioInstalacion)
-        falla(QStringLiteral("- Seleccione el Territorio o Provincia de la Instalación"));
+        falla(QCoreApplication::translate("ComprobarDatos",
+                                          "- Seleccione el Territorio o Provincia de la Instalación"));
     if (!d.municipioInstalacion)
-        falla(QStringLiteral("- Seleccione el Municipio de la Instalación"));
+        falla(QCoreApplication::translate("ComprobarDatos", "- Seleccione el Municipio de la Instalación"));
     if (!d.localidadInstalacion)
-        falla(QStringLiteral("- Seleccione la Localidad de la Instalación"));
+        falla(QCoreApplication::translate("ComprobarDatos", "- Seleccione la Localidad de la Instalación"));
     if (d.cajas[20].isEmpty())
-        falla(QStringLiteral("- Debe introducir el Código Postal de la Instalación"));
+        falla(QCoreApplication::translate("ComprobarDatos",
+                                          "- Debe introducir el Código Postal de la Instalación"));
     if (!d.cajas[23].isEmpty() && d.cajas[23].size() < 3)
-        falla(QStringLiteral("- La tensión debe tener 3 dígitos."));
+        falla(QCoreApplication::translate("ComprobarDatos", "- La tensión debe tener 3 dígitos."));
 
     for (int i = 0; i < 3; ++i) {
         const QString& potencia = d.pisos[i][13];
@@ -336,11 +360,13 @@ ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
             continue;
         const FalloPotencia f = comprobarPotencia(potencia);
         if (f == FalloPotencia::Decimales)
-            falla(
-                QStringLiteral("- Lo máximo que puede introducir son cinco dígitos y una coma en la Potencia "
-                               "de la Descripción de la Instalación "));
+            falla(QCoreApplication::translate(
+                "ComprobarDatos",
+                "- Lo máximo que puede introducir son cinco dígitos y una coma en la Potencia "
+                "de la Descripción de la Instalación "));
         else if (f == FalloPotencia::Entero)
-            falla(QStringLiteral(
+            falla(QCoreApplication::translate(
+                "ComprobarDatos",
                 "- La Potencia de la Descripción de la Instalación debe ser inferior a 99999."));
         if (d.tension[i + 3] == 0)
             falla(tension);
@@ -349,15 +375,17 @@ ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
     }
 
     if (!d.suministradora)
-        falla(QStringLiteral("- Debe seleccionar una Empresa Suministradora de la lista."));
+        falla(QCoreApplication::translate("ComprobarDatos",
+                                          "- Debe seleccionar una Empresa Suministradora de la lista."));
     if (!d.cajas[10].isEmpty() && (d.cajas[11].isEmpty() || Numeros::Val(d.cajas[11]) == 0)) {
-        falla(QStringLiteral("- Si introduce Nombre de Representante, es obligatorio su NIF."));
+        falla(QCoreApplication::translate("ComprobarDatos",
+                                          "- Si introduce Nombre de Representante, es obligatorio su NIF."));
         r.vaciarCaja11 = true;
     }
 
-    const QString grado =
-        QStringLiteral("- Si selecciona un Grado de Electrificación, debe completar el Número "
-                       "de Viviendas, la Superficie y la Potencia Máxima.");
+    const QString grado = QCoreApplication::translate(
+        "ComprobarDatos", "- Si selecciona un Grado de Electrificación, debe completar el Número "
+                          "de Viviendas, la Superficie y la Potencia Máxima.");
     for (int k = 0; k < 2; ++k) {
         const int primera = 26 + 3 * k;
         if (!d.grado[k].isEmpty() &&
@@ -385,23 +413,25 @@ ResultadoComprobacion ComprobarDatos(const DatosComprobacion& d)
             // type the block fixes itself (hidden in block 2).
             for (int c = 1; c <= 13; ++c)
                 if (CuadroCircuitos::celdaEditable(b + 1, f + 1, c, filas[f][0]) && filas[f][c].isEmpty())
-                    falla(QStringLiteral("- Debe introducir información en ") + cabeceraCircuito(b + 1, c) +
-                          QStringLiteral(" del Circuito ") + QString::number(f + 1) +
-                          QString::fromUtf8(kFinBloque[b]));
+                    falla(QCoreApplication::translate("ComprobarDatos", kFaltaCelda[b])
+                              .arg(cabeceraCircuito(b + 1, c))
+                              .arg(f + 1));
         }
     }
 
     if (!d.uso && d.cajas[21].isEmpty())
-        falla(QStringLiteral(
+        falla(QCoreApplication::translate(
+            "ComprobarDatos",
             "- Debe introducir el uso de la instalación, en el recuadro a la derecha de la lista "
             "de usos."));
 
     if (r.fallos.isEmpty())
         return r;
     r.correcto = false;
-    r.mensaje =
-        QStringLiteral("Para que la teletramitación con la Web del Departamento de Industria sea correcta, "
-                       "se han de cumplimentar los siguientes datos incorrectos:");
+    r.mensaje = QCoreApplication::translate(
+        "ComprobarDatos",
+        "Para que la teletramitación con la Web del Departamento de Industria sea correcta, "
+        "se han de cumplimentar los siguientes datos incorrectos:");
     for (int i = 0; i < r.fallos.size(); ++i)
         r.mensaje += QStringLiteral("\r\n") + QString::number(i + 1) + r.fallos.at(i);
     return r;
@@ -414,7 +444,8 @@ bool faltanDatosMinimos(const std::array<QString, 49>& cajas)
 
 QString mensajeDatosMinimos()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ComprobarDatos",
         "Al menos se necesita la siguiente información para Guardar una Instalación:\r\n\r\n"
         " - Titular de la Instalación\r\n - Localidad de la Instalación\r\n"
         " - Emplazamiento\r\n - Potencia prevista");

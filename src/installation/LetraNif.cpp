@@ -2,6 +2,8 @@
 
 #include "core/Avisos.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 
 QString LetraNifSinAviso(qint32 numero)
@@ -15,8 +17,9 @@ QString LetraNifSinAviso(qint32 numero)
 QString LetraNif(qint32 numero)
 {
     if (numero == 0) {
-        avisos().mensaje(QStringLiteral("No se puede calcular la letra con un DNI incorrecto"),
-                         QStringLiteral("Error en DNI"), Icono::Exclamacion);
+        avisos().mensaje(
+            QCoreApplication::translate("LetraNif", "No se puede calcular la letra con un DNI incorrecto"),
+            QCoreApplication::translate("LetraNif", "Error en DNI"), Icono::Exclamacion);
         return {};
     }
     return LetraNifSinAviso(numero);

@@ -4,6 +4,8 @@
 #include "core/OrdenEspanol.h"
 #include "data/Conectar.h"
 
+#include <QCoreApplication>
+
 namespace ListasReferencia {
 
 namespace {
@@ -167,16 +169,22 @@ std::optional<qint64> suministradoraDeCodigo(Conexion& c, const QString& codigo)
 const QStringList& modalidades()
 {
     static const QStringList l = {
-        QStringLiteral("Sistemas de automatización, gestión técnica de la energía y la seguridad para "
-                       "viviendas y edificios"),
-        QStringLiteral("Sistemas de control distribuido"),
-        QStringLiteral("Sistema de supervisión,control y adquisición de datos"),
-        QStringLiteral("Control de procesos"),
-        QStringLiteral("Líneas aéreas y subterraneas para distribución de energía"),
-        QStringLiteral("Locales con riesgo de incendio o explosión"),
-        QStringLiteral("Quirófanos y salas de intervención"),
-        QStringLiteral("Lámparas de descarga en Alta Tensión, rótulos luminosos y similares"),
-        QStringLiteral("Instalaciones generadoras de Baja Tensión"),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ListasReferencia",
+                              "Sistemas de automatización, gestión técnica de la energía y la seguridad para "
+                              "viviendas y edificios")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("ListasReferencia", "Sistemas de control distribuido")),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ListasReferencia", "Sistema de supervisión,control y adquisición de datos")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("ListasReferencia", "Control de procesos")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("ListasReferencia",
+                                            "Líneas aéreas y subterraneas para distribución de energía")),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ListasReferencia", "Locales con riesgo de incendio o explosión")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("ListasReferencia", "Quirófanos y salas de intervención")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ListasReferencia", "Lámparas de descarga en Alta Tensión, rótulos luminosos y similares")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("ListasReferencia", "Instalaciones generadoras de Baja Tensión")),
     };
     return l;
 }

@@ -55,9 +55,10 @@ std::optional<QString> codigoSuministradora(Conexion& c, qint64 idSuministradora
 std::optional<qint64> suministradoraDeCodigo(Conexion& c, const QString& codigo);
 
 // Fixed lists of the form.
-// Installer modalities, numbered from 1.
+// Installer modalities, numbered from 1 (the number is what is stored: the
+// texts are shown in the user's language, context "ListasReferencia").
 const QStringList& modalidades();
-// Types of use offered by the use picker, sorted.
+// Types of use offered by the use picker, sorted (stored as shown).
 const QStringList& tiposUso();
 // Delivery localities of the documents.
 const QStringList& localidadesEntrega();

@@ -6,6 +6,7 @@
 #include "data/Rutas.h"
 #include "installation/ListasReferencia.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 
 namespace RegistroInstalacion {
@@ -103,8 +104,10 @@ bool leerInstalacion(Conexion& c, int id, InstalacionLeida* leida, ErrorBT* erro
     Registros r;
     if (!conectar(c, r, QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"), false, {id})) {
         if (error)
-            *error = {-2147467259, r.ultimoError().isEmpty() ? QStringLiteral("Error de la base de datos")
-                                                             : r.ultimoError()};
+            *error = {-2147467259,
+                      r.ultimoError().isEmpty()
+                          ? QCoreApplication::translate("RegistroInstalacion", "Error de la base de datos")
+                          : r.ultimoError()};
         return false;
     }
     if (r.vacio()) {
@@ -181,13 +184,17 @@ QString mensajeRechazo(Rechazo r)
 {
     switch (r) {
     case Rechazo::Modificada:
-        return QStringLiteral("La instalación ha sido modificada desde otro puesto después de abrirla. Sus "
-                              "cambios no se han guardado: puede copiarlos, volver a abrir la instalación y "
-                              "repetirlos.");
+        return QCoreApplication::translate(
+            "RegistroInstalacion",
+            "La instalación ha sido modificada desde otro puesto después de abrirla. Sus "
+            "cambios no se han guardado: puede copiarlos, volver a abrir la instalación y "
+            "repetirlos.");
     case Rechazo::Eliminada:
-        return QStringLiteral("La instalación ha sido eliminada desde otro puesto después de abrirla. Sus "
-                              "cambios no se han guardado: puede copiarlos y darlos de alta en una "
-                              "instalación nueva.");
+        return QCoreApplication::translate(
+            "RegistroInstalacion",
+            "La instalación ha sido eliminada desde otro puesto después de abrirla. Sus "
+            "cambios no se han guardado: puede copiarlos y darlos de alta en una "
+            "instalación nueva.");
     case Rechazo::Ninguno:
         break;
     }
@@ -267,7 +274,9 @@ bool escribirInstalacion(Conexion& c, const DatosInstalacion& d, int* id, ErrorG
     ErrorGuardar e;
     auto fallo = [&](const QString& descripcion) {
         e.error = {-2147467259,
-                   descripcion.isEmpty() ? QStringLiteral("Error de la base de datos") : descripcion};
+                   descripcion.isEmpty()
+                       ? QCoreApplication::translate("RegistroInstalacion", "Error de la base de datos")
+                       : descripcion};
         if (error)
             *error = e;
         return false;
@@ -370,7 +379,8 @@ bool escribirInstalacion(Conexion& c, const DatosInstalacion& d, int* id, ErrorG
         return fallo(r.ultimoError());
     const int nuevoId = nueva ? static_cast<int>(r.claveActual()) : *id;
     if (nuevoId <= 0)
-        return fallo(QStringLiteral("No se pudo obtener el número de la nueva instalación."));
+        return fallo(QCoreApplication::translate("RegistroInstalacion",
+                                                 "No se pudo obtener el número de la nueva instalación."));
 
     // 100: the buildings rows, replaced as a whole. On a server they are
     // sent ahead with the rest of the save (no wait of their own), each
@@ -414,7 +424,8 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
     Transaccion t(c);
     if (!t.iniciada()) {
         e.error = {-2147467259,
-                   QStringLiteral("No se pudo iniciar la transacción: ") + errorUltimaOperacion(c)};
+                   QCoreApplication::translate("RegistroInstalacion", "No se pudo iniciar la transacción: %1")
+                       .arg(errorUltimaOperacion(c))};
         if (error)
             *error = e;
         return false;
@@ -426,8 +437,9 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
     int nuevaVersion = version ? *version : 0;
     if (*id != 0 && !avanzarVersion(c, *id, version ? &nuevaVersion : nullptr, &e.rechazo, &motivo)) {
         e.error = {-2147467259, e.rechazo != Rechazo::Ninguno ? mensajeRechazo(e.rechazo)
-                                : motivo.isEmpty()            ? QStringLiteral("Error de la base de datos")
-                                                              : motivo};
+                                : motivo.isEmpty() ? QCoreApplication::translate("RegistroInstalacion",
+                                                                                 "Error de la base de datos")
+                                                   : motivo};
         if (error)
             *error = e;
         return false;
@@ -464,8 +476,10 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
     e.paso = 110;
     e.vale = 0;
     if (extra && !extra(c, nuevoId, &motivo)) {
-        e.error = {-2147467259,
-                   motivo.isEmpty() ? QStringLiteral("Error al guardar la memoria técnica") : motivo};
+        e.error = {-2147467259, motivo.isEmpty()
+                                    ? QCoreApplication::translate("RegistroInstalacion",
+                                                                  "Error al guardar la memoria técnica")
+                                    : motivo};
         suPaso(e);
         if (error)
             *error = e;
@@ -484,7 +498,9 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
         }
         e.error = {-2147467259, t.error() == mensajeConexionPerdida()
                                     ? t.error()
-                                    : QStringLiteral("No se pudo confirmar la transacción: ") + t.error()};
+                                    : QCoreApplication::translate("RegistroInstalacion",
+                                                                  "No se pudo confirmar la transacción: %1")
+                                          .arg(t.error())};
         if (error)
             *error = e;
         return false;
@@ -497,9 +513,10 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
 
 void registrarErrorGuardar(const ErrorGuardar& e)
 {
-    RegistrarError(
-        e.error,
-        QStringLiteral("No se ha guardado la instalación: los datos almacenados siguen como estaban."),
-        QStringLiteral("frmInstalaciones"), QStringLiteral("Guardar - A VALE:") + QString::number(e.vale),
-        e.paso, true);
+    RegistrarError(e.error,
+                   QCoreApplication::translate(
+                       "RegistroInstalacion",
+                       "No se ha guardado la instalación: los datos almacenados siguen como estaban."),
+                   QStringLiteral("frmInstalaciones"),
+                   QStringLiteral("Guardar - A VALE:") + QString::number(e.vale), e.paso, true);
 }

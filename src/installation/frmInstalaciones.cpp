@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -61,7 +62,7 @@ frmInstalaciones* formularioAbierto = nullptr;
 frmInstalaciones::frmInstalaciones(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmInstalaciones"));
-    setWindowTitle(QStringLiteral("Datos de Instalación"));
+    setWindowTitle(tr("Datos de Instalación"));
     formularioAbierto = this;
     ++m_silencio;
     construir();
@@ -190,23 +191,26 @@ void frmInstalaciones::construir()
     txtObservaciones = certificado->txtObservaciones;
     chkDocumento = certificado->chkDocumento;
 
-    SSTab1->addTab(comunes, QStringLiteral("Datos Comunes"));
-    SSTab1->addTab(certificado, QStringLiteral("Certific.Instalación"));
-    const char* memorias[4] = {"Memoria Técnica I", "Memoria Técnica II", "Memoria Técnica III", "Esquema"};
+    SSTab1->addTab(comunes, tr("Datos Comunes"));
+    SSTab1->addTab(certificado, tr("Certific.Instalación"));
+    const char* memorias[4] = {QT_TRANSLATE_NOOP("frmInstalaciones", "Memoria Técnica I"),
+                               QT_TRANSLATE_NOOP("frmInstalaciones", "Memoria Técnica II"),
+                               QT_TRANSLATE_NOOP("frmInstalaciones", "Memoria Técnica III"),
+                               QT_TRANSLATE_NOOP("frmInstalaciones", "Esquema")};
     for (int i = 0; i < 4; ++i) {
         paginasMemoria[i] = new QWidget;
         paginasMemoria[i]->setObjectName(QStringLiteral("paginaMemoria%1").arg(i + 1));
-        SSTab1->addTab(paginasMemoria[i], QString::fromUtf8(memorias[i]));
+        SSTab1->addTab(paginasMemoria[i], tr(memorias[i]));
     }
 
-    auto* opciones = new QGroupBox(QStringLiteral("Opciones"), this);
+    auto* opciones = new QGroupBox(tr("Opciones"), this);
     auto* h = new QHBoxLayout(opciones);
-    Command1 = new QPushButton(QStringLiteral("&Aceptar"), opciones);
+    Command1 = new QPushButton(tr("&Aceptar"), opciones);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("Acepta los cambios realizados"));
-    Command2 = new QPushButton(QStringLiteral("&Salir"), opciones);
+    Command1->setToolTip(tr("Acepta los cambios realizados"));
+    Command2 = new QPushButton(tr("&Salir"), opciones);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setToolTip(QStringLiteral("Cierra la ventana actual"));
+    Command2->setToolTip(tr("Cierra la ventana actual"));
     h->addStretch(1);
     h->addWidget(Command1);
     h->addWidget(Command2);
@@ -311,7 +315,10 @@ void frmInstalaciones::Cargacombos()
     rellenar(cmbTerrit, ListasReferencia::provincias(c));
     rellenar(cmbTerrit2, ListasReferencia::provinciasTerritorio(c));
     rellenar(cmbSuministradora, ListasReferencia::suministradoras(c));
-    rellenar(cmbModalidad, listaFija(ListasReferencia::modalidades(), true));
+    QStringList modalidades;
+    for (const QString& m : ListasReferencia::modalidades())
+        modalidades << QCoreApplication::translate("ListasReferencia", m.toUtf8().constData());
+    rellenar(cmbModalidad, listaFija(modalidades, true));
     rellenar(cmbLocalidad, listaFija(ListasReferencia::localidadesEntrega(), false));
 }
 
@@ -426,7 +433,7 @@ void frmInstalaciones::alSalirDeCaja(int n, QLineEdit* caja)
         if (n == 6) {
             const QString aviso = FiltrosInstalacion::avisoLetraNif(caja->text());
             if (!aviso.isEmpty())
-                avisos().mensaje(aviso, QStringLiteral("Letra del NIF"), Icono::Exclamacion);
+                avisos().mensaje(aviso, tr("Letra del NIF"), Icono::Exclamacion);
         }
         return;
     }
@@ -892,7 +899,7 @@ bool frmInstalaciones::Guardar()
     if (Module1::CargandoInstalacion)
         return false;
     if (faltanDatosMinimos(datos().cajas)) {
-        avisos().mensaje(mensajeDatosMinimos(), QStringLiteral("Confirme acción"), Icono::Pregunta,
+        avisos().mensaje(mensajeDatosMinimos(), tr("Confirme acción"), Icono::Pregunta,
                          Botones::AceptarCancelar);
         return false;
     }
@@ -915,11 +922,9 @@ bool frmInstalaciones::Guardar()
     // refuses the save; what was typed stays in the form.
     if (!guardarInstalacion(Module1::ConexionBD(), datos(), &id, extra, &error, &m_version)) {
         if (error.rechazo == Rechazo::Eliminada)
-            avisos().mensaje(mensajeRechazo(error.rechazo), QStringLiteral("Instalación eliminada"),
-                             Icono::Critico);
+            avisos().mensaje(mensajeRechazo(error.rechazo), tr("Instalación eliminada"), Icono::Critico);
         else if (error.rechazo == Rechazo::Modificada)
-            avisos().mensaje(mensajeRechazo(error.rechazo), QStringLiteral("Instalación modificada"),
-                             Icono::Exclamacion);
+            avisos().mensaje(mensajeRechazo(error.rechazo), tr("Instalación modificada"), Icono::Exclamacion);
         else
             registrarErrorGuardar(error);
         return false;
@@ -995,11 +1000,10 @@ void frmInstalaciones::avisarNifTitular()
     if (problemas.isEmpty())
         return;
     m_nifAvisado = nif;
-    avisos().mensaje(
-        QStringLiteral("La instalación se ha guardado, pero el NIF/CIF del titular no pasará las "
-                       "comprobaciones de la tramitación telemática:\r\n") +
-            problemas.join(QStringLiteral("\r\n")),
-        QStringLiteral("NIF/CIF del titular"), Icono::Exclamacion);
+    avisos().mensaje(tr("La instalación se ha guardado, pero el NIF/CIF del titular no pasará las "
+                        "comprobaciones de la tramitación telemática:\r\n%1")
+                         .arg(problemas.join(QStringLiteral("\r\n"))),
+                     tr("NIF/CIF del titular"), Icono::Exclamacion);
 }
 
 bool frmInstalaciones::hayCambios() const
@@ -1017,9 +1021,9 @@ bool frmInstalaciones::confirmarCierre()
     if (!hayCambios())
         return true;
     const Respuesta r = avisos().mensaje(
-        QStringLiteral("Antes de salir, es conveniente almacenar los cambios realizados. ¿Desea guardar los "
-                       "datos de la instalación?"),
-        QStringLiteral("Confirme acción"), Icono::Pregunta, Botones::SiNoCancelar);
+        tr("Antes de salir, es conveniente almacenar los cambios realizados. ¿Desea guardar los "
+           "datos de la instalación?"),
+        tr("Confirme acción"), Icono::Pregunta, Botones::SiNoCancelar);
     switch (r) {
     case Respuesta::Si:
         // A save that did not happen keeps the form open with what was typed.

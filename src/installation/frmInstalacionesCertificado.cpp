@@ -34,11 +34,11 @@ PaginaCertificado::PaginaCertificado(const std::function<QLineEdit*(int)>& crear
     // Powers of the supply.
     {
         auto* g = new QGridLayout;
-        g->addWidget(etiqueta(QStringLiteral("Potencia Prevista (W)")), 0, 0);
+        g->addWidget(etiqueta(tr("Potencia Prevista (W)")), 0, 0);
         g->addWidget(crearCaja(25), 0, 1);
-        g->addWidget(etiqueta(QStringLiteral("Suministro Complementario (W)")), 0, 2);
+        g->addWidget(etiqueta(tr("Suministro Complementario (W)")), 0, 2);
         g->addWidget(crearCaja(26), 0, 3);
-        g->addWidget(etiqueta(QStringLiteral("Descripción")), 0, 4);
+        g->addWidget(etiqueta(tr("Descripción")), 0, 4);
         g->addWidget(crearCaja(27), 0, 5);
         g->setColumnStretch(5, 2);
         g->setColumnStretch(1, 1);
@@ -47,7 +47,7 @@ PaginaCertificado::PaginaCertificado(const std::function<QLineEdit*(int)>& crear
     }
 
     // Frame of the installations comprised in complete buildings.
-    auto* edificios = new QGroupBox(QStringLiteral("Instalaciones comprendidas para edificios completos"));
+    auto* edificios = new QGroupBox(tr("Instalaciones comprendidas para edificios completos"));
     auto* ve = new QVBoxLayout(edificios);
     const int anchoUso = 180;
     // The upper rows' columns line up with the grid below: description and
@@ -75,19 +75,19 @@ PaginaCertificado::PaginaCertificado(const std::function<QLineEdit*(int)>& crear
         imgBorrar[k]->setObjectName(QString::fromLatin1(nombres[k]));
         imgBorrar[k]->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
         imgBorrar[k]->setAutoRaise(true);
-        imgBorrar[k]->setToolTip(QStringLiteral("Borra la información de la línea"));
+        imgBorrar[k]->setToolTip(tr("Borra la información de la línea"));
     }
     {
         auto* g = new QGridLayout;
         g->setVerticalSpacing(3);
         g->setHorizontalSpacing(kEspacio);
-        g->addWidget(new QLabel(QStringLiteral("Tipo de Uso")), 0, 0);
-        g->addWidget(new QLabel(QStringLiteral("Descripción:")), 0, 1);
-        auto* titulo = new QLabel(QStringLiteral("Potencia instalada (Kw)"));
+        g->addWidget(new QLabel(tr("Tipo de Uso")), 0, 0);
+        g->addWidget(new QLabel(tr("Descripción:")), 0, 1);
+        auto* titulo = new QLabel(tr("Potencia instalada (Kw)"));
         titulo->setWordWrap(true);
         titulo->setFixedWidth(anchoPotenciaPiso(font()));
         g->addWidget(titulo, 0, 2, Qt::AlignBottom);
-        g->addWidget(new QLabel(QStringLiteral("Tensión (v)")), 0, 3, 1, 2);
+        g->addWidget(new QLabel(tr("Tensión (v)")), 0, 3, 1, 2);
         for (int k = 0; k < 3; ++k) {
             g->addWidget(txtTipoUso[k], k + 1, 0);
             QWidget* descripcion = nullptr;
@@ -101,7 +101,7 @@ PaginaCertificado::PaginaCertificado(const std::function<QLineEdit*(int)>& crear
             descripcion->setFixedWidth(anchoDescripcion);
             g->addWidget(descripcion, k + 1, 1);
             QLineEdit* potencia = crearCaja(33 + k);
-            potencia->setToolTip(QStringLiteral("Potencia en KiloWatios"));
+            potencia->setToolTip(tr("Potencia en KiloWatios"));
             potencia->setFixedWidth(anchoPotenciaPiso(font()));
             g->addWidget(potencia, k + 1, 2);
             g->addWidget(opt400230[k], k + 1, 3);
@@ -141,24 +141,24 @@ PaginaCertificado::PaginaCertificado(const std::function<QLineEdit*(int)>& crear
     {
         auto* izquierda = new QVBoxLayout;
         auto* f = new QGridLayout;
-        f->addWidget(etiqueta(QStringLiteral("Resistencia de la Tierra de protección (Ohmios)")), 0, 0);
+        f->addWidget(etiqueta(tr("Resistencia de la Tierra de protección (Ohmios)")), 0, 0);
         QLineEdit* resistencia = crearCaja(36);
-        resistencia->setToolTip(QStringLiteral("Máximo 5 dígitos, máximo 2 decimales"));
+        resistencia->setToolTip(tr("Máximo 5 dígitos, máximo 2 decimales"));
         resistencia->setMaximumWidth(100);
         f->addWidget(resistencia, 0, 1, Qt::AlignLeft);
         dtpfecha = new QDateEdit;
         dtpfecha->setObjectName(QStringLiteral("dtpfecha"));
         dtpfecha->setCalendarPopup(true);
         dtpfecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        f->addWidget(etiqueta(QStringLiteral("Fecha del Certificado:")), 1, 0);
+        f->addWidget(etiqueta(tr("Fecha del Certificado:")), 1, 0);
         f->addWidget(dtpfecha, 1, 1, Qt::AlignLeft);
         cmbLocalidad = crearLista(nullptr, "cmbLocalidad", 10);
-        f->addWidget(etiqueta(QStringLiteral("Localidad de entrega de documentación:")), 2, 0);
+        f->addWidget(etiqueta(tr("Localidad de entrega de documentación:")), 2, 0);
         f->addWidget(cmbLocalidad, 2, 1, Qt::AlignLeft);
         izquierda->addLayout(f);
 
         auto* opciones = new QHBoxLayout;
-        auto* reglamento = new QGroupBox(QStringLiteral("Reglamento"));
+        auto* reglamento = new QGroupBox(tr("Reglamento"));
         auto* hr = new QHBoxLayout(reglamento);
         chk2002 = new QRadioButton(QStringLiteral("RBT 2002"), reglamento);
         chk2002->setObjectName(QStringLiteral("chk2002"));
@@ -171,11 +171,11 @@ PaginaCertificado::PaginaCertificado(const std::function<QLineEdit*(int)>& crear
         chk2002->setChecked(true);
         hr->addWidget(chk2002);
         hr->addWidget(chk1973);
-        auto* documentacion = new QGroupBox(QStringLiteral("Otra Documentación"));
+        auto* documentacion = new QGroupBox(tr("Otra Documentación"));
         auto* hd = new QHBoxLayout(documentacion);
-        chkProyecto = new QRadioButton(QStringLiteral("Proyecto"), documentacion);
+        chkProyecto = new QRadioButton(tr("Proyecto"), documentacion);
         chkProyecto->setObjectName(QStringLiteral("chkProyecto"));
-        chkMemoria = new QRadioButton(QStringLiteral("Memoria Técnica"), documentacion);
+        chkMemoria = new QRadioButton(tr("Memoria Técnica"), documentacion);
         chkMemoria->setObjectName(QStringLiteral("chkMemoria"));
         grupoDocumentacion = new QButtonGroup(this);
         grupoDocumentacion->addButton(chkProyecto);
@@ -190,13 +190,13 @@ PaginaCertificado::PaginaCertificado(const std::function<QLineEdit*(int)>& crear
         abajo->addLayout(izquierda, 1);
     }
     {
-        auto* direccion = new QGroupBox(QStringLiteral("Certificado de Dirección de Obra"));
+        auto* direccion = new QGroupBox(tr("Certificado de Dirección de Obra"));
         auto* vd = new QVBoxLayout(direccion);
-        vd->addWidget(new QLabel(QStringLiteral("Observaciones")));
+        vd->addWidget(new QLabel(tr("Observaciones")));
         txtObservaciones = new QPlainTextEdit(direccion);
         txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
         vd->addWidget(txtObservaciones, 1);
-        chkDocumento = new QCheckBox(QStringLiteral("¿Documento adjunto?"), direccion);
+        chkDocumento = new QCheckBox(tr("¿Documento adjunto?"), direccion);
         chkDocumento->setObjectName(QStringLiteral("chkDocumento"));
         vd->addWidget(chkDocumento);
         abajo->addWidget(direccion, 1);
@@ -259,7 +259,7 @@ void PaginaCertificado::prepararRejilla()
         }
     }
     t->setSpan(0, 0, 1, 13);
-    t->item(0, 0)->setText(QStringLiteral("Descripción de la instalación"));
-    t->item(0, 13)->setText(QStringLiteral("Potenc.(Kw)"));
+    t->item(0, 0)->setText(tr("Descripción de la instalación"));
+    t->item(0, 13)->setText(tr("Potenc.(Kw)"));
     t->setFixedSize(13 * celda + potencia + 1, 4 * kAltoFila + 1);
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -58,7 +59,9 @@ int anchoCeldaPiso(const QFont& fuente)
 
 int anchoPotenciaPiso(const QFont& fuente)
 {
-    return std::max(twips(1000), QFontMetrics(fuente).horizontalAdvance(QStringLiteral("Potenc.(Kw)")) + 14);
+    return std::max(twips(1000), QFontMetrics(fuente).horizontalAdvance(
+                                     QCoreApplication::translate("PaginaCertificado", "Potenc.(Kw)")) +
+                                     14);
 }
 
 void rellenar(QComboBox* combo, const Lista& lista)

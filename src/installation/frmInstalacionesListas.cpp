@@ -163,9 +163,8 @@ void frmInstalaciones::anadirModalidad()
 {
     if (cmbModalidad->currentIndex() < 0) {
         avisos().mensaje(
-            QStringLiteral(
-                "Seleccione antes una modalidad de la lista desplegable, y luego ejecute este comando."),
-            QStringLiteral("Error"), Icono::Exclamacion);
+            tr("Seleccione antes una modalidad de la lista desplegable, y luego ejecute este comando."),
+            tr("Error"), Icono::Exclamacion);
         cmbModalidad->setFocus();
         return;
     }
