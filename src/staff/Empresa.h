@@ -4,6 +4,7 @@
 // Kept as typed in the settings store ("VoltrixV3" / "Registro") and,
 // upper-cased, in ordinals 0 to 3 of the single row of the table Empresa.
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -23,13 +24,17 @@ Datos leerAjustes();
 
 // Stores the four values: first the Empresa row (upper-cased), then the
 // settings (as typed). When the first step fails nothing is stored and false
-// is returned with a Spanish description in *error (a database detail, when
+// is returned with a description in *error (in the user's language) (a database detail, when
 // there is one, in *detalle) and the number of the failing error in *numero.
 bool guardar(const Datos& datos, QString* error = nullptr, QString* detalle = nullptr, int* numero = nullptr);
 
-// The message shown when the table Empresa has no row.
-inline const QString kSinFila = QStringLiteral(
-    "No se han podido guardar los datos de la empresa: la tabla Empresa de la base de datos no "
-    "tiene ninguna fila. No se ha guardado ningún cambio.");
+// The message shown when the table Empresa has no row (in the user's
+// language).
+inline QString kSinFila()
+{
+    return QCoreApplication::translate(
+        "Empresa", "No se han podido guardar los datos de la empresa: la tabla Empresa de la "
+                   "base de datos no tiene ninguna fila. No se ha guardado ningún cambio.");
+}
 
 } // namespace Empresa

@@ -85,7 +85,8 @@ int guardarFila(const QString& tabla, const QString& clave, int id, Escribir esc
 
 QString tituloLista(Tipo tipo)
 {
-    return tipo == Tipo::Instaladores ? QStringLiteral("Instaladores") : QStringLiteral("Técnicos Titulados");
+    return tipo == Tipo::Instaladores ? QCoreApplication::translate("Personal", "Instaladores")
+                                      : QCoreApplication::translate("Personal", "Técnicos Titulados");
 }
 
 bool cargarLista(Tipo tipo, QVector<Entrada>& lista)
@@ -112,9 +113,11 @@ bool cargarLista(Tipo tipo, QVector<Entrada>& lista)
 QString preguntaEliminar(Tipo tipo, const QString& nombre)
 {
     return (tipo == Tipo::Instaladores
-                ? QStringLiteral("¿Seguro que quiere borrar de la base de datos al instalador  ")
-                : QStringLiteral("¿Seguro que quiere borrar de la base de datos al Técnico  ")) +
-           nombre + QLatin1Char('?');
+                ? QCoreApplication::translate(
+                      "Personal", "¿Seguro que quiere borrar de la base de datos al instalador  %1?")
+                : QCoreApplication::translate(
+                      "Personal", "¿Seguro que quiere borrar de la base de datos al Técnico  %1?"))
+        .arg(nombre);
 }
 
 bool desactivar(Tipo tipo, int id, QString* error)
@@ -169,11 +172,11 @@ QStringList validarInstalador(const Instalador& datos)
 {
     QStringList fallos;
     if (vacia(datos.cajas[1]))
-        fallos << Mensajes::kNombreInstalador;
+        fallos << Mensajes::kNombreInstalador();
     if (datos.cajas[kCajaCarne].size() < 12)
-        fallos << Mensajes::kCarne;
+        fallos << Mensajes::kCarne();
     if (datos.cajas[kCajaTelefono].size() < 9)
-        fallos << Mensajes::kTelefono;
+        fallos << Mensajes::kTelefono();
     return fallos;
 }
 
@@ -217,7 +220,7 @@ QStringList validarTecnico(const Tecnico& datos)
 {
     QStringList fallos;
     if (vacia(datos.cajas[1]))
-        fallos << Mensajes::kNombreTecnico;
+        fallos << Mensajes::kNombreTecnico();
     return fallos;
 }
 

@@ -4,6 +4,7 @@
 // checks of the detail dialogs and deactivation in place of deletion.
 // No widgets here: the windows read their boxes into these structures.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -86,27 +87,63 @@ bool guardarTecnico(Tecnico& datos, QString* error = nullptr);
 
 // ------------------------------------------------------------ messages
 
+// The dialogs' messages, in the user's language.
 namespace Mensajes {
-inline const QString kError = QStringLiteral("Error");
-inline const QString kSinSeleccionEliminar =
-    QStringLiteral("Seleccione un registro antes de eliminar de la Base de Datos sus datos.");
-inline const QString kSinSeleccionModificar =
-    QStringLiteral("Seleccione un empleado antes de modificar sus datos.");
-inline const QString kConfirmar = QStringLiteral("Confirmar acción");
-inline const QString kHecho = QStringLiteral("Se ha realizado la operación correctamente");
-inline const QString kInformacion = QStringLiteral("Información");
-inline const QString kNombreInstalador =
-    QStringLiteral("No puede dejar el Nombre del trabajador en Blanco. Rellénelo");
-inline const QString kCarne =
-    QStringLiteral("No puede dejar el Número de Carnet del trabajador en blanco o con un formato distinto a "
-                   "48/CCBT/1234. Rellénelo correctamente.");
-inline const QString kTelefono =
-    QStringLiteral("No puede dejar el teléfono en blanco o conmenos de 9 dígitos. Rellénelo correctamente.");
-inline const QString kNif =
-    QStringLiteral("Introduzca 8 dígitos para el NIF. La letra se calcula automáticamente.");
-inline const QString kTelefonoSalida = QStringLiteral("Introduzca 9 dígitos para el teléfono.");
-inline const QString kNombreTecnico =
-    QStringLiteral("No puede dejar elnombre del Técnico en blanco. Rellénelo");
+inline QString kError()
+{
+    return QCoreApplication::translate("Personal", "Error");
+}
+inline QString kSinSeleccionEliminar()
+{
+    return QCoreApplication::translate(
+        "Personal", "Seleccione un registro antes de eliminar de la Base de Datos sus datos.");
+}
+inline QString kSinSeleccionModificar()
+{
+    return QCoreApplication::translate("Personal", "Seleccione un empleado antes de modificar sus datos.");
+}
+inline QString kConfirmar()
+{
+    return QCoreApplication::translate("Personal", "Confirmar acción");
+}
+inline QString kHecho()
+{
+    return QCoreApplication::translate("Personal", "Se ha realizado la operación correctamente");
+}
+inline QString kInformacion()
+{
+    return QCoreApplication::translate("Personal", "Información");
+}
+inline QString kNombreInstalador()
+{
+    return QCoreApplication::translate("Personal",
+                                       "No puede dejar el Nombre del trabajador en Blanco. Rellénelo");
+}
+inline QString kCarne()
+{
+    return QCoreApplication::translate(
+        "Personal", "No puede dejar el Número de Carnet del trabajador en blanco o con un formato distinto a "
+                    "48/CCBT/1234. Rellénelo correctamente.");
+}
+inline QString kTelefono()
+{
+    return QCoreApplication::translate(
+        "Personal", "No puede dejar el teléfono en blanco o conmenos de 9 dígitos. Rellénelo correctamente.");
+}
+inline QString kNif()
+{
+    return QCoreApplication::translate(
+        "Personal", "Introduzca 8 dígitos para el NIF. La letra se calcula automáticamente.");
+}
+inline QString kTelefonoSalida()
+{
+    return QCoreApplication::translate("Personal", "Introduzca 9 dígitos para el teléfono.");
+}
+inline QString kNombreTecnico()
+{
+    return QCoreApplication::translate("Personal",
+                                       "No puede dejar elnombre del Técnico en blanco. Rellénelo");
+}
 } // namespace Mensajes
 
 } // namespace Personal

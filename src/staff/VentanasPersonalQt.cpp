@@ -1,5 +1,6 @@
 #include "staff/VentanasPersonalQt.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -86,14 +87,15 @@ void cerrarVentana(QWidget* ventana)
 
 QGroupBox* marcoOpciones(QWidget* padre, QPushButton** aceptar, QPushButton** salir)
 {
-    auto* opciones = new QGroupBox(QStringLiteral("Opciones"), padre);
+    auto* opciones = new QGroupBox(QCoreApplication::translate("VentanasPersonal", "Opciones"), padre);
     auto* lo = new QHBoxLayout(opciones);
-    *aceptar = new QPushButton(QStringLiteral("&Aceptar"), opciones);
+    *aceptar = new QPushButton(QCoreApplication::translate("VentanasPersonal", "&Aceptar"), opciones);
     (*aceptar)->setObjectName(QStringLiteral("cmdAceptar"));
-    (*aceptar)->setToolTip(QStringLiteral("Acepta los cambios y cierra la ventana actual"));
-    *salir = new QPushButton(QStringLiteral("&Salir"), opciones);
+    (*aceptar)->setToolTip(
+        QCoreApplication::translate("VentanasPersonal", "Acepta los cambios y cierra la ventana actual"));
+    *salir = new QPushButton(QCoreApplication::translate("VentanasPersonal", "&Salir"), opciones);
     (*salir)->setObjectName(QStringLiteral("cmdSalir"));
-    (*salir)->setToolTip(QStringLiteral("Cierra la ventan actual"));
+    (*salir)->setToolTip(QCoreApplication::translate("VentanasPersonal", "Cierra la ventan actual"));
     for (QPushButton* b : {*aceptar, *salir})
         b->setAutoDefault(false);
     lo->addStretch(1);

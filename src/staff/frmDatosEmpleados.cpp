@@ -25,16 +25,15 @@ using namespace Personal;
 frmDatosEmpleados::frmDatosEmpleados(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDatosEmpleados"));
-    setWindowTitle(QStringLiteral("Datos de Empleados"));
+    setWindowTitle(tr("Datos de Empleados"));
 
-    const QString max100 = QStringLiteral("Máximo 100 caracteres");
+    const QString max100 = tr("Máximo 100 caracteres");
     txtDatos[1] = nuevaCaja(100, max100, QStringLiteral("txtDatos1"), this);
-    txtDatos[2] = nuevaCaja(12, QStringLiteral("Máximo 11 caracteres"), QStringLiteral("txtDatos2"), this);
-    txtDatos[6] =
-        nuevaCaja(8, QStringLiteral("Máximo 8 dígitos.Solo números"), QStringLiteral("txtDatos6"), this);
-    txtDatos[3] = nuevaCaja(9, QStringLiteral("Máximo 9 caracteres"), QStringLiteral("txtDatos3"), this);
+    txtDatos[2] = nuevaCaja(12, tr("Máximo 11 caracteres"), QStringLiteral("txtDatos2"), this);
+    txtDatos[6] = nuevaCaja(8, tr("Máximo 8 dígitos.Solo números"), QStringLiteral("txtDatos6"), this);
+    txtDatos[3] = nuevaCaja(9, tr("Máximo 9 caracteres"), QStringLiteral("txtDatos3"), this);
     txtDatos[4] = nuevaCaja(100, max100, QStringLiteral("txtDatos4"), this);
-    txtDatos[5] = nuevaCaja(50, QStringLiteral("Máximo 50 caracteres"), QStringLiteral("txtDatos5"), this);
+    txtDatos[5] = nuevaCaja(50, tr("Máximo 50 caracteres"), QStringLiteral("txtDatos5"), this);
 
     // Boxes 3 and 6 take digits only (typed or pasted).
     const QRegularExpression digitos(QStringLiteral("[0-9]*"));
@@ -63,9 +62,9 @@ frmDatosEmpleados::frmDatosEmpleados(QWidget* parent) : QDialog(parent)
     ln->addWidget(lblLetraNif);
     ln->addStretch(1);
 
-    optBasica = new QRadioButton(QStringLiteral("Básica"), this);
+    optBasica = new QRadioButton(tr("Básica"), this);
     optBasica->setObjectName(QStringLiteral("optBasica"));
-    optEspecialista = new QRadioButton(QStringLiteral("Especialista"), this);
+    optEspecialista = new QRadioButton(tr("Especialista"), this);
     optEspecialista->setObjectName(QStringLiteral("optEspecialista"));
     auto* grupo = new QButtonGroup(this);
     grupo->addButton(optBasica);
@@ -80,15 +79,13 @@ frmDatosEmpleados::frmDatosEmpleados(QWidget* parent) : QDialog(parent)
     lc->addStretch(1);
 
     auto* formulario = new QFormLayout;
-    formulario->addRow(QStringLiteral("Nombre"), txtDatos[1]);
-    formulario->addRow(QStringLiteral("Nº Carnet"),
-                       conPista(txtDatos[2], QStringLiteral("Formato 99/CCBT/9999"), this));
-    formulario->addRow(QStringLiteral("NIF (sin letra)"), filaNif);
-    formulario->addRow(QStringLiteral("Teléfono"),
-                       conPista(txtDatos[3], QStringLiteral("Formato 943123456"), this));
-    formulario->addRow(QStringLiteral("email"), txtDatos[4]);
-    formulario->addRow(QStringLiteral("Categoría"), filaCategoria);
-    formulario->addRow(QStringLiteral("Oficina territorial"), txtDatos[5]);
+    formulario->addRow(tr("Nombre"), txtDatos[1]);
+    formulario->addRow(tr("Nº Carnet"), conPista(txtDatos[2], tr("Formato 99/CCBT/9999"), this));
+    formulario->addRow(tr("NIF (sin letra)"), filaNif);
+    formulario->addRow(tr("Teléfono"), conPista(txtDatos[3], tr("Formato 943123456"), this));
+    formulario->addRow(tr("email"), txtDatos[4]);
+    formulario->addRow(tr("Categoría"), filaCategoria);
+    formulario->addRow(tr("Oficina territorial"), txtDatos[5]);
 
     QGroupBox* opciones = marcoOpciones(this, &cmdAceptar, &cmdSalir);
 
@@ -162,7 +159,7 @@ bool frmDatosEmpleados::comprobarSalida(int caja)
     if (caja == kCajaTelefono) {
         if (texto.size() >= 9)
             return true;
-        avisos().mensaje(Mensajes::kTelefonoSalida, Mensajes::kError, Icono::Exclamacion);
+        avisos().mensaje(Mensajes::kTelefonoSalida(), Mensajes::kError(), Icono::Exclamacion);
         return false;
     }
     switch (estadoNif(texto)) {
@@ -170,7 +167,7 @@ bool frmDatosEmpleados::comprobarSalida(int caja)
     case EstadoNif::Completo:
         return true;
     case EstadoNif::Incompleto:
-        avisos().mensaje(Mensajes::kNif, Mensajes::kError, Icono::Exclamacion);
+        avisos().mensaje(Mensajes::kNif(), Mensajes::kError(), Icono::Exclamacion);
         return false;
     case EstadoNif::SinLetra:
         LetraNif(0); // tells the user the letter cannot be computed
@@ -199,17 +196,16 @@ void frmDatosEmpleados::Aceptar()
     Instalador d = datos();
     const QStringList fallos = validarInstalador(d);
     for (const QString& f : fallos)
-        avisos().mensaje(f, Mensajes::kError, Icono::Exclamacion);
+        avisos().mensaje(f, Mensajes::kError(), Icono::Exclamacion);
     if (!fallos.isEmpty())
         return;
     QString error;
     if (!guardarInstalador(d, &error)) {
         RegistrarError({-1, error}, QStringLiteral("..."), QStringLiteral("frmDatosEmpleados"),
                        QStringLiteral("cmdAceptar_Click"), 20, false);
-        avisos().mensaje(
-            QStringLiteral("No se han podido guardar los datos del instalador. No se ha guardado "
-                           "ningún cambio; el detalle está en el registro de errores."),
-            Mensajes::kError, Icono::Critico);
+        avisos().mensaje(tr("No se han podido guardar los datos del instalador. No se ha guardado "
+                            "ningún cambio; el detalle está en el registro de errores."),
+                         Mensajes::kError(), Icono::Critico);
         return;
     }
     m_id = d.id;

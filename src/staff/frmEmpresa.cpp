@@ -14,29 +14,28 @@
 
 frmEmpresa::frmEmpresa(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Datos de la Empresa"));
+    setWindowTitle(tr("Datos de la Empresa"));
 
-    txtDatos[0] = nuevaCaja(44, QStringLiteral("Máximo 44 caracteres"), QStringLiteral("txtDatos0"), this);
-    txtDatos[1] = nuevaCaja(50, QStringLiteral("Máximo 50 caracteres"), QStringLiteral("txtDatos1"), this);
-    txtDatos[2] = nuevaCaja(50, QStringLiteral("Máximo 50 caracteres"), QStringLiteral("txtDatos2"), this);
-    txtDatos[3] = nuevaCaja(12, QStringLiteral("Máximo 11 caracteres"), QStringLiteral("txtDatos3"), this);
+    txtDatos[0] = nuevaCaja(44, tr("Máximo 44 caracteres"), QStringLiteral("txtDatos0"), this);
+    txtDatos[1] = nuevaCaja(50, tr("Máximo 50 caracteres"), QStringLiteral("txtDatos1"), this);
+    txtDatos[2] = nuevaCaja(50, tr("Máximo 50 caracteres"), QStringLiteral("txtDatos2"), this);
+    txtDatos[3] = nuevaCaja(12, tr("Máximo 11 caracteres"), QStringLiteral("txtDatos3"), this);
     for (int i = 0; i < 3; ++i)
         txtDatos[i]->setMinimumWidth(anchoCaracteres(txtDatos[i], 36));
     txtDatos[3]->setFixedWidth(anchoCaracteres(txtDatos[3], 13));
 
     auto* formulario = new QFormLayout;
-    formulario->addRow(QStringLiteral("Nombre/Razón Social"), txtDatos[0]);
-    formulario->addRow(QStringLiteral("Primer Apellido"), txtDatos[1]);
-    formulario->addRow(QStringLiteral("Segundo Apellido"), txtDatos[2]);
-    formulario->addRow(QStringLiteral("Nº Empresa"),
-                       conPista(txtDatos[3], QStringLiteral("Formato 99/EIBT/9999"), this));
+    formulario->addRow(tr("Nombre/Razón Social"), txtDatos[0]);
+    formulario->addRow(tr("Primer Apellido"), txtDatos[1]);
+    formulario->addRow(tr("Segundo Apellido"), txtDatos[2]);
+    formulario->addRow(tr("Nº Empresa"), conPista(txtDatos[3], tr("Formato 99/EIBT/9999"), this));
 
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdAceptar = new QPushButton(tr("&Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setToolTip(QStringLiteral("Acepta los cambios realizados"));
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
+    cmdAceptar->setToolTip(tr("Acepta los cambios realizados"));
+    cmdSalir = new QPushButton(tr("&Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdSalir->setToolTip(QStringLiteral("Cierra la ventana actual"));
+    cmdSalir->setToolTip(tr("Cierra la ventana actual"));
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     botones->addWidget(cmdAceptar);
@@ -66,7 +65,7 @@ void frmEmpresa::Aceptar()
     if (!Empresa::guardar(datos, &error, &detalle, &numero)) {
         RegistrarError({numero, detalle}, QStringLiteral("..."), QStringLiteral("frmEmpresa"),
                        QStringLiteral("Command1_Click"), 10, false);
-        avisos().mensaje(error, QStringLiteral("Error"), Icono::Critico);
+        avisos().mensaje(error, tr("Error"), Icono::Critico);
         return;
     }
     cerrarVentana(this);

@@ -32,7 +32,7 @@ frmInstaladores::frmInstaladores(QWidget* parent) : QWidget(parent)
     lstEmpleados->setMinimumSize(anchoCaracteres(lstEmpleados, 40), 260);
     lstEmpleados->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    auto* opciones = new QGroupBox(QStringLiteral("Opciones"), this);
+    auto* opciones = new QGroupBox(tr("Opciones"), this);
     auto* lo = new QVBoxLayout(opciones);
     auto boton = [opciones, lo](const QString& texto, const QString& ayuda, const QString& nombre) {
         auto* b = new QPushButton(texto, opciones);
@@ -42,17 +42,14 @@ frmInstaladores::frmInstaladores(QWidget* parent) : QWidget(parent)
         lo->addWidget(b);
         return b;
     };
-    cmdAnadir = boton(QStringLiteral("&Añadir"), QStringLiteral("Añade un nuevo elemento a la base de datos"),
-                      QStringLiteral("cmdAnadir"));
-    cmdEliminar = boton(QStringLiteral("&Eliminar"),
-                        QStringLiteral("Elimina el elemento seleccionado de la Base de Datos"),
+    cmdAnadir =
+        boton(tr("&Añadir"), tr("Añade un nuevo elemento a la base de datos"), QStringLiteral("cmdAnadir"));
+    cmdEliminar = boton(tr("&Eliminar"), tr("Elimina el elemento seleccionado de la Base de Datos"),
                         QStringLiteral("cmdEliminar"));
-    cmdModificar =
-        boton(QStringLiteral("&Modificar"), QStringLiteral("Modifica los datos del elemento seleccionado"),
-              QStringLiteral("cmdModificar"));
+    cmdModificar = boton(tr("&Modificar"), tr("Modifica los datos del elemento seleccionado"),
+                         QStringLiteral("cmdModificar"));
     lo->addStretch(1);
-    cmdSalir = boton(QStringLiteral("&Salir"), QStringLiteral("Cierra la ventana actual"),
-                     QStringLiteral("cmdSalir"));
+    cmdSalir = boton(tr("&Salir"), tr("Cierra la ventana actual"), QStringLiteral("cmdSalir"));
 
     auto* l = new QHBoxLayout(this);
     l->addWidget(lstEmpleados, 1);
@@ -141,11 +138,11 @@ void frmInstaladores::Eliminar()
 {
     QListWidgetItem* item = lstEmpleados->currentItem();
     if (!item || !item->isSelected()) {
-        avisos().mensaje(Mensajes::kSinSeleccionEliminar, Mensajes::kError, Icono::Exclamacion);
+        avisos().mensaje(Mensajes::kSinSeleccionEliminar(), Mensajes::kError(), Icono::Exclamacion);
         return;
     }
     const int id = item->data(Qt::UserRole).toInt();
-    if (avisos().mensaje(preguntaEliminar(m_tipo, item->text()), Mensajes::kConfirmar, Icono::Pregunta,
+    if (avisos().mensaje(preguntaEliminar(m_tipo, item->text()), Mensajes::kConfirmar(), Icono::Pregunta,
                          Botones::SiNo) != Respuesta::Si)
         return;
     QString error;
@@ -153,7 +150,7 @@ void frmInstaladores::Eliminar()
         registrar(error, QStringLiteral("cmdEliminar_Click"), 20);
         return;
     }
-    avisos().mensaje(Mensajes::kHecho, Mensajes::kInformacion, Icono::Informacion);
+    avisos().mensaje(Mensajes::kHecho(), Mensajes::kInformacion(), Icono::Informacion);
     cargarlista(static_cast<int>(m_tipo));
     avisarCambios();
 }
@@ -162,7 +159,7 @@ void frmInstaladores::Modificar()
 {
     QListWidgetItem* item = lstEmpleados->currentItem();
     if (!item || !item->isSelected()) {
-        avisos().mensaje(Mensajes::kSinSeleccionModificar, Mensajes::kError, Icono::Exclamacion);
+        avisos().mensaje(Mensajes::kSinSeleccionModificar(), Mensajes::kError(), Icono::Exclamacion);
         return;
     }
     const int id = item->data(Qt::UserRole).toInt();

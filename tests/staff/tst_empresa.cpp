@@ -167,7 +167,7 @@ private slots:
         f->cmdAceptar->click();
 
         QCOMPARE(e.avisos.vistos.size(), 1);
-        QCOMPARE(e.avisos.vistos.first().texto, Empresa::kSinFila);
+        QCOMPARE(e.avisos.vistos.first().texto, Empresa::kSinFila());
         QCOMPARE(e.avisos.vistos.first().titulo, QStringLiteral("Error"));
         QCOMPARE(e.avisos.vistos.first().icono, Icono::Critico);
         const QString registro = e.registro();

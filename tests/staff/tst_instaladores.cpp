@@ -209,18 +209,18 @@ private slots:
         const QString carne = QStringLiteral("48/CCBT/1234");
         const QString tel = QStringLiteral("943123456");
         QTest::newRow("sin nombre") << QStringList{QString(), carne, tel}
-                                    << QStringList{Mensajes::kNombreInstalador};
+                                    << QStringList{Mensajes::kNombreInstalador()};
         QTest::newRow("nombre en blanco")
-            << QStringList{QStringLiteral("   "), carne, tel} << QStringList{Mensajes::kNombreInstalador};
+            << QStringList{QStringLiteral("   "), carne, tel} << QStringList{Mensajes::kNombreInstalador()};
         QTest::newRow("carné de 11 caracteres")
             << QStringList{QStringLiteral("ANE"), QStringLiteral("20/CCBT/123"), tel}
-            << QStringList{Mensajes::kCarne};
+            << QStringList{Mensajes::kCarne()};
         QTest::newRow("teléfono de 8 dígitos con carné válido")
             << QStringList{QStringLiteral("ANE"), carne, QStringLiteral("94312345")}
-            << QStringList{Mensajes::kTelefono};
+            << QStringList{Mensajes::kTelefono()};
         QTest::newRow("todo vacío") << QStringList{}
-                                    << QStringList{Mensajes::kNombreInstalador, Mensajes::kCarne,
-                                                   Mensajes::kTelefono};
+                                    << QStringList{Mensajes::kNombreInstalador(), Mensajes::kCarne(),
+                                                   Mensajes::kTelefono()};
     }
 
     void aceptarRechazaDatosIncompletos()
@@ -274,10 +274,10 @@ private slots:
         QTest::addColumn<int>("caja");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("NIF de 7 dígitos") << kCajaNif << QStringLiteral("1234567") << Mensajes::kNif;
+        QTest::newRow("NIF de 7 dígitos") << kCajaNif << QStringLiteral("1234567") << Mensajes::kNif();
         QTest::newRow("teléfono de 8 dígitos")
-            << kCajaTelefono << QStringLiteral("94312345") << Mensajes::kTelefonoSalida;
-        QTest::newRow("teléfono vacío") << kCajaTelefono << QString() << Mensajes::kTelefonoSalida;
+            << kCajaTelefono << QStringLiteral("94312345") << Mensajes::kTelefonoSalida();
+        QTest::newRow("teléfono vacío") << kCajaTelefono << QString() << Mensajes::kTelefonoSalida();
         QTest::newRow("NIF sin letra posible")
             << kCajaNif << QStringLiteral("00000000")
             << QStringLiteral("No se puede calcular la letra con un DNI incorrecto");
@@ -324,7 +324,7 @@ private slots:
         QTRY_COMPARE(e.avisos.vistos.size(), 1);
         QTest::qWait(50);
         QCOMPARE(e.avisos.vistos.size(), 1);
-        QCOMPARE(e.avisos.vistos.first().texto, Mensajes::kNif);
+        QCOMPARE(e.avisos.vistos.first().texto, Mensajes::kNif());
         QCOMPARE(QApplication::focusWidget(), d.txtDatos[kCajaNif]);
     }
 
@@ -357,7 +357,7 @@ private slots:
                      QStringLiteral("1234567")});
         d->cmdAceptar->click();
         QCOMPARE(e.avisos.vistos.size(), 1);
-        QCOMPARE(e.avisos.vistos.first().texto, Mensajes::kNif);
+        QCOMPARE(e.avisos.vistos.first().texto, Mensajes::kNif());
         QVERIFY(d->isVisible());
         QCOMPARE(contar(QStringLiteral("Empleados")), 0);
         d->close();
@@ -444,10 +444,10 @@ private slots:
         QTest::addColumn<int>("modo");
         QTest::addColumn<bool>("eliminar");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("eliminar instalador") << 1 << true << Mensajes::kSinSeleccionEliminar;
-        QTest::newRow("modificar instalador") << 1 << false << Mensajes::kSinSeleccionModificar;
-        QTest::newRow("eliminar técnico") << 2 << true << Mensajes::kSinSeleccionEliminar;
-        QTest::newRow("modificar técnico") << 2 << false << Mensajes::kSinSeleccionModificar;
+        QTest::newRow("eliminar instalador") << 1 << true << Mensajes::kSinSeleccionEliminar();
+        QTest::newRow("modificar instalador") << 1 << false << Mensajes::kSinSeleccionModificar();
+        QTest::newRow("eliminar técnico") << 2 << true << Mensajes::kSinSeleccionEliminar();
+        QTest::newRow("modificar técnico") << 2 << false << Mensajes::kSinSeleccionModificar();
     }
 
     void sinSeleccionAvisaYNoCambiaNada()
