@@ -3,6 +3,8 @@
 #include "core/Numeros.h"
 #include "data/Ajustes.h"
 
+#include <QCoreApplication>
+
 Fila Fila::deRegistro(const Registros& r)
 {
     Fila f;
@@ -61,7 +63,9 @@ bool leer(Conexion& c, Registros& r, const QString& sql, const QVariantList& p, 
     if (conectar(c, r, sql, false, p))
         return true;
     if (motivo)
-        *motivo = QStringLiteral("No se pueden leer los datos de la instalación: %1").arg(r.ultimoError());
+        *motivo = QCoreApplication::translate("DatosTramitacion",
+                                              "No se pueden leer los datos de la instalación: %1")
+                      .arg(r.ultimoError());
     return false;
 }
 
@@ -76,7 +80,7 @@ bool CargarDatosTramitacion(Conexion& c, int id, DatosTramitacion* datos, QStrin
         return false;
     if (r.vacio()) {
         if (motivo)
-            *motivo = QStringLiteral("No existe la instalación %1.").arg(id);
+            *motivo = QCoreApplication::translate("DatosTramitacion", "No existe la instalación %1.").arg(id);
         return false;
     }
     d.instalacion = Fila::deRegistro(r);

@@ -3,6 +3,8 @@
 #include "core/Numeros.h"
 #include "core/TextoXml.h"
 
+#include <QCoreApplication>
+
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
@@ -156,8 +158,9 @@ private:
         if (!texto.isEmpty()) {
             for (const char32_t c : texto.toUcs4()) {
                 if (!caracterValido(c) && malo.isEmpty())
-                    malo = QStringLiteral("El dato «%1» contiene un carácter que no se puede enviar (código "
-                                          "U+%2). Corríjalo en la Instalación.")
+                    malo = QCoreApplication::translate("DocumentoXML",
+                                                       "El dato «%1» contiene un carácter que no se puede "
+                                                       "enviar (código U+%2). Corríjalo en la Instalación.")
                                .arg(QString::fromLatin1(nombre))
                                .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
                                .toUpper();
@@ -721,9 +724,10 @@ DocumentoTramitacion Constructor::construir()
         xmlBufferFree(buf);
     if (!escrito) {
         r.resultado = ResultadoDocumento::NoSerializado;
-        r.motivo = QStringLiteral("No se ha podido componer el documento XML de tramitación en memoria "
-                                  "(falta de memoria o error de la biblioteca XML). Cierre otros programas "
-                                  "y vuelva a intentarlo.");
+        r.motivo = QCoreApplication::translate(
+            "DocumentoXML", "No se ha podido componer el documento XML de tramitación en "
+                            "memoria (falta de memoria o error de la biblioteca XML). Cierre "
+                            "otros programas y vuelva a intentarlo.");
         r.xml.clear();
         return r;
     }

@@ -35,17 +35,39 @@ std::array<QString, 2> Decidir(const std::optional<Regla>& regla, double potenci
     return d;
 }
 
+namespace {
+// A document's name as the user reads it (the names above stay the values
+// compared and printed by the command line).
+QString nombreDocumento(const QString& documento)
+{
+    static const char* const nombres[] = {
+        QT_TRANSLATE_NOOP("Documentos", "Memoria Técnica de Diseño"),
+        QT_TRANSLATE_NOOP("Documentos", "Proyecto"),
+        QT_TRANSLATE_NOOP("Documentos", "Certificado de Instalación (Dorvan)"),
+        QT_TRANSLATE_NOOP("Documentos", "OCA"),
+        QT_TRANSLATE_NOOP("Documentos", "Compruebe si tiene que presentar OCA"),
+    };
+    for (const char* n : nombres)
+        if (documento == QString::fromUtf8(n))
+            return QCoreApplication::translate("Documentos", n);
+    return documento;
+}
+} // namespace
+
 QString TextoLista(const std::array<QString, 2>& documentos, const QString& direccion, bool forzada)
 {
     const QString crlf = QStringLiteral("\r\n");
-    QString t = QStringLiteral("Los documentos que tiene que presentar para la instalación seleccionada [") +
-                direccion + QStringLiteral("] son los siguientes:") + crlf + crlf;
+    QString t = QCoreApplication::translate("Documentos", "Los documentos que tiene que presentar para la "
+                                                          "instalación seleccionada [%1] son los siguientes:")
+                    .arg(direccion) +
+                crlf + crlf;
     for (const QString& e : documentos)
         if (!e.isEmpty())
-            t += QStringLiteral("\t- ") + e + crlf;
+            t += QStringLiteral("\t- ") + nombreDocumento(e) + crlf;
     if (forzada)
-        t = QStringLiteral("Usted ha indicado que quiere realizar la Memoria Técnica de Diseño.") + crlf +
-            crlf + t;
+        t = QCoreApplication::translate(
+                "Documentos", "Usted ha indicado que quiere realizar la Memoria Técnica de Diseño.") +
+            crlf + crlf + t;
     return t;
 }
 
@@ -67,26 +89,31 @@ QString TextoPasoAProyecto(const Evaluacion& e, const QString& potenciaAnterior)
     const QString crlf = QStringLiteral("\r\n");
     QString motivo;
     if (e.regla && e.regla->compara)
-        motivo = QStringLiteral("La potencia prevista de %1 W supera los %2 kW hasta los que una instalación "
-                                "de tipo %3 se presenta con Memoria Técnica de Diseño: ahora necesita %4.")
+        motivo = QCoreApplication::translate(
+                     "Documentos", "La potencia prevista de %1 W supera los %2 kW hasta los que una "
+                                   "instalación de tipo %3 se presenta con Memoria Técnica de Diseño: "
+                                   "ahora necesita %4.")
                      .arg(Numeros::formatearMiles(e.potencia), Numeros::formatearMiles(e.regla->valorH),
-                          e.tipo, kProyecto);
+                          e.tipo, nombreDocumento(kProyecto));
     else
-        motivo = QStringLiteral("Una instalación de tipo %1 necesita %2.").arg(e.tipo, kProyecto);
-    QString t = motivo + crlf +
-                QStringLiteral("Las pestañas de la Memoria Técnica se han ocultado; sus datos "
-                               "se conservan.");
+        motivo = QCoreApplication::translate("Documentos", "Una instalación de tipo %1 necesita %2.")
+                     .arg(e.tipo, nombreDocumento(kProyecto));
+    QString t =
+        motivo + crlf +
+        QCoreApplication::translate("Documentos", "Las pestañas de la Memoria Técnica se han ocultado; "
+                                                  "sus datos se conservan.");
     const std::optional<double> antes = Numeros::leerDecimal(potenciaAnterior);
     if (antes)
         t += crlf + crlf +
-             QStringLiteral("¿Desea deshacer el cambio y volver a la potencia anterior (%1 W)?")
+             QCoreApplication::translate("Documentos",
+                                         "¿Desea deshacer el cambio y volver a la potencia anterior (%1 W)?")
                  .arg(Numeros::formatearMiles(*antes));
     return t;
 }
 
 QString TituloPasoAProyecto()
 {
-    return QStringLiteral("Documentación preceptiva");
+    return QCoreApplication::translate("Documentos", "Documentación preceptiva");
 }
 
 } // namespace Documentos
@@ -116,8 +143,9 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
         return;
     }
     if (r.vacio()) {
-        avisos().mensaje(QStringLiteral("No se ha encontrado un edificio con este número"),
-                         QStringLiteral("Error"), Icono::Critico, Botones::Aceptar);
+        avisos().mensaje(
+            QCoreApplication::translate("Documentos", "No se ha encontrado un edificio con este número"),
+            QCoreApplication::translate("Documentos", "Error"), Icono::Critico, Botones::Aceptar);
         return;
     }
     // The installation's address, as the list message names it.
@@ -183,10 +211,11 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
     // evaluation on.
     paso = 60;
     if (mostrar) {
-        const QString titulo = QStringLiteral("Documentación preceptiva");
+        const QString titulo = TituloPasoAProyecto();
         if (documentos[0] != kMemoria) {
             const Respuesta resp = avisos().mensaje(
-                QStringLiteral("¿Quiere realizar la Memoria Técnica de Diseño, aunque no sea necesario?") +
+                QCoreApplication::translate(
+                    "Documentos", "¿Quiere realizar la Memoria Técnica de Diseño, aunque no sea necesario?") +
                     QStringLiteral("\r\n\r\n") + lista,
                 titulo, Icono::Informacion, Botones::SiNo);
             if (!conectar(c, r,

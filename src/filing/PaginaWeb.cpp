@@ -6,6 +6,7 @@
 #include "data/Fichero.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -117,13 +118,15 @@ QString CreaPaginaWeb(int id, const QString& xml, const QString& direccion, bool
     };
     // The form's action: a web address only, whatever the database holds.
     QString direccionMala;
-    if (!Direcciones::comprobar(direccion, QStringLiteral("La dirección de tramitación"), false,
-                                &direccionMala))
+    if (!Direcciones::comprobar(direccion,
+                                QCoreApplication::translate("PaginaWeb", "La dirección de tramitación"),
+                                false, &direccionMala))
         return fallar(direccionMala);
     // 10: the page's folder.
     const QString carpeta = Rutas::subcarpeta(QStringLiteral("HTML"));
     if (!QDir().mkpath(carpeta))
-        return fallar(QStringLiteral("No se puede crear la carpeta %1").arg(carpeta));
+        return fallar(
+            QCoreApplication::translate("PaginaWeb", "No se puede crear la carpeta %1").arg(carpeta));
     // 20: the page, written whole or not at all.
     paso = 20;
     const QString archivo = carpeta + QStringLiteral("/PaginaWeb%1.html").arg(id);

@@ -72,68 +72,79 @@ QString mnuTramitac()
     case FinTramitacion::SinDatos:
         RegistrarError({-2147467259, r.informe}, QStringLiteral("..."), QStringLiteral("mdiBT"),
                        QStringLiteral("mnuTramitac_Click"), 20, false);
-        a.mensaje(r.informe, QStringLiteral("Error en datos"), Icono::Critico);
+        a.mensaje(r.informe, QCoreApplication::translate("Tramitacion", "Error en datos"), Icono::Critico);
         return {};
     case FinTramitacion::DatosIncompletos:
     case FinTramitacion::CaracterNoValido:
-        a.mensaje(r.informe, QStringLiteral("Error en datos"), Icono::Critico);
+        a.mensaje(r.informe, QCoreApplication::translate("Tramitacion", "Error en datos"), Icono::Critico);
         return {};
     case FinTramitacion::FaltaDescripcion:
-        a.mensaje(r.informe, QStringLiteral("Falta información"), Icono::Critico);
+        a.mensaje(r.informe, QCoreApplication::translate("Tramitacion", "Falta información"), Icono::Critico);
         return {};
     case FinTramitacion::NoGuardado:
         RegistrarError({75, r.informe}, QStringLiteral("..."), QStringLiteral("mdiBT"),
                        QStringLiteral("mnuTramitac_Click"), 50, false);
-        a.mensaje(r.informe, QStringLiteral("Error en datos de la Instalación"), Icono::Critico);
+        a.mensaje(r.informe, QCoreApplication::translate("Tramitacion", "Error en datos de la Instalación"),
+                  Icono::Critico);
         return {};
     case FinTramitacion::NoValida:
-        a.mensaje(QStringLiteral("No se ha creado el fichero XML, por lo que no puede realizar la "
-                                 "TeleTramitación.\r\nRevise la información que ha introducido en la "
-                                 "Instalación.\r\nLa información suministrada por el validador XML es la "
-                                 "siguiente:\r\n\r\n") +
-                      r.informe,
-                  QStringLiteral("Error en datos de la Instalación"), Icono::Critico);
+        a.mensaje(QCoreApplication::translate(
+                      "Tramitacion", "No se ha creado el fichero XML, por lo que no puede realizar la "
+                                     "TeleTramitación.\r\nRevise la información que ha introducido en "
+                                     "la Instalación.\r\nLa información suministrada por el validador "
+                                     "XML es la siguiente:\r\n\r\n%1")
+                      .arg(r.informe),
+                  QCoreApplication::translate("Tramitacion", "Error en datos de la Instalación"),
+                  Icono::Critico);
         return {};
     case FinTramitacion::Valida:
         break;
     }
     if (r.direccion.isEmpty()) {
-        a.mensaje(
-            QStringLiteral("Falta la dirección de enlace a la página Web del Departamento de Industria del "
-                           "País Vasco. Consulte con el servicio técnico del Dorvan."),
-            QStringLiteral("Error grave"), Icono::Critico);
+        a.mensaje(QCoreApplication::translate(
+                      "Tramitacion",
+                      "Falta la dirección de enlace a la página Web del Departamento de "
+                      "Industria del País Vasco. Consulte con el servicio técnico del Dorvan."),
+                  QCoreApplication::translate("Tramitacion", "Error grave"), Icono::Critico);
         return {};
     }
     QString motivo;
-    if (!Direcciones::comprobar(r.direccion, QStringLiteral("La dirección de tramitación"), false, &motivo)) {
-        a.mensaje(motivo + QStringLiteral(" Corríjala en Configuración, Direcciones."),
-                  QStringLiteral("Error grave"), Icono::Critico);
+    if (!Direcciones::comprobar(r.direccion,
+                                QCoreApplication::translate("Tramitacion", "La dirección de tramitación"),
+                                false, &motivo)) {
+        a.mensaje(QCoreApplication::translate("Tramitacion", "%1 Corríjala en Configuración, Direcciones.")
+                      .arg(motivo),
+                  QCoreApplication::translate("Tramitacion", "Error grave"), Icono::Critico);
         return {};
     }
     // The page is promised only when it can be opened; without a
     // connection it is written all the same, and one message says so.
     const bool conectado = Conectado();
     if (conectado)
-        a.mensaje(QStringLiteral(
-                      "Se ha creado correctamente el fichero para la teleTramitación.\r\nA continuación se "
-                      "abrirá la página Web para comenzar la teletramitación."),
+        a.mensaje(QCoreApplication::translate(
+                      "Tramitacion", "Se ha creado correctamente el fichero para la teleTramitación.\r\nA "
+                                     "continuación se abrirá la página Web para comenzar la "
+                                     "teletramitación."),
                   QCoreApplication::applicationName(), Icono::Ninguno);
     const QString pagina =
         CreaPaginaWeb(Module1::IdInstalacionActual, r.xml, r.direccion, conectado, &motivo);
     if (pagina.isEmpty())
-        a.mensaje(QStringLiteral("No se ha podido escribir la página de la tramitación.\r\n") + motivo,
-                  QStringLiteral("Error grave"), Icono::Critico);
+        a.mensaje(QCoreApplication::translate("Tramitacion", "No se ha podido escribir la página de la "
+                                                             "tramitación.\r\n%1")
+                      .arg(motivo),
+                  QCoreApplication::translate("Tramitacion", "Error grave"), Icono::Critico);
     else if (!conectado)
-        a.mensaje(textoSinConexionTramitacion(r.archivo, pagina), QStringLiteral("Sin Conexión Internet"),
-                  Icono::Exclamacion);
+        a.mensaje(textoSinConexionTramitacion(r.archivo, pagina),
+                  QCoreApplication::translate("Tramitacion", "Sin Conexión Internet"), Icono::Exclamacion);
     return pagina;
 }
 
 QString textoSinConexionTramitacion(const QString& archivo, const QString& pagina)
 {
-    return QStringLiteral("Se ha creado correctamente el fichero para la teleTramitación:\r\n%1\r\ny la "
-                          "página Web que lo envía:\r\n%2\r\n\r\nNo se ha podido abrir la página porque "
-                          "no hay conexión con Internet. Establezca la conexión y vuelva a hacer la "
-                          "Tramitación, o abra la página a mano.")
+    return QCoreApplication::translate(
+               "Tramitacion", "Se ha creado correctamente el fichero para la teleTramitación:\r\n%1\r\ny "
+                              "la página Web que lo envía:\r\n%2\r\n\r\nNo se ha podido abrir la "
+                              "página porque no hay conexión con Internet. Establezca la conexión y "
+                              "vuelva a hacer la Tramitación, o abra la página a mano.")
         .arg(QDir::toNativeSeparators(archivo), QDir::toNativeSeparators(pagina));
 }

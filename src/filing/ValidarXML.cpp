@@ -3,6 +3,7 @@
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -73,67 +74,98 @@ QString enEspanol(int codigo, xmlNodePtr nodo, const QString& ingles, int domini
 {
     const QString elemento = nodo && nodo->type == XML_ELEMENT_NODE ? deXml(nodo->name) : QString();
     const QString valor = valorDe(nodo);
-    const QString conValor = QStringLiteral("El elemento %1 tiene el valor «%2», ").arg(elemento, valor);
     const QStringList q = citados(ingles);
     if (dominio != XML_FROM_SCHEMASV) {
         static const QRegularExpression cierre(QStringLiteral("mismatch: (\\S+) line \\d+ and (\\S+)"));
         if (const auto m = cierre.match(ingles); codigo == XML_ERR_TAG_NAME_MISMATCH && m.hasMatch())
-            return QStringLiteral("El documento no es un XML bien formado: el elemento %1 se cierra con "
-                                  "la etiqueta %2, que no es la suya")
+            return QCoreApplication::translate(
+                       "ValidarXML", "El documento no es un XML bien formado: el elemento %1 se cierra con "
+                                     "la etiqueta %2, que no es la suya")
                 .arg(m.captured(1), m.captured(2));
-        return QStringLiteral("El documento no es un XML bien formado (error %1 del analizador)").arg(codigo);
+        return QCoreApplication::translate("ValidarXML",
+                                           "El documento no es un XML bien formado (error %1 del analizador)")
+            .arg(codigo);
     }
     switch (codigo) {
     case XML_SCHEMAV_CVC_PATTERN_VALID:
     case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_1:
     case XML_SCHEMAV_CVC_FACET_VALID:
-        return conValor + QStringLiteral("que no tiene la forma esperada");
+        return QCoreApplication::translate(
+                   "ValidarXML", "El elemento %1 tiene el valor «%2», que no tiene la forma esperada")
+            .arg(elemento, valor);
     case XML_SCHEMAV_CVC_ENUMERATION_VALID: {
         static const QRegularExpression conjunto(QStringLiteral("\\{(.*)\\}"));
         QString admitidos = conjunto.match(ingles).captured(1);
         admitidos.replace(QLatin1Char('\''), QString());
-        return conValor + QStringLiteral("que no es ninguno de los admitidos (%1)").arg(admitidos);
+        return QCoreApplication::translate(
+                   "ValidarXML",
+                   "El elemento %1 tiene el valor «%2», que no es ninguno de los admitidos (%3)")
+            .arg(elemento, valor, admitidos);
     }
     case XML_SCHEMAV_CVC_MAXLENGTH_VALID:
-        return conValor + QStringLiteral("que tiene más de %1 caracteres").arg(limite);
+        return QCoreApplication::translate(
+                   "ValidarXML", "El elemento %1 tiene el valor «%2», que tiene más de %3 caracteres")
+            .arg(elemento, valor, limite);
     case XML_SCHEMAV_CVC_MINLENGTH_VALID:
     case XML_SCHEMAV_CVC_LENGTH_VALID:
         if (valor.isEmpty())
-            return QStringLiteral("El elemento %1 está vacío y debe llevar un valor").arg(elemento);
-        return conValor + QStringLiteral("que tiene menos de %1 caracteres").arg(limite);
+            return QCoreApplication::translate("ValidarXML",
+                                               "El elemento %1 está vacío y debe llevar un valor")
+                .arg(elemento);
+        return QCoreApplication::translate(
+                   "ValidarXML", "El elemento %1 tiene el valor «%2», que tiene menos de %3 caracteres")
+            .arg(elemento, valor, limite);
     case XML_SCHEMAV_CVC_ELT_5_2_2_1:
     case XML_SCHEMAV_CVC_ELT_5_2_2_2_1:
     case XML_SCHEMAV_CVC_ELT_5_2_2_2_2:
-        return conValor + QStringLiteral("y debe ser «%1»").arg(q.value(q.size() - 1));
+        return QCoreApplication::translate("ValidarXML",
+                                           "El elemento %1 tiene el valor «%2», y debe ser «%3»")
+            .arg(elemento, valor, q.value(q.size() - 1));
     case XML_SCHEMAV_CVC_ELT_1:
-        return QStringLiteral("El documento empieza por el elemento %1; se esperaba EXPEDIENTES")
+        return QCoreApplication::translate("ValidarXML",
+                                           "El documento empieza por el elemento %1; se esperaba EXPEDIENTES")
             .arg(elemento);
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_4:
     case XML_SCHEMAV_ELEMENT_CONTENT: {
         const QString e = esperados(ingles);
         if (ingles.contains(QLatin1String("Missing child")))
-            return e.isEmpty() ? QStringLiteral("Al elemento %1 le falta un elemento").arg(elemento)
-                               : QStringLiteral("Al elemento %1 le falta un elemento: se esperaba %2")
-                                     .arg(elemento, e);
-        return e.isEmpty() ? QStringLiteral("El elemento %1 no se esperaba en ese lugar").arg(elemento)
-                           : QStringLiteral("El elemento %1 no se esperaba en ese lugar: se esperaba %2")
-                                 .arg(elemento, e);
+            return e.isEmpty()
+                       ? QCoreApplication::translate("ValidarXML", "Al elemento %1 le falta un elemento")
+                             .arg(elemento)
+                       : QCoreApplication::translate("ValidarXML",
+                                                     "Al elemento %1 le falta un elemento: se esperaba %2")
+                             .arg(elemento, e);
+        return e.isEmpty()
+                   ? QCoreApplication::translate("ValidarXML", "El elemento %1 no se esperaba en ese lugar")
+                         .arg(elemento)
+                   : QCoreApplication::translate("ValidarXML",
+                                                 "El elemento %1 no se esperaba en ese lugar: se esperaba %2")
+                         .arg(elemento, e);
     }
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_1:
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_3:
-        return QStringLiteral("El elemento %1 no admite texto, solo otros elementos").arg(elemento);
+        return QCoreApplication::translate("ValidarXML",
+                                           "El elemento %1 no admite texto, solo otros elementos")
+            .arg(elemento);
     case XML_SCHEMAV_CVC_TYPE_3_1_2:
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_2:
-        return QStringLiteral("El elemento %1 solo admite texto, no otros elementos").arg(elemento);
+        return QCoreApplication::translate("ValidarXML",
+                                           "El elemento %1 solo admite texto, no otros elementos")
+            .arg(elemento);
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_1:
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_2:
-        return QStringLiteral("El elemento %1 lleva un atributo que no admite").arg(elemento);
+        return QCoreApplication::translate("ValidarXML", "El elemento %1 lleva un atributo que no admite")
+            .arg(elemento);
     case XML_SCHEMAV_CVC_COMPLEX_TYPE_4:
-        return QStringLiteral("Al elemento %1 le falta un atributo obligatorio").arg(elemento);
+        return QCoreApplication::translate("ValidarXML", "Al elemento %1 le falta un atributo obligatorio")
+            .arg(elemento);
     default:
         return elemento.isEmpty()
-                   ? QStringLiteral("El documento no cumple el esquema (error %1 del validador)").arg(codigo)
-                   : QStringLiteral("El elemento %1 no cumple el esquema (error %2 del validador)")
+                   ? QCoreApplication::translate("ValidarXML",
+                                                 "El documento no cumple el esquema (error %1 del validador)")
+                         .arg(codigo)
+                   : QCoreApplication::translate(
+                         "ValidarXML", "El elemento %1 no cumple el esquema (error %2 del validador)")
                          .arg(elemento)
                          .arg(codigo);
     }
@@ -257,7 +289,8 @@ bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* t
         if (esXml)
             *esXml = false;
         fallo.hay = true;
-        fallo.motivo = QStringLiteral("No se puede leer el fichero %1").arg(archivo);
+        fallo.motivo =
+            QCoreApplication::translate("ValidarXML", "No se puede leer el fichero %1").arg(archivo);
     } else {
         xmlDocPtr doc = xmlReadMemory(contenido.constData(), static_cast<int>(contenido.size()),
                                       QFile::encodeName(archivo).constData(), nullptr, XML_PARSE_NONET);
@@ -275,12 +308,12 @@ bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* t
                 situar(contenido, fallo.nodo, &fallo.linea, &fallo.columna);
             if (!ok && !fallo.hay) {
                 fallo.hay = true;
-                fallo.motivo = QStringLiteral("El documento no es válido.");
+                fallo.motivo = QCoreApplication::translate("ValidarXML", "El documento no es válido.");
             }
             xmlFreeDoc(doc);
         } else if (!fallo.hay) {
             fallo.hay = true;
-            fallo.motivo = QStringLiteral("El documento no se puede leer.");
+            fallo.motivo = QCoreApplication::translate("ValidarXML", "El documento no se puede leer.");
         }
     }
     xmlSetStructuredErrorFunc(nullptr, nullptr);
@@ -291,8 +324,8 @@ bool ValidarXMLContra(const QString& archivo, const QString& esquema, QString* t
                        QStringLiteral("..."), QStringLiteral("mdiBT"), QStringLiteral("ValidarXML"), paso,
                        false);
     if (!ok && texto)
-        *texto =
-            fallo.motivo + QStringLiteral("\r\nLínea %1 - Posición %2").arg(fallo.linea).arg(fallo.columna);
+        *texto = QCoreApplication::translate("ValidarXML", "%1\r\nLínea %2 - Posición %3")
+                     .arg(fallo.motivo, QString::number(fallo.linea), QString::number(fallo.columna));
     return ok;
 }
 
