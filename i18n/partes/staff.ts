@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>email</source>
-        <translation>posta elektronikoa</translation>
+        <translation>Posta elektronikoa</translation>
     </message>
     <message>
         <source>Categoría</source>
