@@ -286,6 +286,16 @@ private slots:
             << QStringList{"1- Debe introducir información en Potenc.  del Circuito 1 de Derivaciones "
                            "Individuales."}
             << false;
+        // Each block names itself at the end of the line.
+        QTest::newRow("industrial incompleto")
+            << 11
+            << QStringList{"1- Debe introducir información en Longitud  del Circuito 1 de Instalaciones "
+                           "Industriales."}
+            << false;
+        QTest::newRow("servicios comunes incompleto")
+            << 12
+            << QStringList{"1- Debe introducir información en Longitud  del Circuito 1 de Servicios Comunes."}
+            << false;
     }
     void fallosSueltos()
     {
@@ -345,6 +355,14 @@ private slots:
             if (caso == 10)
                 fila[3].clear();
             d.circuitos[1] = {fila};
+            break;
+        }
+        case 11:
+        case 12: {
+            std::array<QString, 14> fila;
+            fila.fill(QStringLiteral("1"));
+            fila[12].clear();
+            d.circuitos[caso == 11 ? 0 : 3] = {fila};
             break;
         }
         }
