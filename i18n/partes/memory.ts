@@ -613,11 +613,11 @@ Idatzi gehienez %1 karaktereko forma bat.</translation>
     </message>
     <message>
         <source>Circuito de vivienda</source>
-        <translation>Etxebizitzako zirkuitua</translation>
+        <translation>Etxebizitza-zirkuitua</translation>
     </message>
     <message>
         <source>Sección mínima</source>
-        <translation>Gutxieneko sekzioa</translation>
+        <translation>Sekzio minimoa</translation>
     </message>
     <message>
         <source>Calentamiento</source>
@@ -1891,7 +1891,7 @@ Adibidez: 97A-ko I.M.A. behar bada eta kablearen I.M.A. maximo erabilgarria 59A 
     </message>
     <message>
         <source>Decide</source>
-        <translation>Erabakitzen du</translation>
+        <translation>Erabakia</translation>
     </message>
     <message>
         <source>Deshacer</source>
