@@ -81,8 +81,8 @@ private:
 // are merged into it.
 bool cargarCatalogo(CatalogoTs* c, QString* motivo)
 {
-    for (const QString& ruta : {QFINDTESTDATA("../../i18n/partes/memory.ts"),
-                                QFINDTESTDATA("../../i18n/voltrix_eu.ts")}) {
+    for (const QString& ruta :
+         {QFINDTESTDATA("../../i18n/partes/memory.ts"), QFINDTESTDATA("../../i18n/voltrix_eu.ts")}) {
         if (ruta.isEmpty())
             continue;
         if (!c->cargar(ruta, motivo))
