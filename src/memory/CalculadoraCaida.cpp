@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace CalculadoraCaida {
 
 namespace {
@@ -190,47 +192,53 @@ QString textoCompleto(double valor)
 
 QString mensajeFaltanDatos()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CalculadoraCaida",
         "Complete todos los datos solicitados antes de realizar el cálculo de la caída de tensión.");
 }
 
 QString mensajeFaltanDatosTabla()
 {
-    return QStringLiteral("Complete la Potencia, la Tensión y el Coseno de Fi antes de continuar.");
+    return QCoreApplication::translate(
+        "CalculadoraCaida", "Complete la Potencia, la Tensión y el Coseno de Fi antes de continuar.");
 }
 
 QString mensajeCoseno()
 {
-    return QStringLiteral("El coseno de φ debe ser mayor que 0 y no mayor que 1 (por ejemplo, 0,85).");
+    return QCoreApplication::translate(
+        "CalculadoraCaida", "El coseno de φ debe ser mayor que 0 y no mayor que 1 (por ejemplo, 0,85).");
 }
 
 QString mensajeTension()
 {
-    return QStringLiteral("La tensión debe ser mayor que 0 V y no mayor que 1000 V, la baja tensión "
-                          "(por ejemplo, 230 o 400).");
+    return QCoreApplication::translate(
+        "CalculadoraCaida", "La tensión debe ser mayor que 0 V y no mayor que 1000 V, la baja tensión "
+                            "(por ejemplo, 230 o 400).");
 }
 
 QString mensajeNoValido()
 {
-    return QStringLiteral("Los datos introducidos no dan un resultado válido. Revise que los valores sean "
-                          "los de una instalación real.");
+    return QCoreApplication::translate(
+        "CalculadoraCaida", "Los datos introducidos no dan un resultado válido. Revise que los valores sean "
+                            "los de una instalación real.");
 }
 
 QString tituloNoValido()
 {
-    return QStringLiteral("Datos no válidos");
+    return QCoreApplication::translate("CalculadoraCaida", "Datos no válidos");
 }
 
 QString tituloFaltanDatos()
 {
-    return QStringLiteral("Faltan datos");
+    return QCoreApplication::translate("CalculadoraCaida", "Faltan datos");
 }
 
 QString mensajeSeccionMaxima(const QString& mayor, double necesaria)
 {
-    return QStringLiteral("La sección máxima estándar es de ") + mayor + QStringLiteral(" mm².") +
-           QLatin1Char('\n') + QStringLiteral("Con lo datos introducidos la sección necesaria sería de ") +
-           textoCompleto(necesaria) + QStringLiteral(" mm²");
+    return QCoreApplication::translate("CalculadoraCaida", "La sección máxima estándar es de %1 mm².\n"
+                                                           "Con lo datos introducidos la sección necesaria "
+                                                           "sería de %2 mm²")
+        .arg(mayor, textoCompleto(necesaria));
 }
 
 } // namespace CalculadoraCaida

@@ -5,6 +5,7 @@
 #include "memory/Calculos.h"
 #include "memory/CuadroCircuitos.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -127,6 +128,13 @@ QString nombreDispositivo(Dispositivo d)
                                        : QStringLiteral("Curva ") + textoDispositivo(d);
 }
 
+QString nombreDispositivoTraducido(Dispositivo d)
+{
+    return d == Dispositivo::FusibleGG
+               ? QCoreApplication::translate("CalculoCortocircuito", "Fusible gG")
+               : QCoreApplication::translate("CalculoCortocircuito", "Curva %1").arg(textoDispositivo(d));
+}
+
 int multiploDisparo(Dispositivo d)
 {
     switch (d) {
@@ -206,16 +214,16 @@ QString textoAlimenta(Alimenta a)
 {
     switch (a) {
     case Alimenta::Locales:
-        return QStringLiteral("Locales");
+        return QCoreApplication::translate("CalculoCortocircuito", "Locales");
     case Alimenta::Servicios:
-        return QStringLiteral("Servicios Comunes");
+        return QCoreApplication::translate("CalculoCortocircuito", "Servicios Comunes");
     case Alimenta::Otro:
-        return QStringLiteral("Otro");
+        return QCoreApplication::translate("CalculoCortocircuito", "Otro");
     case Alimenta::Viviendas:
     case Alimenta::SinElegir:
         break;
     }
-    return QStringLiteral("Viviendas");
+    return QCoreApplication::translate("CalculoCortocircuito", "Viviendas");
 }
 
 std::optional<Alimenta> alimentaDe(const QString& guardado)
@@ -240,28 +248,36 @@ std::optional<QString> valorInutilizable(Valor campo, const QString& texto)
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    QString que;
+    const char* mensaje = nullptr; // %1 the text, %2 the largest value
     double maximo = 0;
     switch (campo) {
     case Valor::IccRed:
-        que = QStringLiteral("la Icc en la C.G.P. (kA)");
+        mensaje =
+            QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                              "«%1» no vale para la Icc en la C.G.P. (kA): escriba un número mayor que 0 "
+                              "y no mayor que %2, con coma decimal.");
         maximo = 100;
         break;
     case Valor::PoderCorte:
-        que = QStringLiteral("el poder de corte (kA)");
+        mensaje =
+            QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                              "«%1» no vale para el poder de corte (kA): escriba un número mayor que 0 y "
+                              "no mayor que %2, con coma decimal.");
         maximo = 100;
         break;
     case Valor::Sensibilidad:
-        que = QStringLiteral("la sensibilidad (mA)");
+        mensaje =
+            QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                              "«%1» no vale para la sensibilidad (mA): escriba un número mayor que 0 y no "
+                              "mayor que %2, con coma decimal.");
         maximo = 3000;
         break;
     }
     static const QRegularExpression numero(QStringLiteral("^\\d+(,\\d+)?$"));
     const auto v = numero.match(t).hasMatch() ? Numeros::leerDecimal(t) : std::nullopt;
     if (!v || !std::isfinite(*v) || *v <= 0 || *v > maximo)
-        return QStringLiteral("«%1» no vale para %2: escriba un número mayor que 0 y no mayor que %3, con "
-                              "coma decimal.")
-            .arg(t, que, Numeros::formatear(maximo, QStringLiteral("0")));
+        return QCoreApplication::translate("CalculoCortocircuito", mensaje)
+            .arg(t, Numeros::formatear(maximo, QStringLiteral("0")));
     return std::nullopt;
 }
 
@@ -415,12 +431,26 @@ bool hayCircuitos(const QVector<Fila>& filas)
     return std::any_of(filas.begin(), filas.end(), [](const Fila& f) { return hayCircuito(f); });
 }
 
-QString donde(int bloque, int fila)
-{
-    return QStringLiteral("circuito nº %1%2").arg(fila).arg(deBloque(bloque));
-}
-
 } // namespace
+
+QString circuitoDe(int bloque, int fila)
+{
+    switch (bloque) {
+    case 1:
+        return QCoreApplication::translate("CalculoCortocircuito", "circuito nº %1 de las Instalaciones")
+            .arg(fila);
+    case 2:
+        return QCoreApplication::translate("CalculoCortocircuito",
+                                           "circuito nº %1 de las Derivaciones Individuales")
+            .arg(fila);
+    case 3:
+        return QCoreApplication::translate("CalculoCortocircuito", "circuito nº %1 de las Viviendas Tipo")
+            .arg(fila);
+    default:
+        return QCoreApplication::translate("CalculoCortocircuito", "circuito nº %1 de los Servicios Comunes")
+            .arg(fila);
+    }
+}
 
 QString deBloque(int bloque)
 {
@@ -506,23 +536,40 @@ Resultado calcular(const Entrada& e)
     // A stated value that cannot be used is never replaced by a default.
     QStringList inutilizables;
     if (const auto m = valorInutilizable(Valor::IccRed, e.protecciones.iccRed))
-        falta(inutilizables, QStringLiteral("- %1 Corríjala en la pantalla Protecciones.\n").arg(*m));
+        falta(inutilizables, QCoreApplication::translate("CalculoCortocircuito",
+                                                         "- %1 Corríjala en la pantalla Protecciones.\n")
+                                 .arg(*m));
     else if (const auto red = positivo(e.protecciones.iccRed))
         r.iccRed = *red;
 
     // The general supply line (the branch line of a single installation),
     // from the C.G.P.
-    const QString nombreLinea = r.edificio ? QStringLiteral("la línea general de alimentación")
-                                           : QStringLiteral("la derivación individual");
+    // The line's sentences, whole for either line: %1 ... the figures.
+    auto deLinea = [&r](const char* lga, const char* di) {
+        return QCoreApplication::translate("CalculoCortocircuito", r.edificio ? lga : di);
+    };
     const Material materialLinea = c[13].trimmed().toUpper() == QLatin1String("AL") || formulaAluminio(c[57])
                                        ? Material::Aluminio
                                        : Material::Cobre;
     const Tramo linea = tramo(materialLinea, c[59], c[57], c[69], c[61]);
     ResultadoLinea& rl = r.linea;
+    // What the line lacks for its length and section is also what every
+    // board's path lacks.
+    QStringList faltaTramoLinea;
     if (!linea.longitud)
-        falta(rl.faltan, QStringLiteral("- Falta la longitud de %1 (casilla 69).\n").arg(nombreLinea));
+        faltaTramoLinea.append(deLinea(
+            QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                              "- Falta la longitud de la línea general de alimentación (casilla 69).\n"),
+            QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                              "- Falta la longitud de la derivación individual (casilla 69).\n")));
     if (!linea.seccion)
-        falta(rl.faltan, QStringLiteral("- Falta la sección de %1 (casilla 59).\n").arg(nombreLinea));
+        faltaTramoLinea.append(deLinea(
+            QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                              "- Falta la sección de la línea general de alimentación (casilla 59).\n"),
+            QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                              "- Falta la sección de la derivación individual (casilla 59).\n")));
+    for (const QString& l : faltaTramoLinea)
+        falta(rl.faltan, l);
     if (linea.completo())
         rl.r20 = linea.fase20();
 
@@ -532,49 +579,79 @@ Resultado calcular(const Entrada& e)
     rl.iz = positivo(c[65]).value_or(0);
     rl.ib = positivo(c[55]).value_or(0);
     if (rl.in <= 0)
-        falta(rl.faltan,
-              QStringLiteral("- Falta la intensidad de los fusibles de la C.G.P. (casilla 10).\n"));
+        falta(rl.faltan, QCoreApplication::translate(
+                             "CalculoCortocircuito",
+                             "- Falta la intensidad de los fusibles de la C.G.P. (casilla 10).\n"));
     if (rl.iz <= 0)
         falta(rl.faltan,
-              QStringLiteral("- Falta la intensidad admisible de %1 (casilla 65).\n").arg(nombreLinea));
+              deLinea(QT_TRANSLATE_NOOP("CalculoCortocircuito", "- Falta la intensidad admisible de la línea "
+                                                                "general de alimentación (casilla 65).\n"),
+                      QT_TRANSLATE_NOOP("CalculoCortocircuito", "- Falta la intensidad admisible de la "
+                                                                "derivación individual (casilla 65).\n")));
     if (rl.ib <= 0)
-        falta(rl.faltan, QStringLiteral("- Falta la intensidad de cálculo de %1 (casilla 55): indique la "
-                                        "potencia prevista de la instalación.\n")
-                             .arg(nombreLinea));
+        falta(
+            rl.faltan,
+            deLinea(QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                      "- Falta la intensidad de cálculo de la línea general de alimentación "
+                                      "(casilla 55): indique la potencia prevista de la instalación.\n"),
+                    QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                      "- Falta la intensidad de cálculo de la derivación individual (casilla "
+                                      "55): indique la potencia prevista de la instalación.\n")));
     if (rl.in > 0 && rl.ib > rl.in)
-        anadir(rl.hallazgos, QStringLiteral("- La intensidad de cálculo de %1 (Ib = %2 A) es mayor que la de "
-                                            "los fusibles de la C.G.P. (In = %3 A).\n")
-                                 .arg(nombreLinea, num(rl.ib), num(rl.in)));
+        anadir(
+            rl.hallazgos,
+            deLinea(QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                      "- La intensidad de cálculo de la línea general de alimentación (Ib = "
+                                      "%1 A) es mayor que la de los fusibles de la C.G.P. (In = %2 A).\n"),
+                    QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                      "- La intensidad de cálculo de la derivación individual (Ib = %1 A) "
+                                      "es mayor que la de los fusibles de la C.G.P. (In = %2 A).\n"))
+                .arg(num(rl.ib), num(rl.in)));
     if (rl.in > 0 && rl.iz > 0 && rl.in > 0.9 * rl.iz)
         anadir(rl.hallazgos,
-               QStringLiteral("- Los fusibles de la C.G.P. (In = %1 A) son mayores que 0,9 veces la "
-                              "intensidad admisible de %2 (0,9 · Iz = %3 A).\n")
-                   .arg(num(rl.in), nombreLinea, num(0.9 * rl.iz)));
+               deLinea(
+                   QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                     "- Los fusibles de la C.G.P. (In = %1 A) son mayores que 0,9 veces la "
+                                     "intensidad admisible de la línea general de alimentación (0,9 · Iz = "
+                                     "%2 A).\n"),
+                   QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                     "- Los fusibles de la C.G.P. (In = %1 A) son mayores que 0,9 veces la "
+                                     "intensidad admisible de la derivación individual (0,9 · Iz = %2 A).\n"))
+                   .arg(num(rl.in), num(0.9 * rl.iz)));
     if (linea.completo())
         rl.iccMin = iccMinima(linea.bucle(linea.entreFases), linea.entreFases);
     if (rl.in > 0) {
         rl.fusion = fusion5s(rl.in);
         if (!rl.fusion)
-            anadir(rl.hallazgos, QStringLiteral("- Los fusibles de la C.G.P. (In = %1 A) pasan de 400 A: la "
-                                                "tabla de fusión en 5 s no los recoge.\n")
-                                     .arg(num(rl.in)));
+            anadir(rl.hallazgos,
+                   QCoreApplication::translate("CalculoCortocircuito",
+                                               "- Los fusibles de la C.G.P. (In = %1 A) pasan de "
+                                               "400 A: la tabla de fusión en 5 s no los recoge.\n")
+                       .arg(num(rl.in)));
     }
     if (rl.fusion && linea.completo()) {
         rl.lmax = longitudMaxima(*rl.fusion, 0.0, linea.porMetro(linea.entreFases), linea.entreFases);
         if (*rl.iccMin < *rl.fusion)
             anadir(
                 rl.hallazgos,
-                QStringLiteral("- Los fusibles de la C.G.P. (In = %1 A) no funden en 5 s con la Icc mínima "
-                               "al final de %2 (%3 A < %4 A): la longitud máxima protegida es %5 m y "
-                               "tiene %6 m.\n")
-                    .arg(num(rl.in), nombreLinea, amperios(*rl.iccMin), amperios(*rl.fusion),
-                         num(*rl.lmax, "0.0"), num(*linea.longitud)));
+                deLinea(QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                          "- Los fusibles de la C.G.P. (In = %1 A) no funden en 5 s con la "
+                                          "Icc mínima al final de la línea general de alimentación (%2 A < "
+                                          "%3 A): la longitud máxima protegida es %4 m y tiene %5 m.\n"),
+                        QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                          "- Los fusibles de la C.G.P. (In = %1 A) no funden en 5 s con la "
+                                          "Icc mínima al final de la derivación individual (%2 A < %3 A): la "
+                                          "longitud máxima protegida es %4 m y tiene %5 m.\n"))
+                    .arg(num(rl.in), amperios(*rl.iccMin), amperios(*rl.fusion), num(*rl.lmax, "0.0"),
+                         num(*linea.longitud)));
     }
     const double iga = positivo(c[16]).value_or(0);
     if (!r.edificio && iga > 0 && rl.iz > 0 && iga > rl.iz)
-        anadir(rl.hallazgos, QStringLiteral("- El Interruptor General Automático (In = %1 A) es mayor que la "
-                                            "intensidad admisible de la Derivación Individual (Iz = %2 A).\n")
-                                 .arg(num(iga), num(rl.iz)));
+        anadir(rl.hallazgos,
+               QCoreApplication::translate("CalculoCortocircuito",
+                                           "- El Interruptor General Automático (In = %1 A) es mayor que la "
+                                           "intensidad admisible de la Derivación Individual (Iz = %2 A).\n")
+                   .arg(num(iga), num(rl.iz)));
 
     // The branch lines, with the board each one feeds.
     QVector<Tramo> tramosDerivacion;
@@ -594,7 +671,8 @@ Resultado calcular(const Entrada& e)
         ResultadoCuadro cuadro;
         cuadro.bloque = bloque;
         cuadro.nombre = nombreCuadro(bloque);
-        cuadro.faltan = rl.faltan.filter(QRegularExpression(QStringLiteral("casilla (69|59)")));
+        cuadro.faltan = faltaTramoLinea;
+        const QString nombreVisible = CuadroCircuitos::tituloBloqueTraducido(bloque);
 
         // The path from the C.G.P. to the start of the board: the line, and
         // in a building the branch lines that feed it (the shortest for the
@@ -612,9 +690,10 @@ Resultado calcular(const Entrada& e)
                 const Tramo& t = tramosDerivacion[i];
                 if (!t.completo()) {
                     // Its own row names what is missing.
-                    cuadro.faltan.append(QStringLiteral("- Faltan datos de la derivación individual que lo "
-                                                        "alimenta (circuito nº %1 de las Derivaciones "
-                                                        "Individuales).\n")
+                    cuadro.faltan.append(QCoreApplication::translate(
+                                             "CalculoCortocircuito",
+                                             "- Faltan datos de la derivación individual que lo alimenta "
+                                             "(circuito nº %1 de las Derivaciones Individuales).\n")
                                              .arg(i + 1));
                     continue;
                 }
@@ -623,11 +702,11 @@ Resultado calcular(const Entrada& e)
                 mayorFases = std::max(mayorFases, t.bucle(true));
             }
             if (!alguna)
-                falta(
-                    cuadro.faltan,
-                    QStringLiteral("- Ninguna derivación individual alimenta el cuadro de %1: elija cuál en "
-                                   "la pantalla Protecciones.\n")
-                        .arg(cuadro.nombre));
+                falta(cuadro.faltan,
+                      QCoreApplication::translate("CalculoCortocircuito",
+                                                  "- Ninguna derivación individual alimenta el cuadro de %1: "
+                                                  "elija cuál en la pantalla Protecciones.\n")
+                          .arg(nombreVisible));
             r20 += menor.value_or(0);
             rBucle += mayorBucle;
             rFases += mayorFases;
@@ -652,10 +731,10 @@ Resultado calcular(const Entrada& e)
             const QString pdc = bloque == cuadroMemoria ? c[17] : e.protecciones.poderCorte[i];
             const QString sens = bloque == cuadroMemoria ? c[19] : e.protecciones.sensibilidad[i];
             cuadro.datosMemoria = bloque == cuadroMemoria;
-            auto lugar = [&cuadro](int caja) {
-                return cuadro.datosMemoria
-                           ? QStringLiteral("en la casilla %1 de la Memoria Técnica I").arg(caja)
-                           : QStringLiteral("en la pantalla Protecciones");
+            // %1 the board, %2 what is wrong with the value, %3 the box.
+            auto corregir = [&cuadro](const char* enMemoria, const char* enPantalla) {
+                return QCoreApplication::translate("CalculoCortocircuito",
+                                                   cuadro.datosMemoria ? enMemoria : enPantalla);
             };
             cuadro.tensionLimite = e.locales24V || e.protecciones.humedos[i] ? 24 : 50;
             // The memory's boxes are read as they always were ("30 mA" is
@@ -664,33 +743,46 @@ Resultado calcular(const Entrada& e)
                 return cuadro.datosMemoria && positivo(t) ? std::nullopt : valorInutilizable(campo, t);
             };
             if (const auto m = inutilizable(Valor::PoderCorte, pdc)) {
-                falta(cuadro.faltan,
-                      QStringLiteral("- Cuadro de %1: %2 Corríjalo %3.\n").arg(cuadro.nombre, *m, lugar(17)));
+                falta(
+                    cuadro.faltan,
+                    corregir(QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                               "- Cuadro de %1: %2 Corríjalo en la casilla %3 de la Memoria "
+                                               "Técnica I.\n"),
+                             QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                               "- Cuadro de %1: %2 Corríjalo en la pantalla Protecciones.\n"))
+                        .arg(nombreVisible, *m, QStringLiteral("17")));
             } else {
                 const auto p = positivo(pdc);
                 cuadro.poderCorte = p.value_or(kPoderCorte);
                 cuadro.poderCortePorDefecto = !p;
             }
             if (const auto m = inutilizable(Valor::Sensibilidad, sens)) {
-                falta(cuadro.faltan,
-                      QStringLiteral("- Cuadro de %1: %2 Corríjala %3.\n").arg(cuadro.nombre, *m, lugar(19)));
+                falta(
+                    cuadro.faltan,
+                    corregir(QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                               "- Cuadro de %1: %2 Corríjala en la casilla %3 de la Memoria "
+                                               "Técnica I.\n"),
+                             QT_TRANSLATE_NOOP("CalculoCortocircuito",
+                                               "- Cuadro de %1: %2 Corríjala en la pantalla Protecciones.\n"))
+                        .arg(nombreVisible, *m, QStringLiteral("19")));
             } else {
                 const auto s = positivo(sens);
                 cuadro.sensibilidad = s.value_or(kSensibilidad);
                 cuadro.sensibilidadPorDefecto = !s;
             }
             if (cuadro.poderCorte && *cuadro.poderCorte < kPoderCorteMinimo)
-                anadir(cuadro.hallazgos,
-                       QStringLiteral(
-                           "- El poder de corte de los dispositivos del cuadro de %1 (%2 kA) es menor "
-                           "que el mínimo de 4,5 kA.\n")
-                           .arg(cuadro.nombre, num(*cuadro.poderCorte)));
+                anadir(cuadro.hallazgos, QCoreApplication::translate(
+                                             "CalculoCortocircuito",
+                                             "- El poder de corte de los dispositivos del cuadro de %1 (%2 "
+                                             "kA) es menor que el mínimo de 4,5 kA.\n")
+                                             .arg(nombreVisible, num(*cuadro.poderCorte)));
             if (cuadro.iccMax && cuadro.poderCorte && *cuadro.poderCorte * 1000.0 < *cuadro.iccMax)
                 anadir(cuadro.hallazgos,
-                       QStringLiteral(
-                           "- El poder de corte de los dispositivos del cuadro de %1 (%2 kA) es menor "
-                           "que su Icc máxima (%3 kA).\n")
-                           .arg(cuadro.nombre, num(*cuadro.poderCorte), kiloamperios(*cuadro.iccMax)));
+                       QCoreApplication::translate(
+                           "CalculoCortocircuito",
+                           "- El poder de corte de los dispositivos del cuadro de %1 (%2 "
+                           "kA) es menor que su Icc máxima (%3 kA).\n")
+                           .arg(nombreVisible, num(*cuadro.poderCorte), kiloamperios(*cuadro.iccMax)));
         }
 
         // Every circuit of the board.
@@ -711,41 +803,50 @@ Resultado calcular(const Entrada& e)
             const Tramo t = tramoFila(e, bloque, f);
             rc.material = t.material;
             rc.entreFases = t.entreFases;
-            const QString aqui = donde(bloque, f);
+            const QString aqui = circuitoDe(bloque, f);
 
             // What the figures need: the board's path, and the row's own cells.
             rc.faltan = faltaCamino;
             if (!t.longitud)
                 falta(rc.faltan,
-                      QStringLiteral("- Falta la longitud del %1 (columna Longitud).\n").arg(aqui));
-            if (!t.seccion)
-                falta(rc.faltan, QStringLiteral("- Falta la sección del %1 (columna Sección).\n").arg(aqui));
-            if (rc.in <= 0)
-                falta(rc.faltan,
-                      QStringLiteral("- Falta la intensidad de la protección del %1 (columna C/C PIA).\n")
+                      QCoreApplication::translate("CalculoCortocircuito",
+                                                  "- Falta la longitud del %1 (columna Longitud).\n")
                           .arg(aqui));
+            if (!t.seccion)
+                falta(rc.faltan, QCoreApplication::translate("CalculoCortocircuito",
+                                                             "- Falta la sección del %1 (columna Sección).\n")
+                                     .arg(aqui));
+            if (rc.in <= 0)
+                falta(rc.faltan, QCoreApplication::translate(
+                                     "CalculoCortocircuito",
+                                     "- Falta la intensidad de la protección del %1 (columna C/C "
+                                     "PIA).\n")
+                                     .arg(aqui));
             const double rAguas = t.entreFases ? rFases : rBucle;
             if (faltaCamino.isEmpty() && t.completo())
                 rc.iccMin = iccMinima(rAguas + t.bucle(t.entreFases), t.entreFases);
             rc.kIn = corrienteDisparo(rc.dispositivo, rc.in);
             if (rc.dispositivo == Dispositivo::FusibleGG && rc.in > 0 && !rc.kIn)
-                anadir(rc.hallazgos,
-                       QStringLiteral("- El fusible gG del %1 (In = %2 A) pasa de 400 A: la tabla "
-                                      "de fusión en 5 s no lo recoge.\n")
-                           .arg(aqui, num(rc.in)));
+                anadir(rc.hallazgos, QCoreApplication::translate(
+                                         "CalculoCortocircuito",
+                                         "- El fusible gG del %1 (In = %2 A) pasa de 400 A: la tabla "
+                                         "de fusión en 5 s no lo recoge.\n")
+                                         .arg(aqui, num(rc.in)));
             if (rc.kIn && faltaCamino.isEmpty() && t.seccion)
                 rc.lmax = longitudMaxima(*rc.kIn, rAguas, t.porMetro(t.entreFases), t.entreFases);
             if (rc.iccMin && rc.kIn && rc.lmax && *rc.iccMin < *rc.kIn) {
                 if (rc.dispositivo == Dispositivo::FusibleGG)
-                    anadir(rc.hallazgos,
-                           QStringLiteral("- El fusible gG del %1 (In = %2 A) no funde en 5 s: su Icc mínima "
-                                          "(%3 A) es menor que %4 A; la longitud máxima protegida es %5 m "
-                                          "y tiene %6 m.\n")
-                               .arg(aqui, num(rc.in), amperios(*rc.iccMin), amperios(*rc.kIn),
-                                    num(*rc.lmax, "0.0"), num(*t.longitud)));
+                    anadir(rc.hallazgos, QCoreApplication::translate(
+                                             "CalculoCortocircuito",
+                                             "- El fusible gG del %1 (In = %2 A) no funde en 5 s: su "
+                                             "Icc mínima (%3 A) es menor que %4 A; la longitud "
+                                             "máxima protegida es %5 m y tiene %6 m.\n")
+                                             .arg(aqui, num(rc.in), amperios(*rc.iccMin), amperios(*rc.kIn),
+                                                  num(*rc.lmax, "0.0"), num(*t.longitud)));
                 else
                     anadir(rc.hallazgos,
-                           QStringLiteral(
+                           QCoreApplication::translate(
+                               "CalculoCortocircuito",
                                "- El %1 no queda protegido contra cortocircuitos: su Icc mínima (%2 A) "
                                "es menor que %3 · In (%4 A); con el PIA de curva %5 la longitud "
                                "máxima protegida es %6 m y tiene %7 m.\n")
@@ -757,21 +858,24 @@ Resultado calcular(const Entrada& e)
             if (rc.dispositivo == Dispositivo::FusibleGG) {
                 if (rc.in > 0 && rc.iz > 0 && rc.in > 0.9 * rc.iz)
                     anadir(rc.hallazgos,
-                           QStringLiteral(
+                           QCoreApplication::translate(
+                               "CalculoCortocircuito",
                                "- El fusible gG del %1 (In = %2 A) es mayor que 0,9 veces su intensidad "
                                "admisible (0,9 · Iz = %3 A).\n")
                                .arg(aqui, num(rc.in), num(0.9 * rc.iz)));
             } else if (rc.in > 0 && rc.iz > 0 && rc.in > rc.iz) {
-                anadir(rc.hallazgos,
-                       QStringLiteral("- En el %1 la intensidad del PIA (In = %2 A) es mayor que la "
-                                      "admisible (Iz = %3 A).\n")
-                           .arg(aqui, num(rc.in), num(rc.iz)));
+                anadir(rc.hallazgos, QCoreApplication::translate(
+                                         "CalculoCortocircuito",
+                                         "- En el %1 la intensidad del PIA (In = %2 A) es mayor que "
+                                         "la admisible (Iz = %3 A).\n")
+                                         .arg(aqui, num(rc.in), num(rc.iz)));
                 r.yaComprobados.append(rc.hallazgos.last());
             }
             if (rc.in > 0 && rc.ib > rc.in)
                 anadir(rc.hallazgos,
-                       QStringLiteral("- En el %1 la intensidad de cálculo (Ib = %2 A) es mayor que "
-                                      "la de su protección (In = %3 A).\n")
+                       QCoreApplication::translate("CalculoCortocircuito",
+                                                   "- En el %1 la intensidad de cálculo (Ib = %2 A) es mayor "
+                                                   "que la de su protección (In = %3 A).\n")
                            .arg(aqui, num(rc.ib), num(rc.in)));
             cuadro.circuitos.append(rc);
         }
@@ -792,13 +896,15 @@ Resultado calcular(const Entrada& e)
     }
     r.resistenciaTierra = positivo(e.resistencia);
     if (r.resistenciaMaxima && !r.resistenciaTierra)
-        r.hallazgos.append(QStringLiteral("- Falta la resistencia de la tierra de protección (Certific."
-                                          "Instalación).\n"));
+        r.hallazgos.append(QCoreApplication::translate("CalculoCortocircuito",
+                                                       "- Falta la resistencia de la tierra de protección "
+                                                       "(Certific.Instalación).\n"));
     if (r.resistenciaTierra && r.resistenciaMaxima && *r.resistenciaTierra > *r.resistenciaMaxima)
         r.hallazgos.append(
-            QStringLiteral("- La resistencia de la tierra (%1 Ω) por la sensibilidad del diferencial "
-                           "menos sensible (%2 mA) da %3 V, más de los %4 V admisibles: la "
-                           "resistencia no puede pasar de %5 Ω.\n")
+            QCoreApplication::translate("CalculoCortocircuito",
+                                        "- La resistencia de la tierra (%1 Ω) por la sensibilidad del "
+                                        "diferencial menos sensible (%2 mA) da %3 V, más de los %4 V "
+                                        "admisibles: la resistencia no puede pasar de %5 Ω.\n")
                 .arg(num(*r.resistenciaTierra), num(*r.sensibilidadMayor),
                      num(*r.resistenciaTierra * *r.sensibilidadMayor / 1000.0))
                 .arg(r.tensionLimite)
@@ -814,8 +920,10 @@ std::optional<PrevisionCargas::Aviso> aviso(const Resultado& r)
     if (lineas.isEmpty())
         return std::nullopt;
     return PrevisionCargas::Aviso{
-        QStringLiteral("Los cálculos de cortocircuito y protecciones señalan:\n\n") + lineas.join(QString()),
-        QString::fromUtf8(kTituloAviso), Icono::Exclamacion};
+        QCoreApplication::translate("CalculoCortocircuito",
+                                    "Los cálculos de cortocircuito y protecciones señalan:\n\n") +
+            lineas.join(QString()),
+        QCoreApplication::translate("CalculoCortocircuito", kTituloAviso), Icono::Exclamacion};
 }
 
 QString tablaTexto(const Resultado& r)
@@ -1007,7 +1115,9 @@ bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
     Memoria::Cargada fila;
     bool existe = false;
     if (!Memoria::leer(c, id, &fila, &existe)) {
-        *error = QStringLiteral("No se pudo leer la memoria de la instalación %1.").arg(id);
+        *error = QCoreApplication::translate("CalculoCortocircuito",
+                                             "No se pudo leer la memoria de la instalación %1.")
+                     .arg(id);
         return false;
     }
     if (existe) {
@@ -1017,7 +1127,8 @@ bool leerEntrada(Conexion& c, int id, Entrada* e, QString* error)
         e->mate = fila.mate;
     }
     if (!CuadroCircuitos::leerBloques(c, id, &e->bloques, QStringLiteral("cortocircuito"))) {
-        *error = QStringLiteral("No se pudo leer el cuadro de circuitos.");
+        *error =
+            QCoreApplication::translate("CalculoCortocircuito", "No se pudo leer el cuadro de circuitos.");
         return false;
     }
     e->locales24V = tension24V(tipo, e->bloques);

@@ -27,6 +27,7 @@
 #include "memory/Memoria.h"
 #include "memory/PrevisionCargas.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -75,7 +76,10 @@ enum class Dispositivo { CurvaB, CurvaC, CurvaD, FusibleGG };
 std::optional<Dispositivo> dispositivoDe(const QString& texto);
 QString textoDispositivo(Dispositivo d);  // "B", "C", "D", "gG"
 QString nombreDispositivo(Dispositivo d); // "Curva B" ... "Fusible gG"
-int multiploDisparo(Dispositivo d);       // 5, 10, 20; 0 for a fuse
+// The same in the language of the windows (nombreDispositivo is the printed
+// one).
+QString nombreDispositivoTraducido(Dispositivo d);
+int multiploDisparo(Dispositivo d); // 5, 10, 20; 0 for a fuse
 // The default device of a row: branch lines (block 2) are fed through gG
 // fuses, every other circuit through a curve-C breaker.
 Dispositivo dispositivoPorDefecto(int bloque);
@@ -102,6 +106,9 @@ double longitudMaxima(double disparo, double rAguasArriba, double rPorMetro, boo
 
 // The board of a block as the findings name it (" de las Viviendas Tipo").
 QString deBloque(int bloque);
+// A circuit as the findings on screen name it ("circuito nº 3 de las
+// Instalaciones"), in the language of the windows.
+QString circuitoDe(int bloque, int fila);
 // A stored figure above 0 read by the one reader of stored numbers (a unit
 // after the figure, "30 mA", reads by its digits; "2.5" is never guessed);
 // nullopt when empty, zero, negative or unreadable.
@@ -247,7 +254,8 @@ Resultado calcular(const Entrada& entrada);
 // The findings as one warning of the accept (nullopt when there are none),
 // without those the accept's own checks already report: they never stop a
 // save or a filing.
-inline const char* const kTituloAviso = "Revisar Cortocircuitos y Protecciones";
+inline const char* const kTituloAviso =
+    QT_TRANSLATE_NOOP("CalculoCortocircuito", "Revisar Cortocircuitos y Protecciones");
 std::optional<PrevisionCargas::Aviso> aviso(const Resultado& r);
 
 // The name of a block's board as the annex and the screen write it.

@@ -5,6 +5,8 @@
 #include "data/ErrorBT.h"
 #include "memory/CalculoCortocircuito.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace Comprobaciones {
@@ -38,10 +40,17 @@ Caida leerCaida(const QString& texto, bool* ok)
     return {false, *v};
 }
 
-QString linea(int fila, const QString& bloque, const QString& limite)
+// The texts of one block of circuits: the drop that cannot be read and the
+// drop above its limit, each a whole sentence so that it translates whole.
+struct TextosBloque {
+    int bloque;
+    const char* ilegible; // %1 the row, %2 the text typed
+    const char* excede;   // %1 the row, %2 the limit
+};
+
+QString traducir(const char* texto)
 {
-    return QStringLiteral("- La caída de tensión en el circuito nº ") + QString::number(fila) + bloque +
-           limite + QStringLiteral(".\n");
+    return QCoreApplication::translate("Comprobaciones", texto);
 }
 
 } // namespace
@@ -53,62 +62,86 @@ std::optional<Aviso> comprobarCaidas(const Datos& datos)
     int pasoIlegible = 0; // the step of the first drop that could not be read
     // A drop that cannot be read is a finding of its own; the other
     // circuits are still checked.
-    auto leer = [&](const QString& texto, const QString& cual) {
+    auto leer = [&](const QString& texto, const QString& hallazgo) {
         bool ok = true;
         const Caida c = leerCaida(texto, &ok);
         if (!ok) {
-            mensaje += QStringLiteral("- La caída de tensión ") + cual +
-                       QStringLiteral(" no se puede leer: \"") + texto + QStringLiteral("\".\n");
+            mensaje += hallazgo;
             if (!pasoIlegible)
                 pasoIlegible = paso;
         }
         return c;
     };
-    const Caida caidaLinea = leer(datos.caidaLinea, QStringLiteral("de la Línea General de Alimentación"));
+    const Caida caidaLinea =
+        leer(datos.caidaLinea,
+             QCoreApplication::translate(
+                 "Comprobaciones",
+                 "- La caída de tensión de la Línea General de Alimentación no se puede leer: \"%1\".\n")
+                 .arg(datos.caidaLinea));
     if (!caidaLinea.vacia && excede(caidaLinea.valor, 1))
-        mensaje +=
-            QStringLiteral("- La caída de tensión de la Línea General de Alimentación no puede ser mayor "
-                           "de 1.\n");
-    struct Orden {
-        int bloque;
-        QString nombre;
-    };
-    const Orden orden[] = {{1, QStringLiteral(" de las Instalaciones")},
-                           {4, QStringLiteral(" de los Servicios Comunes")},
-                           {3, QStringLiteral(" de las Viviendas Tipo")}};
-    const QString limiteTexto = QStringLiteral(" no puede ser mayor de ");
-    auto circuito = [](int r, const QString& nombre) {
-        return QStringLiteral("en el circuito nº ") + QString::number(r) + nombre;
-    };
-    for (const Orden& o : orden) {
+        mensaje += QCoreApplication::translate(
+            "Comprobaciones",
+            "- La caída de tensión de la Línea General de Alimentación no puede ser mayor de 1.\n");
+    static const TextosBloque orden[] = {
+        {1,
+         QT_TRANSLATE_NOOP("Comprobaciones",
+                           "- La caída de tensión en el circuito nº %1 de las Instalaciones "
+                           "no se puede leer: \"%2\".\n"),
+         QT_TRANSLATE_NOOP("Comprobaciones",
+                           "- La caída de tensión en el circuito nº %1 de las Instalaciones no puede ser "
+                           "mayor de %2.\n")},
+        {4,
+         QT_TRANSLATE_NOOP("Comprobaciones", "- La caída de tensión en el circuito nº %1 de los Servicios "
+                                             "Comunes no se puede leer: \"%2\".\n"),
+         QT_TRANSLATE_NOOP("Comprobaciones",
+                           "- La caída de tensión en el circuito nº %1 de los Servicios Comunes no puede ser "
+                           "mayor de %2.\n")},
+        {3,
+         QT_TRANSLATE_NOOP("Comprobaciones", "- La caída de tensión en el circuito nº %1 de las Viviendas "
+                                             "Tipo no se puede leer: \"%2\".\n"),
+         QT_TRANSLATE_NOOP("Comprobaciones",
+                           "- La caída de tensión en el circuito nº %1 de las Viviendas Tipo no puede ser "
+                           "mayor de %2.\n")}};
+    for (const TextosBloque& o : orden) {
         paso += 10;
         const QVector<Fila>& filas = datos.bloques[o.bloque - 1];
         for (int r = 1; r <= filas.size(); ++r) {
-            const Caida c = leer(filas[r - 1][CuadroCircuitos::ColCaida], circuito(r, o.nombre));
+            const QString& texto = filas[r - 1][CuadroCircuitos::ColCaida];
+            const Caida c = leer(texto, traducir(o.ilegible).arg(QString::number(r), texto));
             if (c.vacia)
                 continue;
             const bool alumbrado = filas[r - 1][CuadroCircuitos::ColTipo] == QLatin1String("ALUMBRADO");
             const int limite = (o.bloque == 3 || alumbrado) ? 3 : 5;
             if (excede(c.valor, limite))
-                mensaje += linea(r, o.nombre + limiteTexto, QString::number(limite));
+                mensaje += traducir(o.excede).arg(QString::number(r), QString::number(limite));
         }
     }
     paso += 10;
     const double valorLinea = caidaLinea.vacia ? 0 : caidaLinea.valor;
     const bool lineaAlta = excede(valorLinea, 0.5);
-    const QString derivacion = QStringLiteral(" de las Derivaciones Individuales");
     const QVector<Fila>& derivaciones = datos.bloques[1];
     for (int r = 1; r <= derivaciones.size(); ++r) {
-        const Caida c = leer(derivaciones[r - 1][CuadroCircuitos::ColCaida], circuito(r, derivacion));
+        const QString& texto = derivaciones[r - 1][CuadroCircuitos::ColCaida];
+        const Caida c =
+            leer(texto,
+                 QCoreApplication::translate("Comprobaciones",
+                                             "- La caída de tensión en el circuito nº %1 de las Derivaciones "
+                                             "Individuales no se puede leer: \"%2\".\n")
+                     .arg(QString::number(r), texto));
         if (c.vacia)
             continue;
         if (excede(c.valor, lineaAlta ? 0.5 : 1))
-            mensaje +=
-                linea(r, derivacion + limiteTexto, lineaAlta ? QStringLiteral("0,5") : QStringLiteral("1"));
+            mensaje += QCoreApplication::translate(
+                           "Comprobaciones",
+                           "- La caída de tensión en el circuito nº %1 de las Derivaciones Individuales no "
+                           "puede ser mayor de %2.\n")
+                           .arg(QString::number(r), lineaAlta ? QStringLiteral("0,5") : QStringLiteral("1"));
         if (excede(c.valor + valorLinea, 1.5))
-            mensaje +=
-                QStringLiteral("- La suma de las caídas de tensión del circuito nº ") + QString::number(r) +
-                QStringLiteral(" de las Derivaciones Individuales más la LGD no puede ser mayor de 1,5.\n");
+            mensaje += QCoreApplication::translate(
+                           "Comprobaciones",
+                           "- La suma de las caídas de tensión del circuito nº %1 de las Derivaciones "
+                           "Individuales más la LGD no puede ser mayor de 1,5.\n")
+                           .arg(r);
     }
     if (pasoIlegible)
         RegistrarError({13, QStringLiteral("No coinciden los tipos")}, QString(),
@@ -116,7 +149,8 @@ std::optional<Aviso> comprobarCaidas(const Datos& datos)
                        false);
     if (mensaje.isEmpty())
         return std::nullopt;
-    return Aviso{mensaje, QStringLiteral("Errores en Caída de Tensión"), Icono::Critico};
+    return Aviso{mensaje, QCoreApplication::translate("Comprobaciones", "Errores en Caída de Tensión"),
+                 Icono::Critico};
 }
 
 std::optional<Aviso> ComprobarIMA(const Datos& datos)
@@ -124,29 +158,34 @@ std::optional<Aviso> ComprobarIMA(const Datos& datos)
     QString lineas;
     auto menor = [](const QString& ima, const QString& pia) { return Numeros::Val(ima) < Numeros::Val(pia); };
     if (menor(datos.imaAcometida, datos.piaAcometida))
-        lineas += QStringLiteral("- Línea General de Acometida.\n");
+        lineas += QCoreApplication::translate("Comprobaciones", "- Línea General de Acometida.\n");
     if (menor(datos.imaLinea, datos.piaLinea))
-        lineas += QStringLiteral("- Línea General de Alimentación.\n");
+        lineas += QCoreApplication::translate("Comprobaciones", "- Línea General de Alimentación.\n");
     struct Orden {
         int bloque;
-        QString texto;
+        const char* texto; // %1 the row
     };
-    const Orden orden[] = {{1, QStringLiteral(" de las Instalaciones.\n")},
-                           {4, QStringLiteral(" de los Servicios Comunes.\n")},
-                           {3, QStringLiteral(" de las Viviendas.\n")},
-                           {2, QStringLiteral(" de las Derivaciones.\n")}};
+    static const Orden orden[] = {
+        {1, QT_TRANSLATE_NOOP("Comprobaciones", "- Circuito nº %1 de las Instalaciones.\n")},
+        {4, QT_TRANSLATE_NOOP("Comprobaciones", "- Circuito nº %1 de los Servicios Comunes.\n")},
+        {3, QT_TRANSLATE_NOOP("Comprobaciones", "- Circuito nº %1 de las Viviendas.\n")},
+        {2, QT_TRANSLATE_NOOP("Comprobaciones", "- Circuito nº %1 de las Derivaciones.\n")}};
     for (const Orden& o : orden) {
         const QVector<Fila>& filas = datos.bloques[o.bloque - 1];
         for (int r = 1; r <= filas.size(); ++r)
             if (menor(filas[r - 1][CuadroCircuitos::ColIMA], filas[r - 1][CuadroCircuitos::ColPIA]))
-                lineas += QStringLiteral("- Circuito nº ") + QString::number(r) + o.texto;
+                lineas += traducir(o.texto).arg(r);
     }
     if (lineas.isEmpty())
         return std::nullopt;
-    return Aviso{QStringLiteral("El valor de la Intensidad Máxima Admisible no es mayor que el PIA en los "
-                                "siguientes circuitos:\n\n") +
-                     lineas,
-                 QStringLiteral("Errores en valores de Intensidad Máxima Admisible"), Icono::Critico};
+    return Aviso{
+        QCoreApplication::translate(
+            "Comprobaciones",
+            "El valor de la Intensidad Máxima Admisible no es mayor que el PIA en los siguientes "
+            "circuitos:\n\n") +
+            lineas,
+        QCoreApplication::translate("Comprobaciones", "Errores en valores de Intensidad Máxima Admisible"),
+        Icono::Critico};
 }
 
 QVector<Aviso> comprobar(const Instalacion& instalacion)
@@ -196,7 +235,7 @@ bool comprobarInstalacion(Conexion& conexion, int id, QVector<Aviso>* avisos, QS
     for (int bloque = 1; bloque <= 4; ++bloque) {
         if (!CuadroCircuitos::leerBloque(conexion, id, bloque, &i.datos.bloques[bloque - 1],
                                          QStringLiteral("comprobar"))) {
-            *error = QStringLiteral("No se pudo leer el cuadro de circuitos.");
+            *error = QCoreApplication::translate("Comprobaciones", "No se pudo leer el cuadro de circuitos.");
             return false;
         }
     }

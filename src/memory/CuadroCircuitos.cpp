@@ -1,5 +1,6 @@
 #include "memory/CuadroCircuitos.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "core/Numeros.h"
@@ -25,14 +26,33 @@ Fila filaCon(const QString& nombre, const QString& tipo = QString())
 
 QStringList cabeceras(int bloque)
 {
-    QStringList c = {
-        QStringLiteral("Circuitos"),   QStringLiteral("Alumb./Fuer. "), QStringLiteral("Mon/Tri"),
-        QStringLiteral("Potenc. "),    QStringLiteral("Tensión "),      QStringLiteral("Intensid."),
-        QStringLiteral("NºCond. "),    QStringLiteral("Sección "),      QStringLiteral(" Aislamiento "),
-        QStringLiteral("Tipo inst. "), QStringLiteral("I.M.A. "),       QStringLiteral("C/C PIA "),
-        QStringLiteral("Longitud "),   QStringLiteral("C. Tensión")};
+    static const char* const textos[] = {QT_TRANSLATE_NOOP("CuadroCircuitos", "Circuitos"),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "Alumb./Fuer. "),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "Mon/Tri"),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "Potenc. "),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "Tensión "),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "Intensid."),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "NºCond. "),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "Sección "),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", " Aislamiento "),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "Tipo inst. "),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "I.M.A. "),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "C/C PIA "),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "Longitud "),
+                                         QT_TRANSLATE_NOOP("CuadroCircuitos", "C. Tensión")};
+    QStringList c;
+    for (const char* t : textos)
+        c << QString::fromUtf8(t);
     if (bloque == 2)
         c[ColTipo] = QStringLiteral("I ");
+    return c;
+}
+
+QStringList cabecerasTraducidas(int bloque)
+{
+    QStringList c = cabeceras(bloque);
+    for (QString& t : c)
+        t = QCoreApplication::translate("CuadroCircuitos", t.toUtf8().constData());
     return c;
 }
 
@@ -40,14 +60,19 @@ QString tituloBloque(int bloque)
 {
     switch (bloque) {
     case 1:
-        return QStringLiteral("Instalaciones");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("CuadroCircuitos", "Instalaciones"));
     case 2:
-        return QStringLiteral("Derivaciones Individuales");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("CuadroCircuitos", "Derivaciones Individuales"));
     case 3:
-        return QStringLiteral("Viviendas Tipo");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("CuadroCircuitos", "Viviendas Tipo"));
     default:
-        return QStringLiteral("Servicios Comunes");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("CuadroCircuitos", "Servicios Comunes"));
     }
+}
+
+QString tituloBloqueTraducido(int bloque)
+{
+    return QCoreApplication::translate("CuadroCircuitos", tituloBloque(bloque).toUtf8().constData());
 }
 
 Editor editorColumna(int columna)
@@ -76,19 +101,20 @@ QString formulaCorta(const QString& formula)
 
 QString avisoFormulaLarga(const QString& formula, int maximo)
 {
-    QString m =
-        QStringLiteral("La fórmula de los conductores \"%1\" tiene %2 caracteres y la casilla admite %3: "
-                       "no se ha añadido el resto.")
-            .arg(formula)
-            .arg(formula.size())
-            .arg(maximo);
+    QString m = QCoreApplication::translate("CuadroCircuitos",
+                                            "La fórmula de los conductores \"%1\" tiene %2 caracteres y "
+                                            "la casilla admite %3: no se ha añadido el resto.")
+                    .arg(formula, QString::number(formula.size()), QString::number(maximo));
     const QString corta = formulaCorta(formula);
     if (corta != formula && corta.size() <= maximo)
-        m +=
-            QStringLiteral("\nEscriba la sección de fase en la columna Sección y aquí la forma corta \"%1\".")
-                .arg(corta);
+        m += QCoreApplication::translate("CuadroCircuitos",
+                                         "\nEscriba la sección de fase en la columna Sección y aquí "
+                                         "la forma corta \"%1\".")
+                 .arg(corta);
     else
-        m += QStringLiteral("\nEscriba una forma de %1 caracteres como mucho.").arg(maximo);
+        m +=
+            QCoreApplication::translate("CuadroCircuitos", "\nEscriba una forma de %1 caracteres como mucho.")
+                .arg(maximo);
     return m;
 }
 

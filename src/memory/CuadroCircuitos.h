@@ -6,6 +6,7 @@
 
 #include "memory/Calculos.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -42,8 +43,12 @@ enum Columna {
 
 // Header texts of the 14 columns (block 2 shows "I" over its hidden type).
 QStringList cabeceras(int bloque);
-// Tab caption of a block.
+// The same in the language of the windows (cabeceras are the exported ones).
+QStringList cabecerasTraducidas(int bloque);
+// Tab caption of a block, as documents and the diagram print it.
 QString tituloBloque(int bloque);
+// The same in the language of the windows.
+QString tituloBloqueTraducido(int bloque);
 
 // Editor of a column: none (computed), a text box or a list.
 enum class Editor { Ninguno, Texto, ListaTipo, ListaFases, ListaSeccion };
@@ -61,7 +66,8 @@ QString formulaCorta(const QString& formula);
 // characters): it is never cut; the message says the limit and the short
 // form the box takes, when there is one that fits.
 QString avisoFormulaLarga(const QString& formula, int maximo);
-inline const char* const kTituloFormulaLarga = "Fórmula de conductores demasiado larga";
+inline const char* const kTituloFormulaLarga =
+    QT_TRANSLATE_NOOP("CuadroCircuitos", "Fórmula de conductores demasiado larga");
 
 // Whether a name cell (column 0) of data row fila (1-based) can be edited.
 bool nombreEditable(int bloque, int fila, const QString& nombre);
@@ -79,9 +85,10 @@ QVector<Fila> filasIniciales(int bloque);
 Fila filaNueva(int bloque, int fila);
 // Adds a row; false (nothing added) when the block already has 18 circuits.
 bool anadirFila(int bloque, QVector<Fila>& filas);
-inline const char* const kTituloLimite = "Límite sobrepasado";
-inline const char* const kTextoLimite =
-    "Solo se pueden añadir hasta tres páginas por instalación. Ya ha seleccionado 18 circuitos.";
+inline const char* const kTituloLimite = QT_TRANSLATE_NOOP("CuadroCircuitos", "Límite sobrepasado");
+inline const char* const kTextoLimite = QT_TRANSLATE_NOOP(
+    "CuadroCircuitos",
+    "Solo se pueden añadir hasta tres páginas por instalación. Ya ha seleccionado 18 circuitos.");
 // Deletes data row fila (1-based): rows 1-6 are emptied, later rows removed.
 void borrarFila(QVector<Fila>& filas, int fila);
 

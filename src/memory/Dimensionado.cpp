@@ -8,6 +8,7 @@
 #include "memory/CuadroCircuitos.h"
 #include "memory/TablaIMA.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -131,11 +132,11 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
     const auto l = positivo(f[CuadroCircuitos::ColLongitud]);
     QStringList faltan;
     if (!p)
-        faltan << QStringLiteral("falta la potencia (columna Potencia)");
+        faltan << QCoreApplication::translate("Dimensionado", "falta la potencia (columna Potencia)");
     if (!u)
-        faltan << QStringLiteral("falta la tensión (columna Tensión)");
+        faltan << QCoreApplication::translate("Dimensionado", "falta la tensión (columna Tensión)");
     if (!l)
-        faltan << QStringLiteral("falta la longitud (columna Longitud)");
+        faltan << QCoreApplication::translate("Dimensionado", "falta la longitud (columna Longitud)");
     if (!faltan.isEmpty()) {
         d.motivo = faltan.join(QStringLiteral(", "));
         return d;
@@ -147,16 +148,18 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
     const double ib = std::max(Numeros::leerDecimal(f[CuadroCircuitos::ColIntensidad]).value_or(0),
                                intensidadComprobacion(bloque, f));
     if (ib <= 0) {
-        d.motivo = QStringLiteral("la intensidad de cálculo es 0: revise el tipo y los cos φ");
+        d.motivo = QCoreApplication::translate("Dimensionado",
+                                               "la intensidad de cálculo es 0: revise el tipo y los cos φ");
         return d;
     }
     // 2. The protection: the smallest rating, the dwelling's fixed ones as a floor.
     const auto minimos = bloque == 3 ? circuitoVivienda(f[CuadroCircuitos::ColNombre]) : std::nullopt;
     const auto in = calibre(std::max(ib, minimos ? minimos->in : 0.0));
     if (!in) {
-        d.motivo =
-            QStringLiteral("la intensidad de cálculo (Ib = %1 A) pasa de 400 A, el mayor calibre normalizado")
-                .arg(num(ib));
+        d.motivo = QCoreApplication::translate(
+                       "Dimensionado",
+                       "la intensidad de cálculo (Ib = %1 A) pasa de 400 A, el mayor calibre normalizado")
+                       .arg(num(ib));
         return d;
     }
     const bool fusible = *disp == Dispositivo::FusibleGG;
@@ -182,9 +185,11 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
         return iz > 0 && (fusible ? *in <= 0.9 * iz + 1e-9 : *in <= iz);
     });
     if (!pCalor) {
-        d.motivo = QStringLiteral("ninguna sección hasta 240 mm² admite %1 A en su método de instalación y "
-                                  "aislamiento")
-                       .arg(num(fusible ? *in / 0.9 : *in));
+        d.motivo =
+            QCoreApplication::translate(
+                "Dimensionado", "ninguna sección hasta 240 mm² admite %1 A en su método de instalación y "
+                                "aislamiento")
+                .arg(num(fusible ? *in / 0.9 : *in));
         return d;
     }
 
@@ -214,7 +219,8 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
             CuadroCircuitos::recalcularFila(bloque, prueba, factores);
             return Numeros::leerDecimal(prueba[CuadroCircuitos::ColCaida]).value_or(0) / 100000.0;
         }();
-        d.motivo = QStringLiteral("con %1 % de caída admisible la longitud máxima es %2 m")
+        d.motivo = QCoreApplication::translate("Dimensionado",
+                                               "con %1 % de caída admisible la longitud máxima es %2 m")
                        .arg(num(limite.efectivo()),
                             num(porMetro > 0 ? std::floor(limite.efectivo() / porMetro) : 0, "0"));
         return d;
@@ -258,14 +264,16 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
         (void)icc;
         const auto disparo = corrienteDisparo(*disp, *in);
         if (!disparo) {
-            d.motivo =
-                QStringLiteral("el fusible gG de %1 A no tiene corriente de fusión en 5 s").arg(num(*in));
+            d.motivo = QCoreApplication::translate(
+                           "Dimensionado", "el fusible gG de %1 A no tiene corriente de fusión en 5 s")
+                           .arg(num(*in));
             return d;
         }
         const double lmax = longitudMaxima(*disparo, fases ? *rFases : *rBucle, porMetro, fases);
-        d.motivo =
-            QStringLiteral("con %1 de %2 A la longitud máxima protegida con 240 mm² es %3 m y tiene %4 m")
-                .arg(nombreDispositivo(*disp).toLower(), num(*in), num(lmax, "0.0"), num(*l));
+        d.motivo = QCoreApplication::translate(
+                       "Dimensionado",
+                       "con %1 de %2 A la longitud máxima protegida con 240 mm² es %3 m y tiene %4 m")
+                       .arg(nombreDispositivoTraducido(*disp).toLower(), num(*in), num(lmax, "0.0"), num(*l));
         return d;
     }
 
@@ -285,9 +293,11 @@ Dimension dimensionarFila(int bloque, Fila* fila, Dispositivo* disp, Material ma
         d.decide = Regla::Cortocircuito;
     const double iz = intensidadAdmisible(pos, columna, material);
     if (iz <= 0) {
-        d.motivo = QStringLiteral("su método de instalación y aislamiento no llegan a %1 mm² en la tabla de "
-                                  "intensidades admisibles")
-                       .arg(TablaIMA::secciones().at(pos));
+        d.motivo =
+            QCoreApplication::translate(
+                "Dimensionado", "su método de instalación y aislamiento no llegan a %1 mm² en la tabla de "
+                                "intensidades admisibles")
+                .arg(TablaIMA::secciones().at(pos));
         return d;
     }
     f[CuadroCircuitos::ColPIA] = num(*in);
@@ -352,7 +362,7 @@ QStringList hallazgosFila(const Comprobado& c, int bloque, int fila)
     QStringList out;
     if (const ResultadoCircuito* r = c.cc.circuito(bloque, fila))
         out << r->hallazgos << r->faltan;
-    const QString nombre = QStringLiteral("circuito nº %1%2").arg(fila).arg(deBloque(bloque));
+    const QString nombre = circuitoDe(bloque, fila);
     if (c.caidas.contains(nombre + QLatin1Char(' ')))
         for (const QString& l : c.caidas.split(QLatin1Char('\n')))
             if (l.contains(nombre + QLatin1Char(' ')))
@@ -360,7 +370,9 @@ QStringList hallazgosFila(const Comprobado& c, int bloque, int fila)
     static const char* ima[] = {" de las Instalaciones.", " de las Derivaciones.", " de las Viviendas.",
                                 " de los Servicios Comunes."};
     if (c.ima.contains(QStringLiteral("- Circuito nº %1%2\n").arg(fila).arg(QLatin1String(ima[bloque - 1]))))
-        out << QStringLiteral("- El PIA del %1 pasa de su intensidad admisible.\n").arg(nombre);
+        out << QCoreApplication::translate("Dimensionado",
+                                           "- El PIA del %1 pasa de su intensidad admisible.\n")
+                   .arg(nombre);
     return out;
 }
 
@@ -370,17 +382,17 @@ QString textoRegla(Regla r)
 {
     switch (r) {
     case Regla::Vivienda:
-        return QStringLiteral("Circuito de vivienda");
+        return QCoreApplication::translate("Dimensionado", "Circuito de vivienda");
     case Regla::Minima:
-        return QStringLiteral("Sección mínima");
+        return QCoreApplication::translate("Dimensionado", "Sección mínima");
     case Regla::Calentamiento:
-        return QStringLiteral("Calentamiento");
+        return QCoreApplication::translate("Dimensionado", "Calentamiento");
     case Regla::Caida:
-        return QStringLiteral("Caída de tensión");
+        return QCoreApplication::translate("Dimensionado", "Caída de tensión");
     case Regla::Cortocircuito:
-        return QStringLiteral("Cortocircuito");
+        return QCoreApplication::translate("Dimensionado", "Cortocircuito");
     case Regla::Fija:
-        return QStringLiteral("Fija");
+        return QCoreApplication::translate("Dimensionado", "Fija");
     case Regla::Ninguna:
         break;
     }
@@ -557,7 +569,8 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
                         if (!partes.contains(clausula(l)))
                             partes << clausula(l);
                 faltaCamino = partes.isEmpty()
-                                  ? QStringLiteral("no se puede calcular la Icc mínima del cuadro")
+                                  ? QCoreApplication::translate(
+                                        "Dimensionado", "no se puede calcular la Icc mínima del cuadro")
                                   : partes.join(QStringLiteral("; "));
             }
             for (Estado& s : estados) {
@@ -780,8 +793,9 @@ bool dimensionarInstalacion(Conexion& c, int id, bool aplicarlo, Resultado* r, Q
                     avanzarVersion(c, id, nullptr, &rechazo, &motivo) && t.confirmar();
     if (!ok) {
         *error = rechazo != Rechazo::Ninguno ? mensajeRechazo(rechazo)
-                 : motivo.isEmpty()          ? QStringLiteral("No se ha podido guardar el dimensionado.")
-                                             : motivo;
+                 : motivo.isEmpty()
+                     ? QCoreApplication::translate("Dimensionado", "No se ha podido guardar el dimensionado.")
+                     : motivo;
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "data/Fichero.h"
 #include "memory/PrevisionCargas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -487,7 +488,8 @@ bool escribirLibro(const Datos& datos, const QString& ruta, const QStringList& h
     const QString nombre = QDir::toNativeSeparators(ruta);
     auto fallo = [&](const QString& porQue) {
         if (error)
-            *error = QStringLiteral("No se ha podido escribir %1: %2").arg(nombre, porQue);
+            *error = QCoreApplication::translate("HojaCalculo", "No se ha podido escribir %1: %2")
+                         .arg(nombre, porQue);
         return false;
     };
     if (const QString estorbo = Fichero::comprobarDestino(ruta); !estorbo.isEmpty())
@@ -549,8 +551,9 @@ bool escribirLibro(const Datos& datos, const QString& ruta, const QStringList& h
     const lxw_error e = workbook_close(libro);
     if (!ok || e != LXW_NO_ERROR) {
         QFile::remove(rutaTemporal);
-        return fallo(e != LXW_NO_ERROR ? QString::fromUtf8(lxw_strerror(e))
-                                       : QStringLiteral("no se puede crear una hoja."));
+        return fallo(e != LXW_NO_ERROR
+                         ? QString::fromUtf8(lxw_strerror(e))
+                         : QCoreApplication::translate("HojaCalculo", "no se puede crear una hoja."));
     }
     // The permissions of any new file of the user's (the temporary name is private).
     const mode_t mascara = ::umask(0);

@@ -3,6 +3,7 @@
 #include "core/Numeros.h"
 #include "data/Ajustes.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -168,26 +169,30 @@ void contarTramo(Recuento& r, const Tramo& t, const Memoria::Cajas& cajas)
     bool falta = false;
     const double longitud = Numeros::Val(t.longitud);
     if (longitud <= 0) {
-        r.aviso(QStringLiteral("%1 (%2): falta la longitud.").arg(t.nombre, t.origen));
+        r.aviso(
+            QCoreApplication::translate("Materiales", "%1 (%2): falta la longitud.").arg(t.nombre, t.origen));
         falta = true;
     }
     const auto f = leerFormula(t.conductores);
     if (!f) {
-        r.aviso(
-            QStringLiteral("%1 (%2): falta el nº de conductores o no se entiende (\"%3\"); escríbalo como "
-                           "2x+T, 4x16+T o 3x150+1x95.")
-                .arg(t.nombre, t.origen, t.conductores.trimmed()));
+        r.aviso(QCoreApplication::translate(
+                    "Materiales",
+                    "%1 (%2): falta el nº de conductores o no se entiende (\"%3\"); escríbalo como "
+                    "2x+T, 4x16+T o 3x150+1x95.")
+                    .arg(t.nombre, t.origen, t.conductores.trimmed()));
         falta = true;
     }
     std::optional<double> s = decimal(t.seccion);
     if (!s && f)
         s = f->seccion;
     if (!s) {
-        r.aviso(QStringLiteral("%1 (%2): falta la sección.").arg(t.nombre, t.origen));
+        r.aviso(
+            QCoreApplication::translate("Materiales", "%1 (%2): falta la sección.").arg(t.nombre, t.origen));
         falta = true;
     }
     if (t.aislamiento.trimmed().isEmpty()) {
-        r.aviso(QStringLiteral("%1 (%2): falta el aislamiento.").arg(t.nombre, t.origen));
+        r.aviso(QCoreApplication::translate("Materiales", "%1 (%2): falta el aislamiento.")
+                    .arg(t.nombre, t.origen));
         falta = true;
     }
     if (falta)
@@ -195,7 +200,8 @@ void contarTramo(Recuento& r, const Tramo& t, const Memoria::Cajas& cajas)
     const bool multipolar = esMilVoltios(t.aislamiento) && *s <= 16 && !t.aluminio;
     const auto tipo = tipoCable(t.aislamiento, t.zonaComun, multipolar, t.aluminio);
     if (!tipo) {
-        r.aviso(QStringLiteral("%1 (%2): no se reconoce el aislamiento \"%3\"; indique 500, 750 o 1000.")
+        r.aviso(QCoreApplication::translate(
+                    "Materiales", "%1 (%2): no se reconoce el aislamiento \"%3\"; indique 500, 750 o 1000.")
                     .arg(t.nombre, t.origen, t.aislamiento.trimmed()));
         return;
     }
@@ -246,26 +252,29 @@ void contarTramo(Recuento& r, const Tramo& t, const Memoria::Cajas& cajas)
     bool desconocida = false;
     const auto c = canalizacion(t.metodo, cajas, &desconocida);
     if (desconocida)
-        r.aviso(
-            QStringLiteral("%1 (%2): el método de instalación \"%3\" va bajo tubo pero las tablas de tubos "
-                           "empotrados y en superficie no lo dan; añada el tubo a mano.")
-                .arg(t.nombre, t.origen, t.metodo.trimmed()));
+        r.aviso(QCoreApplication::translate(
+                    "Materiales",
+                    "%1 (%2): el método de instalación \"%3\" va bajo tubo pero las tablas de tubos "
+                    "empotrados y en superficie no lo dan; añada el tubo a mano.")
+                    .arg(t.nombre, t.origen, t.metodo.trimmed()));
     if (!c)
         return;
     if (multipolar) {
-        r.aviso(QStringLiteral("%1 (%2): cable multipolar bajo tubo; el diámetro del tubo depende del cable: "
-                               "añádalo a mano.")
+        r.aviso(QCoreApplication::translate(
+                    "Materiales",
+                    "%1 (%2): cable multipolar bajo tubo; el diámetro del tubo depende del cable: "
+                    "añádalo a mano.")
                     .arg(t.nombre, t.origen));
         return;
     }
     const double mayor = std::max({*s, sn, f->proteccion ? sp : 0.0});
     const auto d = diametroTubo(*c, todos, mayor);
     if (!d) {
-        r.aviso(QStringLiteral("%1 (%2): %3 conductores de %4 no caben en las tablas de tubos; añada el tubo "
-                               "a mano.")
-                    .arg(t.nombre, t.origen)
-                    .arg(todos)
-                    .arg(mm2(mayor)));
+        r.aviso(QCoreApplication::translate(
+                    "Materiales",
+                    "%1 (%2): %3 conductores de %4 no caben en las tablas de tubos; añada el tubo "
+                    "a mano.")
+                    .arg(t.nombre, t.origen, QString::number(todos), mm2(mayor)));
         return;
     }
     r.anadir(Clase::Tubo, t.apartado, nombreTubo(*c, *d), QStringLiteral("m"), metros, t.origen);
@@ -470,7 +479,8 @@ Lista calcular(const CalculoCortocircuito::Entrada& e, double mermaPorcentaje)
         Tramo t;
         t.apartado = apartadoLinea;
         t.origen = QStringLiteral("L");
-        t.nombre = QStringLiteral("La ") + apartadoLinea;
+        t.nombre = edificio ? QCoreApplication::translate("Materiales", "La Línea General de Alimentación")
+                            : QCoreApplication::translate("Materiales", "La Derivación Individual");
         t.conductores = c[57];
         t.seccion = c[59].trimmed().isEmpty() ? c[12] : c[59];
         t.aislamiento = c[61];
@@ -492,7 +502,8 @@ Lista calcular(const CalculoCortocircuito::Entrada& e, double mermaPorcentaje)
             Tramo t;
             t.apartado = apartadoBloque(bloque);
             t.origen = letraBloque(bloque) + QString::number(i + 1);
-            t.nombre = QStringLiteral("El circuito %1 de %2").arg(i + 1).arg(apartadoBloque(bloque));
+            t.nombre = QCoreApplication::translate("Materiales", "El circuito %1 de %2")
+                           .arg(QString::number(i + 1), CuadroCircuitos::tituloBloqueTraducido(bloque));
             t.conductores = f[CuadroCircuitos::ColConductores];
             t.seccion = f[CuadroCircuitos::ColSeccion];
             t.aislamiento = f[CuadroCircuitos::ColAislamiento];
@@ -515,7 +526,8 @@ Lista calcular(const CalculoCortocircuito::Entrada& e, double mermaPorcentaje)
         r.anadir(Clase::Proteccion, prot, fusible(cartucho, true), QStringLiteral("ud"), n,
                  QStringLiteral("CGP"));
     } else if (hayLinea) {
-        r.aviso(QStringLiteral("La C.G.P. (CGP): falta la intensidad de los cartuchos fusibles."));
+        r.aviso(QCoreApplication::translate(
+            "Materiales", "La C.G.P. (CGP): falta la intensidad de los cartuchos fusibles."));
     }
 
     // The board the memory's PROTECCIÓN frame describes.
@@ -549,10 +561,11 @@ Lista calcular(const CalculoCortocircuito::Entrada& e, double mermaPorcentaje)
             trifasico = trifasico || fasesDe(f[CuadroCircuitos::ColFases], fl) == 3;
             const double in = Numeros::Val(f[CuadroCircuitos::ColPIA]);
             if (in <= 0) {
-                r.aviso(QStringLiteral(
-                            "El circuito %1 de %2 (%3): falta la intensidad de su protección (C/C PIA).")
-                            .arg(i + 1)
-                            .arg(apartadoBloque(bloque), origen));
+                r.aviso(
+                    QCoreApplication::translate("Materiales",
+                                                "El circuito %1 de %2 (%3): falta la intensidad de su "
+                                                "protección (C/C PIA).")
+                        .arg(QString::number(i + 1), CuadroCircuitos::tituloBloqueTraducido(bloque), origen));
                 continue;
             }
             const auto d =
@@ -580,14 +593,16 @@ Lista calcular(const CalculoCortocircuito::Entrada& e, double mermaPorcentaje)
                     breaker(polosCuadro, iga, CalculoCortocircuito::Dispositivo::CurvaC, poderCorte(bloque)),
                     QStringLiteral("ud"), veces, QStringLiteral("P"));
             else
-                r.aviso(QStringLiteral("El cuadro de %1 (P): falta la intensidad del Interruptor General "
-                                       "Automático.")
-                            .arg(apartadoBloque(bloque)));
+                r.aviso(QCoreApplication::translate("Materiales",
+                                                    "El cuadro de %1 (P): falta la intensidad del "
+                                                    "Interruptor General Automático.")
+                            .arg(CuadroCircuitos::tituloBloqueTraducido(bloque)));
         }
         const double id = Numeros::Val(c[18]);
         if (id <= 0) {
-            r.aviso(QStringLiteral("El cuadro de %1 (P): falta la intensidad del interruptor diferencial.")
-                        .arg(apartadoBloque(bloque)));
+            r.aviso(QCoreApplication::translate(
+                        "Materiales", "El cuadro de %1 (P): falta la intensidad del interruptor diferencial.")
+                        .arg(CuadroCircuitos::tituloBloqueTraducido(bloque)));
             continue;
         }
         const int grupos = (circuitos + 4) / 5;

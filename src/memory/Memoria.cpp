@@ -5,6 +5,7 @@
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -122,7 +123,8 @@ bool GuardarMemoria(Conexion& conexion, int id, const Cajas& cajas, const Extras
     if (!registro && !motivo.isEmpty())
         return fallo(motivo);
     if (!registro || registro->size() < 100)
-        return fallo(QStringLiteral("La tabla Memoria no tiene las columnas esperadas."));
+        return fallo(
+            QCoreApplication::translate("Memoria", "La tabla Memoria no tiene las columnas esperadas."));
     QStringList asignaciones;
     QVariantList valores;
     auto poner = [&](const QString& columna, const QVariant& valor) {
@@ -231,7 +233,8 @@ bool eliminarEsquema(Conexion& conexion, int id, QString* error)
         const QString archivo = base + QLatin1String(ext);
         if (QFile::exists(archivo) && !QFile::remove(archivo)) {
             if (error)
-                *error = QStringLiteral("No se puede borrar el fichero ") + QDir::toNativeSeparators(archivo);
+                *error = QCoreApplication::translate("Memoria", "No se puede borrar el fichero %1")
+                             .arg(QDir::toNativeSeparators(archivo));
             return false;
         }
     }

@@ -41,7 +41,7 @@ void PopupValores::abrir(QLineEdit* destino, const QStringList& valores)
     for (const QString& v : valores) {
         auto* e = new EtiquetaClic(v, this);
         e->setProperty("valor", v);
-        e->setToolTip(QStringLiteral("Click para seleccionar un valor"));
+        e->setToolTip(tr("Click para seleccionar un valor"));
         e->setCursor(Qt::PointingHandCursor);
         connect(e, &EtiquetaClic::pulsada, this, [this, v] { elegir(v); });
         m_valores->addWidget(e);
@@ -117,7 +117,7 @@ PopupAislamiento::PopupAislamiento(QWidget* pagina) : PopupValores(pagina)
 {
     m_libre = new QLineEdit(this);
     m_libre->setMaxLength(8);
-    m_libre->setToolTip(QStringLiteral("Máximo 8 caracteres"));
+    m_libre->setToolTip(tr("Máximo 8 caracteres"));
     m_libre->setFixedWidth(70);
     connect(m_libre, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (m_destino) {
@@ -125,7 +125,7 @@ PopupAislamiento::PopupAislamiento(QWidget* pagina) : PopupValores(pagina)
             emit elegido(m_destino, t);
         }
     });
-    auto* cerrarBoton = new QPushButton(QStringLiteral("Cerrar"), this);
+    auto* cerrarBoton = new QPushButton(tr("Cerrar"), this);
     connect(cerrarBoton, &QPushButton::clicked, this, &PopupValores::cerrar);
     auto* raiz = static_cast<QVBoxLayout*>(layout());
     raiz->addWidget(m_libre);
@@ -153,12 +153,12 @@ PopupInstalacion::PopupInstalacion(QWidget* pagina, QLineEdit* d, QLineEdit* e, 
     for (int i = 0; i < 3; ++i) {
         rejilla->addWidget(new QLabel(letras[i], this), i, 0);
         m_cajas[i]->setParent(this);
-        m_cajas[i]->setToolTip(QStringLiteral("Doble Click para seleccionar el valor"));
+        m_cajas[i]->setToolTip(tr("Doble Click para seleccionar el valor"));
         m_cajas[i]->setMinimumWidth(380);
         m_cajas[i]->installEventFilter(this);
         rejilla->addWidget(m_cajas[i], i, 1);
     }
-    auto* cerrarBoton = new QPushButton(QStringLiteral("Cerrar"), this);
+    auto* cerrarBoton = new QPushButton(tr("Cerrar"), this);
     connect(cerrarBoton, &QPushButton::clicked, this, &PopupValores::cerrar);
     auto* raiz = static_cast<QVBoxLayout*>(layout());
     raiz->addLayout(rejilla);
@@ -168,9 +168,9 @@ PopupInstalacion::PopupInstalacion(QWidget* pagina, QLineEdit* d, QLineEdit* e, 
 void PopupInstalacion::abrirPara(QLineEdit* destino, bool debajo)
 {
     static const QStringList descripciones = {
-        QStringLiteral("Conductores aislados H07 bajo tubo aislante flexible corrugado"),
-        QStringLiteral("Conductores aislados H07 bajo tubo aislante rígido en montaje superficial"),
-        QStringLiteral("Canalización prefabricada")};
+        tr("Conductores aislados H07 bajo tubo aislante flexible corrugado"),
+        tr("Conductores aislados H07 bajo tubo aislante rígido en montaje superficial"),
+        tr("Canalización prefabricada")};
     abrir(destino, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     for (int i = 0; i < m_etiquetas.size(); ++i)
         m_etiquetas[i]->setText(m_etiquetas[i]->property("valor").toString() + QStringLiteral("    ") +

@@ -5,6 +5,7 @@
 #include "data/Dialecto.h"
 #include "data/Fichero.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -116,7 +117,8 @@ bool guardar(Conexion& c, const Tabla& tabla, QString* error)
 {
     Transaccion t(c);
     if (!t.iniciada()) {
-        *error = QStringLiteral("No se puede empezar a guardar los precios: ") + c.ultimoError();
+        *error = QCoreApplication::translate("Precios", "No se puede empezar a guardar los precios: %1")
+                     .arg(c.ultimoError());
         return false;
     }
     if (!ejecutarSql(c, QStringLiteral("DELETE FROM Precios"), {}, error))
@@ -139,7 +141,8 @@ bool guardar(Conexion& c, const Tabla& tabla, QString* error)
             return false;
     }
     if (!t.confirmar()) {
-        *error = QStringLiteral("No se han podido guardar los precios: ") + t.error();
+        *error =
+            QCoreApplication::translate("Precios", "No se han podido guardar los precios: %1").arg(t.error());
         return false;
     }
     return true;
@@ -150,7 +153,8 @@ std::optional<Tabla> leerCsv(const QByteArray& bytes, QString* error)
     QStringDecoder dec(QStringDecoder::Utf8);
     QString todo = dec.decode(bytes);
     if (dec.hasError()) {
-        *error = QStringLiteral("El fichero no está en UTF-8: guárdelo como «CSV UTF-8».");
+        *error =
+            QCoreApplication::translate("Precios", "El fichero no está en UTF-8: guárdelo como «CSV UTF-8».");
         return std::nullopt;
     }
     if (todo.startsWith(QChar(0xFEFF)))
@@ -161,7 +165,7 @@ std::optional<Tabla> leerCsv(const QByteArray& bytes, QString* error)
     Tabla tabla;
     QHash<QString, int> vistas; // key → line number
     auto fallar = [error](int n, const QString& motivo) {
-        *error = QStringLiteral("Línea %1: %2").arg(n).arg(motivo);
+        *error = QCoreApplication::translate("Precios", "Línea %1: %2").arg(QString::number(n), motivo);
         return std::nullopt;
     };
     for (int i = 0; i < lineas.size(); ++i) {
@@ -172,41 +176,47 @@ std::optional<Tabla> leerCsv(const QByteArray& bytes, QString* error)
         const QChar sep = linea.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char('\t');
         const auto f = campos(linea, sep);
         if (!f)
-            return fallar(n, QStringLiteral("unas comillas no se cierran."));
+            return fallar(n, QCoreApplication::translate("Precios", "unas comillas no se cierran."));
         if (tabla.isEmpty() && vistas.isEmpty() &&
             f->first().trimmed().toUpper() == QStringLiteral("DESIGNACIÓN"))
             continue; // the header
         if (f->size() < 3 || f->size() > 4)
             return fallar(n,
-                          QStringLiteral("tiene %1 campos y debe tener 3 o 4 (designación; unidad; precio; "
+                          QCoreApplication::translate(
+                              "Precios", "tiene %1 campos y debe tener 3 o 4 (designación; unidad; precio; "
                                          "mano de obra), separados por punto y coma.")
                               .arg(f->size()));
         Precio p;
         p.designacion = f->at(0).simplified();
         if (p.designacion.isEmpty())
-            return fallar(n, QStringLiteral("falta la designación."));
+            return fallar(n, QCoreApplication::translate("Precios", "falta la designación."));
         if (p.designacion.size() > kLongitudDesignacion)
-            return fallar(
-                n, QStringLiteral("la designación tiene más de %1 caracteres.").arg(kLongitudDesignacion));
+            return fallar(n,
+                          QCoreApplication::translate("Precios", "la designación tiene más de %1 caracteres.")
+                              .arg(kLongitudDesignacion));
         p.unidad = f->at(1).trimmed().toLower();
         if (!p.unidad.isEmpty() && p.unidad != QLatin1String("m") && p.unidad != QLatin1String("ud"))
-            return fallar(n, QStringLiteral("la unidad «%1» no es «m» ni «ud».").arg(f->at(1).trimmed()));
+            return fallar(n, QCoreApplication::translate("Precios", "la unidad «%1» no es «m» ni «ud».")
+                                 .arg(f->at(1).trimmed()));
         const auto precio = cifra(f->at(2));
         if (!precio)
-            return fallar(n, QStringLiteral("el precio «%1» no es una cifra (use la coma decimal: 1,25).")
+            return fallar(n, QCoreApplication::translate(
+                                 "Precios", "el precio «%1» no es una cifra (use la coma decimal: 1,25).")
                                  .arg(f->at(2).trimmed()));
         p.precio = *precio;
         if (f->size() == 4 && !f->at(3).trimmed().isEmpty()) {
             const auto mano = cifra(f->at(3));
             if (!mano)
                 return fallar(
-                    n, QStringLiteral("la mano de obra «%1» no es una cifra (use la coma decimal: 1,25).")
+                    n, QCoreApplication::translate(
+                           "Precios", "la mano de obra «%1» no es una cifra (use la coma decimal: 1,25).")
                            .arg(f->at(3).trimmed()));
             p.manoObra = *mano;
         }
         const QString k = clave(p.designacion);
         if (const auto it = vistas.constFind(k); it != vistas.constEnd())
-            return fallar(n, QStringLiteral("repite la designación de la línea %1.").arg(*it));
+            return fallar(
+                n, QCoreApplication::translate("Precios", "repite la designación de la línea %1.").arg(*it));
         vistas.insert(k, n);
         tabla.append(p);
     }
@@ -226,13 +236,14 @@ bool importar(Conexion& c, const QString& ruta, int* leidas, QString* error)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("No se puede leer %1: %2").arg(ruta, f.errorString());
+        *error = QCoreApplication::translate("Precios", "No se puede leer %1: %2").arg(ruta, f.errorString());
         return false;
     }
     QString motivo;
     const auto nuevas = leerCsv(f.readAll(), &motivo);
     if (!nuevas) {
-        *error = QStringLiteral("No se ha importado nada de %1. %2").arg(ruta, motivo);
+        *error =
+            QCoreApplication::translate("Precios", "No se ha importado nada de %1. %2").arg(ruta, motivo);
         return false;
     }
     Tabla tabla;
@@ -251,7 +262,8 @@ bool importar(Conexion& c, const QString& ruta, int* leidas, QString* error)
         }
     }
     if (!guardar(c, tabla, &motivo)) {
-        *error = QStringLiteral("No se ha importado nada de %1. %2").arg(ruta, motivo);
+        *error =
+            QCoreApplication::translate("Precios", "No se ha importado nada de %1. %2").arg(ruta, motivo);
         return false;
     }
     *leidas = nuevas->size();
@@ -265,7 +277,7 @@ bool exportar(Conexion& c, const QString& ruta, QString* error)
         return false;
     const QString motivo = Fichero::escribirEntero(ruta, escribirCsv(tabla));
     if (!motivo.isEmpty()) {
-        *error = QStringLiteral("No se ha podido escribir %1: %2").arg(ruta, motivo);
+        *error = QCoreApplication::translate("Precios", "No se ha podido escribir %1: %2").arg(ruta, motivo);
         return false;
     }
     return true;

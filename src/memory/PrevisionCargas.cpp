@@ -3,6 +3,7 @@
 #include "core/Numeros.h"
 #include "data/ErrorBT.h"
 
+#include <QCoreApplication>
 #include <QVector>
 #include <cmath>
 
@@ -115,9 +116,10 @@ std::optional<Aviso> minimoLocales(Cajas& cajas)
     const double producto = *superficie * *potencia;
     if (producto < 3450) {
         cajas[39] = QStringLiteral("3450");
-        return Aviso{QStringLiteral("La potencia mínima por cada oficina debe ser de 3450W.\n"
-                                    "Revise los datos introducidos"),
-                     QString::fromUtf8(kTituloRevisar), Icono::Exclamacion};
+        return Aviso{QCoreApplication::translate("PrevisionCargas",
+                                                 "La potencia mínima por cada oficina debe ser de 3450W.\n"
+                                                 "Revise los datos introducidos"),
+                     QCoreApplication::translate("PrevisionCargas", kTituloRevisar), Icono::Exclamacion};
     }
     cajas[39] = numero(producto);
     return std::nullopt;
@@ -137,10 +139,11 @@ std::optional<Aviso> minimoOficinas(Cajas& cajas)
     const double minimo = *n * 3450;
     const std::optional<double> actual = Numeros::leerDecimal(cajas[43]);
     if (minimo > *s * 100 && !(actual && iguales(*actual, minimo)))
-        return Aviso{QStringLiteral("La potencia mínima por cada oficina debe ser de 3450W.\nComo tiene ") +
-                         cajas[41] + QStringLiteral(" oficinas, le corresponden ") + numero(minimo) +
-                         QStringLiteral("W"),
-                     QString::fromUtf8(kTituloRevisar), Icono::Exclamacion};
+        return Aviso{QCoreApplication::translate("PrevisionCargas",
+                                                 "La potencia mínima por cada oficina debe ser de 3450W.\n"
+                                                 "Como tiene %1 oficinas, le corresponden %2W")
+                         .arg(cajas[41], numero(minimo)),
+                     QCoreApplication::translate("PrevisionCargas", kTituloRevisar), Icono::Exclamacion};
     return std::nullopt;
 }
 
@@ -158,12 +161,12 @@ std::optional<Aviso> minimoEstablecimientos(Cajas& cajas)
     const double minimo = *n * 10350;
     const std::optional<double> actual = Numeros::leerDecimal(cajas[46]);
     if (minimo > *s * 125 && !(actual && iguales(*actual, minimo)))
-        return Aviso{
-            QStringLiteral("La potencia mínima por cada establecimiento industrial debe ser de 10350W.\n"
-                           "Como tiene ") +
-                cajas[44] + QStringLiteral(" establecimientos, le corresponden ") + numero(minimo) +
-                QStringLiteral("W"),
-            QString::fromUtf8(kTituloRevisar), Icono::Exclamacion};
+        return Aviso{QCoreApplication::translate(
+                         "PrevisionCargas",
+                         "La potencia mínima por cada establecimiento industrial debe ser de 10350W.\n"
+                         "Como tiene %1 establecimientos, le corresponden %2W")
+                         .arg(cajas[44], numero(minimo)),
+                     QCoreApplication::translate("PrevisionCargas", kTituloRevisar), Icono::Exclamacion};
     return std::nullopt;
 }
 
@@ -179,20 +182,26 @@ std::optional<Aviso> avisoSuperficie(const QString& superficie, const QString& g
     if (Numeros::Val(superficie) <= 160 || grado != QString::fromUtf8(kBasica))
         return std::nullopt;
     // The two texts differ only in the spelling of "superficie".
-    const QString palabra = desdeLista ? QStringLiteral("superficie") : QStringLiteral("superificie");
-    return Aviso{QStringLiteral("Ha seleccionado el Grado de electrificación 'BÁSICA', pero al ser la ") +
-                     palabra +
-                     QStringLiteral(" superior a 160 m, le debe corresponder el Grado de electrificación "
-                                    "'ELEVADA'.\n\nConfirme que los datos introducidos son correctos."),
-                 QStringLiteral("Confirme datos"), Icono::Exclamacion};
+    const QString texto =
+        desdeLista ? QCoreApplication::translate(
+                         "PrevisionCargas",
+                         "Ha seleccionado el Grado de electrificación 'BÁSICA', pero al ser la superficie "
+                         "superior a 160 m, le debe corresponder el Grado de electrificación 'ELEVADA'.\n\n"
+                         "Confirme que los datos introducidos son correctos.")
+                   : QCoreApplication::translate(
+                         "PrevisionCargas",
+                         "Ha seleccionado el Grado de electrificación 'BÁSICA', pero al ser la superificie "
+                         "superior a 160 m, le debe corresponder el Grado de electrificación 'ELEVADA'.\n\n"
+                         "Confirme que los datos introducidos son correctos.");
+    return Aviso{texto, QCoreApplication::translate("PrevisionCargas", "Confirme datos"), Icono::Exclamacion};
 }
 
 Aviso avisoGradosIguales()
 {
-    return {
-        QStringLiteral("No puede seleccionar los dos grados de electrificación iguales. Uno debe ser Elevado "
-                       "y otro Básico"),
-        QStringLiteral("Error"), Icono::Exclamacion};
+    return {QCoreApplication::translate("PrevisionCargas",
+                                        "No puede seleccionar los dos grados de electrificación "
+                                        "iguales. Uno debe ser Elevado y otro Básico"),
+            QCoreApplication::translate("PrevisionCargas", "Error"), Icono::Exclamacion};
 }
 
 double CalcularPotencia(const std::array<QString, 36>& celdas)
@@ -210,17 +219,17 @@ QVector<Aviso> ComprobarCargas(const QString& potenciaPrevista, const QString& c
     const double p = Numeros::Val(potenciaPrevista);
     const double viviendas = Numeros::Val(caja40);
     const double edificio = Numeros::Val(caja52);
-    const QString titulo = QStringLiteral("Compruebe la Potencia Prevista");
+    const QString titulo = QCoreApplication::translate("PrevisionCargas", "Compruebe la Potencia Prevista");
     if ((viviendas > 0 || edificio > 0) && p < viviendas + edificio)
-        avisos.append(
-            {QStringLiteral("La suma de las Cargas previstas en el Edificio no puede ser superior a la "
-                            "Potencia Prevista."),
-             titulo, Icono::Informacion});
+        avisos.append({QCoreApplication::translate("PrevisionCargas",
+                                                   "La suma de las Cargas previstas en el Edificio no "
+                                                   "puede ser superior a la Potencia Prevista."),
+                       titulo, Icono::Informacion});
     if (viviendas > 100000)
-        avisos.append(
-            {QStringLiteral("La suma de las Cargas previstas en el Edificio de Viviendas no puede ser "
-                            "superior 100.000"),
-             titulo, Icono::Informacion});
+        avisos.append({QCoreApplication::translate("PrevisionCargas",
+                                                   "La suma de las Cargas previstas en el Edificio de "
+                                                   "Viviendas no puede ser superior 100.000"),
+                       titulo, Icono::Informacion});
     return avisos;
 }
 

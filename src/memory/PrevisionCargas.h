@@ -7,6 +7,7 @@
 
 #include "core/Avisos.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -33,7 +34,7 @@ struct Aviso {
     Icono icono = Icono::Exclamacion;
 };
 
-inline const char* const kTituloRevisar = "Revisar información";
+inline const char* const kTituloRevisar = QT_TRANSLATE_NOOP("PrevisionCargas", "Revisar información");
 
 // Shops and offices of a dwelling building (boxes 37 x 38 into box 39, with
 // the 3450 W minimum). Returns the warning when the minimum applied; the

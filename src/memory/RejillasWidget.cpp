@@ -5,6 +5,7 @@
 #include "core/Ventanas.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -235,7 +236,7 @@ QComboBox* lista(QWidget* padre, const QStringList& entradas)
 RejillaCircuitos::RejillaCircuitos(int bloque, QWidget* parent)
     : RejillaFlotante(0, 14, parent), m_bloque(bloque)
 {
-    setHorizontalHeaderLabels(cabeceras(bloque));
+    setHorizontalHeaderLabels(cabecerasTraducidas(bloque));
     for (int c : {ColPotencia, ColTension, ColIntensidad, ColIMA, ColPIA, ColLongitud, ColCaida})
         m_alineaciones[c] = Qt::AlignRight | Qt::AlignVCenter;
     horizontalHeader()->setDefaultSectionSize(ancho(960));
@@ -353,7 +354,8 @@ void RejillaCircuitos::anadir()
     salirCelda();
     QVector<Fila> v = filas();
     if (!anadirFila(m_bloque, v)) {
-        avisos().mensaje(QString::fromUtf8(kTextoLimite), QString::fromUtf8(kTituloLimite), Icono::Critico);
+        avisos().mensaje(QCoreApplication::translate("CuadroCircuitos", kTextoLimite),
+                         QCoreApplication::translate("CuadroCircuitos", kTituloLimite), Icono::Critico);
         return;
     }
     m_moviendo = true;
@@ -369,8 +371,8 @@ void RejillaCircuitos::borrar()
     const int fila = m_abierto ? m_fila : currentRow() + 1;
     if (fila < 1 || fila > rowCount())
         return;
-    if (avisos().mensaje(QStringLiteral("¿Está seguro de borrar la fila de circuitos seleccionada?"),
-                         QStringLiteral("Confirmar acción"), Icono::Pregunta, Botones::SiNo) != Respuesta::Si)
+    if (avisos().mensaje(tr("¿Está seguro de borrar la fila de circuitos seleccionada?"),
+                         tr("Confirmar acción"), Icono::Pregunta, Botones::SiNo) != Respuesta::Si)
         return;
     QVector<Fila> v = filas();
     borrarFila(v, fila);
@@ -402,9 +404,8 @@ QWidget* RejillaCircuitos::prepararEditor(int fila, int columna)
         m_formulaAvisada = false;
         m_texto->setText(texto);
         const int maximo = longitudMaxima(columna);
-        m_texto->setToolTip(m_bloque == 2 && maximo > 0
-                                ? QStringLiteral("Máximo %1 caracteres o dígitos").arg(maximo)
-                                : QString());
+        m_texto->setToolTip(m_bloque == 2 && maximo > 0 ? tr("Máximo %1 caracteres o dígitos").arg(maximo)
+                                                        : QString());
         m_texto->setAlignment(m_alineaciones.value(columna) & Qt::AlignHorizontal_Mask);
         return m_texto;
     }
@@ -425,7 +426,8 @@ QString RejillaCircuitos::filtrar(int columna, const QString& texto) const
         // A pasted formula is never cut without a word.
         const QString aviso = avisoFormulaLarga(r, maximo);
         QTimer::singleShot(0, this, [aviso] {
-            avisos().mensaje(aviso, QString::fromUtf8(kTituloFormulaLarga), Icono::Exclamacion);
+            avisos().mensaje(aviso, QCoreApplication::translate("CuadroCircuitos", kTituloFormulaLarga),
+                             Icono::Exclamacion);
         });
     }
     return maximo > 0 ? r.left(maximo) : r;
@@ -436,7 +438,8 @@ void RejillaCircuitos::teclaRechazada(int columna, const QString& texto)
     const int maximo = longitudMaxima(columna);
     if (columna == ColConductores && maximo > 0 && texto.size() > maximo && !m_formulaAvisada) {
         m_formulaAvisada = true;
-        avisos().mensaje(avisoFormulaLarga(texto, maximo), QString::fromUtf8(kTituloFormulaLarga),
+        avisos().mensaje(avisoFormulaLarga(texto, maximo),
+                         QCoreApplication::translate("CuadroCircuitos", kTituloFormulaLarga),
                          Icono::Exclamacion);
     }
 }
@@ -494,8 +497,8 @@ bool RejillaCircuitos::teclaPermitida(int columna, QChar c, int longitud) const
 
 RejillaCargas::RejillaCargas(QWidget* parent) : RejillaFlotante(9, 4, parent)
 {
-    setHorizontalHeaderLabels({QStringLiteral("Denominación"), QStringLiteral("Potencia (W)"),
-                               QStringLiteral("Denominación"), QStringLiteral("Potencia (W)")});
+    setHorizontalHeaderLabels(
+        {tr("Denominación"), tr("Potencia (W)"), tr("Denominación"), tr("Potencia (W)")});
     m_alineaciones[1] = m_alineaciones[3] = Qt::AlignRight | Qt::AlignVCenter;
     const int anchos[] = {3550, 1800, 3550, 1800};
     for (int c = 0; c < 4; ++c)

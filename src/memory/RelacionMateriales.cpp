@@ -6,6 +6,7 @@
 #include "memory/HojaCalculo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -160,7 +161,8 @@ int pintarAnexos(QPainter& p, QPagedPaintDevice* d, const QString& htmlAnexo, co
     if (htmlMateriales.isEmpty())
         return n;
     if (n > 0 && !d->newPage()) {
-        *error = QStringLiteral("No se puede añadir la relación de materiales.");
+        *error = QCoreApplication::translate("RelacionMateriales",
+                                             "No se puede añadir la relación de materiales.");
         return 0;
     }
     const int m = pintar(p, d, htmlMateriales, error);
@@ -180,7 +182,7 @@ bool escribirPdf(const QString& documento, const QString& ruta, QString* error)
                                         QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter));
             QPainter p;
             if (!p.begin(&w))
-                return QStringLiteral("no se puede crear el PDF.");
+                return QCoreApplication::translate("RelacionMateriales", "no se puede crear el PDF.");
             QString e;
             const int n = pintar(p, &w, documento, &e);
             p.end();
@@ -188,7 +190,8 @@ bool escribirPdf(const QString& documento, const QString& ruta, QString* error)
         },
         Fichero::comprobarPdf);
     if (!motivo.isEmpty()) {
-        *error = QStringLiteral("No se ha podido escribir %1: %2").arg(ruta, motivo);
+        *error = QCoreApplication::translate("RelacionMateriales", "No se ha podido escribir %1: %2")
+                     .arg(ruta, motivo);
         return false;
     }
     return true;

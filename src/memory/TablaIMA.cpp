@@ -2,6 +2,9 @@
 
 #include "core/Numeros.h"
 
+#include <QCoreApplication>
+#include <iterator>
+
 namespace TablaIMA {
 
 namespace {
@@ -64,16 +67,24 @@ double valor(int p, int c)
 
 QString metodo(int fila)
 {
-    static const QStringList metodos = {
-        QStringLiteral("A1.- Conductores aislados en tubos empotrados en paredes aislantes."),
-        QStringLiteral("A2.- Conductores multiconductores en tubos empotrados en paredes aislantes."),
-        QStringLiteral("B1.- Conductores aislados en tubos en montaje superficial o empotrados en obra."),
-        QStringLiteral("B2.- Cables multiconductores en tubos en montaje superficial o empotrados en obra."),
-        QStringLiteral("C.- Cables multiconductores directamente sobre la pared."),
-        QStringLiteral("E.- Cables multiconductores al aire libre. Distancia a la pared no inferior a 0,3D."),
-        QStringLiteral("F.- Cables unipolares en contacto mutuo. Distancia a la pared no inferior a D."),
+    static const char* const metodos[] = {
+        QT_TRANSLATE_NOOP("TablaIMA", "A1.- Conductores aislados en tubos empotrados en paredes aislantes."),
+        QT_TRANSLATE_NOOP("TablaIMA",
+                          "A2.- Conductores multiconductores en tubos empotrados en paredes aislantes."),
+        QT_TRANSLATE_NOOP("TablaIMA",
+                          "B1.- Conductores aislados en tubos en montaje superficial o empotrados en obra."),
+        QT_TRANSLATE_NOOP(
+            "TablaIMA", "B2.- Cables multiconductores en tubos en montaje superficial o empotrados en obra."),
+        QT_TRANSLATE_NOOP("TablaIMA", "C.- Cables multiconductores directamente sobre la pared."),
+        QT_TRANSLATE_NOOP(
+            "TablaIMA",
+            "E.- Cables multiconductores al aire libre. Distancia a la pared no inferior a 0,3D."),
+        QT_TRANSLATE_NOOP("TablaIMA",
+                          "F.- Cables unipolares en contacto mutuo. Distancia a la pared no inferior a D."),
     };
-    return metodos.value(fila);
+    if (fila < 0 || fila >= static_cast<int>(std::size(metodos)))
+        return {};
+    return QCoreApplication::translate("TablaIMA", metodos[fila]);
 }
 
 QString textoCelda(int fila, int columna)
@@ -95,38 +106,35 @@ bool esCeldaCable(int fila, int columna)
 
 QString mensajeCeldaNoValida()
 {
-    return QStringLiteral("Seleccione un tipo de cable válido, no una celda en blanco.");
+    return QCoreApplication::translate("TablaIMA",
+                                       "Seleccione un tipo de cable válido, no una celda en blanco.");
 }
 
 QString mensajeSinSeccion()
 {
-    return QStringLiteral("Seleccione una sección de cable.");
+    return QCoreApplication::translate("TablaIMA", "Seleccione una sección de cable.");
 }
 
 QString mensajeNoIncluido()
 {
-    return QStringLiteral(
-        "El tipo de cable seleccionado y la Sección elegida no están incluidos en la Normativa.");
+    return QCoreApplication::translate(
+        "TablaIMA", "El tipo de cable seleccionado y la Sección elegida no están incluidos en la Normativa.");
 }
 
 QString mensajeFueraDeRango()
 {
-    return QStringLiteral(
-               "Para la I.M.A. y tipo de cable seleccionado, la sección obtenida está fuera de rango.") +
-           QLatin1Char('\n') +
-           QStringLiteral(
-               "Una posible solución es emplear más de un cable con una sección cuya suma de la I.M.A. "
-               "de todos ellos cubra las necesidades requeridas (ver tabla correspondiente en el menú "
-               "'Ayuda --> Tabla de Intensidades Máximas Admisibles')") +
-           QStringLiteral("\n\n") +
-           QStringLiteral(
-               "Por ejemplo: si se tiene una necesidad de I.M.A. de 97A y la I.M.A. máxima disponible "
-               "del cable es de 59A, se tendrían que incluir dos cables de este tipo (59A * 2 = 108A)");
+    return QCoreApplication::translate(
+        "TablaIMA", "Para la I.M.A. y tipo de cable seleccionado, la sección obtenida está fuera de rango.\n"
+                    "Una posible solución es emplear más de un cable con una sección cuya suma de la I.M.A. "
+                    "de todos ellos cubra las necesidades requeridas (ver tabla correspondiente en el menú "
+                    "'Ayuda --> Tabla de Intensidades Máximas Admisibles')\n\n"
+                    "Por ejemplo: si se tiene una necesidad de I.M.A. de 97A y la I.M.A. máxima disponible "
+                    "del cable es de 59A, se tendrían que incluir dos cables de este tipo (59A * 2 = 108A)");
 }
 
 QString tituloAviso()
 {
-    return QStringLiteral("Aviso");
+    return QCoreApplication::translate("TablaIMA", "Aviso");
 }
 
 std::optional<double> intensidadDeSeccion(int p, int c)

@@ -57,10 +57,10 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
     lblInstrucciones->setObjectName(QStringLiteral("lblInstrucciones"));
     lblInstrucciones->setWordWrap(true);
 
-    fraDato = new QGroupBox(QStringLiteral("Dato a Calcular"), this);
-    optCaida = new QRadioButton(QStringLiteral("Caída de Tensión"), fraDato);
+    fraDato = new QGroupBox(tr("Dato a Calcular"), this);
+    optCaida = new QRadioButton(tr("Caída de Tensión"), fraDato);
     optCaida->setObjectName(QStringLiteral("optCaida"));
-    optSeccion = new QRadioButton(QStringLiteral("Sección"), fraDato);
+    optSeccion = new QRadioButton(tr("Sección"), fraDato);
     optSeccion->setObjectName(QStringLiteral("optSeccion"));
     auto* dato = new QHBoxLayout(fraDato);
     dato->addWidget(optCaida);
@@ -68,10 +68,10 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
     dato->addStretch(1);
 
     fraDatos = new QGroupBox(this);
-    cmdIntensidad = new QPushButton(QStringLiteral("Intensidad"), fraDatos);
+    cmdIntensidad = new QPushButton(tr("Intensidad"), fraDatos);
     cmdIntensidad->setObjectName(QStringLiteral("cmdIntensidad"));
-    cmdIntensidad->setToolTip(QStringLiteral("Introduzca Intensidad o Potencia"));
-    lblPotencia = new QLabel(QStringLiteral("Potencia:"), fraDatos);
+    cmdIntensidad->setToolTip(tr("Introduzca Intensidad o Potencia"));
+    lblPotencia = new QLabel(tr("Potencia:"), fraDatos);
     txtPotencia = caja(fraDatos, QStringLiteral("txtPotencia"));
     txtIntensidad = caja(fraDatos, QStringLiteral("txtIntensidad"));
     txtIntensidad->hide();
@@ -81,19 +81,18 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
     txtCoseno = caja(fraDatos, QStringLiteral("txtCoseno"));
     lblQuinto = new QLabel(fraDatos);
     // Wide enough for both captions, so that the boxes keep their place.
-    lblQuinto->setMinimumWidth(
-        lblQuinto->fontMetrics().horizontalAdvance(QStringLiteral("Caída de tensión")) + 4);
+    lblQuinto->setMinimumWidth(lblQuinto->fontMetrics().horizontalAdvance(tr("Caída de tensión")) + 4);
     cmbSeccion = new QComboBox(fraDatos);
     cmbSeccion->setObjectName(QStringLiteral("cmbSeccion"));
     cmbSeccion->setFixedWidth(twips(1200));
     txtCaida = caja(fraDatos, QStringLiteral("txtCaida"));
     lblUnidadQuinto = new QLabel(fraDatos);
-    optTrifasica = new QRadioButton(QStringLiteral("Trifásica"), fraDatos);
+    optTrifasica = new QRadioButton(tr("Trifásica"), fraDatos);
     optTrifasica->setObjectName(QStringLiteral("optTrifasica"));
-    optMonofasica = new QRadioButton(QStringLiteral("Monofásica"), fraDatos);
+    optMonofasica = new QRadioButton(tr("Monofásica"), fraDatos);
     optMonofasica->setObjectName(QStringLiteral("optMonofasica"));
     optTrifasica->setChecked(true);
-    cmdCalcular = new QPushButton(QStringLiteral("&Calcular"), fraDatos);
+    cmdCalcular = new QPushButton(tr("&Calcular"), fraDatos);
     cmdCalcular->setObjectName(QStringLiteral("cmdCalcular"));
 
     // The recommended drops: informative only, shown beside the drop box
@@ -110,10 +109,10 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
     recomendados->setContentsMargins(6, 4, 6, 4);
     recomendados->setVerticalSpacing(1);
     const QList<QStringList> filasRecomendadas = {
-        {QStringLiteral("Acometida"), QStringLiteral("0,5 %"), QStringLiteral("- 1 %")},
-        {QStringLiteral("Alumbrado"), QStringLiteral("3 %")},
-        {QStringLiteral("Fuerza"), QStringLiteral("5 %")},
-        {QStringLiteral("Viviendas"), QStringLiteral("3 %")}};
+        {tr("Acometida"), QStringLiteral("0,5 %"), QStringLiteral("- 1 %")},
+        {tr("Alumbrado"), QStringLiteral("3 %")},
+        {tr("Fuerza"), QStringLiteral("5 %")},
+        {tr("Viviendas"), QStringLiteral("3 %")}};
     for (int f = 0; f < filasRecomendadas.size(); ++f)
         for (int c = 0; c < filasRecomendadas[f].size(); ++c)
             recomendados->addWidget(new QLabel(filasRecomendadas[f][c], fraRecomendados), f, c);
@@ -132,11 +131,11 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
         entradas->addWidget(unidad, f, 2);
     };
     fila(1, lblPotencia, txtPotencia, txtIntensidad, lblUnidadPotencia);
-    fila(2, new QLabel(QStringLiteral("Tensión:"), fraDatos), txtTension, nullptr,
+    fila(2, new QLabel(tr("Tensión:"), fraDatos), txtTension, nullptr,
          new QLabel(QStringLiteral("V"), fraDatos));
-    fila(3, new QLabel(QStringLiteral("Longitud:"), fraDatos), txtLongitud, nullptr,
+    fila(3, new QLabel(tr("Longitud:"), fraDatos), txtLongitud, nullptr,
          new QLabel(QStringLiteral("m"), fraDatos));
-    fila(4, new QLabel(QStringLiteral("Coseno de φ"), fraDatos), txtCoseno, nullptr, new QLabel(fraDatos));
+    fila(4, new QLabel(tr("Coseno de φ"), fraDatos), txtCoseno, nullptr, new QLabel(fraDatos));
     fila(5, lblQuinto, cmbSeccion, txtCaida, lblUnidadQuinto);
     entradas->addWidget(fraRecomendados, 2, 3, 4, 1, Qt::AlignBottom);
     auto* fases = new QHBoxLayout;
@@ -152,7 +151,7 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
     lblUnidadResultado = new QLabel(this);
 
     fraTabla = new QGroupBox(this);
-    cmdTabla = new QPushButton(QStringLiteral("Tabla de Secciones"), fraTabla);
+    cmdTabla = new QPushButton(tr("Tabla de Secciones"), fraTabla);
     cmdTabla->setObjectName(QStringLiteral("cmdTabla"));
     lblTablaTitulo = new QLabel(fraTabla);
     lblTabla = resultado(fraTabla, QStringLiteral("lblTabla"));
@@ -164,11 +163,11 @@ frmCaida::frmCaida(QWidget* padre) : QWidget(padre)
     tabla->addWidget(lblTabla);
     tabla->addWidget(lblUnidadTabla);
 
-    lblRecomendadoTitulo = new QLabel(QStringLiteral("Valor recomendado"), this);
+    lblRecomendadoTitulo = new QLabel(tr("Valor recomendado"), this);
     lblRecomendado = resultado(this, QStringLiteral("lblRecomendado"));
     lblUnidadRecomendado = new QLabel(kMm2, this);
 
-    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
+    cmdSalir = new QPushButton(tr("&Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
 
     auto* resultados = new QGridLayout;
@@ -252,29 +251,24 @@ frmTabla* frmCaida::tabla() const
 void frmCaida::cambiarModo()
 {
     const bool caida = modo() == Modo::Caida;
-    setWindowTitle(caida ? QStringLiteral("Cálculo de la Caída de Tensión")
-                         : QStringLiteral("Cálculo de la Sección"));
+    setWindowTitle(caida ? tr("Cálculo de la Caída de Tensión") : tr("Cálculo de la Sección"));
     lblInstrucciones->setText(
-        caida
-            ? QStringLiteral("Introduzca los datos necesarios y pulse el botón de 'Calcular' para obtener la "
-                             "Caída de Tensión")
-            : QStringLiteral("Introduzca los datos necesarios y pulse el botón de 'Calcular' para obtener la "
-                             "Sección"));
-    lblQuinto->setText(caida ? QStringLiteral("Sección:") : QStringLiteral("Caída de tensión"));
+        caida ? tr("Introduzca los datos necesarios y pulse el botón de 'Calcular' para obtener la "
+                   "Caída de Tensión")
+              : tr("Introduzca los datos necesarios y pulse el botón de 'Calcular' para obtener la "
+                   "Sección"));
+    lblQuinto->setText(caida ? tr("Sección:") : tr("Caída de tensión"));
     cmbSeccion->setVisible(caida);
     txtCaida->setVisible(!caida);
     lblUnidadQuinto->setText(caida ? kMm2 : QStringLiteral("%"));
-    lblResultadoTitulo->setText(caida ? QStringLiteral("Caída de Tensión:")
-                                      : QStringLiteral("Sección según cálculo:"));
+    lblResultadoTitulo->setText(caida ? tr("Caída de Tensión:") : tr("Sección según cálculo:"));
     lblUnidadResultado->setText(caida ? QStringLiteral("%") : kMm2);
-    lblTablaTitulo->setText(caida ? QStringLiteral("I.M.A. según Tabla:")
-                                  : QStringLiteral("Sección según Tabla:"));
+    lblTablaTitulo->setText(caida ? tr("I.M.A. según Tabla:") : tr("Sección según Tabla:"));
     lblUnidadTabla->setText(caida ? QStringLiteral("A") : kMm2);
-    cmdTabla->setToolTip(
-        caida ? QStringLiteral("Seleccione la Sección y pulse aquí para calcular la Intensidad "
-                               "Máxima Admitida mediante la Tabla de Secciones Normalizada")
-              : QStringLiteral("Introduzca Potencia y Tensión y pulse aquí para calcular la "
-                               "sección mediante la Tabla de Secciones Normalizada"));
+    cmdTabla->setToolTip(caida ? tr("Seleccione la Sección y pulse aquí para calcular la Intensidad "
+                                    "Máxima Admitida mediante la Tabla de Secciones Normalizada")
+                               : tr("Introduzca Potencia y Tensión y pulse aquí para calcular la "
+                                    "sección mediante la Tabla de Secciones Normalizada"));
     for (QWidget* w : {static_cast<QWidget*>(lblRecomendadoTitulo), static_cast<QWidget*>(lblRecomendado),
                        static_cast<QWidget*>(lblUnidadRecomendado)})
         w->setVisible(!caida);
@@ -287,8 +281,8 @@ void frmCaida::cambiarEntrada()
 {
     m_entradaIntensidad = !m_entradaIntensidad;
     // The button names the other input.
-    cmdIntensidad->setText(m_entradaIntensidad ? QStringLiteral("Potencia") : QStringLiteral("Intensidad"));
-    lblPotencia->setText(m_entradaIntensidad ? QStringLiteral("Intensidad") : QStringLiteral("Potencia:"));
+    cmdIntensidad->setText(m_entradaIntensidad ? tr("Potencia") : tr("Intensidad"));
+    lblPotencia->setText(m_entradaIntensidad ? tr("Intensidad") : tr("Potencia:"));
     lblUnidadPotencia->setText(m_entradaIntensidad ? QStringLiteral("A") : QStringLiteral("W"));
     txtPotencia->setVisible(!m_entradaIntensidad);
     txtIntensidad->setVisible(m_entradaIntensidad);
@@ -412,7 +406,7 @@ void frmCaida::Calcular()
         avisos().mensaje(r.mensaje, tituloFaltanDatos(), Icono::Critico);
         return;
     case Resultado::Estado::FueraDeRango:
-        avisos().mensaje(r.mensaje, QStringLiteral("Instalaciones BT"), Icono::Ninguno);
+        avisos().mensaje(r.mensaje, tr("Instalaciones BT"), Icono::Ninguno);
         return;
     case Resultado::Estado::DatoNoValido:
         avisos().mensaje(r.mensaje, tituloNoValido(), Icono::Critico);
@@ -445,13 +439,13 @@ void frmCaida::abrirTabla()
     t->setAttribute(Qt::WA_DeleteOnClose);
     if (modo() == Modo::Caida) {
         t->setModo(frmTabla::Modo::Caida);
-        t->setEtiquetas(QStringLiteral("Sección utilizada:"), QStringLiteral("I. M. A. según la tabla:"));
+        t->setEtiquetas(tr("Sección utilizada:"), tr("I. M. A. según la tabla:"));
         // The same section in the table's own list.
         const std::optional<double> s = Numeros::leerDecimal(cmbSeccion->currentText());
         t->setPosicionSeccion(s ? TablaIMA::posicionSeccion(*s) : -1);
     } else {
         t->setModo(frmTabla::Modo::Seccion);
-        t->setEtiquetas(QStringLiteral("Sección a utilizar"), QStringLiteral("IMA para el cálculo"));
+        t->setEtiquetas(tr("Sección a utilizar"), tr("IMA para el cálculo"));
         t->setPosicionSeccion(-1);
         t->setIntensidadRequerida(requerida);
     }

@@ -31,28 +31,25 @@ QString opc(const std::optional<double>& v, const char* mascara)
 VentanaDimensionado::VentanaDimensionado(int bloque, QWidget* padre) : QDialog(padre), m_bloque(bloque)
 {
     setObjectName(QStringLiteral("ventanaDimensionado"));
-    setWindowTitle(QStringLiteral("Dimensionar: %1").arg(CalculoCortocircuito::nombreCuadro(bloque)));
+    setWindowTitle(tr("Dimensionar: %1").arg(CuadroCircuitos::tituloBloqueTraducido(bloque)));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(
-        new QLabel(QStringLiteral("Propuesta de protección y sección de cada circuito (antes → después). "
-                                  "Marque los circuitos que quiere cambiar y pulse Aplicar."),
-                   this));
+    l->addWidget(new QLabel(tr("Propuesta de protección y sección de cada circuito (antes → después). "
+                               "Marque los circuitos que quiere cambiar y pulse Aplicar."),
+                            this));
     m_tabla = new QTableWidget(0, kColumnas, this);
     m_tabla->setObjectName(QStringLiteral("tablaDimensionado"));
-    m_tabla->setHorizontalHeaderLabels(
-        {QStringLiteral("Aplicar"), QStringLiteral("Fija"), QStringLiteral("Circuito"),
-         QStringLiteral("In (A)"), QStringLiteral("Sección (mm²)"), QStringLiteral("Conductores"),
-         QStringLiteral("Iz (A)"), QStringLiteral("Caída (%)"), QStringLiteral("Icc mín. (A)"),
-         QStringLiteral("Lmáx (m)"), QStringLiteral("Decide")});
+    m_tabla->setHorizontalHeaderLabels({tr("Aplicar"), tr("Fija"), tr("Circuito"), tr("In (A)"),
+                                        tr("Sección (mm²)"), tr("Conductores"), tr("Iz (A)"), tr("Caída (%)"),
+                                        tr("Icc mín. (A)"), tr("Lmáx (m)"), tr("Decide")});
     m_tabla->verticalHeader()->hide();
     m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabla->horizontalHeader()->setStretchLastSection(true);
     l->addWidget(m_tabla, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    m_aplicar = new QPushButton(QStringLiteral("Aplicar"), this);
-    m_deshacer = new QPushButton(QStringLiteral("Deshacer"), this);
-    auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+    m_aplicar = new QPushButton(tr("Aplicar"), this);
+    m_deshacer = new QPushButton(tr("Deshacer"), this);
+    auto* cerrar = new QPushButton(tr("Cerrar"), this);
     m_deshacer->setEnabled(false);
     botones->addWidget(m_aplicar);
     botones->addWidget(m_deshacer);
@@ -105,7 +102,7 @@ void VentanaDimensionado::proponer()
         m_tabla->setItem(r, ColFija, marca(true, p.fija));
         const QString decide = p.fija           ? textoRegla(Regla::Fija)
                                : p.dimensionada ? textoRegla(p.decide)
-                                                : QStringLiteral("No dimensionable: ") + p.motivo;
+                                                : tr("No dimensionable: %1").arg(p.motivo);
         const QStringList textos{QStringLiteral("%1 %2").arg(p.fila).arg(p.nombre.trimmed()).trimmed(),
                                  par(a.in.isEmpty() ? QString() : a.in + QLatin1Char(' ') + a.dispositivo,
                                      d.in.isEmpty() ? QString() : d.in + QLatin1Char(' ') + d.dispositivo),

@@ -8,6 +8,7 @@
 #include "memory/RelacionMateriales.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,7 +25,14 @@
 
 namespace {
 
+// The document's name (printed and file name) stays as printed; the windows
+// show it translated.
 const QString kTitulo = QStringLiteral("Relación de materiales");
+
+QString tituloVentana()
+{
+    return QCoreApplication::translate("PantallaMateriales", "Relación de materiales");
+}
 
 QTableWidgetItem* celda(const QString& t, bool derecha = false)
 {
@@ -42,7 +50,7 @@ PantallaMateriales::PantallaMateriales(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("PantallaMateriales"));
     auto* raiz = new QVBoxLayout(this);
     auto* arriba = new QHBoxLayout;
-    arriba->addWidget(new QLabel(QStringLiteral("Merma de cables y tubos (%):"), this));
+    arriba->addWidget(new QLabel(tr("Merma de cables y tubos (%):"), this));
     m_merma = new QDoubleSpinBox(this);
     m_merma->setObjectName(QStringLiteral("txtMerma"));
     m_merma->setRange(0, 50);
@@ -50,26 +58,25 @@ PantallaMateriales::PantallaMateriales(QWidget* parent) : QWidget(parent)
     m_merma->setValue(Materiales::mermaAjustes());
     arriba->addWidget(m_merma);
     arriba->addStretch(1);
-    m_presupuesto_ = new QPushButton(QStringLiteral("Llevar al presupuesto"), this);
+    m_presupuesto_ = new QPushButton(tr("Llevar al presupuesto"), this);
     m_presupuesto_->setObjectName(QStringLiteral("cmdPresupuesto"));
     arriba->addWidget(m_presupuesto_);
     m_imprimir = new QToolButton(this);
     m_imprimir->setObjectName(QStringLiteral("cmdImprimir"));
-    m_imprimir->setText(QStringLiteral("Imprimir"));
+    m_imprimir->setText(tr("Imprimir"));
     m_imprimir->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(m_imprimir);
-    menu->addAction(QStringLiteral("&Imprimir..."), this, [this] { imprimir(); });
-    menu->addAction(QStringLiteral("&Guardar en PDF..."), this, [this] { guardarPdf(); });
+    menu->addAction(tr("&Imprimir..."), this, [this] { imprimir(); });
+    menu->addAction(tr("&Guardar en PDF..."), this, [this] { guardarPdf(); });
     m_imprimir->setMenu(menu);
     arriba->addWidget(m_imprimir);
     raiz->addLayout(arriba);
 
     m_tabla = new QTableWidget(0, 9, this);
     m_tabla->setObjectName(QStringLiteral("grdMateriales"));
-    m_tabla->setHorizontalHeaderLabels(
-        {QStringLiteral("Designación"), QStringLiteral("Ud"), QStringLiteral("Cantidad"),
-         QStringLiteral("Merma"), QStringLiteral("Total"), QStringLiteral("Precio (€)"),
-         QStringLiteral("Mano de obra (€)"), QStringLiteral("Importe (€)"), QStringLiteral("Filas")});
+    m_tabla->setHorizontalHeaderLabels({tr("Designación"), tr("Ud"), tr("Cantidad"), tr("Merma"), tr("Total"),
+                                        tr("Precio (€)"), tr("Mano de obra (€)"), tr("Importe (€)"),
+                                        tr("Filas")});
     m_tabla->verticalHeader()->hide();
     m_tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_tabla->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -99,7 +106,7 @@ void PantallaMateriales::actualizar()
     Precios::Tabla precios;
     QString error;
     if (!Precios::leer(Module1::ConexionBD(), &precios, &error))
-        avisos().mensaje(QStringLiteral("No se pueden leer los precios: ") + error, kTitulo,
+        avisos().mensaje(tr("No se pueden leer los precios: %1").arg(error), tituloVentana(),
                          Icono::Exclamacion);
     m_presupuesto = Precios::valorar(m_lista, precios);
 
@@ -123,7 +130,7 @@ void PantallaMateriales::actualizar()
             m_tabla->setItem(r, 6, celda(Precios::euros(v.precio->manoObra), true));
             m_tabla->setItem(r, 7, celda(Precios::euros(v.importe()), true));
         } else {
-            m_tabla->setItem(r, 5, celda(QStringLiteral("sin precio")));
+            m_tabla->setItem(r, 5, celda(tr("sin precio")));
             m_tabla->setItem(r, 6, celda({}));
             m_tabla->setItem(r, 7, celda({}));
             for (int c = 0; c < 8; ++c)
@@ -133,18 +140,17 @@ void PantallaMateriales::actualizar()
     }
     const Precios::Presupuesto& p = m_presupuesto;
     QString resumen =
-        QStringLiteral("Materiales: %1 € · Mano de obra: %2 € · <b>Presupuesto (sin IVA): %3 €</b> · "
-                       "IVA %4 %: %5 € · Total con IVA: %6 €")
+        tr("Materiales: %1 € · Mano de obra: %2 € · <b>Presupuesto (sin IVA): %3 €</b> · "
+           "IVA %4 %: %5 € · Total con IVA: %6 €")
             .arg(Precios::euros(p.materiales), Precios::euros(p.manoObra), Precios::euros(p.base()),
                  Numeros::texto(p.ivaPorcentaje), Precios::euros(p.iva()), Precios::euros(p.total()));
     if (p.sinPrecio > 0)
-        resumen +=
-            QStringLiteral("<br>%1 líneas sin precio (marcadas) no están en el importe.").arg(p.sinPrecio);
+        resumen += tr("<br>%1 líneas sin precio (marcadas) no están en el importe.").arg(p.sinPrecio);
     m_resumen->setText(resumen);
-    m_avisos->setPlainText(m_lista.avisos.isEmpty()
-                               ? QStringLiteral("Se ha contado todo el cuadro de circuitos.")
-                               : QStringLiteral("No se ha podido contar:\n") +
-                                     m_lista.avisos.join(QString()).trimmed());
+    m_avisos->setPlainText(
+        m_lista.avisos.isEmpty()
+            ? tr("Se ha contado todo el cuadro de circuitos.")
+            : tr("No se ha podido contar:\n%1").arg(m_lista.avisos.join(QString()).trimmed()));
 }
 
 void PantallaMateriales::llevarAlPresupuesto()
@@ -152,23 +158,22 @@ void PantallaMateriales::llevarAlPresupuesto()
     const Precios::Presupuesto& p = m_presupuesto;
     const auto texto = Precios::textoPresupuesto(p.base());
     if (!texto) {
-        avisos().mensaje(
-            QStringLiteral("El presupuesto (%1 €) no cabe en la casilla «Presupuesto Total» de la "
-                           "memoria, que admite siete cifras.")
-                .arg(Precios::euros(p.base())),
-            kTitulo, Icono::Exclamacion);
+        avisos().mensaje(tr("El presupuesto (%1 €) no cabe en la casilla «Presupuesto Total» de la "
+                            "memoria, que admite siete cifras.")
+                             .arg(Precios::euros(p.base())),
+                         tituloVentana(), Icono::Exclamacion);
         return;
     }
-    QString pregunta = QStringLiteral("¿Escribir %1 € en el «Presupuesto Total» de la memoria?\n\n"
-                                      "Materiales: %2 €\nMano de obra: %3 €\nIVA %4 % (aparte): %5 €")
+    QString pregunta = tr("¿Escribir %1 € en el «Presupuesto Total» de la memoria?\n\n"
+                          "Materiales: %2 €\nMano de obra: %3 €\nIVA %4 % (aparte): %5 €")
                            .arg(*texto, Precios::euros(p.materiales), Precios::euros(p.manoObra),
                                 Numeros::texto(p.ivaPorcentaje), Precios::euros(p.iva()));
     if (p.sinPrecio > 0)
-        pregunta +=
-            QStringLiteral("\n\n%1 líneas no tienen precio y no están en el importe.").arg(p.sinPrecio);
+        pregunta += tr("\n\n%1 líneas no tienen precio y no están en el importe.").arg(p.sinPrecio);
     if (!m_lista.avisos.isEmpty())
-        pregunta += QStringLiteral("\n\nHay materiales que no se han podido contar.");
-    if (avisos().mensaje(pregunta, kTitulo, Icono::Pregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si)
+        pregunta += tr("\n\nHay materiales que no se han podido contar.");
+    if (avisos().mensaje(pregunta, tituloVentana(), Icono::Pregunta, Botones::SiNo, Respuesta::No) !=
+        Respuesta::Si)
         return;
     emit llevarPresupuesto(*texto);
 }
@@ -190,8 +195,8 @@ void PantallaMateriales::imprimir()
     QString error;
     if (!p.begin(&impresora) || RelacionMateriales::pintar(p, &impresora, documento(), &error) == 0) {
         p.end();
-        avisos().mensaje(QStringLiteral("No se ha podido imprimir la relación de materiales. ") + error,
-                         kTitulo, Icono::Critico);
+        avisos().mensaje(tr("No se ha podido imprimir la relación de materiales. %1").arg(error),
+                         tituloVentana(), Icono::Critico);
         return;
     }
     p.end();
@@ -199,7 +204,7 @@ void PantallaMateriales::imprimir()
 
 bool PantallaMateriales::guardarPdf()
 {
-    QString ruta = avisos().guardarArchivo(QStringLiteral("Guardar la relación de materiales"),
+    QString ruta = avisos().guardarArchivo(tr("Guardar la relación de materiales"),
                                            Rutas::carpetaAplicacion() + QStringLiteral("/") + kTitulo +
                                                QStringLiteral(".pdf"),
                                            QStringLiteral("PDF (*.pdf)"));
@@ -212,7 +217,7 @@ bool PantallaMateriales::guardarPdf()
     const bool ok = RelacionMateriales::escribirPdf(documento(), ruta, &error);
     QApplication::restoreOverrideCursor();
     if (!ok) {
-        avisos().mensaje(error, kTitulo, Icono::Critico);
+        avisos().mensaje(error, tituloVentana(), Icono::Critico);
         return false;
     }
     return true;

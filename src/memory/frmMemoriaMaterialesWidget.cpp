@@ -15,10 +15,9 @@
 
 void ExtensionMemoria::construirMateriales()
 {
-    m_botonMateriales = new QPushButton(QStringLiteral("Materiales..."), m_tabBloques);
+    m_botonMateriales = new QPushButton(tr("Materiales..."), m_tabBloques);
     m_botonMateriales->setObjectName(QStringLiteral("cmdMateriales"));
-    m_botonMateriales->setToolTip(
-        QStringLiteral("Relación de materiales y presupuesto del cuadro de circuitos"));
+    m_botonMateriales->setToolTip(tr("Relación de materiales y presupuesto del cuadro de circuitos"));
     m_tabBloques->setCornerWidget(m_botonMateriales, Qt::TopLeftCorner);
     connect(m_botonMateriales, &QPushButton::clicked, this, [this] { abrirMateriales(); });
 }
@@ -29,7 +28,7 @@ PantallaMateriales* ExtensionMemoria::abrirMateriales()
     if (!m_pantallaMateriales) {
         auto* ventana = new QWidget(m_formulario, Qt::Window);
         ventana->setObjectName(QStringLiteral("ventanaMateriales"));
-        ventana->setWindowTitle(QStringLiteral("Relación de materiales"));
+        ventana->setWindowTitle(tr("Relación de materiales"));
         auto* l = new QVBoxLayout(ventana);
         l->setContentsMargins(6, 6, 6, 6);
         m_pantallaMateriales = new PantallaMateriales(ventana);

@@ -88,7 +88,7 @@ QComboBox* ExtensionMemoria::nuevaLista(Lista l, QWidget* padre)
 void ExtensionMemoria::construirPagina1(QWidget* pagina)
 {
     auto* raiz = new QVBoxLayout(pagina);
-    auto* datos = new QGroupBox(QStringLiteral("Datos Técnicos"), pagina);
+    auto* datos = new QGroupBox(tr("Datos Técnicos"), pagina);
     raiz->addWidget(datos);
     raiz->addStretch();
     auto* g = new QGridLayout(datos);
@@ -127,58 +127,55 @@ void ExtensionMemoria::construirPagina1(QWidget* pagina)
         l->addLayout(h, r, 1);
     };
 
-    auto* generales = new QGroupBox(QStringLiteral("CARACTERÍSTICAS GENERALES DE LA INSTALACIÓN"), datos);
+    auto* generales = new QGroupBox(tr("CARACTERÍSTICAS GENERALES DE LA INSTALACIÓN"), datos);
     auto* lg = new QGridLayout(generales);
-    listaConOtro(lg, 0, QStringLiteral("Memoria por"), Lista::MemoriaPor, generales,
-                 QStringLiteral("Máximo 30 caracteres"));
+    listaConOtro(lg, 0, tr("Memoria por"), Lista::MemoriaPor, generales, tr("Máximo 30 caracteres"));
     lg->setColumnStretch(1, 1);
 
-    auto* acometida =
-        new QGroupBox(QStringLiteral("ACOMETIDA (Según información de la empresa suministradora)"), datos);
+    auto* acometida = new QGroupBox(tr("ACOMETIDA (Según información de la empresa suministradora)"), datos);
     auto* la = new QGridLayout(acometida);
-    listaConOtro(la, 0, QStringLiteral("Punto de conexión"), Lista::PuntoConexion, acometida);
-    listaConOtro(la, 1, QStringLiteral("Tipo"), Lista::TipoAcometida, acometida);
-    fila(la, 2, QStringLiteral("Sección"), 6, QStringLiteral("mm²"), acometida);
-    la->addWidget(etiqueta(QStringLiteral("Material"), acometida), 3, 0);
+    listaConOtro(la, 0, tr("Punto de conexión"), Lista::PuntoConexion, acometida);
+    listaConOtro(la, 1, tr("Tipo"), Lista::TipoAcometida, acometida);
+    fila(la, 2, tr("Sección"), 6, QStringLiteral("mm²"), acometida);
+    la->addWidget(etiqueta(tr("Material"), acometida), 3, 0);
     la->addWidget(nuevaLista(Lista::MaterialAcometida, acometida), 3, 1, Qt::AlignLeft);
     la->setColumnStretch(1, 1);
 
-    auto* cgp = new QGroupBox(QStringLiteral("C.G.P. o C.C. DE SEGURIDAD"), datos);
+    auto* cgp = new QGroupBox(tr("C.G.P. o C.C. DE SEGURIDAD"), datos);
     auto* lc = new QGridLayout(cgp);
-    fila(lc, 0, QStringLiteral("Tipo"), 8, QString(), cgp);
-    fila(lc, 1, QStringLiteral("Intensidad Base Fusibles"), 9, QStringLiteral("A"), cgp);
-    fila(lc, 2, QStringLiteral("Intensidad Cartucho Fusibles"), 10, QStringLiteral("A"), cgp);
+    fila(lc, 0, tr("Tipo"), 8, QString(), cgp);
+    fila(lc, 1, tr("Intensidad Base Fusibles"), 9, QStringLiteral("A"), cgp);
+    fila(lc, 2, tr("Intensidad Cartucho Fusibles"), 10, QStringLiteral("A"), cgp);
     lc->setColumnStretch(1, 1);
 
-    auto* linea =
-        new QGroupBox(QStringLiteral("LÍNEA GENERAL DE ALIMENTACIÓN O DERIVACIÓN INDIVIDUAL"), datos);
+    auto* linea = new QGroupBox(tr("LÍNEA GENERAL DE ALIMENTACIÓN O DERIVACIÓN INDIVIDUAL"), datos);
     auto* ll = new QGridLayout(linea);
-    listaConOtro(ll, 0, QStringLiteral("Tipo"), Lista::TipoLinea, linea);
-    fila(ll, 1, QStringLiteral("Sección"), 12, QStringLiteral("mm²"), linea);
-    ll->addWidget(etiqueta(QStringLiteral("Material"), linea), 2, 0);
+    listaConOtro(ll, 0, tr("Tipo"), Lista::TipoLinea, linea);
+    fila(ll, 1, tr("Sección"), 12, QStringLiteral("mm²"), linea);
+    ll->addWidget(etiqueta(tr("Material"), linea), 2, 0);
     ll->addWidget(nuevaLista(Lista::MaterialLinea, linea), 2, 1, Qt::AlignLeft);
     ll->setColumnStretch(1, 1);
 
-    auto* modulo = new QGroupBox(QStringLiteral("MÓDULO DE MEDIDA"), datos);
+    auto* modulo = new QGroupBox(tr("MÓDULO DE MEDIDA"), datos);
     auto* lm = new QGridLayout(modulo);
-    fila(lm, 0, QStringLiteral("Tipo"), 14, QString(), modulo);
-    fila(lm, 1, QStringLiteral("Situación"), 15, QString(), modulo);
+    fila(lm, 0, tr("Tipo"), 14, QString(), modulo);
+    fila(lm, 1, tr("Situación"), 15, QString(), modulo);
     lm->setColumnStretch(1, 1);
 
-    auto* proteccion = new QGroupBox(QStringLiteral("PROTECCIÓN MAGNETOTÉRMICA / DIFERENCIAL"), datos);
+    auto* proteccion = new QGroupBox(tr("PROTECCIÓN MAGNETOTÉRMICA / DIFERENCIAL"), datos);
     auto* lp = new QGridLayout(proteccion);
-    fila(lp, 0, QStringLiteral("Int. Gral. Automático"), 16, QStringLiteral("A"), proteccion);
-    fila(lp, 1, QStringLiteral("Icc"), 17, QStringLiteral("kA"), proteccion);
-    fila(lp, 2, QStringLiteral("Int Diferencial"), 18, QStringLiteral("A"), proteccion);
-    fila(lp, 3, QStringLiteral("Sensibilidad"), 19, QStringLiteral("mA"), proteccion);
+    fila(lp, 0, tr("Int. Gral. Automático"), 16, QStringLiteral("A"), proteccion);
+    fila(lp, 1, tr("Icc"), 17, QStringLiteral("kA"), proteccion);
+    fila(lp, 2, tr("Int Diferencial"), 18, QStringLiteral("A"), proteccion);
+    fila(lp, 3, tr("Sensibilidad"), 19, QStringLiteral("mA"), proteccion);
     lp->setColumnStretch(1, 1);
 
-    auto* tierra = new QGroupBox(QStringLiteral("PUESTA A TIERRA"), datos);
+    auto* tierra = new QGroupBox(tr("PUESTA A TIERRA"), datos);
     auto* lt = new QGridLayout(tierra);
-    listaConOtro(lt, 0, QStringLiteral("Tipo"), Lista::TipoTierra, tierra);
-    fila(lt, 1, QStringLiteral("Electrodos"), 21, QString(), tierra);
-    fila(lt, 2, QStringLiteral("Línea Enlace"), 22, QStringLiteral("mm² Cu"), tierra);
-    fila(lt, 3, QStringLiteral("Línea Principal"), 23, QStringLiteral("mm² Cu"), tierra);
+    listaConOtro(lt, 0, tr("Tipo"), Lista::TipoTierra, tierra);
+    fila(lt, 1, tr("Electrodos"), 21, QString(), tierra);
+    fila(lt, 2, tr("Línea Enlace"), 22, QStringLiteral("mm² Cu"), tierra);
+    fila(lt, 3, tr("Línea Principal"), 23, QStringLiteral("mm² Cu"), tierra);
     lt->setColumnStretch(1, 1);
 
     g->addWidget(generales, 0, 0, 1, 2);
@@ -198,13 +195,13 @@ void ExtensionMemoria::construirPagina1(QWidget* pagina)
 void ExtensionMemoria::construirPagina2(QWidget* pagina)
 {
     auto* raiz = new QVBoxLayout(pagina);
-    auto* prevision = new QGroupBox(QStringLiteral("PREVISIÓN DE CARGAS"), pagina);
+    auto* prevision = new QGroupBox(tr("PREVISIÓN DE CARGAS"), pagina);
     raiz->addWidget(prevision);
     auto* lv = new QVBoxLayout(prevision);
     auto* opciones = new QHBoxLayout;
-    const QString textos[3] = {QStringLiteral("Inst. Industriales, Agrarias, de Servicios, etc"),
-                               QStringLiteral("Edificios de Viviendas"),
-                               QStringLiteral("Edificios de Oficinas o Establecimientos Industriales")};
+    const QString textos[3] = {tr("Inst. Industriales, Agrarias, de Servicios, etc"),
+                               tr("Edificios de Viviendas"),
+                               tr("Edificios de Oficinas o Establecimientos Industriales")};
     auto* grupo = new QButtonGroup(prevision);
     for (int i = 0; i < 3; ++i) {
         m_optCargas[i] = new QRadioButton(textos[i], prevision);
@@ -231,12 +228,12 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     };
 
     // Loads list.
-    auto* industrial = new QGroupBox(QStringLiteral("Instalaciones Industriales, Agrarias y de Servicios"));
+    auto* industrial = new QGroupBox(tr("Instalaciones Industriales, Agrarias y de Servicios"));
     auto* li = new QVBoxLayout(industrial);
     m_grdCarga = new RejillaCargas(industrial);
     auto* cabecera = new QHBoxLayout;
-    auto* alumbrado = etiqueta(QStringLiteral("ALUMBRADO"), industrial);
-    auto* fuerza = etiqueta(QStringLiteral("FUERZA"), industrial);
+    auto* alumbrado = etiqueta(tr("ALUMBRADO"), industrial);
+    auto* fuerza = etiqueta(tr("FUERZA"), industrial);
     alumbrado->setAlignment(Qt::AlignCenter);
     fuerza->setAlignment(Qt::AlignCenter);
     alumbrado->setFixedWidth(m_grdCarga->columnWidth(0) + m_grdCarga->columnWidth(1));
@@ -253,7 +250,7 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     li->addWidget(m_grdCarga);
     auto* pie = new QHBoxLayout;
     pie->addStretch();
-    pie->addWidget(etiqueta(QStringLiteral("Potencia Total"), industrial));
+    pie->addWidget(etiqueta(tr("Potencia Total"), industrial));
     m_total = new QLabel(industrial);
     m_total->setFrameShape(QFrame::Box);
     m_total->setMinimumWidth(twips(1800));
@@ -267,10 +264,10 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     m_marcosCargas->addWidget(industrial);
 
     // Dwellings.
-    auto* viviendas = new QGroupBox(QStringLiteral("Viviendas"));
+    auto* viviendas = new QGroupBox(tr("Viviendas"));
     auto* lviv = new QGridLayout(viviendas);
-    const QString titulos[] = {QStringLiteral("Gr. Electrif."), QStringLiteral("Nº Viviendas"),
-                               QStringLiteral("Sup. unitaria"), QStringLiteral("Demanda Máx./Vivienda")};
+    const QString titulos[] = {tr("Gr. Electrif."), tr("Nº Viviendas"), tr("Sup. unitaria"),
+                               tr("Demanda Máx./Vivienda")};
     for (int i = 0; i < 4; ++i)
         lviv->addWidget(etiqueta(titulos[i], viviendas), 0, i == 0 ? 0 : 2 * i - 1, 1, i == 0 ? 1 : 2);
     for (int f = 0; f < 2; ++f) {
@@ -279,7 +276,7 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
         m_grado[f]->addItems(
             {QString::fromUtf8(PrevisionCargas::kBasica), QString::fromUtf8(PrevisionCargas::kElevada)});
         m_grado[f]->setCurrentIndex(-1);
-        m_grado[f]->setToolTip(QStringLiteral("Grado de Electrificación"));
+        m_grado[f]->setToolTip(tr("Grado de Electrificación"));
         m_grado[f]->installEventFilter(this);
         connect(m_grado[f], &QComboBox::activated, this, [this] { marcarModificado(); });
         lviv->addWidget(m_grado[f], f + 1, 0);
@@ -292,8 +289,8 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
                 lviv->addWidget(etiqueta(k == 1 ? kM2 : QStringLiteral("W"), viviendas), f + 1, 2 + 2 * k);
         }
         m_txt[base + 2]->setReadOnly(true);
-        m_borrarViv[f] = boton(QStringLiteral("×"),
-                               QStringLiteral("Borra la línea de información de Vivienda"), viviendas);
+        m_borrarViv[f] =
+            boton(QStringLiteral("×"), tr("Borra la línea de información de Vivienda"), viviendas);
         lviv->addWidget(m_borrarViv[f], f + 1, 7);
         connect(m_borrarViv[f], &QToolButton::clicked, this, [this, f, base] {
             m_grado[f]->setCurrentIndex(-1);
@@ -304,7 +301,7 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
             marcarModificado();
         });
     }
-    m_nocturna = new QCheckBox(QStringLiteral("Nocturna"), viviendas);
+    m_nocturna = new QCheckBox(tr("Nocturna"), viviendas);
     lviv->addWidget(m_nocturna, 1, 8);
     connect(m_nocturna, &QCheckBox::clicked, this, [this] {
         marcarModificado();
@@ -314,22 +311,21 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     calculada(total);
     total->setAlignment(Qt::AlignRight);
     ancho(total, 10);
-    lviv->addWidget(etiqueta(QStringLiteral("Total viviendas"), viviendas), 3, 3, 1, 2, Qt::AlignRight);
+    lviv->addWidget(etiqueta(tr("Total viviendas"), viviendas), 3, 3, 1, 2, Qt::AlignRight);
     lviv->addWidget(total, 3, 5);
     lviv->addWidget(etiqueta(QStringLiteral("W"), viviendas), 3, 6);
 
-    auto* servicios = new QGroupBox(QStringLiteral("Servicios Generales"), viviendas);
+    auto* servicios = new QGroupBox(tr("Servicios Generales"), viviendas);
     auto* ls = new QGridLayout(servicios);
-    fila(ls, 0, 0, QStringLiteral("Ascensores"), 33, QStringLiteral("W"), servicios);
-    fila(ls, 1, 0, QStringLiteral("Alumbrado escaleras"), 34, QStringLiteral("W"), servicios);
-    fila(ls, 2, 0, QStringLiteral("Otros servicios"), 35, QStringLiteral("W"), servicios);
-    calculada(
-        fila(ls, 3, 0, QStringLiteral("Total Servicios Generales"), 36, QStringLiteral("W"), servicios));
-    auto* locales = new QGroupBox(QStringLiteral("Locales y Oficinas"), viviendas);
+    fila(ls, 0, 0, tr("Ascensores"), 33, QStringLiteral("W"), servicios);
+    fila(ls, 1, 0, tr("Alumbrado escaleras"), 34, QStringLiteral("W"), servicios);
+    fila(ls, 2, 0, tr("Otros servicios"), 35, QStringLiteral("W"), servicios);
+    calculada(fila(ls, 3, 0, tr("Total Servicios Generales"), 36, QStringLiteral("W"), servicios));
+    auto* locales = new QGroupBox(tr("Locales y Oficinas"), viviendas);
     auto* lo = new QGridLayout(locales);
-    fila(lo, 0, 0, QStringLiteral("Superficie útil total"), 37, kM2, locales);
-    fila(lo, 1, 0, QStringLiteral("Potencia específica prevista"), 38, QStringLiteral("W/m²"), locales);
-    calculada(fila(lo, 2, 0, QStringLiteral("Total Locales y Oficinas"), 39, QStringLiteral("W"), locales));
+    fila(lo, 0, 0, tr("Superficie útil total"), 37, kM2, locales);
+    fila(lo, 1, 0, tr("Potencia específica prevista"), 38, QStringLiteral("W/m²"), locales);
+    calculada(fila(lo, 2, 0, tr("Total Locales y Oficinas"), 39, QStringLiteral("W"), locales));
     lo->setRowStretch(3, 1);
     auto* bajo = new QHBoxLayout;
     bajo->addWidget(servicios);
@@ -337,7 +333,7 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     bajo->addStretch();
     lviv->addLayout(bajo, 4, 0, 1, 9);
     auto* totales = new QHBoxLayout;
-    auto* rotulo = etiqueta(QStringLiteral("CARGAS TOTALES PREVISTAS EN EL EDIFICIO"), viviendas);
+    auto* rotulo = etiqueta(tr("CARGAS TOTALES PREVISTAS EN EL EDIFICIO"), viviendas);
     negrita(rotulo);
     totales->addWidget(rotulo);
     QLineEdit* c40 = nuevaCaja(40, viviendas);
@@ -354,32 +350,29 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     m_marcosCargas->addWidget(viviendas);
 
     // Offices and industrial premises.
-    auto* oficinas = new QGroupBox(QStringLiteral("Oficinas o Establecimientos Industriales"));
+    auto* oficinas = new QGroupBox(tr("Oficinas o Establecimientos Industriales"));
     auto* lof = new QGridLayout(oficinas);
-    fila(lof, 0, 0, QStringLiteral("Nº total oficinas"), 41, QString(), oficinas);
-    fila(lof, 1, 0, QStringLiteral("Superficie total oficinas"), 42, kM2 + QStringLiteral("   100 W/m²"),
-         oficinas);
-    calculada(fila(lof, 2, 0, QStringLiteral("Demanda máxima/oficinas"), 43, QStringLiteral("W"), oficinas));
-    fila(lof, 0, 3, QStringLiteral("Nº Estab.Indust."), 44, QString(), oficinas);
-    fila(lof, 1, 3, QStringLiteral("Superficie total est.indust."), 45, kM2 + QStringLiteral("   125 W/m²"),
-         oficinas);
-    QLineEdit* c46 =
-        fila(lof, 2, 3, QStringLiteral("Demanda máx./estab.ind."), 46, QStringLiteral("W"), oficinas);
+    fila(lof, 0, 0, tr("Nº total oficinas"), 41, QString(), oficinas);
+    fila(lof, 1, 0, tr("Superficie total oficinas"), 42, kM2 + QStringLiteral("   100 W/m²"), oficinas);
+    calculada(fila(lof, 2, 0, tr("Demanda máxima/oficinas"), 43, QStringLiteral("W"), oficinas));
+    fila(lof, 0, 3, tr("Nº Estab.Indust."), 44, QString(), oficinas);
+    fila(lof, 1, 3, tr("Superficie total est.indust."), 45, kM2 + QStringLiteral("   125 W/m²"), oficinas);
+    QLineEdit* c46 = fila(lof, 2, 3, tr("Demanda máx./estab.ind."), 46, QStringLiteral("W"), oficinas);
     calculada(c46);
-    c46->setToolTip(QStringLiteral("Cálculos realizados con una tensión de 230 V."));
-    fila(lof, 3, 0, QStringLiteral("Ascensores"), 47, QStringLiteral("W"), oficinas);
-    fila(lof, 4, 0, QStringLiteral("Alumbrado escaleras"), 48, QStringLiteral("W"), oficinas);
-    fila(lof, 5, 0, QStringLiteral("Otros servicios"), 49, QStringLiteral("W"), oficinas);
-    auto* otras = new QGroupBox(QStringLiteral("OTRAS CARGAS"), oficinas);
+    c46->setToolTip(tr("Cálculos realizados con una tensión de 230 V."));
+    fila(lof, 3, 0, tr("Ascensores"), 47, QStringLiteral("W"), oficinas);
+    fila(lof, 4, 0, tr("Alumbrado escaleras"), 48, QStringLiteral("W"), oficinas);
+    fila(lof, 5, 0, tr("Otros servicios"), 49, QStringLiteral("W"), oficinas);
+    auto* otras = new QGroupBox(tr("OTRAS CARGAS"), oficinas);
     auto* lot = new QGridLayout(otras);
     QLineEdit* c50 = nuevaCaja(50, otras);
     c50->setMinimumWidth(280);
-    lot->addWidget(etiqueta(QStringLiteral("Descripción"), otras), 0, 0);
+    lot->addWidget(etiqueta(tr("Descripción"), otras), 0, 0);
     lot->addWidget(c50, 0, 1, 1, 2);
-    fila(lot, 1, 0, QStringLiteral("Potencia prevista"), 51, QStringLiteral("W"), otras);
+    fila(lot, 1, 0, tr("Potencia prevista"), 51, QStringLiteral("W"), otras);
     lof->addWidget(otras, 3, 3, 3, 3);
     auto* total2 = new QHBoxLayout;
-    auto* rotulo2 = etiqueta(QStringLiteral("CARGAS TOTALES PREVISTAS EN EL EDIFICIO"), oficinas);
+    auto* rotulo2 = etiqueta(tr("CARGAS TOTALES PREVISTAS EN EL EDIFICIO"), oficinas);
     negrita(rotulo2);
     total2->addWidget(rotulo2);
     QLineEdit* c52 = nuevaCaja(52, oficinas);
@@ -400,15 +393,15 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     raiz->addLayout(pie2);
     auto* c53 = nuevaCaja(53, pagina);
     ancho(c53, 4);
-    pie2->addWidget(etiqueta(QStringLiteral("Nº DE INSTALACIONES INDIVIDUALES FINALES"), pagina), 0, 0);
+    pie2->addWidget(etiqueta(tr("Nº DE INSTALACIONES INDIVIDUALES FINALES"), pagina), 0, 0);
     pie2->addWidget(c53, 0, 1);
-    pie2->addWidget(etiqueta(QStringLiteral("Fecha de la memoria"), pagina), 0, 2, Qt::AlignRight);
+    pie2->addWidget(etiqueta(tr("Fecha de la memoria"), pagina), 0, 2, Qt::AlignRight);
     m_fecha = new QDateEdit(pagina);
     m_fecha->setCalendarPopup(true);
     m_fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     connect(m_fecha, &QDateEdit::dateChanged, this, [this] { marcarModificado(); });
     pie2->addWidget(m_fecha, 0, 3);
-    pie2->addWidget(etiqueta(QStringLiteral("Presupuesto Total"), pagina), 0, 4, Qt::AlignRight);
+    pie2->addWidget(etiqueta(tr("Presupuesto Total"), pagina), 0, 4, Qt::AlignRight);
     auto* presupuesto = new QHBoxLayout;
     QLineEdit* c25 = nuevaCaja(25, pagina);
     ancho(c25, 7);
@@ -418,16 +411,16 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     pie2->addLayout(presupuesto, 0, 5);
     pie2->setColumnStretch(6, 1);
 
-    auto* realizada = new QGroupBox(QStringLiteral("Memoria realizada por "), pagina);
+    auto* realizada = new QGroupBox(tr("Memoria realizada por "), pagina);
     auto* lr = new QHBoxLayout(realizada);
-    m_optTecnico = new QRadioButton(QStringLiteral("Técnico cualificado"), realizada);
-    m_optInstalador = new QRadioButton(QStringLiteral("Instalador autorizado"), realizada);
+    m_optTecnico = new QRadioButton(tr("Técnico cualificado"), realizada);
+    m_optInstalador = new QRadioButton(tr("Instalador autorizado"), realizada);
     m_tecnicos = new QComboBox(realizada);
     m_tecnicos->setMinimumWidth(260);
     lr->addWidget(m_optTecnico);
     lr->addWidget(m_optInstalador);
     lr->addSpacing(20);
-    lr->addWidget(etiqueta(QStringLiteral("Técnico Titulado"), realizada));
+    lr->addWidget(etiqueta(tr("Técnico Titulado"), realizada));
     lr->addWidget(m_tecnicos);
     lr->addStretch();
     connect(m_optTecnico, &QRadioButton::clicked, this, [this] { marcarModificado(); });
@@ -435,7 +428,7 @@ void ExtensionMemoria::construirPagina2(QWidget* pagina)
     connect(m_tecnicos, &QComboBox::activated, this, [this] { marcarModificado(); });
     raiz->addWidget(realizada);
 
-    raiz->addWidget(etiqueta(QStringLiteral("Memoria Descriptiva:"), pagina));
+    raiz->addWidget(etiqueta(tr("Memoria Descriptiva:"), pagina));
     m_descriptiva = new QPlainTextEdit(pagina);
     m_descriptiva->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_descriptiva->setMaximumHeight(110);
@@ -456,28 +449,18 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
     auto* fijas = new QGroupBox(pagina);
     auto* lf = new QGridLayout(fijas);
     lf->setHorizontalSpacing(4);
-    const QStringList titulos = {QString(),
-                                 QStringLiteral("Mon/Tri"),
-                                 QStringLiteral("Intensidad\ncálculo"),
-                                 QStringLiteral("Nº Conduct."),
-                                 QStringLiteral("Sección"),
-                                 QStringLiteral("Material"),
-                                 QStringLiteral("A T N"),
-                                 QStringLiteral("T.Instal."),
-                                 QStringLiteral("IMA"),
-                                 QStringLiteral("C/C PIA"),
-                                 QStringLiteral("Longitud"),
-                                 QStringLiteral("Caída de\ntensión %")};
+    const QStringList titulos = {QString(),         tr("Mon/Tri"),   tr("Intensidad\ncálculo"),
+                                 tr("Nº Conduct."), tr("Sección"),   tr("Material"),
+                                 tr("A T N"),       tr("T.Instal."), tr("IMA"),
+                                 tr("C/C PIA"),     tr("Longitud"),  tr("Caída de\ntensión %")};
     for (int c = 0; c < titulos.size(); ++c) {
         auto* t = etiqueta(titulos[c], fijas);
         t->setAlignment(Qt::AlignCenter);
         lf->addWidget(t, 0, c);
     }
-    const QString filas[2] = {QStringLiteral("Acometida General"),
-                              QStringLiteral("Lín.Gral. Alimentación o\nDeriv. Individual")};
-    const QString ayudas[2] = {
-        QStringLiteral("Borra la línea de información de Acometida General"),
-        QStringLiteral("Borra la línea de información de Línea General de Alimentación")};
+    const QString filas[2] = {tr("Acometida General"), tr("Lín.Gral. Alimentación o\nDeriv. Individual")};
+    const QString ayudas[2] = {tr("Borra la línea de información de Acometida General"),
+                               tr("Borra la línea de información de Línea General de Alimentación")};
     for (int f = 0; f < 2; ++f) {
         const int r = f + 1;
         lf->addWidget(etiqueta(filas[f], fijas), r, 0);
@@ -524,7 +507,7 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
             });
             lf->addWidget(m_material, r, 5);
         }
-        caja(60 + f, 6, 6)->setToolTip(QStringLiteral("Máximo 8 caracteres"));
+        caja(60 + f, 6, 6)->setToolTip(tr("Máximo 8 caracteres"));
         caja(62 + f, 7, 2);
         for (int k = 0; k < 3; ++k)
             caja(64 + 2 * k + f, 8 + k, 4)->setAlignment(Qt::AlignRight);
@@ -544,11 +527,10 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
     }
     arriba->addWidget(fijas);
 
-    auto* cosenos = new QGroupBox(QStringLiteral("Valores de coseno de φ"), pagina);
+    auto* cosenos = new QGroupBox(tr("Valores de coseno de φ"), pagina);
     auto* lcos = new QGridLayout(cosenos);
-    const QString nombres[5] = {QStringLiteral("Acometida"), QStringLiteral("Línea Gral.Alimentación"),
-                                QStringLiteral("Alumbrado"), QStringLiteral("Fuerza"),
-                                QStringLiteral("Derivación Individual")};
+    const QString nombres[5] = {tr("Acometida"), tr("Línea Gral.Alimentación"), tr("Alumbrado"), tr("Fuerza"),
+                                tr("Derivación Individual")};
     for (int i = 0; i < 5; ++i) {
         QLineEdit* e = nuevaCaja(77 + i, cosenos);
         ancho(e, 5);
@@ -561,9 +543,9 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
     auto* filaCosenos = new QHBoxLayout;
     filaCosenos->addWidget(cosenos);
     filaCosenos->addStretch();
-    m_exportarHoja = new QPushButton(QStringLiteral("Exportar a hoja de cálculo"), pagina);
-    m_exportarHoja->setToolTip(QStringLiteral(
-        "Guarda la previsión de cargas y el cuadro de circuitos en un archivo de Excel (.xlsx)"));
+    m_exportarHoja = new QPushButton(tr("Exportar a hoja de cálculo"), pagina);
+    m_exportarHoja->setToolTip(
+        tr("Guarda la previsión de cargas y el cuadro de circuitos en un archivo de Excel (.xlsx)"));
     connect(m_exportarHoja, &QPushButton::clicked, this, &ExtensionMemoria::exportarHoja);
     filaCosenos->addWidget(m_exportarHoja, 0, Qt::AlignBottom);
     raiz->addLayout(filaCosenos);
@@ -573,8 +555,7 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
         auto* hoja = new QWidget;
         auto* lh = new QVBoxLayout(hoja);
         if (b == 1)
-            lh->addWidget(
-                etiqueta(QStringLiteral("Instalaciones Industriales, Agrarias o de Servicios"), hoja));
+            lh->addWidget(etiqueta(tr("Instalaciones Industriales, Agrarias o de Servicios"), hoja));
         auto* cuerpo = new QHBoxLayout;
         auto* g = new RejillaCircuitos(b, hoja);
         m_grids[b - 1] = g;
@@ -592,9 +573,8 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
         });
         cuerpo->addWidget(g, 1);
         auto* botones = new QVBoxLayout;
-        m_anadir[b - 1] = boton(QStringLiteral("+"), QStringLiteral("Añadir un nuevo circuito"), hoja);
-        m_borrar[b - 1] =
-            boton(QStringLiteral("×"), QStringLiteral("Borra la fila de circuito seleccionada"), hoja);
+        m_anadir[b - 1] = boton(QStringLiteral("+"), tr("Añadir un nuevo circuito"), hoja);
+        m_borrar[b - 1] = boton(QStringLiteral("×"), tr("Borra la fila de circuito seleccionada"), hoja);
         connect(m_anadir[b - 1], &QToolButton::clicked, g, &RejillaCircuitos::anadir);
         connect(m_borrar[b - 1], &QToolButton::clicked, g, &RejillaCircuitos::borrar);
         botones->addWidget(m_anadir[b - 1]);
@@ -602,16 +582,16 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
         botones->addStretch();
         cuerpo->addLayout(botones);
         lh->addLayout(cuerpo);
-        m_dimensionar[b - 1] = new QPushButton(QStringLiteral("Dimensionar"), hoja);
+        m_dimensionar[b - 1] = new QPushButton(tr("Dimensionar"), hoja);
         m_dimensionar[b - 1]->setObjectName(QStringLiteral("cmdDimensionar%1").arg(b));
         m_dimensionar[b - 1]->setToolTip(
-            QStringLiteral("Propone la protección y la sección de cada circuito de este bloque"));
+            tr("Propone la protección y la sección de cada circuito de este bloque"));
         connect(m_dimensionar[b - 1], &QPushButton::clicked, this, [this, b] { abrirDimensionado(b); });
         auto* pie = new QHBoxLayout;
         pie->addWidget(m_dimensionar[b - 1]);
         pie->addStretch();
         lh->addLayout(pie);
-        m_tabBloques->addTab(hoja, CuadroCircuitos::tituloBloque(b));
+        m_tabBloques->addTab(hoja, CuadroCircuitos::tituloBloqueTraducido(b));
     }
     connect(m_tabBloques.data(), &QTabWidget::currentChanged, this, [this](int indice) {
         if (m_bloqueActual >= 0 && m_bloqueActual < 4 && m_grids[m_bloqueActual])
@@ -630,11 +610,11 @@ void ExtensionMemoria::construirPagina3(QWidget* pagina)
     m_panelHallazgos->setObjectName(QStringLiteral("txtHallazgos"));
     m_panelHallazgos->setReadOnly(true);
     m_panelHallazgos->setMaximumHeight(90);
-    m_panelHallazgos->setPlaceholderText(QStringLiteral("Avisos de las comprobaciones"));
+    m_panelHallazgos->setPlaceholderText(tr("Avisos de las comprobaciones"));
     filaHallazgos->addWidget(m_panelHallazgos, 1);
-    m_comprobar = new QPushButton(QStringLiteral("Co&mprobar"), pagina);
+    m_comprobar = new QPushButton(tr("Co&mprobar"), pagina);
     m_comprobar->setObjectName(QStringLiteral("cmdComprobar"));
-    m_comprobar->setToolTip(QStringLiteral("Muestra todos los avisos de las comprobaciones"));
+    m_comprobar->setToolTip(tr("Muestra todos los avisos de las comprobaciones"));
     connect(m_comprobar, &QPushButton::clicked, this, &ExtensionMemoria::Comprobar);
     filaHallazgos->addWidget(m_comprobar, 0, Qt::AlignTop);
     raiz->addLayout(filaHallazgos);
@@ -659,20 +639,19 @@ void ExtensionMemoria::construirEsquema(QWidget* pagina)
     auto* raiz = new QVBoxLayout(pagina);
     auto* area = new QScrollArea(pagina);
     m_imagen = new QLabel;
-    m_imagen->setToolTip(
-        QStringLiteral("Si el esquema es muy grande, puede no mostrarse en su totalidad, aunque sí "
-                       "se imprime correctamente"));
+    m_imagen->setToolTip(tr("Si el esquema es muy grande, puede no mostrarse en su totalidad, aunque sí "
+                            "se imprime correctamente"));
     m_imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     area->setWidget(m_imagen);
     area->setBackgroundRole(QPalette::Base);
     raiz->addWidget(area, 1);
     auto* botones = new QHBoxLayout;
-    m_crear = new QPushButton(QStringLiteral("&Crear"), pagina);
-    m_crear->setToolTip(QStringLiteral("Crea un nuevo Esquema"));
-    m_editar = new QPushButton(QStringLiteral("&Editar"), pagina);
-    m_editar->setToolTip(QStringLiteral("Edita el Esquema"));
-    m_eliminar = new QPushButton(QStringLiteral("E&liminar"), pagina);
-    m_eliminar->setToolTip(QStringLiteral("Quita el Esquema de la Memoria Técnica"));
+    m_crear = new QPushButton(tr("&Crear"), pagina);
+    m_crear->setToolTip(tr("Crea un nuevo Esquema"));
+    m_editar = new QPushButton(tr("&Editar"), pagina);
+    m_editar->setToolTip(tr("Edita el Esquema"));
+    m_eliminar = new QPushButton(tr("E&liminar"), pagina);
+    m_eliminar->setToolTip(tr("Quita el Esquema de la Memoria Técnica"));
     botones->addStretch();
     botones->addWidget(m_crear);
     botones->addWidget(m_editar);

@@ -20,10 +20,10 @@ using namespace CalculoCortocircuito;
 
 void ExtensionMemoria::construirProtecciones()
 {
-    m_botonProtecciones = new QPushButton(QStringLiteral("Protecciones..."), m_tabBloques);
+    m_botonProtecciones = new QPushButton(tr("Protecciones..."), m_tabBloques);
     m_botonProtecciones->setObjectName(QStringLiteral("cmdProtecciones"));
     m_botonProtecciones->setToolTip(
-        QStringLiteral("Cortocircuitos, curvas de los interruptores, poder de corte y puesta a tierra"));
+        tr("Cortocircuitos, curvas de los interruptores, poder de corte y puesta a tierra"));
     m_tabBloques->setCornerWidget(m_botonProtecciones, Qt::TopRightCorner);
     connect(m_botonProtecciones, &QPushButton::clicked, this, [this] { abrirProtecciones(); });
 
@@ -78,7 +78,7 @@ PantallaProtecciones* ExtensionMemoria::abrirProtecciones()
     if (!m_pantallaProtecciones) {
         auto* ventana = new QWidget(m_formulario, Qt::Window);
         ventana->setObjectName(QStringLiteral("ventanaProtecciones"));
-        ventana->setWindowTitle(QStringLiteral("Protecciones"));
+        ventana->setWindowTitle(tr("Protecciones"));
         ventana->setAttribute(Qt::WA_DeleteOnClose, false);
         auto* l = new QVBoxLayout(ventana);
         l->setContentsMargins(6, 6, 6, 6);
@@ -88,7 +88,7 @@ PantallaProtecciones* ExtensionMemoria::abrirProtecciones()
         // with its button or with Escape.
         auto* botones = new QHBoxLayout;
         botones->addStretch();
-        auto* cerrar = new QPushButton(QStringLiteral("&Cerrar"), ventana);
+        auto* cerrar = new QPushButton(tr("&Cerrar"), ventana);
         cerrar->setObjectName(QStringLiteral("cmdCerrar"));
         botones->addWidget(cerrar);
         l->addLayout(botones);
@@ -129,14 +129,12 @@ void ExtensionMemoria::marcarCircuitos()
                 i->setBackground(QBrush());
                 continue;
             }
-            QString ayuda = QStringLiteral("Icc mín.: %1 A")
-                                .arg(c->iccMin ? amperios(*c->iccMin) : QStringLiteral("sin datos"));
+            QString ayuda = tr("Icc mín.: %1 A").arg(c->iccMin ? amperios(*c->iccMin) : tr("sin datos"));
             if (c->kIn)
-                ayuda += QStringLiteral(" · %1: disparo %2 A")
-                             .arg(nombreDispositivo(c->dispositivo), amperios(*c->kIn));
+                ayuda += tr(" · %1: disparo %2 A")
+                             .arg(nombreDispositivoTraducido(c->dispositivo), amperios(*c->kIn));
             if (c->lmax)
-                ayuda +=
-                    QStringLiteral(" · Lmáx %1 m").arg(Numeros::formatear(*c->lmax, QStringLiteral("0.0")));
+                ayuda += tr(" · Lmáx %1 m").arg(Numeros::formatear(*c->lmax, QStringLiteral("0.0")));
             if (!c->correcto())
                 ayuda += QLatin1Char('\n') + (c->faltan + c->hallazgos).join(QString()).trimmed();
             i->setToolTip(ayuda);

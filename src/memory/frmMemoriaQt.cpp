@@ -290,11 +290,10 @@ void ExtensionMemoria::alSalirCaja(int n)
         QLineEdit* caja = m_txt[n];
         const QString valor = caja->text();
         caja->clear();
-        avisos().mensaje(
-            QStringLiteral("El poder de corte \"%1\" no es válido: debe ser un número mayor que 0, "
-                           "en kA (por ejemplo, 6), o quedar vacío si no se conoce.")
-                .arg(valor),
-            CalculadoraCaida::tituloNoValido(), Icono::Exclamacion);
+        avisos().mensaje(tr("El poder de corte \"%1\" no es válido: debe ser un número mayor que 0, "
+                            "en kA (por ejemplo, 6), o quedar vacío si no se conoce.")
+                             .arg(valor),
+                         CalculadoraCaida::tituloNoValido(), Icono::Exclamacion);
         QTimer::singleShot(0, caja, [caja] { caja->setFocus(); });
     }
     switch (n) {
@@ -737,8 +736,7 @@ void ExtensionMemoria::mostrarHallazgos(const QVector<PrevisionCargas::Aviso>& a
     QStringList texto;
     for (const auto& a : avisos)
         texto << a.titulo + QLatin1Char('\n') + a.texto.trimmed();
-    m_panelHallazgos->setPlainText(texto.isEmpty() ? QStringLiteral("Sin avisos.")
-                                                   : texto.join(QStringLiteral("\n\n")));
+    m_panelHallazgos->setPlainText(texto.isEmpty() ? tr("Sin avisos.") : texto.join(QStringLiteral("\n\n")));
 }
 
 void ExtensionMemoria::Comprobar()
@@ -749,8 +747,8 @@ void ExtensionMemoria::Comprobar()
     for (const auto& a : lista)
         mostrarAviso(a);
     if (lista.isEmpty())
-        avisos().mensaje(QStringLiteral("Las comprobaciones no han encontrado avisos."),
-                         QStringLiteral("Comprobar"), Icono::Informacion);
+        avisos().mensaje(tr("Las comprobaciones no han encontrado avisos."), tr("Comprobar"),
+                         Icono::Informacion);
 }
 
 bool ExtensionMemoria::guardar(Conexion& conexion, int id, QString* error)
@@ -837,10 +835,10 @@ void ExtensionMemoria::editarEsquema()
     const QString archivo = Memoria::archivoEsquema(m_id);
     if (!QFile::exists(archivo)) {
         avisos().mensaje(
-            QStringLiteral("No se encuentra el fichero ") + QDir::toNativeSeparators(archivo) +
-                QStringLiteral("\nPuede deberse a que ha abierto un Dorvan realizado con otra versión "
-                               "anterior del programa."),
-            QStringLiteral("Fallo en el fichero *.cad"), Icono::Critico);
+            tr("No se encuentra el fichero %1\nPuede deberse a que ha abierto un Dorvan realizado con otra "
+               "versión anterior del programa.")
+                .arg(QDir::toNativeSeparators(archivo)),
+            tr("Fallo en el fichero *.cad"), Icono::Critico);
         return;
     }
     if (const auto imagen = Esquema::abrirDisenador(m_imagen->window(), m_id, true))
@@ -849,11 +847,10 @@ void ExtensionMemoria::editarEsquema()
 
 void ExtensionMemoria::eliminarEsquema()
 {
-    if (avisos().mensaje(
-            QStringLiteral("Si elimina el circuito desaparecerá de la Memoria Técnica y para volver "
-                           "a asignarlo deberá crearlo de nuevo.\n\n¿Está seguro de eliminar el "
-                           "circuito?"),
-            QStringLiteral("Conformar acción"), Icono::Pregunta, Botones::SiNo) != Respuesta::Si)
+    if (avisos().mensaje(tr("Si elimina el circuito desaparecerá de la Memoria Técnica y para volver "
+                            "a asignarlo deberá crearlo de nuevo.\n\n¿Está seguro de eliminar el "
+                            "circuito?"),
+                         tr("Conformar acción"), Icono::Pregunta, Botones::SiNo) != Respuesta::Si)
         return;
     QString motivo;
     if (m_id > 0 && !Memoria::eliminarEsquema(Module1::ConexionBD(), m_id, &motivo)) {
@@ -885,12 +882,12 @@ void ExtensionMemoria::exportarHoja()
     if (!Precios::leer(Module1::ConexionBD(), &precios, &motivo))
         precios.clear();
     d.presupuesto = Precios::valorar(d.materiales, precios);
-    const QString titulo = QStringLiteral("Exportar a hoja de cálculo");
+    const QString titulo = tr("Exportar a hoja de cálculo");
     const QString nombre = m_id > 0 ? QStringLiteral("Memoria %1.xlsx").arg(m_id, 8, 10, QLatin1Char('0'))
                                     : QStringLiteral("Memoria.xlsx");
     QString ruta = avisos().guardarArchivo(
         titulo, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(nombre),
-        QStringLiteral("Libro de Excel (*.xlsx)"));
+        tr("Libro de Excel (*.xlsx)"));
     if (ruta.isEmpty())
         return;
     if (!ruta.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))

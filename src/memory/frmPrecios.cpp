@@ -6,6 +6,7 @@
 #include "data/Rutas.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,19 +16,22 @@
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Precios");
+QString tituloVentana()
+{
+    return QCoreApplication::translate("frmPrecios", "Precios");
+}
 
 } // namespace
 
 frmPrecios::frmPrecios(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmPrecios"));
-    setWindowTitle(kTitulo);
+    setWindowTitle(tituloVentana());
     auto* raiz = new QVBoxLayout(this);
     m_rejilla = new QTableWidget(0, 4, this);
     m_rejilla->setObjectName(QStringLiteral("grdPrecios"));
-    m_rejilla->setHorizontalHeaderLabels({QStringLiteral("Designación"), QStringLiteral("Ud"),
-                                          QStringLiteral("Precio (€)"), QStringLiteral("Mano de obra (€)")});
+    m_rejilla->setHorizontalHeaderLabels(
+        {tr("Designación"), tr("Ud"), tr("Precio (€)"), tr("Mano de obra (€)")});
     m_rejilla->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_rejilla->setSortingEnabled(false);
     raiz->addWidget(m_rejilla, 1);
@@ -40,13 +44,13 @@ frmPrecios::frmPrecios(QWidget* parent) : QWidget(parent)
         botones->addWidget(b);
         return b;
     };
-    m_anadir = boton(QStringLiteral("&Añadir"), "cmdAnadir");
-    m_borrar = boton(QStringLiteral("&Borrar"), "cmdBorrar");
+    m_anadir = boton(tr("&Añadir"), "cmdAnadir");
+    m_borrar = boton(tr("&Borrar"), "cmdBorrar");
     botones->addStretch(1);
-    m_importar = boton(QStringLiteral("&Importar CSV..."), "cmdImportar");
-    m_exportar = boton(QStringLiteral("E&xportar CSV..."), "cmdExportar");
-    m_guardar = boton(QStringLiteral("&Guardar"), "cmdGuardar");
-    m_cerrar = boton(QStringLiteral("&Cerrar"), "cmdCerrar");
+    m_importar = boton(tr("&Importar CSV..."), "cmdImportar");
+    m_exportar = boton(tr("E&xportar CSV..."), "cmdExportar");
+    m_guardar = boton(tr("&Guardar"), "cmdGuardar");
+    m_cerrar = boton(tr("&Cerrar"), "cmdCerrar");
     raiz->addLayout(botones);
     resize(760, 520);
 
@@ -81,7 +85,7 @@ void frmPrecios::rellenar(const Precios::Tabla& t)
         for (int c = 2; c < 4; ++c)
             m_rejilla->item(r, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    m_estado->setText(QStringLiteral("%1 precios guardados").arg(t.size()));
+    m_estado->setText(tr("%1 precios guardados").arg(t.size()));
 }
 
 bool frmPrecios::cargar()
@@ -89,7 +93,7 @@ bool frmPrecios::cargar()
     Precios::Tabla t;
     QString error;
     if (!Precios::leer(Module1::ConexionBD(), &t, &error)) {
-        avisos().mensaje(QStringLiteral("No se pueden leer los precios: ") + error, kTitulo, Icono::Critico);
+        avisos().mensaje(tr("No se pueden leer los precios: %1").arg(error), tituloVentana(), Icono::Critico);
         return false;
     }
     rellenar(t);
@@ -119,8 +123,8 @@ std::optional<Precios::Tabla> frmPrecios::leerRejilla()
         const int fila = error.section(QLatin1Char(':'), 0, 0).section(QLatin1Char(' '), 1).toInt();
         if (fila > 0)
             m_rejilla->setCurrentCell(fila - 1, 0);
-        error.replace(0, error.indexOf(QLatin1Char(':')), QStringLiteral("Fila %1").arg(fila));
-        avisos().mensaje(QStringLiteral("No se han guardado los precios. ") + error, kTitulo,
+        error.replace(0, error.indexOf(QLatin1Char(':')), tr("Fila %1").arg(fila));
+        avisos().mensaje(tr("No se han guardado los precios. %1").arg(error), tituloVentana(),
                          Icono::Exclamacion);
         return std::nullopt;
     }
@@ -134,7 +138,7 @@ bool frmPrecios::guardar()
         return false;
     QString error;
     if (!Precios::guardar(Module1::ConexionBD(), *t, &error)) {
-        avisos().mensaje(error, kTitulo, Icono::Critico);
+        avisos().mensaje(error, tituloVentana(), Icono::Critico);
         return false;
     }
     return cargar();
@@ -142,7 +146,7 @@ bool frmPrecios::guardar()
 
 bool frmPrecios::importar()
 {
-    const QString ruta = avisos().abrirArchivo(QStringLiteral("Importar precios"), Rutas::carpetaAplicacion(),
+    const QString ruta = avisos().abrirArchivo(tr("Importar precios"), Rutas::carpetaAplicacion(),
                                                QStringLiteral("CSV (*.csv *.txt)"));
     if (ruta.isEmpty())
         return false;
@@ -152,17 +156,17 @@ bool frmPrecios::importar()
     const bool ok = Precios::importar(Module1::ConexionBD(), ruta, &leidas, &error);
     QApplication::restoreOverrideCursor();
     if (!ok) {
-        avisos().mensaje(error, kTitulo, Icono::Exclamacion);
+        avisos().mensaje(error, tituloVentana(), Icono::Exclamacion);
         return false;
     }
     cargar();
-    avisos().mensaje(QStringLiteral("Se han importado %1 precios.").arg(leidas), kTitulo, Icono::Informacion);
+    avisos().mensaje(tr("Se han importado %1 precios.").arg(leidas), tituloVentana(), Icono::Informacion);
     return true;
 }
 
 bool frmPrecios::exportar()
 {
-    QString ruta = avisos().guardarArchivo(QStringLiteral("Exportar precios"),
+    QString ruta = avisos().guardarArchivo(tr("Exportar precios"),
                                            Rutas::carpetaAplicacion() + QStringLiteral("/Precios.csv"),
                                            QStringLiteral("CSV (*.csv)"));
     if (ruta.isEmpty())
@@ -171,7 +175,7 @@ bool frmPrecios::exportar()
         ruta += QStringLiteral(".csv");
     QString error;
     if (!Precios::exportar(Module1::ConexionBD(), ruta, &error)) {
-        avisos().mensaje(error, kTitulo, Icono::Critico);
+        avisos().mensaje(error, tituloVentana(), Icono::Critico);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -39,9 +40,9 @@ enum ColumnaCircuito {
 // "Correcto" only when every check of the row ran and passed.
 QString textoResultado(bool correcto, bool faltan)
 {
-    return correcto ? QStringLiteral("Correcto")
-           : faltan ? QStringLiteral("Faltan datos")
-                    : QStringLiteral("Revisar");
+    return correcto ? QCoreApplication::translate("PantallaProtecciones", "Correcto")
+           : faltan ? QCoreApplication::translate("PantallaProtecciones", "Faltan datos")
+                    : QCoreApplication::translate("PantallaProtecciones", "Revisar");
 }
 
 QTableWidgetItem* item(const QString& texto, bool derecha = false)
@@ -60,7 +61,8 @@ QString num(double v)
 
 QString porDefectoTexto(double v, bool defecto)
 {
-    return num(v) + (defecto ? QStringLiteral(" (por defecto)") : QString());
+    return defecto ? QCoreApplication::translate("PantallaProtecciones", "%1 (por defecto)").arg(num(v))
+                   : num(v);
 }
 
 QString nombreAlimenta(Alimenta a)
@@ -73,47 +75,46 @@ QString nombreAlimenta(Alimenta a)
 PantallaProtecciones::PantallaProtecciones(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmProtecciones"));
-    setWindowTitle(QStringLiteral("Protecciones"));
+    setWindowTitle(tr("Protecciones"));
     auto* raiz = new QVBoxLayout(this);
 
-    auto* red = new QGroupBox(QStringLiteral("RED DE DISTRIBUCIÓN"), this);
+    auto* red = new QGroupBox(tr("RED DE DISTRIBUCIÓN"), this);
     auto* lr = new QGridLayout(red);
     m_iccRed = new QLineEdit(red);
     m_iccRed->setObjectName(QStringLiteral("txtIccRed"));
-    m_iccRed->setPlaceholderText(QStringLiteral("calculada"));
-    m_iccRed->setToolTip(
-        QStringLiteral("Si la empresa distribuidora indica la Icc en la C.G.P., sustituye a la "
-                       "calculada por la acometida"));
+    m_iccRed->setPlaceholderText(tr("calculada"));
+    m_iccRed->setToolTip(tr("Si la empresa distribuidora indica la Icc en la C.G.P., sustituye a la "
+                            "calculada por la acometida"));
     m_iccRed->setMaxLength(8);
     vigilar(m_iccRed, Valor::IccRed);
-    lr->addWidget(new QLabel(QStringLiteral("Icc en la C.G.P. indicada por la distribuidora (kA)"), red), 0,
-                  0);
+    lr->addWidget(new QLabel(tr("Icc en la C.G.P. indicada por la distribuidora (kA)"), red), 0, 0);
     lr->addWidget(m_iccRed, 0, 1);
     lr->setColumnStretch(2, 1);
     raiz->addWidget(red);
 
-    auto* cuadros = new QGroupBox(QStringLiteral("CUADROS"), this);
+    auto* cuadros = new QGroupBox(tr("CUADROS"), this);
     auto* lc = new QGridLayout(cuadros);
-    lc->addWidget(new QLabel(QStringLiteral("Cuadro"), cuadros), 0, 0);
-    lc->addWidget(new QLabel(QStringLiteral("Poder de corte (kA)"), cuadros), 0, 1);
-    lc->addWidget(new QLabel(QStringLiteral("Sensibilidad (mA)"), cuadros), 0, 2);
-    lc->addWidget(new QLabel(QStringLiteral("Tensión de contacto"), cuadros), 0, 3);
+    lc->addWidget(new QLabel(tr("Cuadro"), cuadros), 0, 0);
+    lc->addWidget(new QLabel(tr("Poder de corte (kA)"), cuadros), 0, 1);
+    lc->addWidget(new QLabel(tr("Sensibilidad (mA)"), cuadros), 0, 2);
+    lc->addWidget(new QLabel(tr("Tensión de contacto"), cuadros), 0, 3);
     int f = 1;
     for (const int b : kBloquesCuadro) {
-        lc->addWidget(new QLabel(nombreCuadro(b), cuadros), f, 0);
+        lc->addWidget(new QLabel(CuadroCircuitos::tituloBloqueTraducido(b), cuadros), f, 0);
         m_poderCorte[b - 1] = new QLineEdit(cuadros);
         m_poderCorte[b - 1]->setObjectName(QStringLiteral("txtPoderCorte%1").arg(b));
         m_sensibilidad[b - 1] = new QLineEdit(cuadros);
         m_sensibilidad[b - 1]->setObjectName(QStringLiteral("txtSensibilidad%1").arg(b));
         for (QLineEdit* e : {m_poderCorte[b - 1], m_sensibilidad[b - 1]}) {
             e->setMaxLength(8);
-            e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000 (por defecto)")) + 16);
+            e->setFixedWidth(
+                e->fontMetrics().horizontalAdvance(tr("%1 (por defecto)").arg(QStringLiteral("000"))) + 16);
         }
         vigilar(m_poderCorte[b - 1], Valor::PoderCorte);
         vigilar(m_sensibilidad[b - 1], Valor::Sensibilidad);
-        m_humedos[b - 1] = new QCheckBox(QStringLiteral("Locales húmedos"), cuadros);
+        m_humedos[b - 1] = new QCheckBox(tr("Locales húmedos"), cuadros);
         m_humedos[b - 1]->setObjectName(QStringLiteral("chkHumedos%1").arg(b));
-        m_humedos[b - 1]->setToolTip(QStringLiteral("Tensión de contacto de 24 V para este cuadro"));
+        m_humedos[b - 1]->setToolTip(tr("Tensión de contacto de 24 V para este cuadro"));
         connect(m_humedos[b - 1], &QCheckBox::clicked, this, [this, b](bool marcado) {
             m_prot.humedos[b - 1] = marcado;
             emit modificado();
@@ -137,9 +138,8 @@ PantallaProtecciones::PantallaProtecciones(QWidget* parent) : QWidget(parent)
 
     m_cuadros = new QTableWidget(0, 5, this);
     m_cuadros->setObjectName(QStringLiteral("grdCuadros"));
-    m_cuadros->setHorizontalHeaderLabels({QStringLiteral("Cuadro"), QStringLiteral("Icc máx. (kA)"),
-                                          QStringLiteral("Poder de corte (kA)"),
-                                          QStringLiteral("Sensibilidad (mA)"), QStringLiteral("Resultado")});
+    m_cuadros->setHorizontalHeaderLabels({tr("Cuadro"), tr("Icc máx. (kA)"), tr("Poder de corte (kA)"),
+                                          tr("Sensibilidad (mA)"), tr("Resultado")});
     m_cuadros->verticalHeader()->hide();
     m_cuadros->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_cuadros->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -148,16 +148,15 @@ PantallaProtecciones::PantallaProtecciones(QWidget* parent) : QWidget(parent)
 
     m_circuitos = new QTableWidget(0, kColumnas, this);
     m_circuitos->setObjectName(QStringLiteral("grdProtecciones"));
-    m_circuitos->setHorizontalHeaderLabels(
-        {QStringLiteral("Cuadro"), QStringLiteral("Nº"), QStringLiteral("Circuito"),
-         QStringLiteral("Protección"), QStringLiteral("Material"), QStringLiteral("Alimenta"),
-         QStringLiteral("In (A)"), QStringLiteral("Iz (A)"), QStringLiteral("Icc mín. (A)"),
-         QStringLiteral("Idisparo (A)"), QStringLiteral("Lmáx (m)"), QStringLiteral("Resultado")});
+    m_circuitos->setHorizontalHeaderLabels({tr("Cuadro"), tr("Nº"), tr("Circuito"), tr("Protección"),
+                                            tr("Material"), tr("Alimenta"), tr("In (A)"), tr("Iz (A)"),
+                                            tr("Icc mín. (A)"), tr("Idisparo (A)"), tr("Lmáx (m)"),
+                                            tr("Resultado")});
     m_circuitos->verticalHeader()->hide();
     m_circuitos->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(m_circuitos, 1);
 
-    raiz->addWidget(new QLabel(QStringLiteral("Hallazgos"), this));
+    raiz->addWidget(new QLabel(tr("Hallazgos"), this));
     m_hallazgos = new QPlainTextEdit(this);
     m_hallazgos->setObjectName(QStringLiteral("txtHallazgos"));
     m_hallazgos->setReadOnly(true);
@@ -291,34 +290,33 @@ void PantallaProtecciones::rellenar()
             m_poderCorte[b - 1]->setText(QString());
             m_sensibilidad[b - 1]->setText(QString());
             m_poderCorte[b - 1]->setPlaceholderText(
-                q->poderCorte ? porDefectoTexto(*q->poderCorte, q->poderCortePorDefecto)
-                              : QStringLiteral("no válido"));
+                q->poderCorte ? porDefectoTexto(*q->poderCorte, q->poderCortePorDefecto) : tr("no válido"));
             m_sensibilidad[b - 1]->setPlaceholderText(
                 q->sensibilidad ? porDefectoTexto(*q->sensibilidad, q->sensibilidadPorDefecto)
-                                : QStringLiteral("no válida"));
-            m_notas[b - 1]->setText(QStringLiteral("del marco PROTECCIÓN de la Memoria Técnica I"));
+                                : tr("no válida"));
+            m_notas[b - 1]->setText(tr("del marco PROTECCIÓN de la Memoria Técnica I"));
         } else {
             m_poderCorte[b - 1]->setText(m_prot.poderCorte[b - 1]);
             m_sensibilidad[b - 1]->setText(m_prot.sensibilidad[b - 1]);
-            m_poderCorte[b - 1]->setPlaceholderText(QStringLiteral("6 (por defecto)"));
-            m_sensibilidad[b - 1]->setPlaceholderText(QStringLiteral("30 (por defecto)"));
-            m_notas[b - 1]->setText(q == r.cuadros.end() ? QStringLiteral("sin circuitos") : QString());
+            m_poderCorte[b - 1]->setPlaceholderText(tr("%1 (por defecto)").arg(QStringLiteral("6")));
+            m_sensibilidad[b - 1]->setPlaceholderText(tr("%1 (por defecto)").arg(QStringLiteral("30")));
+            m_notas[b - 1]->setText(q == r.cuadros.end() ? tr("sin circuitos") : QString());
         }
         m_humedos[b - 1]->setChecked(m_prot.humedos[b - 1]);
         if (q != r.cuadros.end())
-            m_humedos[b - 1]->setText(QStringLiteral("Locales húmedos (%1 V)").arg(num(q->tensionLimite)));
+            m_humedos[b - 1]->setText(tr("Locales húmedos (%1 V)").arg(num(q->tensionLimite)));
     }
 
     m_cuadros->setRowCount(0);
     for (const ResultadoCuadro& q : r.cuadros) {
         const int f = m_cuadros->rowCount();
         m_cuadros->insertRow(f);
-        m_cuadros->setItem(f, 0, item(q.nombre));
+        m_cuadros->setItem(f, 0, item(CuadroCircuitos::tituloBloqueTraducido(q.bloque)));
         m_cuadros->setItem(f, 1, item(q.iccMax ? kiloamperios(*q.iccMax) : QStringLiteral("-"), true));
-        m_cuadros->setItem(f, 2,
-                           item(q.poderCorte ? porDefectoTexto(*q.poderCorte, q.poderCortePorDefecto)
-                                             : QStringLiteral("fusibles"),
-                                true));
+        m_cuadros->setItem(
+            f, 2,
+            item(q.poderCorte ? porDefectoTexto(*q.poderCorte, q.poderCortePorDefecto) : tr("fusibles"),
+                 true));
         m_cuadros->setItem(f, 3,
                            item(q.sensibilidad ? porDefectoTexto(*q.sensibilidad, q.sensibilidadPorDefecto)
                                                : QStringLiteral("-"),
@@ -341,16 +339,16 @@ void PantallaProtecciones::rellenar()
         for (const ResultadoCircuito& c : q.circuitos) {
             const int f = m_circuitos->rowCount();
             m_circuitos->insertRow(f);
-            m_circuitos->setItem(f, 0, item(q.nombre));
+            m_circuitos->setItem(f, 0, item(CuadroCircuitos::tituloBloqueTraducido(q.bloque)));
             m_circuitos->setItem(f, 1, item(QString::number(c.fila), true));
             m_circuitos->setItem(f, 2, item(c.nombre));
             auto* lista = new QComboBox(m_circuitos);
             lista->addItem(
-                QStringLiteral("%1 (por defecto)").arg(nombreDispositivo(dispositivoPorDefecto(q.bloque))),
+                tr("%1 (por defecto)").arg(nombreDispositivoTraducido(dispositivoPorDefecto(q.bloque))),
                 QString());
             for (const Dispositivo d :
                  {Dispositivo::CurvaB, Dispositivo::CurvaC, Dispositivo::CurvaD, Dispositivo::FusibleGG})
-                lista->addItem(nombreDispositivo(d), textoDispositivo(d));
+                lista->addItem(nombreDispositivoTraducido(d), textoDispositivo(d));
             lista->setCurrentIndex(
                 c.dispositivoPorDefecto ? 0 : lista->findData(textoDispositivo(c.dispositivo)));
             const int bloque = q.bloque;
@@ -367,14 +365,12 @@ void PantallaProtecciones::rellenar()
             const int elegido = guardadoMaterial.compare(QLatin1String("Al"), Qt::CaseInsensitive) == 0   ? 2
                                 : guardadoMaterial.compare(QLatin1String("Cu"), Qt::CaseInsensitive) == 0 ? 1
                                                                                                           : 0;
-            material->addItem(elegido == 0
-                                  ? QStringLiteral("%1 (fórmula)")
-                                        .arg(c.material == Material::Aluminio ? QStringLiteral("Aluminio")
-                                                                              : QStringLiteral("Cobre"))
-                                  : QStringLiteral("Según la fórmula"),
+            material->addItem(elegido == 0 ? (c.material == Material::Aluminio ? tr("Aluminio (fórmula)")
+                                                                               : tr("Cobre (fórmula)"))
+                                           : tr("Según la fórmula"),
                               QString());
-            material->addItem(QStringLiteral("Cobre"), QStringLiteral("Cu"));
-            material->addItem(QStringLiteral("Aluminio"), QStringLiteral("Al"));
+            material->addItem(tr("Cobre"), QStringLiteral("Cu"));
+            material->addItem(tr("Aluminio"), QStringLiteral("Al"));
             material->setCurrentIndex(elegido);
             connect(material, &QComboBox::activated, this, [this, material, bloque, fila](int) {
                 const QString t = material->currentData().toString();
@@ -386,13 +382,11 @@ void PantallaProtecciones::rellenar()
                 bool propuesto = true;
                 const Alimenta a = alimentaFila(m_prot, fila, c.nombre, &propuesto);
                 auto* alimenta = new QComboBox(m_circuitos);
-                alimenta->addItem(
-                    QStringLiteral("%1 (propuesto)").arg(nombreAlimenta(alimentaPorNombre(c.nombre))),
-                    QString());
+                alimenta->addItem(tr("%1 (propuesto)").arg(nombreAlimenta(alimentaPorNombre(c.nombre))),
+                                  QString());
                 for (const Alimenta x :
                      {Alimenta::Viviendas, Alimenta::Servicios, Alimenta::Locales, Alimenta::Otro})
-                    alimenta->addItem(x == Alimenta::Otro ? QStringLiteral("Otro (ningún cuadro)")
-                                                          : nombreAlimenta(x),
+                    alimenta->addItem(x == Alimenta::Otro ? tr("Otro (ningún cuadro)") : nombreAlimenta(x),
                                       QString::number(static_cast<int>(x)));
                 alimenta->setCurrentIndex(
                     propuesto ? 0 : alimenta->findData(QString::number(static_cast<int>(a))));
@@ -424,25 +418,29 @@ void PantallaProtecciones::rellenar()
     m_circuitos->resizeColumnsToContents();
     // The lists as wide as their longest entry; the names whole.
     const QFontMetrics fm = m_circuitos->fontMetrics();
-    m_circuitos->setColumnWidth(ColProteccion,
-                                fm.horizontalAdvance(QStringLiteral("Fusible gG (por defecto)")) + 30);
-    m_circuitos->setColumnWidth(ColMaterial, fm.horizontalAdvance(QStringLiteral("Aluminio (fórmula)")) + 30);
-    m_circuitos->setColumnWidth(ColAlimenta,
-                                fm.horizontalAdvance(QStringLiteral("Servicios Comunes (propuesto)")) + 30);
+    m_circuitos->setColumnWidth(
+        ColProteccion,
+        fm.horizontalAdvance(tr("%1 (por defecto)").arg(nombreDispositivoTraducido(Dispositivo::FusibleGG))) +
+            30);
+    m_circuitos->setColumnWidth(ColMaterial, fm.horizontalAdvance(tr("Aluminio (fórmula)")) + 30);
+    m_circuitos->setColumnWidth(
+        ColAlimenta,
+        fm.horizontalAdvance(tr("%1 (propuesto)").arg(nombreAlimenta(Alimenta::Servicios))) + 30);
     m_circuitos->setColumnWidth(ColNombre,
                                 fm.horizontalAdvance(QStringLiteral("A Servicios Generales")) + 12);
 
     QString texto;
     if (r.sensibilidadMayor && r.resistenciaMaxima)
-        texto +=
-            QStringLiteral("Puesta a tierra: con el diferencial de %1 mA y %2 V, la resistencia de tierra no "
-                           "puede pasar de %3 Ω%4.\n")
-                .arg(num(*r.sensibilidadMayor), num(r.tensionLimite), num(*r.resistenciaMaxima),
-                     r.resistenciaTierra
-                         ? QStringLiteral(" (la instalación tiene %1 Ω)").arg(num(*r.resistenciaTierra))
-                         : QString());
-    texto += r.cuadros.isEmpty()     ? QStringLiteral("No hay circuitos que calcular.")
-             : r.hallazgos.isEmpty() ? QStringLiteral("Todas las comprobaciones son correctas.")
+        texto += (r.resistenciaTierra
+                      ? tr("Puesta a tierra: con el diferencial de %1 mA y %2 V, la resistencia de tierra no "
+                           "puede pasar de %3 Ω (la instalación tiene %4 Ω).\n")
+                            .arg(num(*r.sensibilidadMayor), num(r.tensionLimite), num(*r.resistenciaMaxima),
+                                 num(*r.resistenciaTierra))
+                      : tr("Puesta a tierra: con el diferencial de %1 mA y %2 V, la resistencia de tierra no "
+                           "puede pasar de %3 Ω.\n")
+                            .arg(num(*r.sensibilidadMayor), num(r.tensionLimite), num(*r.resistenciaMaxima)));
+    texto += r.cuadros.isEmpty()     ? tr("No hay circuitos que calcular.")
+             : r.hallazgos.isEmpty() ? tr("Todas las comprobaciones son correctas.")
                                      : r.hallazgos.join(QString()).trimmed();
     m_hallazgos->setPlainText(texto);
     m_rellenando = false;

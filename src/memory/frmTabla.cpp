@@ -27,9 +27,9 @@ frmTabla::frmTabla(QWidget* padre) : QDialog(padre)
 {
     setObjectName(QStringLiteral("frmTabla"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Tabla de Secciones"));
+    setWindowTitle(tr("Tabla de Secciones"));
 
-    lblTitulo = new QLabel(QStringLiteral("Intensidad Máxima Admisible según la Tabla de Secciones"), this);
+    lblTitulo = new QLabel(tr("Intensidad Máxima Admisible según la Tabla de Secciones"), this);
     QFont grande = lblTitulo->font();
     grande.setBold(true);
     grande.setPointSizeF(grande.pointSizeF() * 1.25);
@@ -82,13 +82,13 @@ frmTabla::frmTabla(QWidget* padre) : QDialog(padre)
     lblIntensidad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblIntensidad->setMinimumWidth(twips(900));
 
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdAceptar = new QPushButton(tr("&Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setToolTip(QStringLiteral("Selecciona el valor elegido"));
+    cmdAceptar->setToolTip(tr("Selecciona el valor elegido"));
     cmdAceptar->setDefault(true);
-    cmdCerrar = new QPushButton(QStringLiteral("&Cerrar"), this);
+    cmdCerrar = new QPushButton(tr("&Cerrar"), this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
-    cmdCerrar->setToolTip(QStringLiteral("Cierra la ventana actual"));
+    cmdCerrar->setToolTip(tr("Cierra la ventana actual"));
 
     auto* pie = new QHBoxLayout;
     pie->addWidget(lblSeccion);
