@@ -130,7 +130,7 @@ void registrarCliMemoria(QVector<ComandoCli>& comandos)
     comandos.append(
         {QStringLiteral("dimensionar"), QStringLiteral("dimensionar ID [--aplicar] [--curva-b]"),
          QStringLiteral("Propone la protección y la sección de la línea general y de cada circuito de una "
-                        "instalación."),
+                        "instalación (--aplicar la guarda; --curva-b admite curva B)."),
          dimensionar, false,
          QStringLiteral(
              "Primero la línea general de alimentación (o la derivación individual) tras los fusibles de "

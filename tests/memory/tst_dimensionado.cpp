@@ -23,6 +23,7 @@
 #include "memory/frmDimensionado.h"
 #include "memory/frmMemoriaQt.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -844,9 +845,11 @@ void TstDimensionado::cliLineaGeneral()
 }
 
 // "Dimensionar" on a block of the real memory screens: the proposal table
-// with every changing row ticked; Escape changes nothing; "Aplicar" writes
-// the ticked rows only, in one step that "Deshacer" takes back; a row marked
-// "Fija" keeps its values. With VOLTRIX_CAPTURAS set, the picture
+// with the general line first and every changing row ticked; Escape changes
+// nothing; "Aplicar" writes the ticked rows and the line's boxes only, in
+// one step that "Deshacer" takes back; a row marked "Fija" keeps its values;
+// leaving the line out sizes the rows behind it as it is; "Curva B" proposes
+// curve B where it saves a section. With VOLTRIX_CAPTURAS set, the picture
 // dimensionar.png.
 void TstDimensionado::ventana()
 {
@@ -866,8 +869,15 @@ void TstDimensionado::ventana()
     QVERIFY(m);
     m->alNueva();
     const Entrada base = taller();
-    for (int n : {57, 59, 61, 69, 55, 65, 10, 17, 79, 80, 81})
+    for (int n : {61, 69, 55, 65, 10, 17, 79, 80, 81})
         m->setTxtMem(n, base.cajas[n]);
+    // Its line of the C.G.P. as typed: 4x10 of 20 m behind 63 A fuses, for
+    // 30 kW at 400 V, cos φ 0,85: Ib = 30000/(400·√3·0,85) = 50,9 A -> 63 A,
+    // Iz ≥ 70 A in 3x XLPE of B1 -> 16 mm² (73 A); drop 0,49 % ≤ 1 %.
+    const std::pair<int, const char*> linea[] = {
+        {1, "400/230"}, {2, "30000"}, {76, "TRIFÁSICO"}, {78, "0,85"}, {63, "B"}, {57, "4x10"}, {59, "10"}};
+    for (const auto& [n, v] : linea)
+        m->setTxtMem(n, QString::fromUtf8(v));
     const QVector<Fila> filas{fila("Motor", "FUERZA", true, "15000", "40", "B", "1000", "3x+T"),
                               fila("Nave", "ALUMBRADO", false, "2000", "60", "A", "750"),
                               fila("Bomba pozo", "FUERZA", false, "500", "200", "A", "750"),
@@ -885,32 +895,56 @@ void TstDimensionado::ventana()
         v = ventana.findChild<VentanaDimensionado*>();
     QVERIFY(v && v->isVisible());
     QTableWidget* t = v->tabla();
-    QCOMPARE(t->rowCount(), 4);
-    QCOMPARE(t->item(0, VentanaDimensionado::ColSeccion)->text(), QStringLiteral("- → 6"));
-    QCOMPARE(t->item(0, VentanaDimensionado::ColFormula)->text(), QStringLiteral("3x+T → 3x6+T"));
-    QCOMPARE(t->item(2, VentanaDimensionado::ColDecide)->text(), QStringLiteral("Cortocircuito"));
-    for (int r : {0, 1, 2})
+    QCOMPARE(t->rowCount(), 5);
+    auto texto = [&](int r, int c) { return t->item(r, c)->text(); };
+    QCOMPARE(texto(0, VentanaDimensionado::ColCircuito), QStringLiteral("Derivación individual"));
+    QCOMPARE(texto(0, VentanaDimensionado::ColIn), QStringLiteral("63 gG"));
+    QCOMPARE(texto(0, VentanaDimensionado::ColSeccion), QStringLiteral("10 → 16"));
+    QCOMPARE(texto(0, VentanaDimensionado::ColFormula), QStringLiteral("4x10 → 4x16"));
+    QCOMPARE(texto(0, VentanaDimensionado::ColIz), QStringLiteral("80 → 73"));
+    QCOMPARE(texto(0, VentanaDimensionado::ColDecide), QStringLiteral("Calentamiento"));
+    QCOMPARE(texto(1, VentanaDimensionado::ColSeccion), QStringLiteral("- → 6"));
+    QCOMPARE(texto(1, VentanaDimensionado::ColFormula), QStringLiteral("3x+T → 3x6+T"));
+    QCOMPARE(texto(3, VentanaDimensionado::ColDecide), QStringLiteral("Cortocircuito"));
+    for (int r : {0, 1, 2, 3})
         QCOMPARE(t->item(r, VentanaDimensionado::ColAplicar)->checkState(), Qt::Checked);
     // What cannot be sized is neither ticked nor tickable, and says why.
-    QCOMPARE(t->item(3, VentanaDimensionado::ColAplicar)->flags() & Qt::ItemIsUserCheckable, Qt::ItemFlags());
-    QCOMPARE(t->item(3, VentanaDimensionado::ColDecide)->text(),
+    QCOMPARE(t->item(4, VentanaDimensionado::ColAplicar)->flags() & Qt::ItemIsUserCheckable, Qt::ItemFlags());
+    QCOMPARE(texto(4, VentanaDimensionado::ColDecide),
              QStringLiteral("No dimensionable: con 5 % de caída admisible la longitud máxima es 755 m"));
     QString motivo;
     QVERIFY2(guardarCaptura(v, QStringLiteral("dimensionar.png"), &motivo), qPrintable(motivo));
 
-    // Escape before applying: the grid as it was.
+    // Escape before applying: the grid and the line as they were.
     QTest::keyClick(v, Qt::Key_Escape);
     QVERIFY(!v || !v->isVisible());
     QCOMPARE(m->rejilla(1)->filas(), antes);
+    QCOMPARE(m->txtMem(59), QStringLiteral("10"));
 
-    // The "Nave" row marked fixed, "Bomba pozo" unticked: only the motor changes.
+    // "Curva B": the pump keeps 2,5 mm² with a curve-B breaker.
     QTest::mouseClick(m->botonDimensionar(1), Qt::LeftButton);
     v = ventana.findChild<VentanaDimensionado*>();
     QVERIFY(v);
     t = v->tabla();
-    t->item(1, VentanaDimensionado::ColFija)->setCheckState(Qt::Checked);
-    QCOMPARE(t->item(1, VentanaDimensionado::ColDecide)->text(), QStringLiteral("Fija"));
-    t->item(2, VentanaDimensionado::ColAplicar)->setCheckState(Qt::Unchecked);
+    v->casillaCurvaB()->setChecked(true);
+    QCOMPARE(texto(3, VentanaDimensionado::ColIn), QStringLiteral("- → 6 B"));
+    QCOMPARE(texto(3, VentanaDimensionado::ColSeccion), QStringLiteral("- → 2,5"));
+    v->casillaCurvaB()->setChecked(false);
+    QCOMPARE(texto(3, VentanaDimensionado::ColIn), QStringLiteral("- → 6 C"));
+
+    // The line left out: kept as it is ("Fija"), the rows sized behind it.
+    t->item(0, VentanaDimensionado::ColAplicar)->setCheckState(Qt::Unchecked);
+    QCOMPARE(t->item(0, VentanaDimensionado::ColFija)->checkState(), Qt::Checked);
+    QCOMPARE(texto(0, VentanaDimensionado::ColDecide), QStringLiteral("Fija"));
+    QVERIFY(v->resultado().entrada.cajas[59] == QLatin1String("10"));
+    t->item(0, VentanaDimensionado::ColFija)->setCheckState(Qt::Unchecked);
+    QCOMPARE(t->item(0, VentanaDimensionado::ColAplicar)->checkState(), Qt::Checked);
+
+    // The "Nave" row marked fixed, "Bomba pozo" unticked: the line and the
+    // motor change.
+    t->item(2, VentanaDimensionado::ColFija)->setCheckState(Qt::Checked);
+    QCOMPARE(texto(2, VentanaDimensionado::ColDecide), QStringLiteral("Fija"));
+    t->item(3, VentanaDimensionado::ColAplicar)->setCheckState(Qt::Unchecked);
     QTest::mouseClick(v->botonAplicar(), Qt::LeftButton);
     const QVector<Fila> aplicadas = m->rejilla(1)->filas();
     QCOMPARE(aplicadas[0][CuadroCircuitos::ColConductores], QStringLiteral("3x6+T"));
@@ -918,11 +952,20 @@ void TstDimensionado::ventana()
     QCOMPARE(aplicadas[0][CuadroCircuitos::ColIMA], QStringLiteral("40"));
     for (int r : {1, 2, 3})
         QCOMPARE(aplicadas[r], antes[r]);
+    QCOMPARE(m->txtMem(59), QStringLiteral("16"));
+    QCOMPARE(m->txtMem(57), QStringLiteral("4x16"));
+    QCOMPARE(m->txtMem(65), QStringLiteral("73"));
+    QCOMPARE(m->txtMem(10), QStringLiteral("63"));
     QVERIFY(hallazgos(m->entradaCortocircuito(), 1, 1).isEmpty());
+    QVERIFY2(hallazgosLinea(m->entradaCortocircuito()).isEmpty(),
+             qPrintable(hallazgosLinea(m->entradaCortocircuito()).join(QString())));
 
     // "Deshacer" takes the whole step back.
     QTest::mouseClick(v->botonDeshacer(), Qt::LeftButton);
     QCOMPARE(m->rejilla(1)->filas(), antes);
+    QCOMPARE(m->txtMem(59), QStringLiteral("10"));
+    QCOMPARE(m->txtMem(57), QStringLiteral("4x10"));
+    QCOMPARE(m->txtMem(65), QStringLiteral("80"));
     QVERIFY(grabados.vistos.isEmpty());
     establecerAvisos(nullptr);
 }
