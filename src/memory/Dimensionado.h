@@ -27,8 +27,9 @@ namespace Dimensionado {
 inline constexpr std::array<double, 17> kCalibres = {6,  10,  16,  20,  25,  32,  40,  50, 63,
                                                      80, 100, 125, 160, 200, 250, 315, 400};
 inline constexpr std::array<double, 5> kPoderesCorte = {4.5, 6, 10, 15, 25};
-// The admissible-current table is copper's; aluminium carries this share
-// of it at the same section.
+// The admissible-current table is copper's (the program holds no table of
+// its own for aluminium conductors); aluminium carries this share of it at
+// the same section.
 inline constexpr double kFactorAluminio = 0.78;
 // The general supply line in the proposal: block 0, row 0.
 inline constexpr int kLineaGeneral = 0;
