@@ -405,15 +405,6 @@ bool lineaAluminio(const Memoria::Cajas& c)
     return c[13].trimmed().toUpper() == QLatin1String("AL") || formulaAluminio(c[57]);
 }
 
-// The standard fuse bases of a C.G.P. (A).
-std::optional<double> baseNecesaria(double in)
-{
-    for (double b : {63.0, 100.0, 160.0, 250.0, 400.0, 630.0})
-        if (b >= in - 1e-9)
-            return b;
-    return std::nullopt;
-}
-
 // Sizes the general supply line (edificio: branch lines hang from it; else
 // it is the branch line of a single installation) into the boxes:
 //  1. Ib as the memory computes it from the installation's power (box 55);
@@ -936,10 +927,10 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
             const auto in = positivo(e.cajas[10]);
             const auto base = positivo(e.cajas[9]);
             if (in && base && *base + 1e-9 < *in)
-                r.avisoBase =
-                    QStringLiteral("La base de los fusibles de la C.G.P. (casilla 9) es de %1 A y no "
-                                   "admite el cartucho de %2 A propuesto: ponga una base de %3 A.")
-                        .arg(num(*base), num(*in), num(baseNecesaria(*in).value_or(*in)));
+                r.avisoBase = QStringLiteral(
+                                  "La base de los fusibles de la C.G.P. (casilla 9) es de %1 A y no "
+                                  "admite el cartucho de %2 A propuesto: ponga una base de %2 A como mínimo.")
+                                  .arg(num(*base), num(*in));
         }
         r.filas.append(p);
     }

@@ -49,6 +49,12 @@ VentanaDimensionado::VentanaDimensionado(int bloque, QWidget* padre) : QDialog(p
     m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabla->horizontalHeader()->setStretchLastSection(true);
     l->addWidget(m_tabla, 1);
+    m_aviso = new QLabel(this);
+    m_aviso->setObjectName(QStringLiteral("lblAviso"));
+    m_aviso->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_aviso->setWordWrap(true);
+    m_aviso->hide();
+    l->addWidget(m_aviso);
     auto* botones = new QHBoxLayout;
     m_curvaB =
         new QCheckBox(QStringLiteral("Proponer curva B donde la Icc mínima no dispara la curva C"), this);
@@ -100,6 +106,8 @@ void VentanaDimensionado::proponer()
     for (int f = 1; f <= e.bloques[m_bloque - 1].size(); ++f)
         o.seleccion.insert({m_bloque, f});
     m_resultado = dimensionar(e, o);
+    m_aviso->setText(m_resultado.avisoBase);
+    m_aviso->setVisible(!m_resultado.avisoBase.isEmpty());
     m_llenando = true;
     m_tabla->setRowCount(0);
     for (const Propuesta& p : m_resultado.filas) {
@@ -137,8 +145,6 @@ void VentanaDimensionado::proponer()
             auto* i = new QTableWidgetItem(textos[c]);
             if (c + ColCircuito == ColDecide && !p.motivo.isEmpty())
                 i->setToolTip(p.motivo);
-            else if (c + ColCircuito == ColDecide && p.esLinea() && !m_resultado.avisoBase.isEmpty())
-                i->setToolTip(m_resultado.avisoBase);
             if (p.esLinea() && c + ColCircuito == ColCircuito) {
                 QFont negrita = i->font();
                 negrita.setBold(true);

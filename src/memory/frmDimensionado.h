@@ -12,6 +12,7 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -47,6 +48,7 @@ public:
     QPushButton* botonAplicar() const { return m_aplicar; }
     QPushButton* botonDeshacer() const { return m_deshacer; }
     QCheckBox* casillaCurvaB() const { return m_curvaB; }
+    QLabel* etiquetaAviso() const { return m_aviso; }
     void aplicar();
     void deshacer();
 
@@ -62,5 +64,6 @@ private:
     QPushButton* m_aplicar;
     QPushButton* m_deshacer;
     QCheckBox* m_curvaB;
+    QLabel* m_aviso; // what the proposal asks of the C.G.P. besides the table
     bool m_llenando = false;
 };

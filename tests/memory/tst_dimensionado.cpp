@@ -584,6 +584,16 @@ void TstDimensionado::lineaGeneral()
         QVERIFY2(hallazgos(r.entrada, 2, 1).isEmpty(),
                  qPrintable(hallazgos(r.entrada, 2, 1).join(QString())));
     }
+    // A C.G.P. base smaller than the proposed fuses is said, with the base to fit.
+    Entrada conBase = entrada;
+    conBase.cajas[9] = QStringLiteral("100");
+    const QString base = dimensionar(conBase).avisoBase;
+    if (d.in == QLatin1String("160"))
+        QCOMPARE(base,
+                 QStringLiteral("La base de los fusibles de la C.G.P. (casilla 9) es de 100 A y no admite "
+                                "el cartucho de 160 A propuesto: ponga una base de 160 A como mínimo."));
+    else
+        QVERIFY2(base.isEmpty(), qPrintable(base));
     // Applying writes the line's boxes; a line marked fixed keeps them.
     Entrada aplicada = entrada;
     aplicar(aplicada, r);
@@ -873,9 +883,11 @@ void TstDimensionado::ventana()
         m->setTxtMem(n, base.cajas[n]);
     // Its line of the C.G.P. as typed: 4x10 of 20 m behind 63 A fuses, for
     // 30 kW at 400 V, cos φ 0,85: Ib = 30000/(400·√3·0,85) = 50,9 A -> 63 A,
-    // Iz ≥ 70 A in 3x XLPE of B1 -> 16 mm² (73 A); drop 0,49 % ≤ 1 %.
-    const std::pair<int, const char*> linea[] = {
-        {1, "400/230"}, {2, "30000"}, {76, "TRIFÁSICO"}, {78, "0,85"}, {63, "B"}, {57, "4x10"}, {59, "10"}};
+    // Iz ≥ 70 A in 3x XLPE of B1 -> 16 mm² (73 A); drop 0,49 % ≤ 1 %. Its
+    // C.G.P. base of 40 A cannot take them: said under the table.
+    const std::pair<int, const char*> linea[] = {{1, "400/230"}, {2, "30000"}, {76, "TRIFÁSICO"},
+                                                 {78, "0,85"},   {63, "B"},    {57, "4x10"},
+                                                 {59, "10"},     {9, "40"}};
     for (const auto& [n, v] : linea)
         m->setTxtMem(n, QString::fromUtf8(v));
     const QVector<Fila> filas{fila("Motor", "FUERZA", true, "15000", "40", "B", "1000", "3x+T"),
@@ -912,6 +924,11 @@ void TstDimensionado::ventana()
     QCOMPARE(t->item(4, VentanaDimensionado::ColAplicar)->flags() & Qt::ItemIsUserCheckable, Qt::ItemFlags());
     QCOMPARE(texto(4, VentanaDimensionado::ColDecide),
              QStringLiteral("No dimensionable: con 5 % de caída admisible la longitud máxima es 755 m"));
+    QVERIFY(v->etiquetaAviso()->isVisible());
+    QCOMPARE(
+        v->etiquetaAviso()->text(),
+        QStringLiteral("La base de los fusibles de la C.G.P. (casilla 9) es de 40 A y no admite el cartucho "
+                       "de 63 A propuesto: ponga una base de 63 A como mínimo."));
     QString motivo;
     QVERIFY2(guardarCaptura(v, QStringLiteral("dimensionar.png"), &motivo), qPrintable(motivo));
 
