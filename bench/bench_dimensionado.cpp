@@ -1,6 +1,7 @@
-// Sizing a full building: 18 circuits in each of the four blocks (branch
-// lines of block 2 feeding the boards of blocks 1, 3 and 4), with powers,
-// lengths, methods and insulations that make every rule decide somewhere.
+// Sizing a full building: its general supply line, then 18 circuits in each
+// of the four blocks (branch lines of block 2 feeding the boards of blocks
+// 1, 3 and 4), with powers, lengths, methods and insulations that make every
+// rule decide somewhere.
 #include "memory/Dimensionado.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,12 @@ using namespace CalculoCortocircuito;
 Entrada edificioCompleto()
 {
     Entrada e;
+    // The line: 150 kW at 400 V, cos φ 0,85, 25 m on the wall in tube.
+    e.cajas[1] = QStringLiteral("400/230");
+    e.cajas[2] = QStringLiteral("150000");
+    e.cajas[76] = QStringLiteral("TRIFÁSICO");
+    e.cajas[78] = QStringLiteral("0,85");
+    e.cajas[63] = QStringLiteral("B");
     e.cajas[57] = QStringLiteral("3x150+1x95");
     e.cajas[59] = QStringLiteral("150");
     e.cajas[61] = QStringLiteral("1000");
@@ -67,6 +74,19 @@ void BM_Dimensionar(benchmark::State& state)
     state.counters["dimensionadas"] = dimensionadas;
 }
 BENCHMARK(BM_Dimensionar)->Unit(benchmark::kMillisecond);
+
+// The same with the general line kept as it is: what sizing the line costs.
+void BM_DimensionarLineaFija(benchmark::State& state)
+{
+    const Entrada e = edificioCompleto();
+    Dimensionado::Opciones o;
+    o.fijas.insert({Dimensionado::kLineaGeneral, 0});
+    for (auto _ : state) {
+        const Dimensionado::Resultado r = Dimensionado::dimensionar(e, o);
+        benchmark::DoNotOptimize(r.filas.size());
+    }
+}
+BENCHMARK(BM_DimensionarLineaFija)->Unit(benchmark::kMillisecond);
 
 void BM_DimensionarYTabla(benchmark::State& state)
 {

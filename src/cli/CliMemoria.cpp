@@ -78,12 +78,16 @@ int cortocircuito(const QStringList& args)
     return r.hayHallazgos() ? kSalidaFallo : kSalidaCorrecta;
 }
 
-// dimensionar ID [--aplicar]: the proposed protection and section of every
-// circuit row, before → after; --aplicar stores them in one save.
+// dimensionar ID [--aplicar] [--curva-b]: the proposed protection and
+// section of the general line and every circuit row, before → after;
+// --aplicar stores them in one save; --curva-b lets a curve-C breaker become
+// curve B where that trips the minimum current on a smaller section.
 int dimensionar(const QStringList& args)
 {
     QStringList resto = args;
     const bool aplicarlo = resto.removeAll(QStringLiteral("--aplicar")) > 0;
+    Dimensionado::Opciones opciones;
+    opciones.curvaB = resto.removeAll(QStringLiteral("--curva-b")) > 0;
     for (const QString& a : resto)
         if (a.startsWith(QLatin1String("--"))) {
             error(QStringLiteral("Opción desconocida: %1").arg(a));
@@ -95,7 +99,7 @@ int dimensionar(const QStringList& args)
         return codigo;
     Dimensionado::Resultado r;
     QString motivo;
-    if (!Dimensionado::dimensionarInstalacion(Module1::ConexionBD(), id, aplicarlo, &r, &motivo)) {
+    if (!Dimensionado::dimensionarInstalacion(Module1::ConexionBD(), id, aplicarlo, &r, &motivo, opciones)) {
         error(motivo);
         return kSalidaFallo;
     }
@@ -124,14 +128,18 @@ void registrarCliMemoria(QVector<ComandoCli>& comandos)
              "gG en 5 s, Lmáx, hallazgos; «-» donde falta un dato) y después los hallazgos; sale con "
              "1 si hay alguno, también si falta un dato.")});
     comandos.append(
-        {QStringLiteral("dimensionar"), QStringLiteral("dimensionar ID [--aplicar]"),
-         QStringLiteral("Propone la protección y la sección de cada circuito de una instalación."),
+        {QStringLiteral("dimensionar"), QStringLiteral("dimensionar ID [--aplicar] [--curva-b]"),
+         QStringLiteral("Propone la protección y la sección de la línea general y de cada circuito de una "
+                        "instalación (--aplicar la guarda; --curva-b admite curva B)."),
          dimensionar, false,
          QStringLiteral(
-             "Una línea por circuito con cada valor antes → después (In y dispositivo, sección, "
-             "conductores, Iz, caída, Icc mín., Lmáx) y la regla que lo decide; después los circuitos "
-             "que no se pueden dimensionar, con el motivo, y los poderes de corte propuestos. Sale con "
-             "0. --aplicar lo guarda en una sola operación (cuadro de circuitos, protecciones, poder de "
-             "corte de la memoria y sello de versión), o nada: una ventana que la tenga abierta en "
-             "otro puesto lo sabrá al guardar.")});
+             "Primero la línea general de alimentación (o la derivación individual) tras los fusibles de "
+             "la C.G.P., después una línea por circuito, dimensionado con la línea ya propuesta; cada "
+             "valor antes → después (In y dispositivo, sección, conductores, Iz, caída, Icc mín., Lmáx) "
+             "y la regla que lo decide; después lo que no se puede dimensionar, con el motivo, y los "
+             "poderes de corte propuestos. Sale con 0. --curva-b permite proponer curva B donde la Icc "
+             "mínima no dispara la curva C. --aplicar lo guarda en una sola operación (cuadro de "
+             "circuitos, protecciones, casillas de la línea general y de los fusibles, poder de corte "
+             "de la memoria y sello de versión), o nada: una ventana que la tenga abierta en otro "
+             "puesto lo sabrá al guardar.")});
 }

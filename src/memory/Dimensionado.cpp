@@ -367,13 +367,277 @@ QStringList hallazgosFila(const Comprobado& c, int bloque, int fila)
         for (const QString& l : c.caidas.split(QLatin1Char('\n')))
             if (l.contains(nombre + QLatin1Char(' ')))
                 out << l + QLatin1Char('\n');
-    static const char* ima[] = {" de las Instalaciones.", " de las Derivaciones.", " de las Viviendas.",
-                                " de los Servicios Comunes."};
-    if (c.ima.contains(QStringLiteral("- Circuito nº %1%2\n").arg(fila).arg(QLatin1String(ima[bloque - 1]))))
+    // The admissible-current check's own line for this circuit, in the
+    // language it was written in.
+    static const char* ima[] = {
+        QT_TRANSLATE_NOOP("Comprobaciones", "- Circuito nº %1 de las Instalaciones.\n"),
+        QT_TRANSLATE_NOOP("Comprobaciones", "- Circuito nº %1 de las Derivaciones.\n"),
+        QT_TRANSLATE_NOOP("Comprobaciones", "- Circuito nº %1 de las Viviendas.\n"),
+        QT_TRANSLATE_NOOP("Comprobaciones", "- Circuito nº %1 de los Servicios Comunes.\n")};
+    if (c.ima.contains(QCoreApplication::translate("Comprobaciones", ima[bloque - 1]).arg(fila)))
         out << QCoreApplication::translate("Dimensionado",
                                            "- El PIA del %1 pasa de su intensidad admisible.\n")
                    .arg(nombre);
     return out;
+}
+
+// ------------------------------------------------ the general supply line
+
+// The inputs of the fixed rows' calculation as the memory boxes hold them.
+Calculos::DatosFijas datosFijas(const Memoria::Cajas& c)
+{
+    Calculos::DatosFijas d;
+    const QString tension = c[1].trimmed();
+    d.opcion = tension == QLatin1String("400/230") ? Calculos::OpcionTension::T400_230
+               : tension == QLatin1String("230")   ? Calculos::OpcionTension::T230
+               : tension.isEmpty()                 ? Calculos::OpcionTension::Ninguna
+                                                   : Calculos::OpcionTension::Otra;
+    d.otraTension = tension;
+    d.potencia = c[2];
+    d.acometidaTrifasica = Memoria::indiceFase(c[75]) == 0;
+    d.lineaTrifasica = Memoria::indiceFase(c[76]) == 0;
+    d.materialLinea = c[13];
+    d.seccionLinea = c[59];
+    d.longitudLinea = c[69];
+    d.factores = factoresDe(c);
+    d.factores.acometida.clear(); // only the line's row
+    return d;
+}
+
+// The line's row as the memory computes it (boxes 55, 71, 84) for what
+// the boxes hold.
+void recalcularLinea(Memoria::Cajas& c)
+{
+    const Calculos::ResultadoFijas r = Calculos::CalculoIII(datosFijas(c));
+    if (r.intensidadLinea)
+        c[55] = *r.intensidadLinea;
+    if (r.caidaLinea)
+        c[71] = *r.caidaLinea;
+    if (r.voltiosLinea)
+        c[84] = *r.voltiosLinea;
+}
+
+bool lineaAluminio(const Memoria::Cajas& c)
+{
+    return c[13].trimmed().toUpper() == QLatin1String("AL") || formulaAluminio(c[57]);
+}
+
+// Sizes the general supply line (edificio: branch lines hang from it; else
+// it is the branch line of a single installation) into the boxes:
+//  1. Ib as the memory computes it from the installation's power (box 55);
+//  2. the C.G.P. fuses: the smallest gG rating In ≥ Ib (box 10);
+//  3. heating: In ≤ 0,9 · Iz in the column of its method and insulation,
+//     at least 10 mm² copper or 16 mm² aluminium, and for a single
+//     installation Iz not below its general breaker (box 16);
+//  4. drop: 0,5 % in a building (one centralisation: the branch lines keep
+//     their 1 %), else 1 %; a building whose line cannot keep 0,5 % takes
+//     1 % (partial centralisations: its branch lines then 0,5 %);
+//  5. short-circuit: the minimum current at its end melts the fuses in 5 s.
+Dimension dimensionarLinea(Memoria::Cajas* cajas, bool edificio, const QString& alimentacion)
+{
+    Dimension d;
+    Memoria::Cajas& c = *cajas;
+    const Calculos::DatosFijas datos = datosFijas(c);
+    const bool tri = datos.lineaTrifasica;
+    const Material material = lineaAluminio(c) ? Material::Aluminio : Material::Cobre;
+    const auto l = positivo(c[69]);
+    const auto cos = Numeros::leerDecimal(c[78]);
+    QStringList faltan;
+    if (!positivo(c[2]))
+        faltan << QCoreApplication::translate("Dimensionado", "falta la potencia prevista de la instalación");
+    if (Calculos::tensionInstalacion(datos.opcion, datos.otraTension, tri) <= 0)
+        faltan << QCoreApplication::translate("Dimensionado", "falta la tensión de la instalación");
+    if (!cos || *cos <= 0)
+        faltan << QCoreApplication::translate("Dimensionado", "falta el cos φ de %1 (casilla 78)")
+                      .arg(alimentacion);
+    if (!l)
+        faltan << QCoreApplication::translate("Dimensionado", "falta la longitud (casilla 69)");
+    if (!faltan.isEmpty()) {
+        d.motivo = faltan.join(QStringLiteral(", "));
+        return d;
+    }
+
+    // 1-2. Ib and the fuses.
+    Memoria::Cajas prueba = c;
+    recalcularLinea(prueba);
+    const double ib = Numeros::leerDecimal(prueba[55]).value_or(0);
+    if (ib <= 0) {
+        d.motivo = QCoreApplication::translate(
+            "Dimensionado", "la intensidad de cálculo es 0: revise la potencia prevista y el cos φ");
+        return d;
+    }
+    const auto in = calibre(ib);
+    if (!in) {
+        d.motivo = QCoreApplication::translate(
+                       "Dimensionado",
+                       "la intensidad de cálculo (Ib = %1 A) pasa de 400 A, el mayor calibre normalizado")
+                       .arg(num(ib));
+        return d;
+    }
+
+    // 3. Heating, the minimum section and the general breaker.
+    auto primera = [&](auto cumple, int desde = kPrimeraSeccion) -> std::optional<int> {
+        for (int pos = std::max(desde, kPrimeraSeccion); pos <= kUltimaSeccion; ++pos)
+            if (cumple(pos))
+                return pos;
+        return std::nullopt;
+    };
+    const int columna = columnaTabla(c[63], c[61], tri);
+    const double iga = edificio ? 0.0 : positivo(c[16]).value_or(0);
+    const int pMinima = TablaIMA::posicionSeccion(material == Material::Aluminio ? 16 : 10);
+    const auto pCalor = primera([&](int pos) {
+        const double iz = intensidadAdmisible(pos, columna, material);
+        return iz > 0 && *in <= 0.9 * iz + 1e-9 && iz + 1e-9 >= iga;
+    });
+    if (!pCalor) {
+        d.motivo =
+            QCoreApplication::translate(
+                "Dimensionado", "ninguna sección hasta 240 mm² admite %1 A en su método de instalación y "
+                                "aislamiento")
+                .arg(num(std::max(*in / 0.9, iga)));
+        return d;
+    }
+
+    // 4. Voltage drop, as the memory computes box 71.
+    auto conSeccion = [&](int pos) {
+        Memoria::Cajas x = c;
+        x[59] = TablaIMA::secciones().at(pos);
+        // The memory keeps its boxes in upper case: the same formula stays as it is.
+        const QString fo = formula(seccionEn(pos), tri, c[57], material);
+        x[57] = fo.compare(c[57].trimmed(), Qt::CaseInsensitive) == 0 ? c[57] : fo;
+        if (material == Material::Aluminio && c[13].trimmed().toUpper() != QLatin1String("AL"))
+            x[13] = QStringLiteral("AL");
+        recalcularLinea(x);
+        return x;
+    };
+    auto caidaCon = [&](int pos) { return Numeros::leerDecimal(conSeccion(pos)[71]).value_or(0); };
+    double limite = edificio ? 0.5 : 1.0;
+    const int desdeCaida = std::max(pMinima, *pCalor);
+    auto pCaida = primera([&](int pos) { return !excede(caidaCon(pos), limite); }, desdeCaida);
+    if (!pCaida && edificio) {
+        limite = 1.0;
+        pCaida = primera([&](int pos) { return !excede(caidaCon(pos), limite); }, desdeCaida);
+    }
+    if (!pCaida) {
+        const double porMetro = [&] {
+            Memoria::Cajas x = conSeccion(kUltimaSeccion);
+            x[69] = QStringLiteral("100000");
+            recalcularLinea(x);
+            return Numeros::leerDecimal(x[71]).value_or(0) / 100000.0;
+        }();
+        d.motivo = QCoreApplication::translate("Dimensionado",
+                                               "con %1 % de caída admisible la longitud máxima es %2 m")
+                       .arg(num(limite), num(porMetro > 0 ? std::floor(limite / porMetro) : 0, "0"));
+        return d;
+    }
+
+    // 5. Short-circuit: the fuses melt within 5 s at the line's far end.
+    const auto fusion = fusion5s(*in);
+    if (!fusion) {
+        d.motivo = QCoreApplication::translate("Dimensionado",
+                                               "el fusible gG de %1 A no tiene corriente de fusión en 5 s")
+                       .arg(num(*in));
+        return d;
+    }
+    const Aislamiento ais = aislamientoDe(c[61]);
+    auto porMetroCon = [&](int pos, bool* fases) {
+        const double s = seccionEn(pos);
+        const QString fo = formula(s, tri, c[57], material);
+        *fases = sinNeutro(fo);
+        const double n = seccionNeutro(fo).value_or(s);
+        return resistividadCaliente(material, ais) * (*fases ? 2.0 / s : 1.0 / s + 1.0 / n);
+    };
+    const int desdeCorto = std::max(desdeCaida, *pCaida);
+    const auto pCorto = primera(
+        [&](int pos) {
+            bool fases = false;
+            const double porMetro = porMetroCon(pos, &fases);
+            return iccMinima(*l * porMetro, fases) >= *fusion;
+        },
+        desdeCorto);
+    if (!pCorto) {
+        bool fases = false;
+        const double porMetro = porMetroCon(kUltimaSeccion, &fases);
+        d.motivo =
+            QCoreApplication::translate(
+                "Dimensionado", "con fusibles gG de %1 A la longitud máxima protegida con 240 mm² es %2 m y "
+                                "tiene %3 m")
+                .arg(num(*in), num(longitudMaxima(*fusion, 0.0, porMetro, fases), "0.0"), num(*l));
+        return d;
+    }
+
+    const std::pair<int, Regla> pedidas[] = {{pMinima, Regla::Minima},
+                                             {*pCalor, Regla::Calentamiento},
+                                             {*pCaida, Regla::Caida},
+                                             {*pCorto, Regla::Cortocircuito}};
+    int pos = 0;
+    for (const auto& [p2, regla] : pedidas)
+        if (p2 > pos) {
+            pos = p2;
+            d.decide = regla;
+        }
+    const double iz = intensidadAdmisible(pos, columna, material);
+    if (iz <= 0) {
+        d.motivo =
+            QCoreApplication::translate(
+                "Dimensionado", "su método de instalación y aislamiento no llegan a %1 mm² en la tabla de "
+                                "intensidades admisibles")
+                .arg(TablaIMA::secciones().at(pos));
+        return d;
+    }
+    c = conSeccion(pos);
+    c[10] = num(*in);
+    c[12] = c[59];
+    c[65] = Numeros::texto(iz);
+    // The row's protection column names the same fuses.
+    if (!c[67].trimmed().isEmpty())
+        c[67] = c[10];
+    d.ok = true;
+    return d;
+}
+
+// What the checks say of the general line.
+QStringList hallazgosLinea(const Comprobado& c)
+{
+    QStringList out = c.cc.linea.hallazgos + c.cc.linea.faltan;
+    // The drop check's lines of the general line, matched on the check's own
+    // (translated) sentences so that they are found in either language.
+    const QString ilegible = QCoreApplication::translate(
+        "Comprobaciones",
+        "- La caída de tensión de la Línea General de Alimentación no se puede leer: \"%1\".\n");
+    const QString excede = QCoreApplication::translate(
+        "Comprobaciones",
+        "- La caída de tensión de la Línea General de Alimentación no puede ser mayor de 1.\n");
+    const QString inicioIlegible = ilegible.left(ilegible.indexOf(QLatin1String("%1")));
+    for (const QString& l : c.caidas.split(QLatin1Char('\n')))
+        if (!l.isEmpty() && (l.startsWith(inicioIlegible) || l + QLatin1Char('\n') == excede))
+            out << l + QLatin1Char('\n');
+    if (c.ima.contains(QCoreApplication::translate("Comprobaciones", "- Línea General de Alimentación.\n")))
+        out << QCoreApplication::translate(
+            "Dimensionado", "- Los fusibles de la línea general pasan de su intensidad admisible.\n");
+    return out;
+}
+
+Figuras figurasLinea(const Memoria::Cajas& c, const CalculoCortocircuito::Resultado* r)
+{
+    Figuras g;
+    g.dispositivo = textoDispositivo(Dispositivo::FusibleGG);
+    g.in = c[10];
+    g.seccion = c[59];
+    g.formula = c[57];
+    g.iz = c[65];
+    g.caida = c[71];
+    if (r) {
+        g.iccMin = r->linea.iccMin;
+        g.lmax = r->linea.lmax;
+    }
+    return g;
+}
+
+QString nombreLinea(bool edificio)
+{
+    return edificio ? QCoreApplication::translate("Dimensionado", "Línea general de alimentación")
+                    : QCoreApplication::translate("Dimensionado", "Derivación individual");
 }
 
 } // namespace
@@ -529,6 +793,31 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
                     fila[CuadroCircuitos::ColPIA] = num(*in);
         }
 
+    // The general supply line first: every row is sized behind it.
+    const bool edificio =
+        std::any_of(e.bloques[1].begin(), e.bloques[1].end(), [](const Fila& f) { return hayCircuito(f); });
+    const bool conLinea = o.seleccion.isEmpty() || o.lineaGeneral;
+    Dimension linea;
+    if (conLinea && o.fijas.contains({kLineaGeneral, 0})) {
+        linea.decide = Regla::Fija;
+    } else if (conLinea) {
+        Memoria::Cajas cajas = e.cajas;
+        linea = dimensionarLinea(&cajas, edificio, QStringLiteral("la ") + nombreLinea(edificio).toLower());
+        if (linea.ok) {
+            Entrada prueba = e;
+            prueba.cajas = cajas;
+            if (const QStringList h = hallazgosLinea(comprobar(prueba)); !h.isEmpty()) {
+                QStringList c;
+                for (const QString& l : h)
+                    c << clausula(l);
+                linea.ok = false;
+                linea.motivo = c.join(QStringLiteral("; "));
+            } else {
+                e.cajas = cajas;
+            }
+        }
+    }
+
     struct Estado {
         int bloque, fila;
         int desde = 0; // a section position the final check asked to pass
@@ -658,6 +947,34 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
     const Comprobado final = cuadrosCambian ? comprobar(e) : comprobado;
     const CalculoCortocircuito::Resultado& despues = final.cc;
 
+    if (conLinea) {
+        Propuesta p;
+        p.bloque = kLineaGeneral;
+        p.nombre = nombreLinea(edificio);
+        p.fija = linea.decide == Regla::Fija;
+        p.dimensionada = linea.ok;
+        p.decide = linea.decide;
+        p.antes = figurasLinea(original.cajas, &antes);
+        p.despues = figurasLinea(e.cajas, &despues);
+        if (p.fija || !linea.ok) {
+            QStringList h;
+            for (const QString& l : hallazgosLinea(final))
+                h << clausula(l);
+            p.motivo = p.fija ? h.join(QStringLiteral("; ")) : linea.motivo;
+        }
+        if (p.dimensionada) {
+            const auto in = positivo(e.cajas[10]);
+            const auto base = positivo(e.cajas[9]);
+            if (in && base && *base + 1e-9 < *in)
+                r.avisoBase = QCoreApplication::translate(
+                                  "Dimensionado",
+                                  "La base de los fusibles de la C.G.P. (casilla 9) es de %1 A y no "
+                                  "admite el cartucho de %2 A propuesto: ponga una base de %2 A como mínimo.")
+                                  .arg(num(*base), num(*in));
+        }
+        r.filas.append(p);
+    }
+
     for (const Estado& s : estados) {
         Propuesta p;
         p.bloque = s.bloque;
@@ -695,6 +1012,11 @@ void aplicar(Entrada& e, const Resultado& r, const QSet<QPair<int, int>>* marcad
     for (const Propuesta& p : r.filas) {
         if (!p.dimensionada || p.fija || (marcadas && !marcadas->contains({p.bloque, p.fila})))
             continue;
+        if (p.esLinea()) {
+            for (int n : kCajasLinea)
+                e.cajas[n] = r.entrada.cajas[n];
+            continue;
+        }
         const int i = p.bloque - 1;
         if (p.fila > e.bloques[i].size())
             continue;
@@ -734,8 +1056,10 @@ QString tablaTexto(const Resultado& r)
         const QString in =
             par(a.in.trimmed().isEmpty() ? QString() : a.in + QLatin1Char(' ') + a.dispositivo,
                 d.in.trimmed().isEmpty() ? QString() : d.in + QLatin1Char(' ') + d.dispositivo);
-        lineas << QStringList{nombreCuadro(p.bloque),
-                              QStringLiteral("%1 %2").arg(p.fila).arg(p.nombre.trimmed()).trimmed(),
+        lineas << QStringList{p.esLinea() ? QStringLiteral("C.G.P.") : nombreCuadro(p.bloque),
+                              p.esLinea()
+                                  ? p.nombre
+                                  : QStringLiteral("%1 %2").arg(p.fila).arg(p.nombre.trimmed()).trimmed(),
                               in,
                               par(a.seccion, d.seccion),
                               par(a.formula, d.formula),
@@ -750,12 +1074,18 @@ QString tablaTexto(const Resultado& r)
     }
     QStringList notas;
     for (const Propuesta& p : r.filas)
-        if (!p.motivo.isEmpty())
+        if (!p.motivo.isEmpty() && p.esLinea())
+            notas << QStringLiteral("- %1 la %2: %3.")
+                         .arg(p.fija ? QStringLiteral("Fija,") : QStringLiteral("No se puede dimensionar"),
+                              p.nombre.toLower(), p.motivo);
+        else if (!p.motivo.isEmpty())
             notas << QStringLiteral("- %1 circuito nº %2%3: %4.")
                          .arg(p.fija ? QStringLiteral("Fijo, el")
                                      : QStringLiteral("No se puede dimensionar el"))
                          .arg(p.fila)
                          .arg(deBloque(p.bloque), p.motivo);
+    if (!r.avisoBase.isEmpty())
+        notas << QStringLiteral("- ") + r.avisoBase;
     for (const PropuestaCuadro& q : r.cuadros)
         notas << (q.despues
                       ? QStringLiteral("- Cuadro de %1: poder de corte %2 → %3 kA (Icc máxima %4 kA).")
@@ -770,27 +1100,45 @@ QString tablaTexto(const Resultado& r)
     return t;
 }
 
-bool dimensionarInstalacion(Conexion& c, int id, bool aplicarlo, Resultado* r, QString* error)
+bool dimensionarInstalacion(Conexion& c, int id, bool aplicarlo, Resultado* r, QString* error,
+                            const Opciones& o)
 {
     Entrada e;
     if (!leerEntrada(c, id, &e, error))
         return false;
-    *r = dimensionar(e);
+    *r = dimensionar(e, o);
     if (!aplicarlo)
         return true;
     Entrada nueva = e;
     aplicar(nueva, *r);
-    // One save: the circuit table, the protections, the memory's breaking
-    // capacity and the version stamp, or nothing.
+    // The memory's boxes that change: the breaking capacity and the general
+    // line's, by their columns (in upper case, as the memory's save writes
+    // them).
+    static const std::pair<int, const char*> columnas[] = {
+        {10, "InCartucho"}, {12, "SeccionL"}, {13, "MaterialL"}, {17, "ICC"},
+        {55, "Intens2"},    {57, "Conduc2"},  {59, "Seccion2"},  {65, "ima2"},
+        {67, "Cpia2"},      {71, "Caida2"},   {84, "Caida2V"}};
+    QStringList asignaciones;
+    QVariantList valores;
+    for (const auto& [caja, columna] : columnas)
+        if (nueva.cajas[caja] != e.cajas[caja]) {
+            asignaciones << QStringLiteral("%1=?").arg(QLatin1String(columna));
+            valores << nueva.cajas[caja].toUpper();
+        }
+    valores << id;
+    // One save: the circuit table, the protections, the memory's boxes and
+    // the version stamp, or nothing.
     Transaccion t(c);
     Rechazo rechazo = Rechazo::Ninguno;
     QString motivo;
-    const bool ok = t.iniciada() && CuadroCircuitos::GuardaResumen(c, id, nueva.bloques, &motivo) &&
-                    guardar(c, id, nueva.protecciones, &motivo) &&
-                    (nueva.cajas[17] == e.cajas[17] ||
-                     ejecutarSql(c, QStringLiteral("Update Memoria set ICC=? where idInstalacion=?"),
-                                 {nueva.cajas[17], id}, &motivo)) &&
-                    avanzarVersion(c, id, nullptr, &rechazo, &motivo) && t.confirmar();
+    const bool ok =
+        t.iniciada() && CuadroCircuitos::GuardaResumen(c, id, nueva.bloques, &motivo) &&
+        guardar(c, id, nueva.protecciones, &motivo) &&
+        (asignaciones.isEmpty() || ejecutarSql(c,
+                                               QStringLiteral("Update Memoria set %1 where idInstalacion=?")
+                                                   .arg(asignaciones.join(QStringLiteral(", "))),
+                                               valores, &motivo)) &&
+        avanzarVersion(c, id, nullptr, &rechazo, &motivo) && t.confirmar();
     if (!ok) {
         *error = rechazo != Rechazo::Ninguno ? mensajeRechazo(rechazo)
                  : motivo.isEmpty()

@@ -27,9 +27,17 @@ namespace Dimensionado {
 inline constexpr std::array<double, 17> kCalibres = {6,  10,  16,  20,  25,  32,  40,  50, 63,
                                                      80, 100, 125, 160, 200, 250, 315, 400};
 inline constexpr std::array<double, 5> kPoderesCorte = {4.5, 6, 10, 15, 25};
-// The admissible-current table is copper's; aluminium carries this share
-// of it at the same section.
+// The admissible-current table is copper's (the program holds no table of
+// its own for aluminium conductors); aluminium carries this share of it at
+// the same section.
 inline constexpr double kFactorAluminio = 0.78;
+// The general supply line in the proposal: block 0, row 0.
+inline constexpr int kLineaGeneral = 0;
+// The memory boxes a proposal for the general line writes: the C.G.P.
+// fuses (10), the line's section on "Memoria Técnica I" (12) and its
+// material (13), and its row of the circuit table (Ib 55, formula 57,
+// section 59, Iz 65, protection 67, drop 71 in % and 84 in V).
+inline constexpr std::array<int, 10> kCajasLinea = {10, 12, 13, 55, 57, 59, 65, 67, 71, 84};
 
 // Which rule decided the proposal of a row.
 enum class Regla { Ninguna, Vivienda, Minima, Calentamiento, Caida, Cortocircuito, Fija };
@@ -74,7 +82,7 @@ struct Figuras {
 };
 
 struct Propuesta {
-    int bloque = 0, fila = 0;
+    int bloque = 0, fila = 0; // kLineaGeneral, 0 for the general supply line
     QString nombre;
     bool fija = false;         // kept as it is, only checked
     bool dimensionada = false; // the sizer has values for it
@@ -82,6 +90,7 @@ struct Propuesta {
     Regla decide = Regla::Ninguna;
     QString motivo;      // why it cannot be sized, or what a fixed row fails
     bool cambia() const; // the proposal differs from what the row holds
+    bool esLinea() const { return bloque == kLineaGeneral; }
 };
 
 struct PropuestaCuadro {
@@ -93,21 +102,24 @@ struct PropuestaCuadro {
 
 struct Opciones {
     bool curvaB = false;             // a curve-C breaker may become curve B when that is smaller
-    QSet<QPair<int, int>> fijas;     // (block, row) kept as they are
+    QSet<QPair<int, int>> fijas;     // (block, row) kept as they are; (kLineaGeneral, 0) the line
     QSet<QPair<int, int>> seleccion; // only these rows (all when empty)
+    bool lineaGeneral = false;       // with a selection, the general supply line too
 };
 
 struct Resultado {
-    QVector<Propuesta> filas;              // blocks 2, 1, 4, 3, rows in order
+    QVector<Propuesta> filas;              // the general line, then blocks 2, 1, 4, 3, rows in order
     QVector<PropuestaCuadro> cuadros;      // boards whose breaking capacity falls short
     CalculoCortocircuito::Entrada entrada; // the installation with every proposal applied
+    QString avisoBase; // the C.G.P. base cannot take the proposed fuses (a sentence), or empty
     const Propuesta* propuesta(int bloque, int fila) const;
 };
 
 Resultado dimensionar(const CalculoCortocircuito::Entrada& e, const Opciones& o = {});
 
 // Writes into e the proposals of the rows in marcadas (every sized row when
-// null), and the boards' breaking capacities.
+// null; (kLineaGeneral, 0) the general line's boxes), and the boards'
+// breaking capacities.
 void aplicar(CalculoCortocircuito::Entrada& e, const Resultado& r,
              const QSet<QPair<int, int>>* marcadas = nullptr);
 
@@ -117,10 +129,12 @@ void aplicar(CalculoCortocircuito::Entrada& e, const Resultado& r,
 QString tablaTexto(const Resultado& r);
 
 // Reads the installation, sizes it and, when aplicarlo, stores the proposals
-// (circuit table, protections and the memory's breaking capacity) in one
+// (circuit table, protections, the general line's boxes and the memory's
+// breaking capacity) in one
 // save that moves its version stamp on (a form holding the installation
 // open elsewhere is refused at its next save). False with the reason in
 // *error, storing nothing.
-bool dimensionarInstalacion(Conexion& c, int id, bool aplicarlo, Resultado* r, QString* error);
+bool dimensionarInstalacion(Conexion& c, int id, bool aplicarlo, Resultado* r, QString* error,
+                            const Opciones& o = {});
 
 } // namespace Dimensionado

@@ -1,14 +1,18 @@
 #pragma once
-// "Dimensionar": the sizer's proposal for the rows of one circuit block,
-// before → after per row, each row ticked. "Aplicar" hands the ticked rows
+// "Dimensionar": the sizer's proposal for the general supply line and the
+// rows of one circuit block, before → after per row, each row ticked. "Aplicar" hands the ticked rows
 // back in one step, which "Deshacer" takes back; Escape before applying
 // changes nothing. A row marked "Fija" keeps its values and is only checked.
+// "Curva B" lets a curve-C breaker become curve B where that trips the
+// minimum current on a smaller section.
 
 #include "memory/Dimensionado.h"
 
 #include <QDialog>
 #include <functional>
 
+class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -43,6 +47,8 @@ public:
     QTableWidget* tabla() const { return m_tabla; }
     QPushButton* botonAplicar() const { return m_aplicar; }
     QPushButton* botonDeshacer() const { return m_deshacer; }
+    QCheckBox* casillaCurvaB() const { return m_curvaB; }
+    QLabel* etiquetaAviso() const { return m_aviso; }
     void aplicar();
     void deshacer();
 
@@ -57,5 +63,7 @@ private:
     QTableWidget* m_tabla;
     QPushButton* m_aplicar;
     QPushButton* m_deshacer;
+    QCheckBox* m_curvaB;
+    QLabel* m_aviso; // what the proposal asks of the C.G.P. besides the table
     bool m_llenando = false;
 };

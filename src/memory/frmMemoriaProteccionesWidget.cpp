@@ -167,6 +167,15 @@ void ExtensionMemoria::escribirEntrada(const Entrada& e)
             m_grids[b - 1]->setFilas(e.bloques[b - 1]);
     if (m_txt[17] && m_txt[17]->text() != e.cajas[17])
         m_txt[17]->setText(e.cajas[17]);
+    // The general line: its lists first (choosing them recomputes the row),
+    // then the boxes as the sizer left them.
+    if (QComboBox* s = m_secciones[1]; s->currentText() != e.cajas[59])
+        s->setCurrentIndex(s->findText(e.cajas[59]));
+    if (QComboBox* l = listaMemoria(Memoria::Lista::MaterialLinea); l->currentText() != e.cajas[13])
+        l->setCurrentIndex(l->findText(e.cajas[13]));
+    for (int n : Dimensionado::kCajasLinea)
+        if (m_txt[n]->text() != e.cajas[n])
+            m_txt[n]->setText(e.cajas[n]);
     m_protecciones = e.protecciones;
     if (m_pantallaProtecciones)
         m_pantallaProtecciones->setProtecciones(m_protecciones);

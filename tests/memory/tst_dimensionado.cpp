@@ -14,6 +14,7 @@
 #include "data/Rutas.h"
 #include "installation/IntercambioInstalacion.h"
 #include "memory/CalculoCortocircuito.h"
+#include "memory/Calculos.h"
 #include "memory/Comprobaciones.h"
 #include "memory/CuadroCircuitos.h"
 #include "memory/Dimensionado.h"
@@ -22,6 +23,7 @@
 #include "memory/frmDimensionado.h"
 #include "memory/frmMemoriaQt.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,8 @@
 using namespace Dimensionado;
 using CalculoCortocircuito::Entrada;
 using CuadroCircuitos::Fila;
+
+Q_DECLARE_METATYPE(CalculoCortocircuito::Entrada)
 
 namespace {
 
@@ -98,6 +102,44 @@ Entrada edificio()
     return e;
 }
 
+// The building with its general line ready to size: 400/230 V, the
+// building's power p, three phases, cos φ 0,85, conductors in tube on the
+// wall (method B), 0,6/1 kV: the column 3x XLPE of B1 (10 mm² 54 A,
+// 70 185 A, 95 224 A, 185 341 A, 240 401 A).
+Entrada edificioConLinea(const QString& potencia, const QString& longitud)
+{
+    Entrada e = edificio();
+    e.cajas[1] = QStringLiteral("400/230");
+    e.cajas[2] = potencia;
+    e.cajas[76] = QStringLiteral("TRIFÁSICO");
+    e.cajas[78] = QStringLiteral("0,85");
+    e.cajas[63] = QStringLiteral("B");
+    e.cajas[69] = longitud;
+    e.cajas[71].clear();
+    return e;
+}
+
+// What the checks say of the general line: the short-circuit calculation's
+// lines and the accept's drop and admissible-current messages.
+QStringList hallazgosLinea(const Entrada& e)
+{
+    const CalculoCortocircuito::Resultado cc = CalculoCortocircuito::calcular(e);
+    QStringList out = cc.linea.hallazgos + cc.linea.faltan;
+    Comprobaciones::Datos d;
+    d.caidaLinea = e.cajas[71];
+    d.imaLinea = e.cajas[65];
+    d.piaLinea = e.cajas[67];
+    d.bloques = e.bloques;
+    if (const auto a = Comprobaciones::comprobarCaidas(d))
+        for (const QString& l : a->texto.split(QLatin1Char('\n')))
+            if (l.contains(QLatin1String("Línea General de Alimentación")))
+                out << l;
+    if (const auto a = Comprobaciones::ComprobarIMA(d))
+        if (a->texto.contains(QLatin1String("- Línea General de Alimentación.\n")))
+            out << QStringLiteral("IMA");
+    return out;
+}
+
 // The sizing of one stored Entrada must pass the checks: the lines they
 // write about a row.
 QStringList hallazgos(const Entrada& e, int bloque, int numero)
@@ -128,6 +170,63 @@ QStringList hallazgos(const Entrada& e, int bloque, int numero)
     return out;
 }
 
+// The property on the general line: no finding on it, and one section
+// smaller is below its minimum, carries less than its fuses need (In ≤
+// 0,9 · Iz, Iz at least the general breaker of a single installation),
+// drops more than its limit (0,5 % in a building, 1 % when even 240 mm²
+// cannot keep 0,5 % or in a single installation) or lets the fuses stand
+// the minimum current.
+void comprobarLinea(const Resultado& r, const QString& donde)
+{
+    const Entrada& e = r.entrada;
+    QVERIFY2(hallazgosLinea(e).isEmpty(),
+             qPrintable(donde + QStringLiteral(": ") + hallazgosLinea(e).join(QString())));
+    const bool aluminio = e.cajas[13].trimmed().toUpper() == QLatin1String("AL");
+    const auto material =
+        aluminio ? CalculoCortocircuito::Material::Aluminio : CalculoCortocircuito::Material::Cobre;
+    const double s = Numeros::leerDecimal(e.cajas[59]).value_or(0);
+    QVERIFY2(s >= (aluminio ? 16 : 10), qPrintable(donde));
+    const int pos = TablaIMA::posicionSeccion(s);
+    if (s - 1e-9 <= (aluminio ? 16 : 10))
+        return;
+    const bool edificio = CalculoCortocircuito::calcular(e).edificio;
+    const bool tri = Memoria::indiceFase(e.cajas[76]) == 0;
+    const double in = Numeros::leerDecimal(e.cajas[10]).value_or(0);
+    const double izMenor =
+        intensidadAdmisible(pos - 1, columnaTabla(e.cajas[63], e.cajas[61], tri), material);
+    const double iga = edificio ? 0 : CalculoCortocircuito::cifraPositiva(e.cajas[16]).value_or(0);
+    if (izMenor <= 0 || in > 0.9 * izMenor + 1e-9 || izMenor < iga)
+        return; // heating
+    Entrada menor = e;
+    menor.cajas[59] = TablaIMA::secciones().at(pos - 1);
+    menor.cajas[57] = formula(Numeros::leerDecimal(menor.cajas[59]).value_or(0), tri, e.cajas[57], material);
+    menor.cajas[65] = Numeros::texto(izMenor);
+    Calculos::DatosFijas d;
+    d.opcion = e.cajas[1] == QLatin1String("230") ? Calculos::OpcionTension::T230
+                                                  : Calculos::OpcionTension::T400_230;
+    d.potencia = e.cajas[2];
+    d.lineaTrifasica = tri;
+    d.materialLinea = e.cajas[13];
+    d.seccionLinea = menor.cajas[59];
+    d.longitudLinea = e.cajas[69];
+    d.factores.linea = e.cajas[78];
+    const double caida =
+        Numeros::leerDecimal(Calculos::CalculoIII(d).caidaLinea.value_or(QString())).value_or(0);
+    // The drop limit the sizer took: 0,5 % in a building unless 240 mm² cannot keep it.
+    double limite = edificio ? 0.5 : 1.0;
+    if (edificio) {
+        d.seccionLinea = QStringLiteral("240");
+        if (Numeros::leerDecimal(Calculos::CalculoIII(d).caidaLinea.value_or(QString())).value_or(0) >
+            0.5 + 1e-9)
+            limite = 1.0;
+    }
+    if (caida > limite + 1e-9)
+        return;
+    menor.cajas[71] = Numeros::texto(caida);
+    QVERIFY2(!hallazgosLinea(menor).isEmpty(),
+             qPrintable(donde + QStringLiteral(": %1 mm² también pasa").arg(menor.cajas[59])));
+}
+
 // The property on one installation: every sized row passes the checks and
 // one section smaller fails a rule; every other row says why.
 void comprobarPropiedad(const Entrada& entrada, const QString& que)
@@ -139,6 +238,10 @@ void comprobarPropiedad(const Entrada& entrada, const QString& que)
         const QString donde = QStringLiteral("%1, bloque %2 fila %3").arg(que).arg(p.bloque).arg(p.fila);
         if (!p.dimensionada) {
             QVERIFY2(!p.motivo.trimmed().isEmpty(), qPrintable(donde));
+            continue;
+        }
+        if (p.esLinea()) {
+            comprobarLinea(r, donde);
             continue;
         }
         const QStringList h = hallazgos(r.entrada, p.bloque, p.fila);
@@ -192,6 +295,24 @@ Entrada generada(quint32 semilla)
     Entrada e = enEdificio ? edificio() : taller();
     e.cajas[69] = QString::number(1 + g.bounded(50));
     e.cajas[71] = elegir(g, {QStringLiteral("0,3"), QStringLiteral("0,8"), QString()});
+    // The general line, mostly ready to size (its own stream: the circuits
+    // below are those of the seed whether it is or not).
+    QRandomGenerator gl(semilla + 1000);
+    if (gl.bounded(8) != 0) {
+        e.cajas[1] = elegir(gl, {QStringLiteral("400/230"), QStringLiteral("230")});
+        e.cajas[2] = QString::number(
+            qRound(std::exp(std::log(100.0) + gl.generateDouble() * (std::log(150000.0) - std::log(100.0)))));
+        e.cajas[76] = elegir(gl, {QStringLiteral("TRIFÁSICO"), QStringLiteral("MONOFÁSICO")});
+        e.cajas[78] = elegir(gl, {QStringLiteral("0,85"), QStringLiteral("0,9"), QStringLiteral("1")});
+        e.cajas[63] = elegir(gl, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                  QStringLiteral("E"), QStringLiteral("F")});
+        e.cajas[61] = elegir(gl, {QStringLiteral("750"), QStringLiteral("1000"), QString()});
+        e.cajas[13] = elegir(gl, {QStringLiteral("CU"), QStringLiteral("AL"), QString()});
+        e.cajas[16] =
+            elegir(gl, {QStringLiteral("25"), QStringLiteral("40"), QStringLiteral("63"), QString()});
+        e.cajas[67] = elegir(gl, {QString(), QStringLiteral("63")});
+        e.cajas[69] = QString::number(1 + gl.bounded(300));
+    }
     for (int c : {79, 80, 81})
         e.cajas[c] = elegir(g, {QStringLiteral("1"), QStringLiteral("0,9"), QStringLiteral("0,85")});
     int circuitos = 1 + static_cast<int>(g.bounded(72));
@@ -245,9 +366,12 @@ class TstDimensionado : public QObject {
 private slots:
     void aMano_data();
     void aMano();
+    void lineaGeneral_data();
+    void lineaGeneral();
     void propiedad_data();
     void propiedad();
     void cli();
+    void cliLineaGeneral();
     void ventana();
 };
 
@@ -360,6 +484,128 @@ void TstDimensionado::aMano()
              qPrintable(hallazgos(r.entrada, bloque, 1).join(QString())));
 }
 
+void TstDimensionado::lineaGeneral_data()
+{
+    QTest::addColumn<Entrada>("entrada");
+    // Expected: "In device | section | formula | Iz | drop | rule", or the reason.
+    QTest::addColumn<QString>("esperado");
+    // What the branch line "Vivienda 1" of the building (9,2 kW, 35 m, B 750 V)
+    // is sized to behind it: "section | rule"; empty to skip.
+    QTest::addColumn<QString>("derivacion");
+
+    // A building of 83 kW at 400 V, cos φ 0,85: Ib = 83000/(400·√3·0,85) = 140,94 A
+    // -> fuses 160 A; heating 160 ≤ 0,9·Iz, Iz ≥ 177,8 A -> 70 mm² (185 A).
+    //   8 m: drop 83000·8/(56·70·400·0,85) = 0,498 V = 0,12 % ≤ 0,5 %.
+    //   Icc min 184/(8·(1/70 + 1/35)/44) = 23 613 A ≥ 950 A (160 A gG in 5 s).
+    //   The formula keeps its reduced neutral (3x95+1x50 before): 3x70+1x35.
+    // Behind it the branch line keeps 1 % (line ≤ 0,5 %): 25 mm² as worked in aMano.
+    QTest::newRow("calentamiento") << edificioConLinea("83000", "8")
+                                   << "160 gG | 70 | 3x70+1x35 | 185 | 0,12 | Calentamiento"
+                                   << "25 | Caída de tensión";
+    //   40 m: at 70 mm² 83000·40/(56·70·400·0,85) = 2,49 V = 0,62 % > 0,5 %;
+    //   95 mm²: 1,836 V = 0,46 % -> 95 mm² (224 A).
+    QTest::newRow("caída 0,5 %") << edificioConLinea("83000", "40")
+                                 << "160 gG | 95 | 3x95+1x50 | 224 | 0,46 | Caída de tensión"
+                                 << "25 | Caída de tensión";
+    //   150 m: even 240 mm² drops 83000·150/(56·240·400·0,85) = 2,72 V = 0,68 % > 0,5 %,
+    //   so the line takes 1 % (partial centralisations): 185 mm² 3,53 V = 0,88 %
+    //   (150 mm²: 1,09 %). The branch line then has 0,5 % (and 1,5 − 0,88 = 0,62 %
+    //   with the line): 2·9200·35/(56·S·230)·100/230 = 21,74/S % ≤ 0,5 -> S ≥ 43,5 -> 50 mm².
+    QTest::newRow("caída 1 %, derivaciones al 0,5 %")
+        << edificioConLinea("83000", "150") << "160 gG | 185 | 3x185+1x95 | 341 | 0,88 | Caída de tensión"
+        << "50 | Caída de tensión";
+    //   400 m: 240 mm² drops 0,68 · 400/150 = 1,82 % > 1 %: the line reaches
+    //   1 / (0,681/150) = 220 m. The line stays as it was.
+    QTest::newRow("imposible") << edificioConLinea("83000", "400")
+                               << "con 1 % de caída admisible la longitud máxima es 220 m" << QString();
+
+    // A single dwelling of 9,2 kW at 230 V, cos φ 1: its branch line is the
+    // line of the C.G.P. (limit 1 %). Ib = 40 A -> fuses 40 A; heating
+    // Iz ≥ 44,4 A in 2x PVC of B1 (10 mm² 50 A), and its general breaker of
+    // 40 A ≤ Iz. 30 m: 10 mm²: 2·9200·30/(56·10·230) = 4,29 V = 1,86 %; 16: 1,16 %;
+    // 25: 2,74 V = 0,75 % -> 25 mm² (84 A). Its old formula "4x16" had no earth: "2x25".
+    {
+        Entrada e = taller();
+        e.cajas[1] = QStringLiteral("230");
+        e.cajas[2] = QStringLiteral("9200");
+        e.cajas[76] = QStringLiteral("MONOFÁSICO");
+        e.cajas[78] = QStringLiteral("1");
+        e.cajas[63] = QStringLiteral("B");
+        e.cajas[61] = QStringLiteral("750");
+        e.cajas[69] = QStringLiteral("30");
+        e.cajas[16] = QStringLiteral("40");
+        e.bloques[2] = {fila("C1 Iluminación", "ALUMBRADO", false, "2300", "20", "A", "750")};
+        QTest::newRow("derivación individual")
+            << e << "40 gG | 25 | 2x25 | 84 | 0,75 | Caída de tensión" << QString();
+        // An aluminium line (box 13): 16 mm² at least, Iz 0,78 of copper's,
+        // γ 32: 25 mm² 2·9200·30/(32·25·230) = 3,0 V = 1,3 %; 35: 2,14 V = 0,93 % ->
+        // 35 mm² (0,78·104 = 81,1 A).
+        e.cajas[13] = QStringLiteral("AL");
+        QTest::newRow("derivación de aluminio")
+            << e << "40 gG | 35 | 2x35 Al | 81,1 | 0,93 | Caída de tensión" << QString();
+        e.cajas[2].clear();
+        e.cajas[69].clear();
+        QTest::newRow("faltan datos")
+            << e << "falta la potencia prevista de la instalación, falta la longitud (casilla 69)"
+            << QString();
+    }
+}
+
+// The general line sized first, behind the C.G.P. fuses, and the branch
+// lines after it against the line as proposed; what is applied passes the
+// checks on the line.
+void TstDimensionado::lineaGeneral()
+{
+    QFETCH(Entrada, entrada);
+    QFETCH(QString, esperado);
+    QFETCH(QString, derivacion);
+    const Resultado r = dimensionar(entrada);
+    QVERIFY(!r.filas.isEmpty());
+    const Propuesta& p = r.filas.first();
+    QVERIFY(p.esLinea());
+    if (!p.dimensionada) {
+        QCOMPARE(p.motivo, esperado);
+        for (int n : kCajasLinea)
+            QCOMPARE(r.entrada.cajas[n], entrada.cajas[n]);
+        return;
+    }
+    const Figuras& d = p.despues;
+    QCOMPARE(QStringList({d.in + QLatin1Char(' ') + d.dispositivo, d.seccion, d.formula, d.iz, d.caida,
+                          textoRegla(p.decide)})
+                 .join(QStringLiteral(" | ")),
+             esperado);
+    QCOMPARE(r.entrada.cajas[10], d.in);
+    QCOMPARE(r.entrada.cajas[12], d.seccion);
+    QVERIFY2(hallazgosLinea(r.entrada).isEmpty(), qPrintable(hallazgosLinea(r.entrada).join(QString())));
+    if (!derivacion.isEmpty()) {
+        const Propuesta* v = r.propuesta(2, 1);
+        QVERIFY(v && v->dimensionada);
+        QCOMPARE(v->despues.seccion + QStringLiteral(" | ") + textoRegla(v->decide), derivacion);
+        QVERIFY2(hallazgos(r.entrada, 2, 1).isEmpty(),
+                 qPrintable(hallazgos(r.entrada, 2, 1).join(QString())));
+    }
+    // A C.G.P. base smaller than the proposed fuses is said, with the base to fit.
+    Entrada conBase = entrada;
+    conBase.cajas[9] = QStringLiteral("100");
+    const QString base = dimensionar(conBase).avisoBase;
+    if (d.in == QLatin1String("160"))
+        QCOMPARE(base,
+                 QStringLiteral("La base de los fusibles de la C.G.P. (casilla 9) es de 100 A y no admite "
+                                "el cartucho de 160 A propuesto: ponga una base de 160 A como mínimo."));
+    else
+        QVERIFY2(base.isEmpty(), qPrintable(base));
+    // Applying writes the line's boxes; a line marked fixed keeps them.
+    Entrada aplicada = entrada;
+    aplicar(aplicada, r);
+    QCOMPARE(aplicada.cajas, r.entrada.cajas);
+    Opciones o;
+    o.fijas.insert({kLineaGeneral, 0});
+    const Resultado fija = dimensionar(entrada, o);
+    QVERIFY(fija.filas.first().fija);
+    for (int n : kCajasLinea)
+        QCOMPARE(fija.entrada.cajas[n], entrada.cajas[n]);
+}
+
 void TstDimensionado::propiedad_data()
 {
     QTest::addColumn<quint32>("semilla");
@@ -458,10 +704,19 @@ void TstDimensionado::cli()
     int codigo = -1;
     const QString tabla = ejecutar({QStringLiteral("dimensionar"), QString::number(id)}, &codigo);
     QCOMPARE(codigo, 0);
+    // The line of the C.G.P. first: without the installation's power it
+    // stays as it is and says what to fill.
     QVERIFY2(tabla.startsWith(QStringLiteral("Cuadro\tCircuito\tIn (A)\tSección (mm²)\tConductores\tIz (A)\t"
                                              "Caída (%)\tIcc mín. (A)\tLmáx (m)\tDecide\n"
-                                             "Instalaciones\t1 Motor\t- → 32 C\t- → 6\t3x+T → 3x6+T\t- → 40\t"
-                                             "- → 1,3\t- → 889\t")),
+                                             "C.G.P.\tDerivación individual\t63 gG\t16\t4X16\t80\t-\t")),
+             qPrintable(tabla));
+    QVERIFY2(tabla.contains(QStringLiteral("\nInstalaciones\t1 Motor\t- → 32 C\t- → 6\t3x+T → 3x6+T\t- → 40\t"
+                                           "- → 1,3\t- → 889\t")),
+             qPrintable(tabla));
+    QVERIFY2(tabla.contains(QStringLiteral("\n- No se puede dimensionar la derivación individual: falta la "
+                                           "potencia prevista de la instalación, falta la tensión de la "
+                                           "instalación, falta el cos φ de la derivación individual (casilla "
+                                           "78).")),
              qPrintable(tabla));
     QVERIFY2(tabla.contains(
                  QStringLiteral("\n- No se puede dimensionar el circuito nº 3 de las Instalaciones: con "
@@ -509,12 +764,102 @@ void TstDimensionado::cli()
     QVERIFY(CalculoCortocircuito::leerEntrada(Module1::ConexionBD(), id, &despues, &err));
     for (int f : {1, 2})
         QVERIFY2(hallazgos(despues, 1, f).isEmpty(), qPrintable(hallazgos(despues, 1, f).join(QString())));
+
+    // --curva-b: the pump's curve C of 6 A (60 A) is not tripped at 200 m on
+    // 2,5 mm² (54 A) but curve B (30 A) is: "6 B" on the minimum section.
+    Entrada bomba = taller();
+    bomba.bloques[0] = {fila("Bomba pozo", "FUERZA", false, "500", "200", "A", "750")};
+    const int idBomba = guardar(bomba);
+    QVERIFY(idBomba > 0);
+    const QString sinB = ejecutar({QStringLiteral("dimensionar"), QString::number(idBomba)}, &codigo);
+    QVERIFY2(sinB.contains(QStringLiteral("\nInstalaciones\t1 Bomba pozo\t- → 6 C\t- → 4\t")),
+             qPrintable(sinB));
+    const QString conB = ejecutar(
+        {QStringLiteral("dimensionar"), QString::number(idBomba), QStringLiteral("--curva-b")}, &codigo);
+    QCOMPARE(codigo, 0);
+    QVERIFY2(conB.contains(QStringLiteral("\nInstalaciones\t1 Bomba pozo\t- → 6 B\t- → 2,5\t")),
+             qPrintable(conB));
+}
+
+// "dimensionar --aplicar" on a building whose general line it sizes: the
+// line's boxes go in the same one save as the circuit table, or nothing
+// does; what is stored passes the checks on the line and on the branch line
+// sized behind it.
+void TstDimensionado::cliLineaGeneral()
+{
+    Entorno entorno;
+    const Entrada e = edificioConLinea(QStringLiteral("83000"), QStringLiteral("150"));
+    const int id = guardar(e);
+    QVERIFY(id > 0);
+    Module1::LiberarEstado();
+    const QString cli = qEnvironmentVariable("VOLTRIX_CLI");
+    QVERIFY(!cli.isEmpty());
+    auto ejecutar = [&](const QStringList& args, int* codigo, QString* err = nullptr) {
+        QProcess pr;
+        pr.setProcessEnvironment(
+            entornoCli(entorno.raiz(), entorno.carpetaTemporal() + QStringLiteral("/ajustes")));
+        pr.start(cli, args);
+        pr.waitForFinished(60000);
+        *codigo = pr.exitCode();
+        if (err)
+            *err = QString::fromUtf8(pr.readAllStandardError());
+        return QString::fromUtf8(pr.readAllStandardOutput());
+    };
+    auto leida = [&] {
+        Entrada x;
+        QString err;
+        if (!CalculoCortocircuito::leerEntrada(Module1::ConexionBD(), id, &x, &err))
+            qWarning() << err;
+        return x;
+    };
+    const Entrada antes = leida();
+    int codigo = -1;
+    const QString tabla = ejecutar({QStringLiteral("dimensionar"), QString::number(id)}, &codigo);
+    QCOMPARE(codigo, 0);
+    QVERIFY2(tabla.contains(QStringLiteral("\nC.G.P.\tLínea general de alimentación\t160 gG\t95 → 185\t"
+                                           "3X95+1X50 → 3x185+1x95\t230 → 341\t- → 0,88\t")),
+             qPrintable(tabla));
+    QVERIFY2(tabla.contains(QStringLiteral("\nDerivaciones Individuales\t1 Vivienda 1\t- → 40 gG\t- → 50\t")),
+             qPrintable(tabla));
+
+    // The memory's write fails: neither the line nor the circuit table is stored.
+    {
+        FalloBD falla(Module1::ConexionBD(), QStringLiteral("Memoria"), QStringLiteral("UPDATE"), QString(),
+                      QStringLiteral("disco lleno"));
+        QVERIFY2(falla.creado(), qPrintable(falla.error()));
+        QString err;
+        ejecutar({QStringLiteral("dimensionar"), QString::number(id), QStringLiteral("--aplicar")}, &codigo,
+                 &err);
+        QCOMPARE(codigo, 1);
+        QVERIFY2(err.contains(QStringLiteral("disco lleno")), qPrintable(err));
+        const Entrada igual = leida();
+        QCOMPARE(igual.cajas, antes.cajas);
+        QCOMPARE(igual.bloques, antes.bloques);
+    }
+
+    ejecutar({QStringLiteral("dimensionar"), QString::number(id), QStringLiteral("--aplicar")}, &codigo);
+    QCOMPARE(codigo, 0);
+    const Entrada despues = leida();
+    const Resultado esperado = dimensionar(antes);
+    for (int n : kCajasLinea)
+        QCOMPARE(despues.cajas[n], esperado.entrada.cajas[n].toUpper());
+    QCOMPARE(despues.cajas[59], QStringLiteral("185"));
+    QCOMPARE(despues.cajas[57], QStringLiteral("3X185+1X95"));
+    QCOMPARE(despues.cajas[71], QStringLiteral("0,88"));
+    QVERIFY2(hallazgosLinea(despues).isEmpty(), qPrintable(hallazgosLinea(despues).join(QString())));
+    QCOMPARE(despues.bloques[1][0][CuadroCircuitos::ColSeccion], QStringLiteral("50"));
+    QVERIFY2(hallazgos(despues, 2, 1).isEmpty(), qPrintable(hallazgos(despues, 2, 1).join(QString())));
+    // Sized again, nothing changes.
+    for (const Propuesta& p : dimensionar(despues).filas)
+        QVERIFY2(!p.cambia(), qPrintable(QStringLiteral("%1 %2").arg(p.bloque).arg(p.fila)));
 }
 
 // "Dimensionar" on a block of the real memory screens: the proposal table
-// with every changing row ticked; Escape changes nothing; "Aplicar" writes
-// the ticked rows only, in one step that "Deshacer" takes back; a row marked
-// "Fija" keeps its values. With VOLTRIX_CAPTURAS set, the picture
+// with the general line first and every changing row ticked; Escape changes
+// nothing; "Aplicar" writes the ticked rows and the line's boxes only, in
+// one step that "Deshacer" takes back; a row marked "Fija" keeps its values;
+// leaving the line out sizes the rows behind it as it is; "Curva B" proposes
+// curve B where it saves a section. With VOLTRIX_CAPTURAS set, the picture
 // dimensionar.png.
 void TstDimensionado::ventana()
 {
@@ -534,8 +879,17 @@ void TstDimensionado::ventana()
     QVERIFY(m);
     m->alNueva();
     const Entrada base = taller();
-    for (int n : {57, 59, 61, 69, 55, 65, 10, 17, 79, 80, 81})
+    for (int n : {61, 69, 55, 65, 10, 17, 79, 80, 81})
         m->setTxtMem(n, base.cajas[n]);
+    // Its line of the C.G.P. as typed: 4x10 of 20 m behind 63 A fuses, for
+    // 30 kW at 400 V, cos φ 0,85: Ib = 30000/(400·√3·0,85) = 50,9 A -> 63 A,
+    // Iz ≥ 70 A in 3x XLPE of B1 -> 16 mm² (73 A); drop 0,49 % ≤ 1 %. Its
+    // C.G.P. base of 40 A cannot take them: said under the table.
+    const std::pair<int, const char*> linea[] = {{1, "400/230"}, {2, "30000"}, {76, "TRIFÁSICO"},
+                                                 {78, "0,85"},   {63, "B"},    {57, "4x10"},
+                                                 {59, "10"},     {9, "40"}};
+    for (const auto& [n, v] : linea)
+        m->setTxtMem(n, QString::fromUtf8(v));
     const QVector<Fila> filas{fila("Motor", "FUERZA", true, "15000", "40", "B", "1000", "3x+T"),
                               fila("Nave", "ALUMBRADO", false, "2000", "60", "A", "750"),
                               fila("Bomba pozo", "FUERZA", false, "500", "200", "A", "750"),
@@ -553,32 +907,61 @@ void TstDimensionado::ventana()
         v = ventana.findChild<VentanaDimensionado*>();
     QVERIFY(v && v->isVisible());
     QTableWidget* t = v->tabla();
-    QCOMPARE(t->rowCount(), 4);
-    QCOMPARE(t->item(0, VentanaDimensionado::ColSeccion)->text(), QStringLiteral("- → 6"));
-    QCOMPARE(t->item(0, VentanaDimensionado::ColFormula)->text(), QStringLiteral("3x+T → 3x6+T"));
-    QCOMPARE(t->item(2, VentanaDimensionado::ColDecide)->text(), QStringLiteral("Cortocircuito"));
-    for (int r : {0, 1, 2})
+    QCOMPARE(t->rowCount(), 5);
+    auto texto = [&](int r, int c) { return t->item(r, c)->text(); };
+    QCOMPARE(texto(0, VentanaDimensionado::ColCircuito), QStringLiteral("Derivación individual"));
+    QCOMPARE(texto(0, VentanaDimensionado::ColIn), QStringLiteral("63 gG"));
+    QCOMPARE(texto(0, VentanaDimensionado::ColSeccion), QStringLiteral("10 → 16"));
+    QCOMPARE(texto(0, VentanaDimensionado::ColFormula), QStringLiteral("4x10 → 4x16"));
+    QCOMPARE(texto(0, VentanaDimensionado::ColIz), QStringLiteral("80 → 73"));
+    QCOMPARE(texto(0, VentanaDimensionado::ColDecide), QStringLiteral("Calentamiento"));
+    QCOMPARE(texto(1, VentanaDimensionado::ColSeccion), QStringLiteral("- → 6"));
+    QCOMPARE(texto(1, VentanaDimensionado::ColFormula), QStringLiteral("3x+T → 3x6+T"));
+    QCOMPARE(texto(3, VentanaDimensionado::ColDecide), QStringLiteral("Cortocircuito"));
+    for (int r : {0, 1, 2, 3})
         QCOMPARE(t->item(r, VentanaDimensionado::ColAplicar)->checkState(), Qt::Checked);
     // What cannot be sized is neither ticked nor tickable, and says why.
-    QCOMPARE(t->item(3, VentanaDimensionado::ColAplicar)->flags() & Qt::ItemIsUserCheckable, Qt::ItemFlags());
-    QCOMPARE(t->item(3, VentanaDimensionado::ColDecide)->text(),
+    QCOMPARE(t->item(4, VentanaDimensionado::ColAplicar)->flags() & Qt::ItemIsUserCheckable, Qt::ItemFlags());
+    QCOMPARE(texto(4, VentanaDimensionado::ColDecide),
              QStringLiteral("No dimensionable: con 5 % de caída admisible la longitud máxima es 755 m"));
+    QVERIFY(v->etiquetaAviso()->isVisible());
+    QCOMPARE(
+        v->etiquetaAviso()->text(),
+        QStringLiteral("La base de los fusibles de la C.G.P. (casilla 9) es de 40 A y no admite el cartucho "
+                       "de 63 A propuesto: ponga una base de 63 A como mínimo."));
     QString motivo;
     QVERIFY2(guardarCaptura(v, QStringLiteral("dimensionar.png"), &motivo), qPrintable(motivo));
 
-    // Escape before applying: the grid as it was.
+    // Escape before applying: the grid and the line as they were.
     QTest::keyClick(v, Qt::Key_Escape);
     QVERIFY(!v || !v->isVisible());
     QCOMPARE(m->rejilla(1)->filas(), antes);
+    QCOMPARE(m->txtMem(59), QStringLiteral("10"));
 
-    // The "Nave" row marked fixed, "Bomba pozo" unticked: only the motor changes.
+    // "Curva B": the pump keeps 2,5 mm² with a curve-B breaker.
     QTest::mouseClick(m->botonDimensionar(1), Qt::LeftButton);
     v = ventana.findChild<VentanaDimensionado*>();
     QVERIFY(v);
     t = v->tabla();
-    t->item(1, VentanaDimensionado::ColFija)->setCheckState(Qt::Checked);
-    QCOMPARE(t->item(1, VentanaDimensionado::ColDecide)->text(), QStringLiteral("Fija"));
-    t->item(2, VentanaDimensionado::ColAplicar)->setCheckState(Qt::Unchecked);
+    v->casillaCurvaB()->setChecked(true);
+    QCOMPARE(texto(3, VentanaDimensionado::ColIn), QStringLiteral("- → 6 B"));
+    QCOMPARE(texto(3, VentanaDimensionado::ColSeccion), QStringLiteral("- → 2,5"));
+    v->casillaCurvaB()->setChecked(false);
+    QCOMPARE(texto(3, VentanaDimensionado::ColIn), QStringLiteral("- → 6 C"));
+
+    // The line left out: kept as it is ("Fija"), the rows sized behind it.
+    t->item(0, VentanaDimensionado::ColAplicar)->setCheckState(Qt::Unchecked);
+    QCOMPARE(t->item(0, VentanaDimensionado::ColFija)->checkState(), Qt::Checked);
+    QCOMPARE(texto(0, VentanaDimensionado::ColDecide), QStringLiteral("Fija"));
+    QVERIFY(v->resultado().entrada.cajas[59] == QLatin1String("10"));
+    t->item(0, VentanaDimensionado::ColFija)->setCheckState(Qt::Unchecked);
+    QCOMPARE(t->item(0, VentanaDimensionado::ColAplicar)->checkState(), Qt::Checked);
+
+    // The "Nave" row marked fixed, "Bomba pozo" unticked: the line and the
+    // motor change.
+    t->item(2, VentanaDimensionado::ColFija)->setCheckState(Qt::Checked);
+    QCOMPARE(texto(2, VentanaDimensionado::ColDecide), QStringLiteral("Fija"));
+    t->item(3, VentanaDimensionado::ColAplicar)->setCheckState(Qt::Unchecked);
     QTest::mouseClick(v->botonAplicar(), Qt::LeftButton);
     const QVector<Fila> aplicadas = m->rejilla(1)->filas();
     QCOMPARE(aplicadas[0][CuadroCircuitos::ColConductores], QStringLiteral("3x6+T"));
@@ -586,11 +969,20 @@ void TstDimensionado::ventana()
     QCOMPARE(aplicadas[0][CuadroCircuitos::ColIMA], QStringLiteral("40"));
     for (int r : {1, 2, 3})
         QCOMPARE(aplicadas[r], antes[r]);
+    QCOMPARE(m->txtMem(59), QStringLiteral("16"));
+    QCOMPARE(m->txtMem(57), QStringLiteral("4x16"));
+    QCOMPARE(m->txtMem(65), QStringLiteral("73"));
+    QCOMPARE(m->txtMem(10), QStringLiteral("63"));
     QVERIFY(hallazgos(m->entradaCortocircuito(), 1, 1).isEmpty());
+    QVERIFY2(hallazgosLinea(m->entradaCortocircuito()).isEmpty(),
+             qPrintable(hallazgosLinea(m->entradaCortocircuito()).join(QString())));
 
     // "Deshacer" takes the whole step back.
     QTest::mouseClick(v->botonDeshacer(), Qt::LeftButton);
     QCOMPARE(m->rejilla(1)->filas(), antes);
+    QCOMPARE(m->txtMem(59), QStringLiteral("10"));
+    QCOMPARE(m->txtMem(57), QStringLiteral("4x10"));
+    QCOMPARE(m->txtMem(65), QStringLiteral("80"));
     QVERIFY(grabados.vistos.isEmpty());
     establecerAvisos(nullptr);
 }
