@@ -802,7 +802,10 @@ Resultado dimensionar(const Entrada& original, const Opciones& o)
         linea.decide = Regla::Fija;
     } else if (conLinea) {
         Memoria::Cajas cajas = e.cajas;
-        linea = dimensionarLinea(&cajas, edificio, QStringLiteral("la ") + nombreLinea(edificio).toLower());
+        linea = dimensionarLinea(
+            &cajas, edificio,
+            edificio ? QCoreApplication::translate("Dimensionado", "la línea general de alimentación")
+                     : QCoreApplication::translate("Dimensionado", "la derivación individual"));
         if (linea.ok) {
             Entrada prueba = e;
             prueba.cajas = cajas;

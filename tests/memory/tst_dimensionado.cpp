@@ -32,6 +32,7 @@
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -370,6 +371,7 @@ private slots:
     void lineaGeneral();
     void propiedad_data();
     void propiedad();
+    void igualEnEuskera();
     void cli();
     void cliLineaGeneral();
     void ventana();
@@ -632,6 +634,46 @@ void TstDimensionado::propiedad()
         e = generada(semilla);
     }
     comprobarPropiedad(e, QStringLiteral("semilla %1").arg(semilla));
+}
+
+// The sizing reads the checks' messages, which follow the interface
+// language: in Basque it must propose exactly what it proposes in Spanish.
+void TstDimensionado::igualEnEuskera()
+{
+    auto cifras = [](const Resultado& r) {
+        QStringList out;
+        for (const Propuesta& p : r.filas) {
+            const Figuras& d = p.despues;
+            out << QStringLiteral("%1/%2 %3%4 %5 %6%7 %8 %9 %10")
+                       .arg(p.bloque)
+                       .arg(p.fila)
+                       .arg(p.dimensionada)
+                       .arg(p.motivo.isEmpty() ? QStringLiteral(" sin motivo") : QStringLiteral(" con motivo"))
+                       .arg(int(p.decide))
+                       .arg(d.in, d.dispositivo, d.seccion, d.formula, d.caida);
+        }
+        return out;
+    };
+    QTranslator euskara;
+    QVERIFY(euskara.load(QStringLiteral(":/i18n/voltrix_eu.qm")));
+    for (quint32 semilla = 1; semilla <= 40; ++semilla) {
+        const Entrada e = generada(semilla);
+        // Sized, and kept as typed (a fixed row is only checked and says
+        // what it fails).
+        Opciones libre, fijo;
+        libre.lineaGeneral = fijo.lineaGeneral = true;
+        fijo.fijas.insert({kLineaGeneral, 0});
+        for (int b = 1; b <= 4; ++b)
+            for (int f = 1; f <= e.bloques[b - 1].size(); ++f)
+                fijo.fijas.insert({b, f});
+        for (const Opciones& o : {libre, fijo}) {
+            const QStringList espanol = cifras(dimensionar(e, o));
+            QVERIFY(QCoreApplication::installTranslator(&euskara));
+            const Resultado r = dimensionar(e, o);
+            QCoreApplication::removeTranslator(&euskara);
+            QCOMPARE(cifras(r), espanol);
+        }
+    }
 }
 
 namespace {
