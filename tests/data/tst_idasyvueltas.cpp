@@ -250,6 +250,39 @@ private slots:
         QVERIFY2(otra.aplicado, qPrintable(otra.error));
         QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CALLES WHERE IdProvincia=99")).toInt(), 550);
     }
+
+    // Start-up on a server: the connection, its session and the check of the
+    // schema before a command-line order does its work, in at most 4 round
+    // trips on one connection (`listar` then reads the list in one more).
+    void arranque_data()
+    {
+        QTest::addColumn<QStringList>("orden");
+        QTest::addColumn<int>("techo");
+        QTest::newRow("init") << QStringList{QStringLiteral("init")} << 9;
+        QTest::newRow("listar") << QStringList{QStringLiteral("listar")} << 9 + 1;
+    }
+    void arranque()
+    {
+        QFETCH(QStringList, orden);
+        QFETCH(int, techo);
+        Entorno e;
+        ProxyRed proxy(socketPruebaPg());
+        QString motivo;
+        QVERIFY2(proxy.iniciar(&motivo), qPrintable(motivo));
+        qputenv("VOLTRIX_DB", uriPorProxy(e, proxy).toUtf8());
+        QProcess p;
+        p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
+        proxy.reiniciar();
+        p.start(qEnvironmentVariable("VOLTRIX_CLI"), orden);
+        QVERIFY(p.waitForFinished(60000));
+        const ProxyRed::Cuenta cuenta = proxy.cuenta();
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                 qPrintable(QString::fromUtf8(p.readAllStandardError())));
+        qInfo("voltrix-cli %s: %lld idas y vueltas, %lld conexiones",
+              qPrintable(orden.join(QLatin1Char(' '))), cuenta.idasYVueltas, cuenta.conexiones);
+        QCOMPARE(cuenta.conexiones, 1);
+        QVERIFY2(cuenta.idasYVueltas <= techo, qPrintable(QString::number(cuenta.idasYVueltas)));
+    }
 };
 
 QTEST_MAIN(TestIdasYVueltas)
