@@ -15,7 +15,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -262,10 +261,8 @@ bool valoresSentencia(const QString& sentencia, const Definicion& d, const QStri
 
 // A failed statement's reason, in Spanish (the engine's words go to the
 // error log); a full disk is said as such.
-QString textoError(const QSqlQuery& q)
+QString textoError(const QSqlQuery& q, Motor motor = Motor::SQLite)
 {
-    const Motor motor =
-        q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL ? Motor::PostgreSQL : Motor::SQLite;
     QString t = Dialecto::error(motor, q.lastError()).descripcion;
     if (t.endsWith(QLatin1Char('.')))
         t.chop(1); // the callers end the sentence
@@ -730,7 +727,7 @@ bool Aplicador::iniciar(QString* error)
     QSqlQuery q(m_con.db());
     for (const QString& s : sentenciasIndices())
         if (!q.exec(s))
-            return fallo(textoError(q), 30);
+            return fallo(textoError(q, m_con.motor()), 30);
     return true;
 }
 

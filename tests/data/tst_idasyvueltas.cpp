@@ -182,7 +182,7 @@ private slots:
               inicio, cuenta.idasYVueltas, cuenta.bytesSubida);
         QVERIFY2(r.aplicado, qPrintable(r.error));
         QCOMPARE(r.lineasAplicadas, 1000);
-        QVERIFY2(inicio <= 7, qPrintable(QString::number(inicio)));
+        QVERIFY2(inicio <= 2, qPrintable(QString::number(inicio)));
         QVERIFY2(cuenta.idasYVueltas <= 1000 / 500 + 2, qPrintable(QString::number(cuenta.idasYVueltas)));
 
         using namespace Actualizacion;
@@ -258,8 +258,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("orden");
         QTest::addColumn<int>("techo");
-        QTest::newRow("init") << QStringList{QStringLiteral("init")} << 9;
-        QTest::newRow("listar") << QStringList{QStringLiteral("listar")} << 9 + 1;
+        QTest::newRow("init") << QStringList{QStringLiteral("init")} << 4;
+        QTest::newRow("listar") << QStringList{QStringLiteral("listar")} << 4 + 1;
     }
     void arranque()
     {
