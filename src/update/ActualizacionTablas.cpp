@@ -1149,6 +1149,13 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
                                     35);
             }
         }
+        if (!ok && m_con.perdida()) {
+            // The connection dropped while the lines were on their way.
+            if (error.endsWith(QLatin1Char('.')))
+                error.chop(1);
+            return falloFichero(-2147467259,
+                                QStringLiteral("Fichero %1: %2.").arg(nombre, error) + conservado, 35);
+        }
         const int guardado = hay ? primerFichero(marcaGuardada) - 1 : 0;
         const QDate fechaGuardada = QDate::fromString(textoFecha, Qt::ISODate);
         const int numero = numeroFichero(nombre);

@@ -9,6 +9,7 @@
 #include "update/ActualizacionTablas.h"
 
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -246,6 +247,42 @@ private slots:
         QVERIFY(e.registro().contains(QStringLiteral("00001.txt, línea 700")));
 
         QVERIFY(falla.quitar());
+        const Actualizacion::ResultadoFichero otra = a.aplicarFichero(ruta, true);
+        QVERIFY2(otra.aplicado, qPrintable(otra.error));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CALLES WHERE IdProvincia=99")).toInt(), 550);
+    }
+
+    // The server ends the connection while line 700 of the 1,000 is written:
+    // the file is not applied, the message says the connection was lost,
+    // nothing of the file stays; the next file opens the connection again.
+    void aplicarConexionPerdida()
+    {
+        Entorno e;
+        const QString ruta = ficheroDeMilLineas(e.carpetaTemporal());
+        QSqlQuery q(Module1::ConexionBD().db());
+        QVERIFY(
+            q.exec(QStringLiteral("CREATE FUNCTION voltrix_cortar() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                  "BEGIN IF NEW.IdCalle = 100 THEN PERFORM "
+                                  "pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW; END $$")));
+        QVERIFY(q.exec(
+            QStringLiteral("CREATE TRIGGER voltrix_cortar BEFORE UPDATE ON CALLES FOR EACH ROW EXECUTE "
+                           "FUNCTION voltrix_cortar()")));
+        const int calles = valorSql(QStringLiteral("SELECT count(*) FROM CALLES")).toInt();
+
+        Actualizacion::Aplicador a;
+        QString motivo;
+        QVERIFY2(a.iniciar(&motivo), qPrintable(motivo));
+        const Actualizacion::ResultadoFichero r = a.aplicarFichero(ruta, true);
+        QVERIFY(!r.aplicado);
+        QVERIFY2(r.error.contains(mensajeConexionPerdida().chopped(1)), qPrintable(r.error));
+        QVERIFY2(r.error.contains(QStringLiteral("No se ha aplicado nada del fichero")), qPrintable(r.error));
+        QVERIFY(QFile::exists(ruta));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CALLES")).toInt(), calles);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM LOCALIDAD WHERE CODPROVINC='99'")).toInt(), 0);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00000"));
+
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER voltrix_cortar ON CALLES")));
         const Actualizacion::ResultadoFichero otra = a.aplicarFichero(ruta, true);
         QVERIFY2(otra.aplicado, qPrintable(otra.error));
         QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CALLES WHERE IdProvincia=99")).toInt(), 550);
