@@ -684,11 +684,10 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
     }
     // A server is reached through the program's own driver (ControladorPg).
     const bool servidor = destino.motor == Motor::PostgreSQL;
-    if (QSqlDatabase::contains(m_nombre)) {
-        const QSqlDatabase antes = QSqlDatabase::database(m_nombre, false);
-        if (servidor != (dynamic_cast<ControladorPg*>(antes.driver()) != nullptr))
-            QSqlDatabase::removeDatabase(m_nombre);
-    }
+    if (QSqlDatabase::contains(m_nombre) &&
+        servidor !=
+            (dynamic_cast<ControladorPg*>(QSqlDatabase::database(m_nombre, false).driver()) != nullptr))
+        QSqlDatabase::removeDatabase(m_nombre);
     QSqlDatabase db = QSqlDatabase::contains(m_nombre) ? QSqlDatabase::database(m_nombre, false)
                       : servidor ? QSqlDatabase::addDatabase(new ControladorPg, m_nombre)
                                  : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
@@ -758,7 +757,7 @@ bool Conexion::recuperar()
 {
     if (m_destino.motor != Motor::PostgreSQL || m_transacciones > 0)
         return false;
-    // The driver marks a connection the server has dropped as closed.
+    // A connection the server has dropped is closed, or fails this query.
     if (abierta()) {
         QSqlQuery q(db());
         if (q.exec(QStringLiteral("SELECT 1")))
