@@ -7,13 +7,20 @@
 //   Guardar/nueva   the form's save of a new installation
 //   Guardar/cambio  the same save after one field changed
 //   Abrir           what the form reads to show it
+//   Aplicar         an update file of 1,000 lines applied (voltrix-cli
+//                   aplicar without the process's own start-up)
+//   Arranque        start-up on the server: connection, session and the
+//                   check of the schema (what precedes every CLI order)
 
 #include "Entorno.h"
 #include "InstalacionPrueba.h"
 #include "ProxyRed.h"
+#include "core/Module1.h"
 #include "data/Conectar.h"
+#include "update/ActualizacionTablas.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -108,6 +115,55 @@ void BM_Abrir(benchmark::State& estado)
     contar(estado, r.proxy->cuenta());
 }
 
+void BM_Aplicar(benchmark::State& estado)
+{
+    Red& r = red();
+    r.proxy->establecerRetardo(static_cast<int>(estado.range(0)));
+    // 600 streets added, 200 changed, 100 localities, 50 streets deleted,
+    // 50 supply companies.
+    QString t;
+    for (int i = 1; i <= 600; ++i)
+        t += QStringLiteral("15/03/2026,Calles,A,99,1,1,%1,CALLE %1,CL\n").arg(i);
+    for (int i = 1; i <= 200; ++i)
+        t += QStringLiteral("15/03/2026,Calles,M,99,1,1,%1,KALEA %1,KL\n").arg(i);
+    for (int i = 1; i <= 100; ++i)
+        t += QStringLiteral("15/03/2026,Localidad,A,99,1,%1,LOCALIDAD %1\n").arg(i);
+    for (int i = 551; i <= 600; ++i)
+        t += QStringLiteral("15/03/2026,Calles,B,99,1,1,%1\n").arg(i);
+    for (int i = 1; i <= 50; ++i)
+        t += QStringLiteral("15/03/2026,Suministradora,A,R9-%1,RED %1\n").arg(i);
+    const QString ruta = r.entorno->carpetaTemporal() + QStringLiteral("/00001.txt");
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(t.toUtf8()) != t.toUtf8().size())
+        qFatal("no se puede escribir %s", qPrintable(ruta));
+    f.close();
+    r.proxy->reiniciar();
+    for (auto _ : estado) {
+        Actualizacion::Aplicador a;
+        QString motivo;
+        if (!a.iniciar(&motivo))
+            estado.SkipWithError(qPrintable(motivo));
+        const Actualizacion::ResultadoFichero res = a.aplicarFichero(ruta, false);
+        if (!res.aplicado)
+            estado.SkipWithError(qPrintable(res.error));
+    }
+    contar(estado, r.proxy->cuenta());
+}
+
+void BM_Arranque(benchmark::State& estado)
+{
+    Red& r = red();
+    r.proxy->establecerRetardo(static_cast<int>(estado.range(0)));
+    r.proxy->reiniciar();
+    for (auto _ : estado) {
+        QString motivo;
+        if (!Module1::IniciarEstado(&motivo, false))
+            estado.SkipWithError(qPrintable(motivo));
+        Module1::LiberarEstado();
+    }
+    contar(estado, r.proxy->cuenta());
+}
+
 BENCHMARK(BM_GuardarNueva)
     ->Name("Guardar/nueva")
     ->Arg(0)
@@ -123,6 +179,14 @@ BENCHMARK(BM_GuardarCambio)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(BM_Abrir)->Name("Abrir")->Arg(0)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Aplicar)->Name("Aplicar")->Arg(0)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Arranque)
+    ->Name("Arranque")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 bool servidorPg(const QString& dir, const char* orden)
 {

@@ -63,9 +63,11 @@ bool IniciarEstado(QString* error, bool mostrar)
     paso = 30;
     // The database: the data root's file, or a PostgreSQL server's.
     const std::optional<DestinoBD> destino = DestinoBDs::actual(&motivo);
+    // On a server the tables are read once, for every check that follows.
+    BaseDatos::Catalogo catalogo;
     if (!destino || !BaseDatos::prepararCarpetaAplicacion(&motivo) ||
         !(destino->motor == Motor::SQLite ? BaseDatos::comprobarBaseDatos(Rutas::archivoBaseDatos(), &motivo)
-                                          : BaseDatos::prepararServidor(ConexionBD(), &motivo))) {
+                                          : BaseDatos::prepararServidor(ConexionBD(), &motivo, &catalogo))) {
         RegistrarError({-2147467259, motivo}, QStringLiteral("..."), QStringLiteral("Module1"),
                        QStringLiteral("Main"), paso, mostrar);
         if (error)
@@ -79,10 +81,10 @@ bool IniciarEstado(QString* error, bool mostrar)
     // 37: tables a database of an earlier release lacks; start-up goes on
     // (a save then says why it cannot be done).
     paso = 37;
-    if (!BaseDatos::completarEsquema(ConexionBD(), &motivo))
+    if (!BaseDatos::completarEsquema(ConexionBD(), &motivo, &catalogo))
         RegistrarError({-2147467259, motivo}, QStringLiteral("..."), QStringLiteral("Module1"),
                        QStringLiteral("Main"), paso, mostrar);
-    if (!BaseDatos::numerarSuministradoras(ConexionBD(), &motivo))
+    if (!BaseDatos::numerarSuministradoras(ConexionBD(), &motivo, &catalogo))
         RegistrarError({-2147467259, motivo}, QStringLiteral("..."), QStringLiteral("Module1"),
                        QStringLiteral("Main"), paso, mostrar);
     // 40: admissible currents by section position.

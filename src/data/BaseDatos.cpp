@@ -290,7 +290,34 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
     return true;
 }
 
-bool prepararServidor(Conexion& c, QString* error)
+std::optional<Catalogo> leerCatalogo(Conexion& c, QString* error)
+{
+    QStringList nombres = {QStringLiteral("Instalaciones"), QStringLiteral("Memoria"),
+                           QStringLiteral("Empresa"), QStringLiteral("SUMINISTRADORA")};
+    nombres += tablasAnadidas();
+    QStringList marcas;
+    QVariantList valores;
+    for (const QString& t : std::as_const(nombres)) {
+        marcas << QStringLiteral("?");
+        valores << t.toLower();
+    }
+    Catalogo r;
+    if (!recorrerSql(
+            c,
+            QStringLiteral("SELECT table_name, column_name FROM information_schema.columns WHERE "
+                           "table_schema = current_schema() AND table_name IN (%1)")
+                .arg(marcas.join(QLatin1Char(','))),
+            valores,
+            [&r](const FilasSql& f) {
+                r.columnas[f.value(0).toString().toLower()] << f.value(1).toString().toLower();
+            },
+            error))
+        return std::nullopt;
+    r.leido = true;
+    return r;
+}
+
+bool prepararServidor(Conexion& c, QString* error, Catalogo* catalogo)
 {
     auto fallar = [&](const QString& m) {
         if (error)
@@ -313,6 +340,16 @@ bool prepararServidor(Conexion& c, QString* error)
         }
         return n;
     };
+    // The tables start-up looks at, in one query.
+    const std::optional<Catalogo> leido = leerCatalogo(c, &motivo);
+    if (!leido)
+        return fallar(QStringLiteral("No se puede leer %1: %2").arg(quien, motivo));
+    if (leido->tiene(QStringLiteral("Instalaciones")) && leido->tiene(QStringLiteral("Memoria")) &&
+        leido->tiene(QStringLiteral("Empresa"))) {
+        if (catalogo)
+            *catalogo = *leido;
+        return true;
+    }
     auto n = hay();
     if (!n)
         return fallar(QStringLiteral("No se puede leer %1: %2").arg(quien, motivo));
@@ -352,7 +389,7 @@ QStringList tablasAnadidas()
     return {QStringLiteral("Versiones"), QStringLiteral("Protecciones"), QStringLiteral("Precios")};
 }
 
-bool completarEsquema(Conexion& c, QString* error)
+bool completarEsquema(Conexion& c, QString* error, const Catalogo* catalogo)
 {
     auto fallar = [&](const QString& m) {
         if (error)
@@ -396,6 +433,22 @@ bool completarEsquema(Conexion& c, QString* error)
         }
         return out;
     };
+    if (catalogo && catalogo->leido && c.motor() == Motor::PostgreSQL) {
+        // What start-up read: nothing more to ask when every table and
+        // column is there.
+        bool completo = true;
+        for (const QString& t : tablasAnadidas()) {
+            if (!catalogo->tiene(t)) {
+                completo = false;
+                break;
+            }
+            const QStringList tiene = catalogo->columnas.value(t.toLower());
+            for (const Dialecto::Columna& col : Dialecto::columnasEsquema(t))
+                completo = completo && tiene.contains(col.nombre.toLower());
+        }
+        if (completo)
+            return true;
+    }
     auto lista = faltan();
     if (!lista)
         return fallar(motivo);
@@ -431,7 +484,7 @@ bool completarEsquema(Conexion& c, QString* error)
     return true;
 }
 
-bool numerarSuministradoras(Conexion& c, QString* error)
+bool numerarSuministradoras(Conexion& c, QString* error, const Catalogo* catalogo)
 {
     auto fallar = [&](const QString& m) {
         if (error)
@@ -445,7 +498,10 @@ bool numerarSuministradoras(Conexion& c, QString* error)
     QString motivo;
     // A database whose upgrade failed (or is still to run) may not have the
     // table yet: nothing to number.
-    const std::optional<bool> hay = Dialecto::existeTabla(c, QStringLiteral("SUMINISTRADORA"), &motivo);
+    const std::optional<bool> hay =
+        catalogo && catalogo->leido && c.motor() == Motor::PostgreSQL
+            ? std::optional<bool>(catalogo->tiene(QStringLiteral("SUMINISTRADORA")))
+            : Dialecto::existeTabla(c, QStringLiteral("SUMINISTRADORA"), &motivo);
     if (!hay)
         return fallar(motivo);
     if (!*hay)

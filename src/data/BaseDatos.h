@@ -4,9 +4,11 @@
 
 #include "data/DestinoBD.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 class Conexion;
 class QSqlDatabase;
@@ -34,7 +36,21 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
 // current destination when closed) holds the program's tables: an empty
 // database gets the schema and the shipped reference data in one
 // transaction. A database holding other tables is refused.
-bool prepararServidor(Conexion& c, QString* error);
+// With catalogo, the tables it found are left there when the database was
+// already prepared (catalogo->leido), for the checks that follow at start.
+struct Catalogo;
+bool prepararServidor(Conexion& c, QString* error, Catalogo* catalogo = nullptr);
+
+// What a server database holds of the program's tables (those start-up
+// looks at), read in one query: each table's columns, names in lower case.
+struct Catalogo {
+    bool leido = false;
+    QHash<QString, QStringList> columnas; // table -> its columns
+    bool tiene(const QString& tabla) const { return columnas.contains(tabla.toLower()); }
+};
+// Reads it from the connection's server database (nothing, with the reason
+// in *error, when it cannot be read).
+std::optional<Catalogo> leerCatalogo(Conexion& c, QString* error);
 
 // The tables a database written by an earlier release may lack, in the
 // order they are created.
@@ -42,13 +58,15 @@ QStringList tablasAnadidas();
 // Creates those of them that are missing (with their indexes), in one
 // transaction, on the database of the connection (opened on the current
 // destination when closed). A read-only database file is left as it is.
-bool completarEsquema(Conexion& c, QString* error);
+// With a catalogue read at start-up nothing more is asked of the server
+// when nothing is missing.
+bool completarEsquema(Conexion& c, QString* error, const Catalogo* catalogo = nullptr);
 
 // Supply companies added by earlier updates without a number
 // (idSuministradora NULL) get the next free numbers, highest + 1 onwards, in
 // the order they were added, in one transaction. Nothing to do when every
 // row has one; a read-only database file is left as it is.
-bool numerarSuministradoras(Conexion& c, QString* error);
+bool numerarSuministradoras(Conexion& c, QString* error, const Catalogo* catalogo = nullptr);
 
 // Creates the schema (every table, or only tablas) and the shipped rows on
 // an open database of the engine, inside the caller's transaction.

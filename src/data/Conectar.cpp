@@ -11,8 +11,10 @@
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QUrl>
 #include <QUuid>
 #include <cmath>
@@ -409,6 +411,224 @@ QString mensajeConexionPerdida()
                           "responda.");
 }
 
+// ---------------------------------------------------------------- ControladorPg
+
+namespace {
+
+// The program's own driver for a PostgreSQL server, straight over libpq:
+// the connection request carries the session's settings (encoding, date
+// style, the messages wanted), so that opening costs the connection's own
+// round trip and nothing more; each statement is one round trip (parsed,
+// bound and run together), values bound as parameters and results read in
+// binary form, as Conexion::ejecutarPg reads them.
+class ResultadoPg;
+
+class ControladorPg : public QSqlDriver {
+public:
+    ControladorPg() = default;
+    ~ControladorPg() override { close(); }
+
+    bool hasFeature(DriverFeature f) const override
+    {
+        switch (f) {
+        case Transactions:
+        case QuerySize:
+        case BLOB:
+        case Unicode:
+        case PreparedQueries:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool open(const QString& base, const QString& usuario, const QString& clave, const QString& servidor,
+              int puerto, const QString& opciones) override
+    {
+        close();
+        // As Qt's own driver builds it: each value quoted, the options
+        // given as "clave=valor" separated by ";".
+        auto citar = [](QString v) {
+            v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+            v.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+            return QLatin1Char('\'') + v + QLatin1Char('\'');
+        };
+        QStringList partes;
+        if (!servidor.isEmpty())
+            partes << QStringLiteral("host=") + citar(servidor);
+        if (!base.isEmpty())
+            partes << QStringLiteral("dbname=") + citar(base);
+        if (!usuario.isEmpty())
+            partes << QStringLiteral("user=") + citar(usuario);
+        if (!clave.isEmpty())
+            partes << QStringLiteral("password=") + citar(clave);
+        if (puerto != -1)
+            partes << QStringLiteral("port=") + citar(QString::number(puerto));
+        if (!opciones.isEmpty())
+            partes << QString(opciones).replace(QLatin1Char(';'), QLatin1Char(' '));
+        m_pg = PQconnectdb(partes.join(QLatin1Char(' ')).toUtf8().constData());
+        if (PQstatus(m_pg) != CONNECTION_OK) {
+            setLastError(QSqlError(QStringLiteral("No se puede conectar"),
+                                   QString::fromUtf8(PQerrorMessage(m_pg)).trimmed(),
+                                   QSqlError::ConnectionError));
+            setOpenError(true);
+            PQfinish(m_pg);
+            m_pg = nullptr;
+            return false;
+        }
+        setOpen(true);
+        setOpenError(false);
+        return true;
+    }
+
+    void close() override
+    {
+        if (m_pg) {
+            PQfinish(m_pg);
+            m_pg = nullptr;
+        }
+        if (isOpen()) {
+            setOpen(false);
+            setOpenError(false);
+        }
+    }
+
+    QSqlResult* createResult() const override;
+
+    QVariant handle() const override { return QVariant::fromValue(static_cast<void*>(m_pg)); }
+
+    bool beginTransaction() override { return orden("BEGIN", QSqlError::TransactionError); }
+    bool commitTransaction() override
+    {
+        // The server answers the commit of a failed transaction with its
+        // rollback: that is no commit.
+        return orden("COMMIT", QSqlError::TransactionError, true);
+    }
+    bool rollbackTransaction() override { return orden("ROLLBACK", QSqlError::TransactionError); }
+
+    PGconn* pg() const { return m_pg; }
+
+private:
+    bool orden(const char* sql, QSqlError::ErrorType tipo, bool comprobarRollback = false)
+    {
+        if (!m_pg) {
+            setLastError(
+                QSqlError(QString(), QStringLiteral("La conexión con el servidor no está abierta."), tipo));
+            return false;
+        }
+        PGresult* r = PQexec(m_pg, sql);
+        const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK &&
+                        !(comprobarRollback && qstrcmp(PQcmdStatus(r), "ROLLBACK") == 0);
+        if (!ok) {
+            QSqlError e = errorPg(r, m_pg);
+            setLastError(QSqlError(e.driverText(), e.databaseText(), tipo, e.nativeErrorCode()));
+        }
+        PQclear(r);
+        return ok;
+    }
+
+    PGconn* m_pg = nullptr;
+};
+
+class ResultadoPg : public QSqlResult {
+public:
+    explicit ResultadoPg(const ControladorPg* c) : QSqlResult(c), m_controlador(c) {}
+
+    QVariant handle() const override { return QVariant::fromValue(static_cast<void*>(m_r.get())); }
+
+protected:
+    QVariant data(int i) override
+    {
+        if (!m_r || at() < 0 || at() >= PQntuples(m_r.get()) || i < 0 || i >= PQnfields(m_r.get()))
+            return {};
+        return valorPg(m_r.get(), at(), i);
+    }
+    bool isNull(int i) override
+    {
+        return !m_r || at() < 0 || i < 0 || i >= PQnfields(m_r.get()) || PQgetisnull(m_r.get(), at(), i);
+    }
+    bool reset(const QString& sql) override
+    {
+        m_sql = sql;
+        return ejecutar({});
+    }
+    bool prepare(const QString& sql) override
+    {
+        m_r.reset();
+        setActive(false);
+        setAt(QSql::BeforeFirstRow);
+        m_sql = sql;
+        return true;
+    }
+    bool exec() override
+    {
+        QVariantList valores;
+        for (int i = 0; i < boundValueCount(); ++i)
+            valores << boundValue(i);
+        return ejecutar(valores);
+    }
+    bool fetch(int i) override
+    {
+        if (!m_r || i < 0 || i >= PQntuples(m_r.get()))
+            return false;
+        setAt(i);
+        return true;
+    }
+    bool fetchFirst() override { return fetch(0); }
+    bool fetchLast() override { return m_r && fetch(PQntuples(m_r.get()) - 1); }
+    int size() override { return m_r && isSelect() ? PQntuples(m_r.get()) : -1; }
+    int numRowsAffected() override { return m_r ? QByteArray(PQcmdTuples(m_r.get())).toInt() : -1; }
+    QSqlRecord record() const override
+    {
+        QSqlRecord r;
+        if (!m_r || !isSelect())
+            return r;
+        for (int i = 0; i < PQnfields(m_r.get()); ++i)
+            r.append(QSqlField(QString::fromUtf8(PQfname(m_r.get(), i)),
+                               QMetaType(tipoQt(PQftype(m_r.get(), i)))));
+        return r;
+    }
+
+private:
+    bool ejecutar(const QVariantList& params)
+    {
+        m_r.reset();
+        setActive(false);
+        setSelect(false);
+        setAt(QSql::BeforeFirstRow);
+        PGconn* pg = m_controlador->pg();
+        if (!pg) {
+            setLastError(QSqlError(QString(), QStringLiteral("La conexión con el servidor no está abierta."),
+                                   QSqlError::ConnectionError));
+            return false;
+        }
+        const ValoresPg v(params);
+        PGresult* r = PQexecParams(pg, marcasPg(m_sql).constData(), static_cast<int>(params.size()), nullptr,
+                                   v.valores.data(), v.largos.data(), v.formatos.data(), 1);
+        const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
+            setLastError(errorPg(r, pg));
+            PQclear(r);
+            return false;
+        }
+        m_r = std::shared_ptr<pg_result>(r, PQclear);
+        setSelect(estado == PGRES_TUPLES_OK);
+        setActive(true);
+        return true;
+    }
+
+    const ControladorPg* m_controlador;
+    QString m_sql;
+    std::shared_ptr<pg_result> m_r;
+};
+
+QSqlResult* ControladorPg::createResult() const
+{
+    return new ResultadoPg(this);
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- Conexion
 
 Conexion::Conexion(QString nombre)
@@ -462,12 +682,15 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
             return true;
         cerrar();
     }
-    const QString driver =
-        destino.motor == Motor::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
-    if (QSqlDatabase::contains(m_nombre) && QSqlDatabase::database(m_nombre, false).driverName() != driver)
+    // A server is reached through the program's own driver (ControladorPg).
+    const bool servidor = destino.motor == Motor::PostgreSQL;
+    if (QSqlDatabase::contains(m_nombre) &&
+        servidor !=
+            (dynamic_cast<ControladorPg*>(QSqlDatabase::database(m_nombre, false).driver()) != nullptr))
         QSqlDatabase::removeDatabase(m_nombre);
     QSqlDatabase db = QSqlDatabase::contains(m_nombre) ? QSqlDatabase::database(m_nombre, false)
-                                                       : QSqlDatabase::addDatabase(driver, m_nombre);
+                      : servidor ? QSqlDatabase::addDatabase(new ControladorPg, m_nombre)
+                                 : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
     m_destino = destino;
     m_elegido = true;
     // A new connection knows none of the statements of the last one.
@@ -490,8 +713,10 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
         if (!opciones.contains(QLatin1String("connect_timeout=")))
             opciones +=
                 (opciones.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("connect_timeout=10");
-        // The session's settings travel with the connection request.
-        opciones += QStringLiteral(";options='-c client_min_messages=warning'");
+        // The session's settings travel with the connection request: no
+        // statement is needed to set them once connected.
+        opciones += QStringLiteral(";client_encoding=UTF8;options='-c client_min_messages=warning -c "
+                                   "datestyle=ISO'");
         db.setConnectOptions(opciones);
         if (!db.open()) {
             m_error = QStringLiteral("No se puede conectar con %1: %2")
@@ -532,7 +757,7 @@ bool Conexion::recuperar()
 {
     if (m_destino.motor != Motor::PostgreSQL || m_transacciones > 0)
         return false;
-    // The driver marks a connection the server has dropped as closed.
+    // A connection the server has dropped is closed, or fails this query.
     if (abierta()) {
         QSqlQuery q(db());
         if (q.exec(QStringLiteral("SELECT 1")))

@@ -87,7 +87,9 @@ public:
     // Opens the database file (closing it first when reabrir is true and no
     // transaction is in progress). Returns false with ultimoError() set.
     bool abrir(const QString& archivo, bool reabrir);
-    // Opens a database of either engine.
+    // Opens a database of either engine. A server is reached through the
+    // program's own driver over libpq, the session's settings carried by the
+    // connection request: opening costs one round trip.
     bool abrirDestino(const DestinoBD& destino, bool reabrir);
     // Opens the database this connection was last opened on, or else the
     // program's current one (VOLTRIX_DB, the settings, the data root's file).

@@ -12,8 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
-#include <QSqlDriver>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -235,23 +236,33 @@ bool valor(const Columna& c, const QStringList& campos, QVariant* v, QString* er
     return false;
 }
 
-bool vincular(QSqlQuery& q, const QVector<Columna>& columnas, const QStringList& campos, QString* error)
+bool valores(const QVector<Columna>& columnas, const QStringList& campos, QVariantList* v, QString* error)
 {
     for (const Columna& c : columnas) {
-        QVariant v;
-        if (!valor(c, campos, &v, error))
+        QVariant x;
+        if (!valor(c, campos, &x, error))
             return false;
-        q.addBindValue(v);
+        *v << x;
     }
     return true;
 }
 
+// The values one statement of a line takes, in order: the key for a delete,
+// the row for an insert, the changed columns and then the key for a change.
+bool valoresSentencia(const QString& sentencia, const Definicion& d, const QStringList& campos,
+                      QVariantList* v, QString* error)
+{
+    if (sentencia.startsWith(QLatin1String("DELETE")))
+        return valores(d.llave, campos, v, error);
+    if (sentencia.startsWith(QLatin1String("INSERT")))
+        return valores(d.insertar, campos, v, error);
+    return valores(d.cambiar, campos, v, error) && valores(d.llave, campos, v, error);
+}
+
 // A failed statement's reason, in Spanish (the engine's words go to the
 // error log); a full disk is said as such.
-QString textoError(const QSqlQuery& q)
+QString textoError(const QSqlQuery& q, Motor motor = Motor::SQLite)
 {
-    const Motor motor =
-        q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL ? Motor::PostgreSQL : Motor::SQLite;
     QString t = Dialecto::error(motor, q.lastError()).descripcion;
     if (t.endsWith(QLatin1Char('.')))
         t.chop(1); // the callers end the sentence
@@ -331,6 +342,146 @@ bool comprobarForma(const Definicion& d, const QString& accion, const Campos& c,
         }
     }
     return true;
+}
+
+// On a server the lines of a file travel in bulk: a run of consecutive lines
+// of one table and action is one statement (a delete and an insert for an
+// addition that replaces) whose values go as arrays, one a column, so that
+// a file costs a round trip or two whatever its length. Each statement
+// carries at most this many lines.
+constexpr int kLineasPorSentencia = 500;
+
+// A value as an element of a server array in text form.
+QString textoElemento(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return v.toString();
+}
+
+// The values of one column for the lines of a run as a server array in
+// text form, every element quoted: {"48","20"}. The fields were checked when
+// the file was read.
+QString arregloDe(const Columna& c, const std::vector<const QStringList*>& filas)
+{
+    QString a = QStringLiteral("{");
+    for (size_t i = 0; i < filas.size(); ++i) {
+        QVariant v;
+        QString error;
+        valor(c, *filas[i], &v, &error);
+        if (i > 0)
+            a += QLatin1Char(',');
+        a += QLatin1Char('"');
+        for (const QChar ch : textoElemento(v)) {
+            if (ch == QLatin1Char('"') || ch == QLatin1Char('\\'))
+                a += QLatin1Char('\\');
+            a += ch;
+        }
+        a += QLatin1Char('"');
+    }
+    return a + QLatin1Char('}');
+}
+
+// A row's key as the program compares it (the values as they are written).
+QString claveDe(const Definicion& d, const QStringList& campos)
+{
+    QStringList partes;
+    for (const Columna& c : d.llave) {
+        QVariant v;
+        QString error;
+        valor(c, campos, &v, &error);
+        partes << textoElemento(v);
+    }
+    return partes.join(QChar(0x1f));
+}
+
+struct SentenciaBloque {
+    QString sql;
+    QVariantList valores;
+};
+
+// The statements of a run of lines of one table and action, in the order
+// they run. Line after line, an addition that replaces or a change of a row
+// met again later in the run is undone by the later one: only the last line
+// of each key goes into the insert or the change.
+QVector<SentenciaBloque> sentenciasBloque(const Definicion& d, const QString& accion,
+                                          const std::vector<const QStringList*>& filas)
+{
+    const QString tabla = QLatin1String(d.tabla);
+    auto nombres = [](const QVector<Columna>& cols, const QString& prefijo) {
+        QStringList r;
+        for (const Columna& c : cols)
+            r << prefijo + QLatin1String(c.nombre);
+        return r.join(QLatin1Char(','));
+    };
+    auto arreglos = [&](const QVector<Columna>& cols, const std::vector<const QStringList*>& f,
+                        QVariantList* valores) {
+        QStringList partes;
+        for (const Columna& c : cols) {
+            partes << QStringLiteral("CAST(? AS %1[])")
+                          .arg(Dialecto::tipoServidor(tabla, QLatin1String(c.nombre)));
+            *valores << arregloDe(c, f);
+        }
+        return QStringLiteral("unnest(%1)").arg(partes.join(QLatin1Char(',')));
+    };
+    auto ultimas = [&] {
+        std::vector<const QStringList*> r;
+        QSet<QString> vistas;
+        for (auto it = filas.rbegin(); it != filas.rend(); ++it)
+            if (const QString k = claveDe(d, **it); !vistas.contains(k)) {
+                vistas.insert(k);
+                r.push_back(*it);
+            }
+        std::reverse(r.begin(), r.end());
+        return r;
+    };
+    QVector<SentenciaBloque> r;
+    const bool alta = accion == QLatin1String("A");
+    if (accion == QLatin1String("B") || (alta && d.borrarEnAlta)) {
+        SentenciaBloque s;
+        s.sql = QStringLiteral("DELETE FROM %1 WHERE (%2) IN (SELECT * FROM %3)")
+                    .arg(tabla, nombres(d.llave, QString()), arreglos(d.llave, filas, &s.valores));
+        r << s;
+    }
+    if (alta) {
+        SentenciaBloque s;
+        if (d.numeroNuevo && !d.borrarEnAlta) {
+            // Each row the next number of the table, in the order of the lines.
+            QStringList alias;
+            for (int i = 0; i < d.insertar.size(); ++i)
+                alias << QStringLiteral("u.v%1").arg(i + 1);
+            s.sql =
+                QStringLiteral("INSERT INTO %1 (%2,%3) SELECT (SELECT COALESCE(MAX(%2),0) FROM %1) + u.n, %4 "
+                               "FROM %5 WITH ORDINALITY AS u(%6,n)")
+                    .arg(tabla, QLatin1String(d.numeroNuevo), nombres(d.insertar, QString()),
+                         alias.join(QLatin1Char(',')), arreglos(d.insertar, filas, &s.valores),
+                         alias.join(QLatin1Char(',')).remove(QStringLiteral("u.")));
+        } else {
+            s.sql =
+                QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3")
+                    .arg(tabla, nombres(d.insertar, QString()), arreglos(d.insertar, ultimas(), &s.valores));
+        }
+        r << s;
+    }
+    if (accion == QLatin1String("M")) {
+        SentenciaBloque s;
+        QStringList sets, alias, donde;
+        for (int i = 0; i < d.cambiar.size(); ++i) {
+            sets << QStringLiteral("%1=u.v%2").arg(QLatin1String(d.cambiar[i].nombre)).arg(i + 1);
+            alias << QStringLiteral("v%1").arg(i + 1);
+        }
+        for (int i = 0; i < d.llave.size(); ++i) {
+            donde << QStringLiteral("%1.%2=u.k%3").arg(tabla, QLatin1String(d.llave[i].nombre)).arg(i + 1);
+            alias << QStringLiteral("k%1").arg(i + 1);
+        }
+        const std::vector<const QStringList*> f = ultimas();
+        const QString cambios = arreglos(d.cambiar + d.llave, f, &s.valores);
+        s.sql = QStringLiteral("UPDATE %1 SET %2 FROM %3 AS u(%4) WHERE %5")
+                    .arg(tabla, sets.join(QLatin1Char(',')), cambios, alias.join(QLatin1Char(',')),
+                         donde.join(QStringLiteral(" AND ")));
+        r << s;
+    }
+    return r;
 }
 
 } // namespace
@@ -533,23 +684,50 @@ bool Aplicador::iniciar(QString* error)
     };
     if (!(m_archivo.isEmpty() ? m_con.abrirActual(true) : m_con.abrir(m_archivo, true)))
         return fallo(m_con.ultimoError(), 10);
-    QSqlQuery q(m_con.db());
-    if (!q.exec(QStringLiteral("SELECT FechaActualizacion, UltimaActualizacion FROM Empresa")))
-        return fallo(textoError(q), 20);
+    // On a server the key indexes are counted by the same query: they are
+    // only created when one is missing.
+    const bool servidor = m_con.motor() == Motor::PostgreSQL;
+    QString sql = QStringLiteral("SELECT FechaActualizacion, UltimaActualizacion FROM Empresa");
+    QVariantList indices;
+    if (servidor) {
+        QStringList marcas;
+        for (const QString& s : sentenciasIndices()) {
+            indices << s.section(QLatin1Char(' '), 5, 5).toLower();
+            marcas << QStringLiteral("?");
+        }
+        sql =
+            QStringLiteral("SELECT FechaActualizacion, UltimaActualizacion, (SELECT count(*) FROM pg_indexes "
+                           "WHERE schemaname = current_schema() AND indexname IN (%1)) FROM Empresa")
+                .arg(marcas.join(QLatin1Char(',')));
+    }
     m_limite = fechaInicial();
     m_numeroGuardado = 0;
-    if (q.next()) {
-        if (!q.value(0).isNull()) {
-            const QDate d = QDate::fromString(q.value(0).toString().left(10), Qt::ISODate);
-            if (d.isValid())
-                m_limite = d;
-        }
-        m_numeroGuardado = primerFichero(q.value(1)) - 1;
-    }
-    q.finish();
+    bool hay = false;
+    bool conIndices = false;
+    QString motivo;
+    const bool leida = recorrerSql(
+        m_con, sql, indices,
+        [&](const FilasSql& f) {
+            if (hay)
+                return;
+            hay = true;
+            if (!f.value(0).isNull()) {
+                const QDate d = QDate::fromString(f.value(0).toString().left(10), Qt::ISODate);
+                if (d.isValid())
+                    m_limite = d;
+            }
+            m_numeroGuardado = primerFichero(f.value(1)) - 1;
+            conIndices = servidor && f.value(2).toLongLong() == indices.size();
+        },
+        &motivo);
+    if (!leida)
+        return fallo(motivo, 20);
+    if (conIndices)
+        return true;
+    QSqlQuery q(m_con.db());
     for (const QString& s : sentenciasIndices())
         if (!q.exec(s))
-            return fallo(textoError(q), 30);
+            return fallo(textoError(q, m_con.motor()), 30);
     return true;
 }
 
@@ -710,15 +888,11 @@ bool Aplicador::aplicarLinea(Sentencias& s, const LineaValida& l, QString* error
         QSqlQuery* q = s.consulta(sentencia, error);
         if (!q)
             return false;
-        bool ok = true;
-        if (sentencia.startsWith(QLatin1String("DELETE")))
-            ok = vincular(*q, l.def->llave, l.f, error);
-        else if (sentencia.startsWith(QLatin1String("INSERT")))
-            ok = vincular(*q, l.def->insertar, l.f, error);
-        else
-            ok = vincular(*q, l.def->cambiar, l.f, error) && vincular(*q, l.def->llave, l.f, error);
-        if (!ok)
+        QVariantList v;
+        if (!valoresSentencia(sentencia, *l.def, l.f, &v, error))
             return false;
+        for (const QVariant& x : std::as_const(v))
+            q->addBindValue(x);
         if (!q->exec()) {
             *error = textoError(*q);
             s.m_error = q->lastError();
@@ -726,6 +900,47 @@ bool Aplicador::aplicarLinea(Sentencias& s, const LineaValida& l, QString* error
         }
     }
     return true;
+}
+
+bool Aplicador::enviarTanda(const std::vector<LineaValida>& lineas, size_t desde, size_t hasta, int tanda,
+                            QString* error)
+{
+    std::vector<const QStringList*> filas;
+    filas.reserve(hasta - desde);
+    for (size_t k = desde; k < hasta; ++k)
+        filas.push_back(&lineas[k].f);
+    const LineaValida& l = lineas[desde];
+    for (const SentenciaBloque& s : sentenciasBloque(*l.def, l.f[2], filas))
+        if (!enviarSql(m_con, s.sql, s.valores, 35, tanda, error))
+            return false;
+    return true;
+}
+
+int Aplicador::buscarLineaRechazada(const std::vector<LineaValida>& lineas, size_t hasta, QString* motivo)
+{
+    // The lines up to the refused run, each with its own statements, in a
+    // transaction that never commits; the first that fails is the one.
+    Transaccion t(m_con);
+    if (!t.iniciada())
+        return 0;
+    for (size_t k = 0; k < hasta; ++k) {
+        const LineaValida& l = lineas[k];
+        for (const QString& sentencia : l.sql) {
+            QVariantList v;
+            QString error;
+            if (!valoresSentencia(sentencia, *l.def, l.f, &v, &error) ||
+                !enviarSql(m_con, sentencia, v, 35, static_cast<int>(k), &error))
+                return 0;
+        }
+    }
+    QSqlError fallo;
+    if (m_con.recogerPg(&fallo) || m_con.perdida())
+        return 0;
+    const std::optional<Conexion::Marca> m = m_con.marcaFallida();
+    if (!m || m->paso != 35 || m->vale < 0 || static_cast<size_t>(m->vale) >= hasta)
+        return 0;
+    *motivo = Dialecto::error(Motor::PostgreSQL, fallo).descripcion;
+    return lineas[static_cast<size_t>(m->vale)].numero;
 }
 
 ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
@@ -846,12 +1061,34 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
                                 .arg(nombre, errorUltimaOperacion(m_con)),
                             20);
     Estadisticas est;
+    // On a server the lines go in bulk (enviarTanda), each run of them
+    // marked with its place here: [first, end) in lineas.
+    const bool servidor = m_con.motor() == Motor::PostgreSQL;
+    std::vector<std::pair<size_t, size_t>> tandas;
     {
-        Sentencias s(m_con.db());
+        std::unique_ptr<Sentencias> s;
+        if (!servidor)
+            s = std::make_unique<Sentencias>(m_con.db());
+        size_t inicio = 0;
         for (size_t k = 0; k < lineas.size(); ++k) {
             const LineaValida& l = lineas[k];
             QString error;
-            if (!aplicarLinea(s, l, &error)) {
+            if (servidor) {
+                const bool corta = k + 1 == lineas.size() || lineas[k + 1].def != l.def ||
+                                   lineas[k + 1].columna != l.columna ||
+                                   k + 1 - inicio >= static_cast<size_t>(kLineasPorSentencia);
+                if (corta) {
+                    if (!enviarTanda(lineas, inicio, k + 1, static_cast<int>(tandas.size()), &error)) {
+                        if (error.endsWith(QLatin1Char('.')))
+                            error.chop(1);
+                        return falloFichero(-2147467259,
+                                            QStringLiteral("Fichero %1: %2.").arg(nombre, error) + conservado,
+                                            35);
+                    }
+                    tandas.emplace_back(inicio, k + 1);
+                    inicio = k + 1;
+                }
+            } else if (!aplicarLinea(*s, l, &error)) {
                 if (error.endsWith(QLatin1Char('.')))
                     error.chop(1); // the message ends with its own full stop
                 return falloFichero(
@@ -870,31 +1107,70 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
         }
 
         // The company row learns the file date and the file's number; neither
-        // goes back (a file applied again, or out of order, leaves them).
-        QSqlQuery q(m_con.db());
+        // goes back (a file applied again, or out of order, leaves them). On a
+        // server this query also brings the answer to the lines sent.
+        QString error;
         QString textoFecha;
         QVariant marcaGuardada;
-        int guardado = 0;
-        bool ok = q.exec(QStringLiteral("SELECT FechaActualizacion, UltimaActualizacion FROM Empresa"));
-        if (ok && q.next()) {
-            textoFecha = q.value(0).toString().left(10);
-            marcaGuardada = q.value(1);
-            guardado = primerFichero(marcaGuardada) - 1;
+        bool hay = false;
+        bool ok = recorrerSql(
+            m_con, QStringLiteral("SELECT FechaActualizacion, UltimaActualizacion FROM Empresa"), {},
+            [&](const FilasSql& f) {
+                if (hay)
+                    return;
+                hay = true;
+                textoFecha = f.value(0).toString().left(10);
+                marcaGuardada = f.value(1);
+            },
+            &error);
+        if (!ok && servidor && !m_con.perdida()) {
+            const std::optional<Conexion::Marca> m = m_con.marcaFallida();
+            if (m && m->paso == 35 && m->vale >= 0 && static_cast<size_t>(m->vale) < tandas.size()) {
+                // A run of lines was refused: the line that did it is found
+                // by sending them again one by one, and nothing stays.
+                const auto [desde, hasta] = tandas[static_cast<size_t>(m->vale)];
+                t.deshacer();
+                const int numero = buscarLineaRechazada(lineas, hasta, &error);
+                if (error.endsWith(QLatin1Char('.')))
+                    error.chop(1);
+                if (numero > 0)
+                    return falloFichero(
+                        -2147467259,
+                        QStringLiteral("Fichero %1, línea %2: %3.").arg(nombre).arg(numero).arg(error) +
+                            conservado,
+                        35);
+                return falloFichero(-2147467259,
+                                    QStringLiteral("Fichero %1, líneas %2 a %3: %4.")
+                                            .arg(nombre)
+                                            .arg(lineas[desde].numero)
+                                            .arg(lineas[hasta - 1].numero)
+                                            .arg(error) +
+                                        conservado,
+                                    35);
+            }
         }
-        q.finish();
+        if (!ok && m_con.perdida()) {
+            // The connection dropped while the lines were on their way.
+            if (error.endsWith(QLatin1Char('.')))
+                error.chop(1);
+            return falloFichero(-2147467259,
+                                QStringLiteral("Fichero %1: %2.").arg(nombre, error) + conservado, 35);
+        }
+        const int guardado = hay ? primerFichero(marcaGuardada) - 1 : 0;
         const QDate fechaGuardada = QDate::fromString(textoFecha, Qt::ISODate);
         const int numero = numeroFichero(nombre);
         const bool nuevaFecha = fecha.isValid() && (!fechaGuardada.isValid() || fecha > fechaGuardada);
         const bool nuevoNumero = numero > guardado;
-        if (ok && (nuevaFecha || nuevoNumero)) {
-            ok = q.prepare(QStringLiteral("UPDATE Empresa SET FechaActualizacion=?, UltimaActualizacion=?"));
-            q.addBindValue(nuevaFecha ? QVariant(fecha.toString(Qt::ISODate))
-                                      : (textoFecha.isEmpty() ? QVariant() : QVariant(textoFecha)));
-            q.addBindValue(nuevoNumero ? QVariant(marcaFichero(numero)) : marcaGuardada);
-            ok = ok && q.exec();
-        }
+        if (ok && (nuevaFecha || nuevoNumero))
+            ok = enviarSql(m_con,
+                           QStringLiteral("UPDATE Empresa SET FechaActualizacion=?, UltimaActualizacion=?"),
+                           {nuevaFecha ? QVariant(fecha.toString(Qt::ISODate))
+                                       : (textoFecha.isEmpty() ? QVariant() : QVariant(textoFecha)),
+                            nuevoNumero ? QVariant(marcaFichero(numero)) : marcaGuardada},
+                           40, 0, &error);
         if (!ok) {
-            const QString error = textoError(q);
+            if (error.endsWith(QLatin1Char('.')))
+                error.chop(1);
             return falloFichero(-2147467259,
                                 QStringLiteral("Fichero %1: no se ha podido anotar la actualización en la "
                                                "empresa: %2.")
@@ -904,7 +1180,7 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
         }
     }
     if (!t.confirmar()) {
-        QString error = errorUltimaOperacion(m_con);
+        QString error = t.error().isEmpty() ? errorUltimaOperacion(m_con) : t.error();
         if (error.endsWith(QLatin1Char('.')))
             error.chop(1);
         return falloFichero(

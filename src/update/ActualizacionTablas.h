@@ -22,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Actualizacion {
 
@@ -150,6 +151,15 @@ public:
 private:
     struct Sentencias;
     bool aplicarLinea(Sentencias& s, const LineaValida& l, QString* error);
+    // On a server: sends lines [desde, hasta) in bulk inside the file's
+    // transaction, marked as run number tanda; their answer comes with the
+    // next statement that waits.
+    bool enviarTanda(const std::vector<LineaValida>& lineas, size_t desde, size_t hasta, int tanda,
+                     QString* error);
+    // On a server, after a run was refused and its transaction rolled back:
+    // the number of the first of lines [0, hasta) that the server refuses
+    // (its reason in *motivo), or 0 when none is.
+    int buscarLineaRechazada(const std::vector<LineaValida>& lineas, size_t hasta, QString* motivo);
 
     Conexion m_con;
     QString m_archivo;

@@ -6,10 +6,39 @@
 #include "InstalacionPrueba.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "update/ActualizacionTablas.h"
 
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// An update file of 1,000 lines on a province of its own (99): 600 streets
+// added, 200 of them changed, 100 localities, 50 streets deleted, 50 supply
+// companies. Line 700 changes street 100.
+QString ficheroDeMilLineas(const QString& carpeta)
+{
+    QString t;
+    for (int i = 1; i <= 600; ++i)
+        t += QStringLiteral("15/03/2026,Calles,A,99,1,1,%1,CALLE %1,CL\n").arg(i);
+    for (int i = 1; i <= 200; ++i)
+        t += QStringLiteral("15/03/2026,Calles,M,99,1,1,%1,KALEA %1,KL\n").arg(i);
+    for (int i = 1; i <= 100; ++i)
+        t += QStringLiteral("15/03/2026,Localidad,A,99,1,%1,LOCALIDAD %1\n").arg(i);
+    for (int i = 551; i <= 600; ++i)
+        t += QStringLiteral("15/03/2026,Calles,B,99,1,1,%1\n").arg(i);
+    for (int i = 1; i <= 50; ++i)
+        t += QStringLiteral("15/03/2026,Suministradora,A,R9-%1,RED %1\n").arg(i);
+    const QString ruta = carpeta + QStringLiteral("/00001.txt");
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(t.toUtf8()) != t.toUtf8().size())
+        qFatal("no se puede escribir %s", qPrintable(ruta));
+    return ruta;
+}
+
+} // namespace
 
 class TestIdasYVueltas : public QObject {
     Q_OBJECT
@@ -126,6 +155,170 @@ private slots:
         // The connection goes on working.
         QVERIFY2(guardarPrueba(c, cambiada, &id, &version, &motivo), qPrintable(motivo));
         QCOMPARE(version, antes + 1);
+    }
+
+    // An update file of 1,000 lines goes to the server in bulk: a round trip
+    // for its lines whatever their number (the ceiling allows one per 500),
+    // besides the transaction's begin and the company row's bookkeeping with
+    // the commit; and every line did what it says.
+    void aplicarMilLineas()
+    {
+        Entorno e;
+        ProxyRed proxy(socketPruebaPg());
+        QString motivo;
+        QVERIFY2(proxy.iniciar(&motivo), qPrintable(motivo));
+        qputenv("VOLTRIX_DB", uriPorProxy(e, proxy).toUtf8());
+        const int mayor =
+            valorSql(QStringLiteral("SELECT MAX(idSuministradora) FROM SUMINISTRADORA")).toInt();
+        const QString ruta = ficheroDeMilLineas(e.carpetaTemporal());
+
+        Actualizacion::Aplicador a;
+        proxy.reiniciar();
+        QVERIFY2(a.iniciar(&motivo), qPrintable(motivo));
+        const qint64 inicio = proxy.cuenta().idasYVueltas;
+        proxy.reiniciar();
+        const Actualizacion::ResultadoFichero r = a.aplicarFichero(ruta, false);
+        const ProxyRed::Cuenta cuenta = proxy.cuenta();
+        qInfo("aplicar 1000 líneas: iniciar %lld, el fichero %lld idas y vueltas, %lld bytes de subida",
+              inicio, cuenta.idasYVueltas, cuenta.bytesSubida);
+        QVERIFY2(r.aplicado, qPrintable(r.error));
+        QCOMPARE(r.lineasAplicadas, 1000);
+        QVERIFY2(inicio <= 2, qPrintable(QString::number(inicio)));
+        QVERIFY2(cuenta.idasYVueltas <= 1000 / 500 + 2, qPrintable(QString::number(cuenta.idasYVueltas)));
+
+        using namespace Actualizacion;
+        QCOMPARE(a.estadisticas()(Calles, Altas), 600);
+        QCOMPARE(a.estadisticas()(Calles, Cambios), 200);
+        QCOMPARE(a.estadisticas()(Calles, Bajas), 50);
+        QCOMPARE(a.estadisticas()(Localidades, Altas), 100);
+        QCOMPARE(a.estadisticas()(Suministradoras, Altas), 50);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CALLES WHERE IdProvincia=99")).toInt(), 550);
+        QCOMPARE(valorSql(QStringLiteral("SELECT Calle || '/' || Tipo FROM CALLES WHERE IdProvincia=99 AND "
+                                         "IdCalle=200"))
+                     .toString(),
+                 QStringLiteral("KALEA 200/KL"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT Calle FROM CALLES WHERE IdProvincia=99 AND IdCalle=201"))
+                     .toString(),
+                 QStringLiteral("CALLE 201"));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM LOCALIDAD WHERE CODPROVINC='99'")).toInt(),
+                 100);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(DISTINCT idSuministradora) || '/' || "
+                                         "MIN(idSuministradora) || '/' || MAX(idSuministradora) FROM "
+                                         "SUMINISTRADORA WHERE C8_CODSUMPROV_CODSUMNUM LIKE 'R9-%'"))
+                     .toString(),
+                 QStringLiteral("50/%1/%2").arg(mayor + 1).arg(mayor + 50));
+        QCOMPARE(valorSql(QStringLiteral("SELECT idSuministradora FROM SUMINISTRADORA WHERE "
+                                         "C8_CODSUMPROV_CODSUMNUM='R9-7'"))
+                     .toInt(),
+                 mayor + 7);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00001"));
+    }
+
+    // The server refuses line 700 of the 1,000 (a rule of the database on
+    // one street): the file is not applied, the message names that line and
+    // the rule's words, nothing of the file stays and the file is kept; once
+    // the rule is gone the same file applies whole on the same connection.
+    void aplicarLineaRechazada()
+    {
+        Entorno e;
+        const QString ruta = ficheroDeMilLineas(e.carpetaTemporal());
+        FalloBD falla(Module1::ConexionBD(), QStringLiteral("CALLES"), QStringLiteral("UPDATE"),
+                      QStringLiteral("NEW.IdCalle = 100"), QStringLiteral("calle bloqueada"));
+        QVERIFY2(falla.creado(), qPrintable(falla.error()));
+        const int calles = valorSql(QStringLiteral("SELECT count(*) FROM CALLES")).toInt();
+        const int suministradoras = valorSql(QStringLiteral("SELECT count(*) FROM SUMINISTRADORA")).toInt();
+
+        Actualizacion::Aplicador a;
+        QString motivo;
+        QVERIFY2(a.iniciar(&motivo), qPrintable(motivo));
+        const Actualizacion::ResultadoFichero r = a.aplicarFichero(ruta, true);
+        QVERIFY(!r.aplicado);
+        QVERIFY2(r.error.startsWith(QStringLiteral("Fichero 00001.txt, línea 700: ")), qPrintable(r.error));
+        QVERIFY2(r.error.contains(QStringLiteral("calle bloqueada")), qPrintable(r.error));
+        QVERIFY2(r.error.contains(QStringLiteral("No se ha aplicado nada del fichero")), qPrintable(r.error));
+        QVERIFY(QFile::exists(ruta));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CALLES")).toInt(), calles);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM LOCALIDAD WHERE CODPROVINC='99'")).toInt(), 0);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM SUMINISTRADORA")).toInt(), suministradoras);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00000"));
+        QCOMPARE(a.estadisticas().total(), 0);
+        QVERIFY(e.registro().contains(QStringLiteral("00001.txt, línea 700")));
+
+        QVERIFY(falla.quitar());
+        const Actualizacion::ResultadoFichero otra = a.aplicarFichero(ruta, true);
+        QVERIFY2(otra.aplicado, qPrintable(otra.error));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CALLES WHERE IdProvincia=99")).toInt(), 550);
+    }
+
+    // The server ends the connection while line 700 of the 1,000 is written:
+    // the file is not applied, the message says the connection was lost,
+    // nothing of the file stays; the next file opens the connection again.
+    void aplicarConexionPerdida()
+    {
+        Entorno e;
+        const QString ruta = ficheroDeMilLineas(e.carpetaTemporal());
+        QSqlQuery q(Module1::ConexionBD().db());
+        QVERIFY(
+            q.exec(QStringLiteral("CREATE FUNCTION voltrix_cortar() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                  "BEGIN IF NEW.IdCalle = 100 THEN PERFORM "
+                                  "pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW; END $$")));
+        QVERIFY(q.exec(
+            QStringLiteral("CREATE TRIGGER voltrix_cortar BEFORE UPDATE ON CALLES FOR EACH ROW EXECUTE "
+                           "FUNCTION voltrix_cortar()")));
+        const int calles = valorSql(QStringLiteral("SELECT count(*) FROM CALLES")).toInt();
+
+        Actualizacion::Aplicador a;
+        QString motivo;
+        QVERIFY2(a.iniciar(&motivo), qPrintable(motivo));
+        const Actualizacion::ResultadoFichero r = a.aplicarFichero(ruta, true);
+        QVERIFY(!r.aplicado);
+        QVERIFY2(r.error.contains(mensajeConexionPerdida().chopped(1)), qPrintable(r.error));
+        QVERIFY2(r.error.contains(QStringLiteral("No se ha aplicado nada del fichero")), qPrintable(r.error));
+        QVERIFY(QFile::exists(ruta));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CALLES")).toInt(), calles);
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM LOCALIDAD WHERE CODPROVINC='99'")).toInt(), 0);
+        QCOMPARE(valorSql(QStringLiteral("SELECT UltimaActualizacion FROM Empresa")).toString(),
+                 QStringLiteral("00000"));
+
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER voltrix_cortar ON CALLES")));
+        const Actualizacion::ResultadoFichero otra = a.aplicarFichero(ruta, true);
+        QVERIFY2(otra.aplicado, qPrintable(otra.error));
+        QCOMPARE(valorSql(QStringLiteral("SELECT count(*) FROM CALLES WHERE IdProvincia=99")).toInt(), 550);
+    }
+
+    // Start-up on a server: the connection, its session and the check of the
+    // schema before a command-line order does its work, in at most 4 round
+    // trips on one connection (`listar` then reads the list in one more).
+    void arranque_data()
+    {
+        QTest::addColumn<QStringList>("orden");
+        QTest::addColumn<int>("techo");
+        QTest::newRow("init") << QStringList{QStringLiteral("init")} << 4;
+        QTest::newRow("listar") << QStringList{QStringLiteral("listar")} << 4 + 1;
+    }
+    void arranque()
+    {
+        QFETCH(QStringList, orden);
+        QFETCH(int, techo);
+        Entorno e;
+        ProxyRed proxy(socketPruebaPg());
+        QString motivo;
+        QVERIFY2(proxy.iniciar(&motivo), qPrintable(motivo));
+        qputenv("VOLTRIX_DB", uriPorProxy(e, proxy).toUtf8());
+        QProcess p;
+        p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes")));
+        proxy.reiniciar();
+        p.start(qEnvironmentVariable("VOLTRIX_CLI"), orden);
+        QVERIFY(p.waitForFinished(60000));
+        const ProxyRed::Cuenta cuenta = proxy.cuenta();
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                 qPrintable(QString::fromUtf8(p.readAllStandardError())));
+        qInfo("voltrix-cli %s: %lld idas y vueltas, %lld conexiones",
+              qPrintable(orden.join(QLatin1Char(' '))), cuenta.idasYVueltas, cuenta.conexiones);
+        QCOMPARE(cuenta.conexiones, 1);
+        QVERIFY2(cuenta.idasYVueltas <= techo, qPrintable(QString::number(cuenta.idasYVueltas)));
     }
 };
 

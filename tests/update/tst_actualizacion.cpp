@@ -526,6 +526,53 @@ private slots:
         Q_UNUSED(f6);
     }
 
+    // Lines that touch the same row again in one run of a table and action
+    // end as they would one after the other (a server sends such a run as
+    // one statement): the last addition or change wins, a key written "05"
+    // and "5" is one key, a second delete finds nothing, and supply
+    // companies, added without deleting, each get a number of their own.
+    void lineasRepetidasEnUnaTanda()
+    {
+        Entorno e;
+        const int mayor = cuenta(QStringLiteral("SELECT MAX(idSuministradora) FROM SUMINISTRADORA"));
+        const QString ruta = escribir(carpetaTemporal(), QStringLiteral("00001.txt"),
+                                      QStringLiteral("15/03/2026,Provincia,A,97,PRIMERA,16\n"
+                                                     "15/03/2026,Provincia,A,97,SEGUNDA,16\n"
+                                                     "15/03/2026,Provincia,M,97,TERCERA,16\n"
+                                                     "15/03/2026,Provincia,M,97,CUARTA,17\n"
+                                                     "15/03/2026,Provincia,A,98,OTRA,16\n"
+                                                     "15/03/2026,Provincia,B,98\n"
+                                                     "15/03/2026,Provincia,B,98\n"
+                                                     "15/03/2026,Usos,A,Z,05,U1,USO UNO,3\n"
+                                                     "15/03/2026,Usos,A,Z,5,U1,USO DOS,3\n"
+                                                     "15/03/2026,Suministradora,A,R9-1,UNA\n"
+                                                     "15/03/2026,Suministradora,A,R9-1,OTRA\n"));
+        Aplicador a;
+        QVERIFY(a.iniciar(nullptr));
+        const ResultadoFichero r = a.aplicarFichero(ruta, true);
+        QVERIFY2(r.aplicado, qPrintable(r.error));
+        QCOMPARE(r.lineasAplicadas, 11);
+        QCOMPARE(volcado(QStringLiteral("PROVINCIA")).filter(QRegularExpression(QStringLiteral("^9[78]\\|"))),
+                 QStringList{QStringLiteral("97|CUARTA|17")});
+        QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM Usos WHERE LETRAGRUPO='Z'")), 1);
+        QCOMPARE(
+            valorSql(QStringLiteral("SELECT DESCRIPCION FROM Usos WHERE LETRAGRUPO='Z' AND CODIGOTIPO=5"))
+                .toString(),
+            QStringLiteral("USO DOS"));
+        QCOMPARE(valorSql(QStringLiteral(
+                              "SELECT idSuministradora || ' ' || C8_SOCNOMBRE FROM SUMINISTRADORA WHERE "
+                              "C8_CODSUMPROV_CODSUMNUM='R9-1' ORDER BY idSuministradora LIMIT 1"))
+                     .toString(),
+                 QStringLiteral("%1 UNA").arg(mayor + 1));
+        QCOMPARE(cuenta(QStringLiteral("SELECT count(*) FROM SUMINISTRADORA WHERE idSuministradora=? AND "
+                                       "C8_SOCNOMBRE='OTRA'"),
+                        {mayor + 2}),
+                 1);
+        QCOMPARE(a.estadisticas()(Provincias, Altas), 3);
+        QCOMPARE(a.estadisticas()(Provincias, Bajas), 2);
+        QCOMPARE(a.estadisticas()(Provincias, Cambios), 2);
+    }
+
     // A supply company added by an update gets the next number of the table,
     // so that the form can list and choose it.
     void suministradoraNuevaConNumero()
