@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Tipo inst.</source>
-        <translation>Inst. mota</translation>
+        <translation>Mota</translation>
     </message>
     <message>
         <source>I.M.A. (A)</source>
@@ -241,11 +241,11 @@
     </message>
     <message>
         <source>C. tensión (%)</source>
-        <translation>T. erork. (%)</translation>
+        <translation>T.e. (%)</translation>
     </message>
     <message>
         <source>C. tensión (V)</source>
-        <translation>T. erork. (V)</translation>
+        <translation>T.e. (V)</translation>
     </message>
     <message>
         <source>Acometida general</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Potencia (W)</source>
-        <translation>Potentzia (W)</translation>
+        <translation>Pot. (W)</translation>
     </message>
     <message>
         <source>Tens. (V)</source>

@@ -48,8 +48,7 @@ def etiquetas():
 
     def anadir(t, origen):
         t = t.strip()
-        if t.endswith("|bajo"):
-            t = t[:-5].strip()
+        t = re.sub(r"\|bajo(:[\w-]*)?$", "", t).strip()
         if t and t not in [v for v, _ in vistas]:
             vistas.append((t, origen))
 

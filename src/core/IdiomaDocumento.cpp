@@ -67,7 +67,7 @@ QString euskera(const QString& castellano)
     return catalogo().translate(kContexto, fuente.constData());
 }
 
-QString etiqueta(Idioma idioma, const QString& castellano, bool abajo)
+QString etiqueta(Idioma idioma, const QString& castellano, bool abajo, const QString& claseAbajo)
 {
     if (idioma == Idioma::Castellano)
         return castellano;
@@ -75,7 +75,10 @@ QString etiqueta(Idioma idioma, const QString& castellano, bool abajo)
     if (idioma == Idioma::Euskera || eu == castellano)
         return eu;
     if (abajo)
-        return eu + QStringLiteral("<br><span class=\"bajo\">") + castellano + QStringLiteral("</span>");
+        return eu +
+               QStringLiteral("<br><span class=\"%1\">")
+                   .arg(claseAbajo.isEmpty() ? QStringLiteral("bajo") : claseAbajo) +
+               castellano + QStringLiteral("</span>");
     return eu + QStringLiteral(" / ") + castellano;
 }
 
@@ -88,8 +91,10 @@ QString estilo(Idioma idioma)
 {
     if (idioma != Idioma::Bilingue)
         return {};
+    // Plain classes only: a descendant selector would be matched against
+    // every node of a long document.
     return QStringLiteral("<style>.bajo { font-size: 5.5pt; font-weight: normal; }"
-                          ".titulo .bajo { font-size: 9pt; font-weight: bold; }</style>");
+                          ".bajotitulo { font-size: 9pt; font-weight: bold; }</style>");
 }
 
 QSet<QString> sinTraduccion()

@@ -29,10 +29,11 @@ QString codigo(Idioma idioma);
 QString euskera(const QString& castellano);
 
 // A label as printed, HTML: the Spanish; its Basque; or both, "eu / es", or
-// with abajo the Basque and below it the Spanish in a smaller face (class
-// "bajo" of the documents' style). A label whose Basque is the same text
-// prints once.
-QString etiqueta(Idioma idioma, const QString& castellano, bool abajo = false);
+// with abajo the Basque and below it the Spanish in a smaller face (the
+// style's class "bajo", or "bajotitulo" under a title; see estilo()). A
+// label whose Basque is the same text prints once.
+QString etiqueta(Idioma idioma, const QString& castellano, bool abajo = false,
+                 const QString& claseAbajo = QString());
 // The same as plain text (page feet, titles): "eu / es" in bilingual.
 QString texto(Idioma idioma, const QString& castellano);
 

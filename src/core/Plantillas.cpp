@@ -12,6 +12,19 @@ constexpr int kProfundidadMaxima = 8;
 const QString kMiles = QStringLiteral("|miles");
 const QString kBajo = QStringLiteral("|bajo");
 
+// A label without its "|bajo" or "|bajo:clase"; *clase the class (empty for
+// "bajo", null without the mark).
+QString sinBajo(const QString& etiqueta, QString* clase)
+{
+    const int i = etiqueta.lastIndexOf(kBajo);
+    const QString resto = i < 0 ? QString() : etiqueta.mid(i + kBajo.size());
+    if (i < 0 || !(resto.isEmpty() || resto.startsWith(QLatin1Char(':'))))
+        return etiqueta;
+    if (clase)
+        *clase = resto.isEmpty() ? QStringLiteral("") : resto.mid(1).trimmed();
+    return etiqueta.left(i).trimmed();
+}
+
 // A field inside a label: [Nombre] or [Nombre|miles].
 const QRegularExpression& marcador()
 {
@@ -146,9 +159,10 @@ struct Motor {
                 if (!incluir(nombre, pila, out))
                     return false;
             } else if (tipo == QLatin1Char('@')) {
-                const bool abajo = nombre.endsWith(kBajo);
-                const QString texto = abajo ? nombre.chopped(kBajo.size()).trimmed() : nombre;
-                out->append(conCampos(IdiomaDocumento::etiqueta(idioma, texto, abajo), pila));
+                QString clase;
+                const QString texto = sinBajo(nombre, &clase);
+                out->append(
+                    conCampos(IdiomaDocumento::etiqueta(idioma, texto, !clase.isNull(), clase), pila));
             } else if (etiqueta.endsWith(kMiles)) {
                 // A printed quantity: thousands grouped with a point.
                 const QString* v = campo(pila, etiqueta.chopped(kMiles.size()).trimmed());
@@ -234,9 +248,7 @@ QStringList etiquetas(const QString& texto)
         pos = b + 2;
         if (!e.startsWith(QLatin1Char('@')))
             continue;
-        QString t = e.mid(1).trimmed();
-        if (t.endsWith(kBajo))
-            t = t.chopped(kBajo.size()).trimmed();
+        const QString t = sinBajo(e.mid(1).trimmed(), nullptr);
         if (!t.isEmpty() && !l.contains(t))
             l << t;
     }

@@ -17,7 +17,8 @@
 //                         language (IdiomaDocumento): the Spanish text as it
 //                         is written, its Basque, or both ("eu / es");
 //   {{@Texto|bajo}}       the same where space is short: in bilingual the
-//                         Spanish goes below the Basque in a smaller face.
+//                         Spanish goes below the Basque in a smaller face
+//                         (class "bajo"; {{@Texto|bajo:clase}} another);
 //                         Inside a label [Nombre] (or [Nombre|miles]) is the
 //                         field's value, so that each language places it.
 // Inside a section, names are looked up in the entry first, then outwards.

@@ -102,7 +102,8 @@ QString html(int id, const Resultado& r, IdiomaDocumento::Idioma idioma)
                 IdiomaDocumento::estilo(idioma) + QStringLiteral("</head><body>");
     h += QStringLiteral("<p class=\"titulo\" align=\"center\">%1</p>"
                         "<p class=\"texto\" align=\"center\">%2 · %3</p><p>&nbsp;</p>")
-             .arg(IdiomaDocumento::etiqueta(idioma, QStringLiteral("ANEXO: CÁLCULOS JUSTIFICATIVOS"), true),
+             .arg(IdiomaDocumento::etiqueta(idioma, QStringLiteral("ANEXO: CÁLCULOS JUSTIFICATIVOS"), true,
+                                            QStringLiteral("bajotitulo")),
                   et("Cortocircuitos, protecciones y puesta a tierra"), et("Instalación nº %1").arg(id));
 
     // 1. The method.

@@ -73,7 +73,8 @@ QString html(int id, const QString& titulo, const Materiales::Lista& l, const Pr
                 IdiomaDocumento::estilo(idioma) + QStringLiteral("</head><body>");
     h += QStringLiteral("<p class=\"titulo\" align=\"center\">%1</p>"
                         "<p class=\"texto\" align=\"center\">%2</p><p>&nbsp;</p>")
-             .arg(IdiomaDocumento::etiqueta(idioma, QStringLiteral("RELACIÓN DE MATERIALES"), true),
+             .arg(IdiomaDocumento::etiqueta(idioma, QStringLiteral("RELACIÓN DE MATERIALES"), true,
+                                            QStringLiteral("bajotitulo")),
                   titulo.isEmpty() ? et("Instalación nº %1").arg(id) : esc(titulo));
     h += QStringLiteral("<p class=\"texto\">") +
          (l.viviendas == 1 ? et("Filas de origen: L línea general o derivación individual, CGP caja "

@@ -121,7 +121,7 @@ QString rotulo(IdiomaDocumento::Idioma idioma, const QString& castellano)
 QString sinMarcas(const QString& plantilla)
 {
     QString t = plantilla;
-    static const QRegularExpression marca(QStringLiteral("\\{\\{@(.*?)(\\|bajo)?\\}\\}"));
+    static const QRegularExpression marca(QStringLiteral("\\{\\{@(.*?)(\\|bajo(:\\w+)?)?\\}\\}"));
     static const QRegularExpression campo(QStringLiteral("\\[([A-Za-z0-9_.]+(\\|miles)?)\\]"));
     QString out;
     int pos = 0;
