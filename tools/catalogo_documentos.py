@@ -33,7 +33,7 @@ CONTEXTO = "Documentos"
 MARCA = re.compile(r"\{\{\s*@(.*?)\}\}", re.S)
 LITERAL = r'"(?:[^"\\]|\\.)*"'
 LLAMADA = re.compile(
-    r"\b(?:et|col|IdiomaDocumento::etiqueta|IdiomaDocumento::texto|abreviatura)\(\s*(?:[\w:]+\s*,\s*)?"
+    r"\b(?:et|col|parrafo|IdiomaDocumento::etiqueta|IdiomaDocumento::texto|abreviatura)\(\s*(?:[\w:]+\s*,\s*)?"
     r"(?:QStringLiteral\(\s*)?((?:" + LITERAL + r"\s*)+)")
 CAMPOS = re.compile(r"\[[A-Za-z0-9_.]+(?:\|miles)?\]|%\d")
 

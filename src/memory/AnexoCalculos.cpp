@@ -84,6 +84,16 @@ QString html(int id, const Resultado& r, IdiomaDocumento::Idioma idioma)
     const auto et = [idioma](const char* t) {
         return IdiomaDocumento::etiqueta(idioma, QString::fromUtf8(t));
     };
+    const auto parrafo = [idioma](const char* t) {
+        const QString es = QString::fromUtf8(t);
+        const auto p = [](const QString& x) {
+            return QStringLiteral("<p class=\"texto\">") + x + QStringLiteral("</p>");
+        };
+        if (idioma == IdiomaDocumento::Idioma::Castellano)
+            return p(es);
+        const QString eu = IdiomaDocumento::etiqueta(IdiomaDocumento::Idioma::Euskera, es);
+        return idioma == IdiomaDocumento::Idioma::Euskera ? p(eu) : p(eu) + p(es);
+    };
     // Column heads: in bilingual the Spanish under the Basque.
     const auto col = [idioma](const char* t) {
         return IdiomaDocumento::etiqueta(idioma, QString::fromUtf8(t), true);
@@ -106,57 +116,43 @@ QString html(int id, const Resultado& r, IdiomaDocumento::Idioma idioma)
                                             QStringLiteral("bajotitulo")),
                   et("Cortocircuitos, protecciones y puesta a tierra"), et("Instalación nº %1").arg(id));
 
-    // 1. The method.
-    h +=
-        QStringLiteral(
-            "<p class=\"seccion\">&nbsp;1. %1</p>"
-            "<p class=\"texto\">Método simplificado para una red de impedancia desconocida: <b>Icc = 0,8 · U "
-            "/ "
-            "R</b>. El factor 0,8 representa todo lo que queda aguas arriba de la C.G.P.; la acometida es de "
-            "la "
-            "empresa distribuidora y no se cuenta.</p>"
-            "<p class=\"texto\"><b>Icc máxima</b> (al principio de cada cuadro, para el poder de corte): U = "
-            "230 "
-            "V y <b>R = Σ ρ20 · L / S</b>, la resistencia del conductor de fase desde la C.G.P. hasta el "
-            "cuadro "
-            "(la línea general de alimentación y la derivación individual más corta de las que lo "
-            "alimentan), "
-            "con ρ a 20 °C: cobre 1/56 y aluminio 1/35 Ω·mm²/m. Cuando la empresa distribuidora indica la "
-            "Icc en "
-            "la C.G.P., R suma delante 0,8 · 230 / Icc, de modo que en la C.G.P. resulta la indicada.</p>"
-            "<p class=\"texto\"><b>Icc mínima</b> (al final de cada circuito, para el disparo): el bucle "
-            "sobre "
-            "la línea general de alimentación, la derivación individual más larga de las que alimentan el "
-            "cuadro y el circuito, con ρ a la temperatura máxima del aislamiento (termoplástico, 750 V: "
-            "cobre "
-            "1/48, aluminio 1/30; termoestable, 0,6/1 kV: cobre 1/44, aluminio 1/28). Con neutro: <b>0,8 · "
-            "230 "
-            "/ Σ ρ · L · (1/S + 1/Sn)</b> (Sn, sección del neutro: la de fase salvo que la fórmula indique "
-            "otra, "
-            "como «3x150+1x95»); trifásico sin neutro («3x6+T»): falta entre fases, <b>0,8 · 400 / Σ ρ · L · "
-            "(2/S)</b>. El material es el de cada conductor: cobre salvo que se elija aluminio o la fórmula "
-            "termine en «Al».</p>"
-            "<p class=\"texto\"><b>Comprobaciones:</b> 1) poder de corte de los dispositivos de cada cuadro "
-            "≥ su "
-            "Icc máxima (y ≥ 4,5 kA); 2) Icc mínima ≥ k · In, con k = 5 (curva B), 10 (curva C) y 20 (curva "
-            "D), "
-            "o ≥ la corriente que funde el fusible gG en 5 s (16 A: 65; 20: 85; 25: 110; 32: 150; 40: 190; "
-            "50: "
-            "250; 63: 320; 80: 425; 100: 580; 125: 715; 160: 950; 200: 1250; 250: 1650; 315: 2200; 400: 2840 "
-            "A), también para los fusibles de la C.G.P. sobre la línea general; longitud máxima protegida de "
-            "cada circuito Lmáx = (0,8 · U / Idisparo − R aguas arriba) / (ρ · (1/S + 1/Sn)), o (ρ · 2/S) "
-            "sin "
-            "neutro; 3) sobrecarga: Ib ≤ In ≤ Iz para interruptores automáticos, Ib ≤ In ≤ 0,9 · Iz para "
-            "fusibles gG (Ib = P / U en los circuitos de vivienda y en las derivaciones individuales a la "
-            "potencia de su grado); 4) puesta a tierra: Rt · IΔn ≤ 24 V (instalaciones de viviendas y "
-            "cuadros "
-            "de locales húmedos) o 50 V.</p>"
-            "<p class=\"texto\">Un dato que falta se señala con la casilla o columna que hay que llenar; "
-            "ninguna "
-            "comprobación se da por correcta sin su cifra. Los valores marcados con * son los tomados por "
-            "defecto: poder de corte 6 kA, sensibilidad 30 mA, interruptor de curva C (fusible gG en las "
-            "derivaciones individuales).</p><p>&nbsp;</p>")
-            .arg(et("MÉTODO"));
+    // 1. The method: each paragraph in the document's language (in
+    // bilingual the Basque paragraph, then the Spanish).
+    h += QStringLiteral("<p class=\"seccion\">&nbsp;1. ") + et("MÉTODO") + QStringLiteral("</p>");
+    h += parrafo("Método simplificado para una red de impedancia desconocida: <b>Icc = 0,8 · U / R</b>. "
+                 "El factor 0,8 representa todo lo que queda aguas arriba de la C.G.P.; la acometida es "
+                 "de la empresa distribuidora y no se cuenta.");
+    h += parrafo("<b>Icc máxima</b> (al principio de cada cuadro, para el poder de corte): U = 230 V y "
+                 "<b>R = Σ ρ20 · L / S</b>, la resistencia del conductor de fase desde la C.G.P. hasta "
+                 "el cuadro (la línea general de alimentación y la derivación individual más corta de "
+                 "las que lo alimentan), con ρ a 20 °C: cobre 1/56 y aluminio 1/35 Ω·mm²/m. Cuando la "
+                 "empresa distribuidora indica la Icc en la C.G.P., R suma delante 0,8 · 230 / Icc, de "
+                 "modo que en la C.G.P. resulta la indicada.");
+    h += parrafo("<b>Icc mínima</b> (al final de cada circuito, para el disparo): el bucle sobre la "
+                 "línea general de alimentación, la derivación individual más larga de las que "
+                 "alimentan el cuadro y el circuito, con ρ a la temperatura máxima del aislamiento "
+                 "(termoplástico, 750 V: cobre 1/48, aluminio 1/30; termoestable, 0,6/1 kV: cobre 1/44, "
+                 "aluminio 1/28). Con neutro: <b>0,8 · 230 / Σ ρ · L · (1/S + 1/Sn)</b> (Sn, sección "
+                 "del neutro: la de fase salvo que la fórmula indique otra, como «3x150+1x95»); "
+                 "trifásico sin neutro («3x6+T»): falta entre fases, <b>0,8 · 400 / Σ ρ · L · "
+                 "(2/S)</b>. El material es el de cada conductor: cobre salvo que se elija aluminio o "
+                 "la fórmula termine en «Al».");
+    h += parrafo("<b>Comprobaciones:</b> 1) poder de corte de los dispositivos de cada cuadro ≥ su Icc "
+                 "máxima (y ≥ 4,5 kA); 2) Icc mínima ≥ k · In, con k = 5 (curva B), 10 (curva C) y 20 "
+                 "(curva D), o ≥ la corriente que funde el fusible gG en 5 s (16 A: 65; 20: 85; 25: "
+                 "110; 32: 150; 40: 190; 50: 250; 63: 320; 80: 425; 100: 580; 125: 715; 160: 950; 200: "
+                 "1250; 250: 1650; 315: 2200; 400: 2840 A), también para los fusibles de la C.G.P. "
+                 "sobre la línea general; longitud máxima protegida de cada circuito Lmáx = (0,8 · U / "
+                 "Idisparo − R aguas arriba) / (ρ · (1/S + 1/Sn)), o (ρ · 2/S) sin neutro; 3) "
+                 "sobrecarga: Ib ≤ In ≤ Iz para interruptores automáticos, Ib ≤ In ≤ 0,9 · Iz para "
+                 "fusibles gG (Ib = P / U en los circuitos de vivienda y en las derivaciones "
+                 "individuales a la potencia de su grado); 4) puesta a tierra: Rt · IΔn ≤ 24 V "
+                 "(instalaciones de viviendas y cuadros de locales húmedos) o 50 V.");
+    h += parrafo("Un dato que falta se señala con la casilla o columna que hay que llenar; ninguna "
+                 "comprobación se da por correcta sin su cifra. Los valores marcados con * son los "
+                 "tomados por defecto: poder de corte 6 kA, sensibilidad 30 mA, interruptor de curva C "
+                 "(fusible gG en las derivaciones individuales).");
+    h += QStringLiteral("<p>&nbsp;</p>");
 
     // 2. The general line behind the C.G.P. fuses.
     const QString nombreLinea =
