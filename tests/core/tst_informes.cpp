@@ -838,18 +838,31 @@ private slots:
     }
 
     // The command line's PDF and the print preview lay out the same pages:
-    // the same text on each page.
+    // the same text on each page, in Spanish and bilingual (the preview in
+    // the firm's language).
+    void lineaDeOrdenesIgualQueVista_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::newRow("es") << "es";
+        QTest::newRow("bi") << "bi";
+    }
     void lineaDeOrdenesIgualQueVista()
     {
+        QFETCH(QString, idioma);
         Entorno e;
         const int id = instalacionRealista();
         ::alLimite(id);
+        if (idioma != QLatin1String("es"))
+            QVERIFY(IdiomaDocumento::guardarPredeterminado(*IdiomaDocumento::porCodigo(idioma)));
         const QString cli = e.carpetaTemporal() + QStringLiteral("/cli.pdf");
         for (const QString& documento : {QStringLiteral("MT"), QStringLiteral("CIBT")}) {
             QProcess p;
             p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal()));
-            p.start(qEnvironmentVariable("VOLTRIX_CLI"), {QStringLiteral("imprimir"), documento,
-                                                          QString::number(id), QStringLiteral("--pdf"), cli});
+            QStringList args{QStringLiteral("imprimir"), documento, QString::number(id),
+                             QStringLiteral("--pdf"), cli};
+            if (idioma != QLatin1String("es"))
+                args << QStringLiteral("--idioma") << idioma;
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
             QVERIFY(p.waitForFinished(120000));
             QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
 
@@ -877,6 +890,9 @@ private slots:
             QCOMPARE(b.size(), a.size());
             for (int i = 0; i < a.size(); ++i)
                 QCOMPARE(b[i].simplified(), a[i].simplified());
+            QCOMPARE(textoPdf(cli).contains(
+                         QStringLiteral("Izen-abizenak edo sozietate-izena / Nombre y apellidos")),
+                     idioma == QLatin1String("bi"));
         }
     }
 
