@@ -649,6 +649,50 @@ private slots:
                  QString::fromUtf8(QTest::currentDataTag()) == QStringLiteral("sin traducción"));
     }
 
+    // The marks change nothing of the Spanish: every shipped template fills
+    // to the same HTML as the same template without its marks (as earlier
+    // versions shipped it), with an installation's values and blank.
+    void castellanoSinCambios()
+    {
+        Entorno e;
+        const int id = instalacionRealista();
+        const auto leer = [](const QString& nombre, bool marcas, QString* t) {
+            QFile f(QStringLiteral(":/recursos/BD/") + nombre);
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            *t = QString::fromUtf8(f.readAll());
+            if (!marcas)
+                *t = sinMarcas(*t);
+            return true;
+        };
+        int comparadas = 0;
+        for (const int instalacion : {id, 0}) {
+            Contexto datos;
+            QByteArray imagen;
+            QString error;
+            QVERIFY2(Informes::datosInstalacion(Module1::ConexionBD(), instalacion, &datos, &imagen, &error),
+                     qPrintable(error));
+            for (const char* plantilla :
+                 {"CIBT", "CDBT", "SPSBT", "MT", "MT2", "MT3", "MTC", "MT2C", "MT3C"}) {
+                QString antes, ahora, conMarcas, sin;
+                const QString nombre = QString::fromLatin1(plantilla) + QStringLiteral(".html");
+                QVERIFY(leer(nombre, true, &conMarcas) && leer(nombre, false, &sin));
+                QVERIFY(conMarcas != sin);
+                QVERIFY2(Plantillas::rellenar(
+                             sin, datos, [&](const QString& n, QString* t) { return leer(n, false, t); },
+                             &antes, &error),
+                         qPrintable(error));
+                QVERIFY2(Plantillas::rellenar(
+                             conMarcas, datos, [&](const QString& n, QString* t) { return leer(n, true, t); },
+                             &ahora, &error, IdiomaDocumento::Idioma::Castellano),
+                         qPrintable(error));
+                QCOMPARE(ahora, antes);
+                ++comparadas;
+            }
+        }
+        QCOMPARE(comparadas, 18);
+    }
+
     // Every label of every shipped template has its Basque in the compiled
     // catalogue (the tool keeps the source; this reads what the program
     // embeds).
