@@ -569,6 +569,16 @@ void TstMateriales::ordenMateriales()
     paginas = paginasPdf(mt);
     QVERIFY(!paginas.join(QString()).contains(QStringLiteral("ANEXO: CÁLCULOS JUSTIFICATIVOS")));
     QVERIFY(paginas.join(QString()).contains(QStringLiteral("RELACIÓN DE MATERIALES")));
+    // The list alone, in Basque; a language without --pdf is wrong usage.
+    const QString eu = carpeta + QStringLiteral("/materialak.pdf");
+    ejecutar({"materiales", id, "--pdf", eu, "--idioma", "eu"}, &codigo);
+    QCOMPARE(codigo, 0);
+    paginas = paginasPdf(eu);
+    QVERIFY(paginas.join(QString()).contains(QStringLiteral("MATERIALEN ZERRENDA")));
+    QVERIFY(!paginas.join(QString()).contains(QStringLiteral("RELACIÓN DE MATERIALES")));
+    QVERIFY(paginas.first().contains(QStringLiteral("1/%1 orria").arg(paginas.size())));
+    ejecutar({"materiales", id, "--idioma", "eu"}, &codigo);
+    QCOMPARE(codigo, 2);
 
     // Usage, a missing installation, a folder in the way of the file.
     QString err;
