@@ -1,7 +1,9 @@
 // The printed memory of a full installation: the demonstration building with
 // 18 circuits in every block (three pages of circuits) and a diagram
-// picture, filled from the database and written to PDF.
+// picture, filled from the database and written to PDF, in Spanish, Basque
+// and bilingual.
 #include "core/Ayuda.h"
+#include "core/IdiomaDocumento.h"
 #include "core/Informes.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
@@ -63,7 +65,10 @@ Datos& datos()
     return d;
 }
 
-void BM_MemoriaCompletaPdf(benchmark::State& estado)
+// The memory in one language (the annex and the materials list are not
+// part of it). Spanish is the reference the Basque and bilingual forms are
+// compared with.
+void memoriaPdf(benchmark::State& estado, IdiomaDocumento::Idioma idioma)
 {
     if (!datos().listo) {
         estado.SkipWithError("no se pudieron preparar los datos");
@@ -75,14 +80,31 @@ void BM_MemoriaCompletaPdf(benchmark::State& estado)
         Informes::Informe informe;
         QString error;
         if (e.plantilla != QLatin1String("MT3C") ||
-            !informe.preparar(Module1::ConexionBD(), e.plantilla, datos().id, &error) ||
+            !informe.preparar(Module1::ConexionBD(), e.plantilla, datos().id, &error, idioma) ||
             !informe.escribirPdf(pdf, &error)) {
             estado.SkipWithError("no se pudo escribir la memoria");
             return;
         }
     }
 }
+
+void BM_MemoriaCompletaPdf(benchmark::State& estado)
+{
+    memoriaPdf(estado, IdiomaDocumento::Idioma::Castellano);
+}
 BENCHMARK(BM_MemoriaCompletaPdf)->Unit(benchmark::kMillisecond);
+
+void BM_MemoriaCompletaPdfEuskera(benchmark::State& estado)
+{
+    memoriaPdf(estado, IdiomaDocumento::Idioma::Euskera);
+}
+BENCHMARK(BM_MemoriaCompletaPdfEuskera)->Unit(benchmark::kMillisecond);
+
+void BM_MemoriaCompletaPdfBilingue(benchmark::State& estado)
+{
+    memoriaPdf(estado, IdiomaDocumento::Idioma::Bilingue);
+}
+BENCHMARK(BM_MemoriaCompletaPdfBilingue)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "core/IdiomaDocumento.h"
 #include "core/Informes.h"
 #include "core/Module1.h"
 #include "memory/AnexoCalculos.h"
@@ -20,6 +21,20 @@ int imprimir(const QStringList& argumentos)
     const bool anexo = args.removeAll(QStringLiteral("--anexo")) > 0;
     // --materiales: the materials list after the memory (and its annex).
     const bool materiales = args.removeAll(QStringLiteral("--materiales")) > 0;
+    // --idioma es|eu|bi: the document's language (Spanish unless asked, so
+    // that scripts get what they always got).
+    IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano;
+    if (const int i = args.indexOf(QStringLiteral("--idioma")); i >= 0) {
+        const auto elegido = IdiomaDocumento::porCodigo(args.value(i + 1));
+        if (!elegido) {
+            error(QStringLiteral("Idioma del documento no válido: «%1». Use es (castellano), eu (euskera) "
+                                 "o bi (bilingüe).")
+                      .arg(args.value(i + 1)));
+            return 2;
+        }
+        idioma = *elegido;
+        args.remove(i, 2);
+    }
     bool ok = false;
     const int id = args.value(1).toInt(&ok);
     const auto documento = Informes::documentoPorNombre(args.value(0));
@@ -42,16 +57,17 @@ int imprimir(const QStringList& argumentos)
     Informes::Informe informe;
     QString motivo;
     const QString archivo = QFileInfo(args.value(3)).absoluteFilePath();
-    if (!informe.preparar(Module1::ConexionBD(), e.plantilla, id, &motivo)) {
+    if (!informe.preparar(Module1::ConexionBD(), e.plantilla, id, &motivo, idioma)) {
         error(motivo);
         return 1;
     }
     QString htmlAnexo, htmlMateriales;
-    if (anexo && !AnexoCalculos::preparar(Module1::ConexionBD(), id, &htmlAnexo, &motivo)) {
+    if (anexo && !AnexoCalculos::preparar(Module1::ConexionBD(), id, &htmlAnexo, &motivo, idioma)) {
         error(motivo);
         return 1;
     }
-    if (materiales && !RelacionMateriales::preparar(Module1::ConexionBD(), id, &htmlMateriales, &motivo)) {
+    if (materiales &&
+        !RelacionMateriales::preparar(Module1::ConexionBD(), id, &htmlMateriales, &motivo, idioma)) {
         error(motivo);
         return 1;
     }
@@ -74,9 +90,14 @@ void registrarCliImprimir(QVector<ComandoCli>& comandos)
 {
     comandos.append(
         {QStringLiteral("imprimir"),
-         QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID [--anexo] [--materiales] --pdf ARCHIVO"),
-         QStringLiteral("Escribe en PDF un documento de la instalación (ID 0: el impreso en blanco)."),
+         QStringLiteral("imprimir CIBT|MT|CDBT|SPSBT ID [--anexo] [--materiales] [--idioma es|eu|bi] --pdf "
+                        "ARCHIVO"),
+         QStringLiteral("Escribe en PDF un documento de la instalación (ID 0: el impreso en blanco), en "
+                        "castellano, euskera o bilingüe (--idioma es|eu|bi)."),
          imprimir, false,
          QStringLiteral("--anexo (solo MT): añade tras la memoria el anexo «Cálculos justificativos»; "
-                        "--materiales (solo MT): añade después la «Relación de materiales».")});
+                        "--materiales (solo MT): añade después la «Relación de materiales»; "
+                        "--idioma: el idioma del documento, es (castellano, el predeterminado), eu (euskera) "
+                        "o bi (bilingüe: cada rótulo en euskera y en castellano); los datos, los códigos y "
+                        "las cifras se imprimen como están guardados.")});
 }

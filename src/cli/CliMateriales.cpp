@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "core/IdiomaDocumento.h"
+
 #include "core/Module1.h"
 #include "core/Numeros.h"
 #include "data/Fichero.h"
@@ -45,9 +47,23 @@ QString textoValorado(const HojaCalculo::Datos& d)
     return out.join(QLatin1Char('\n'));
 }
 
-// materiales ID [--csv FICHERO | --xlsx FICHERO | --pdf FICHERO]
-int materiales(const QStringList& args)
+// materiales ID [--csv FICHERO | --xlsx FICHERO | --pdf FICHERO [--idioma es|eu|bi]]
+int materiales(const QStringList& argumentos)
 {
+    // --idioma: the PDF's language (Spanish unless asked).
+    QStringList args = argumentos;
+    IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano;
+    if (const int i = args.indexOf(QStringLiteral("--idioma")); i >= 0) {
+        const auto elegido = IdiomaDocumento::porCodigo(args.value(i + 1));
+        if (!elegido || !args.contains(QStringLiteral("--pdf"))) {
+            error(QStringLiteral("Idioma del documento no válido: «%1». Use es (castellano), eu (euskera) "
+                                 "o bi (bilingüe), con --pdf.")
+                      .arg(args.value(i + 1)));
+            return kSalidaUso;
+        }
+        idioma = *elegido;
+        args.remove(i, 2);
+    }
     bool ok = false;
     const int id = args.value(0).toInt(&ok);
     const bool conFichero = args.size() == 3 &&
@@ -78,7 +94,7 @@ int materiales(const QStringList& args)
         return d.materiales.avisos.isEmpty() ? kSalidaCorrecta : kSalidaFallo;
     }
     if (args[1] == QLatin1String("--pdf")) {
-        const QString documento = RelacionMateriales::html(id, d.titulo, d.materiales, d.presupuesto);
+        const QString documento = RelacionMateriales::html(id, d.titulo, d.materiales, d.presupuesto, idioma);
         if (!RelacionMateriales::escribirPdf(documento, args[2], &motivo)) {
             error(motivo);
             return kSalidaFallo;
@@ -153,7 +169,8 @@ void registrarCliMateriales(QVector<ComandoCli>& comandos)
          materiales, false,
          QStringLiteral("Cada línea dice de qué filas sale (L línea general, CGP, P cuadro de la memoria, "
                         "I/D/V/S y el nº de fila de cada bloque). --csv: la lista separada por punto y coma; "
-                        "--xlsx: la hoja «Materiales»; --pdf: el documento «Relación de materiales».")});
+                        "--xlsx: la hoja «Materiales»; --pdf: el documento «Relación de materiales» (con "
+                        "--idioma es|eu|bi, en castellano, el predeterminado, en euskera o bilingüe).")});
     comandos.append(
         {QStringLiteral("precios"), QStringLiteral("precios [--importar FICHERO | --exportar FICHERO]"),
          QStringLiteral("Lista de precios de la empresa: la escribe, la exporta o importa un CSV."), precios,

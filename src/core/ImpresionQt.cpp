@@ -2,6 +2,7 @@
 
 #include "core/Avisos.h"
 #include "core/Ayuda.h"
+#include "core/IdiomaDocumento.h"
 #include "core/Module1.h"
 #include "core/mdiBT.h"
 #include "data/ErrorBT.h"
@@ -12,8 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -22,6 +25,8 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QUrl>
+
+#include <tuple>
 
 namespace Impresion {
 
@@ -72,15 +77,93 @@ void mostrar(const Informes::Informe& informe, int idAnexo)
     if (auto* hoja = vista.findChild<QPrintPreviewWidget*>())
         hoja->setZoomMode(QPrintPreviewWidget::FitToWidth);
     vista.setWindowState(Qt::WindowMaximized);
+    // The document in the language chosen on the tool bar (at first the one
+    // it was prepared in).
+    Informes::Informe actual = informe;
     // The memory's annex and its materials list, on request: each read when
-    // first asked for, printed after the memory in that order.
+    // first asked for (again after a change of language), printed after the
+    // memory in that order.
     Informes::Informe conAnexo = informe;
     QString htmlAnexo, htmlMateriales;
     QCheckBox* anexo = nullptr;
     QCheckBox* materiales = nullptr;
     auto elegido = [&]() -> const Informes::Informe& {
-        return (anexo && anexo->isChecked()) || (materiales && materiales->isChecked()) ? conAnexo : informe;
+        return (anexo && anexo->isChecked()) || (materiales && materiales->isChecked()) ? conAnexo : actual;
     };
+    const auto repintar = [&vista] {
+        if (auto* w = vista.findChild<QPrintPreviewWidget*>())
+            w->updatePreview();
+    };
+    // Puts the checked annexes after the document; false when one cannot be
+    // read (logged and shown; its box unchecked).
+    const auto anexar = [&, idAnexo]() {
+        bool ok = true;
+        for (auto [caja, html, deMateriales] :
+             {std::tuple{anexo, &htmlAnexo, false}, std::tuple{materiales, &htmlMateriales, true}}) {
+            if (!caja || !caja->isChecked() || !html->isEmpty())
+                continue;
+            QString error;
+            const bool leido = deMateriales ? RelacionMateriales::preparar(Module1::ConexionBD(), idAnexo,
+                                                                           html, &error, actual.idioma())
+                                            : AnexoCalculos::preparar(Module1::ConexionBD(), idAnexo, html,
+                                                                      &error, actual.idioma());
+            if (!leido) {
+                RegistrarError({1, error}, QStringLiteral("..."), QStringLiteral("mdiBT"),
+                               QStringLiteral("Imprimir"), 15, true);
+                const QSignalBlocker sinAviso(caja);
+                caja->setChecked(false);
+                ok = false;
+            }
+        }
+        const QString a = anexo && anexo->isChecked() ? htmlAnexo : QString();
+        const QString m = materiales && materiales->isChecked() ? htmlMateriales : QString();
+        conAnexo = actual;
+        conAnexo.anexar([a, m](QPainter& p, QPagedPaintDevice* d, QString* e) {
+            return RelacionMateriales::pintarAnexos(p, d, a, m, e);
+        });
+        return ok;
+    };
+    if (auto* barra = vista.findChild<QToolBar*>(); barra && !informe.plantilla().isEmpty()) {
+        // The document's language: Spanish, Basque or bilingual.
+        barra->addSeparator();
+        auto* etiqueta = new QLabel(QCoreApplication::translate("Impresion", "Idioma del documento:"), barra);
+        auto* idioma = new QComboBox(barra);
+        idioma->setObjectName(QStringLiteral("cmbIdioma"));
+        idioma->addItem(QCoreApplication::translate("Impresion", "Castellano"), QStringLiteral("es"));
+        idioma->addItem(QCoreApplication::translate("Impresion", "Euskera"), QStringLiteral("eu"));
+        idioma->addItem(QCoreApplication::translate("Impresion", "Bilingüe (euskera y castellano)"),
+                        QStringLiteral("bi"));
+        idioma->setCurrentIndex(idioma->findData(IdiomaDocumento::codigo(informe.idioma())));
+        etiqueta->setBuddy(idioma);
+        barra->addWidget(etiqueta);
+        barra->addWidget(idioma);
+        QObject::connect(idioma, &QComboBox::currentIndexChanged, &vista, [&, idioma] {
+            const auto elegida = IdiomaDocumento::porCodigo(idioma->currentData().toString());
+            if (!elegida || *elegida == actual.idioma())
+                return;
+            RelojDeArena reloj;
+            Informes::Informe otro;
+            QString error;
+            if (!otro.preparar(Module1::ConexionBD(), informe.plantilla(), informe.idInstalacion(), &error,
+                               *elegida)) {
+                QApplication::restoreOverrideCursor();
+                RegistrarError({1, error}, QStringLiteral("..."), QStringLiteral("mdiBT"),
+                               QStringLiteral("Imprimir"), 12, true);
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                const QSignalBlocker sinAviso(idioma);
+                idioma->setCurrentIndex(idioma->findData(IdiomaDocumento::codigo(actual.idioma())));
+                return;
+            }
+            actual = otro;
+            vista.setWindowTitle(actual.titulo());
+            if (QPrinter* p = vista.printer())
+                p->setDocName(actual.nombreArchivo());
+            htmlAnexo.clear();
+            htmlMateriales.clear();
+            anexar();
+            repintar();
+        });
+    }
     if (idAnexo > 0) {
         if (auto* barra = vista.findChild<QToolBar*>()) {
             anexo = new QCheckBox(QStringLiteral("Anexo: Cálculos justificativos"), barra);
@@ -90,32 +173,14 @@ void mostrar(const Informes::Informe& informe, int idAnexo)
             barra->addSeparator();
             barra->addWidget(anexo);
             barra->addWidget(materiales);
-            auto alMarcar = [&, idAnexo](QCheckBox* caja, QString* html, bool deMateriales) {
-                if (caja->isChecked() && html->isEmpty()) {
-                    QString error;
-                    const bool ok =
-                        deMateriales
-                            ? RelacionMateriales::preparar(Module1::ConexionBD(), idAnexo, html, &error)
-                            : AnexoCalculos::preparar(Module1::ConexionBD(), idAnexo, html, &error);
-                    if (!ok) {
-                        RegistrarError({1, error}, QStringLiteral("..."), QStringLiteral("mdiBT"),
-                                       QStringLiteral("Imprimir"), 15, true);
-                        caja->setChecked(false);
-                        return;
-                    }
-                }
-                const QString a = anexo->isChecked() ? htmlAnexo : QString();
-                const QString m = materiales->isChecked() ? htmlMateriales : QString();
-                conAnexo.anexar([a, m](QPainter& p, QPagedPaintDevice* d, QString* e) {
-                    return RelacionMateriales::pintarAnexos(p, d, a, m, e);
-                });
-                if (auto* w = vista.findChild<QPrintPreviewWidget*>())
-                    w->updatePreview();
-            };
-            QObject::connect(anexo, &QCheckBox::toggled, &vista,
-                             [&, alMarcar] { alMarcar(anexo, &htmlAnexo, false); });
-            QObject::connect(materiales, &QCheckBox::toggled, &vista,
-                             [&, alMarcar] { alMarcar(materiales, &htmlMateriales, true); });
+            QObject::connect(anexo, &QCheckBox::toggled, &vista, [&] {
+                anexar();
+                repintar();
+            });
+            QObject::connect(materiales, &QCheckBox::toggled, &vista, [&] {
+                anexar();
+                repintar();
+            });
         }
     }
     // A PDF is saved from here, so that printing to a printer keeps the
@@ -208,7 +273,8 @@ bool imprimirDocumento(Informes::Documento d, int id, const QString& procedimien
     if (e.resultado == Informes::EleccionMemoria::Elegida) {
         paso = 20;
         Informes::Informe informe;
-        if (informe.preparar(c, e.plantilla, id, &error)) {
+        // In the firm's language for documents; the preview's tool bar changes it.
+        if (informe.preparar(c, e.plantilla, id, &error, IdiomaDocumento::predeterminado())) {
             paso = 30;
             mostrar(informe, d == Informes::Documento::MT ? id : 0);
             return true;

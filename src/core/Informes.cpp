@@ -59,20 +59,27 @@ QString fechaCorta(const QVariant& v)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
 }
 
-QString fechaLarga(const QVariant& v)
+QDate fecha(const QVariant& v)
 {
     QDate d = v.toDate();
     if (!d.isValid())
         d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d;
+}
+
+QString fechaLarga(const QVariant& v, IdiomaDocumento::Idioma idioma)
+{
+    const QDate d = fecha(v);
     if (!d.isValid())
         return {};
-    static const char* const meses[] = {"enero",      "febrero", "marzo",     "abril",
-                                        "mayo",       "junio",   "julio",     "agosto",
-                                        "septiembre", "octubre", "noviembre", "diciembre"};
-    return QStringLiteral("%1 de %2 de %3")
-        .arg(d.day())
-        .arg(QLatin1String(meses[d.month() - 1]))
-        .arg(d.year());
+    return IdiomaDocumento::fechaLarga(idioma, d.year(), d.month(), d.day());
+}
+
+// The place and date of a signature: "BILBAO, a 12 de marzo de 2026".
+QString lugarFecha(const QString& lugar, const QVariant& v, IdiomaDocumento::Idioma idioma)
+{
+    const QDate d = fecha(v);
+    return d.isValid() ? IdiomaDocumento::lugarYFecha(idioma, lugar, d.year(), d.month(), d.day()) : lugar;
 }
 
 bool verdadero(const QVariant& v)
@@ -163,7 +170,18 @@ QString buscar(Conexion& c, const QString& sql, const QVariantList& params)
     return r.texto(0);
 }
 
-void derivados(Conexion& c, Contexto* d, const Registros& inst, bool hay)
+// An abbreviation of the address: "nº", "zk.", "zk./nº".
+QString abreviatura(IdiomaDocumento::Idioma idioma, const char* castellano)
+{
+    using IdiomaDocumento::Idioma;
+    const QString es = QString::fromUtf8(castellano);
+    if (idioma == Idioma::Castellano)
+        return es;
+    const QString eu = IdiomaDocumento::texto(Idioma::Euskera, es);
+    return idioma == Idioma::Euskera || eu == es ? eu : eu + QLatin1Char('/') + es;
+}
+
+void derivados(Conexion& c, Contexto* d, const Registros& inst, bool hay, IdiomaDocumento::Idioma idioma)
 {
     auto& k = d->campos;
     const auto I = [&](const char* col) {
@@ -174,13 +192,13 @@ void derivados(Conexion& c, Contexto* d, const Registros& inst, bool hay)
              unir({I("Domicilio"), I("PortalTit")}, QStringLiteral(", ")));
     QStringList lugar{I("Emplazamiento")};
     if (!I("Portal").isEmpty())
-        lugar << QStringLiteral("nº ") + unir({I("Portal"), I("Bis")});
+        lugar << abreviatura(idioma, "nº") + QLatin1Char(' ') + unir({I("Portal"), I("Bis")});
     if (!I("Escalera").isEmpty())
-        lugar << QStringLiteral("esc. ") + I("Escalera");
+        lugar << abreviatura(idioma, "esc.") + QLatin1Char(' ') + I("Escalera");
     if (!I("Piso").isEmpty())
-        lugar << QStringLiteral("piso ") + I("Piso");
+        lugar << abreviatura(idioma, "piso") + QLatin1Char(' ') + I("Piso");
     if (!I("Puerta").isEmpty())
-        lugar << QStringLiteral("puerta ") + I("Puerta");
+        lugar << abreviatura(idioma, "puerta") + QLatin1Char(' ') + I("Puerta");
     k.insert(QStringLiteral("Emplazamiento"), unir(lugar, QStringLiteral(", ")));
     const QString dni = I("dni");
     k.insert(QStringLiteral("NifRepresentante"), dni);
@@ -215,11 +233,8 @@ void derivados(Conexion& c, Contexto* d, const Registros& inst, bool hay)
                     {numeroTipo, subtipo, uso.toString()}));
     const QVariant fecha = inst.campo(QStringLiteral("Fecha"));
     const QString lugarEntrega = I("LugarCertificado");
-    const QString larga = fechaLarga(fecha);
-    k.insert(QStringLiteral("FechaLarga"), larga);
-    k.insert(QStringLiteral("LugarFecha"),
-             larga.isEmpty() ? lugarEntrega
-                             : unir({lugarEntrega, QStringLiteral("a ") + larga}, QStringLiteral(", ")));
+    k.insert(QStringLiteral("FechaLarga"), fechaLarga(fecha, idioma));
+    k.insert(QStringLiteral("LugarFecha"), lugarFecha(lugarEntrega, fecha, idioma));
 }
 
 // The circuit rows as printed pages: page p holds rows 6(p-1)+1 .. 6p of
@@ -362,7 +377,8 @@ EleccionMemoria plantillaDe(Conexion& c, Documento d, int idInstalacion)
     return e;
 }
 
-bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QString* error)
+bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QString* error,
+                      IdiomaDocumento::Idioma idioma)
 {
     QString e;
     if (!error)
@@ -407,9 +423,11 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     // The category prints only when one is set.
     if (!blanco && !ins.vacio())
         d->campos.insert(QStringLiteral("Instalador.Categoria"),
-                         verdadero(ins.campo(QStringLiteral("CatBasica")))  ? QStringLiteral("Básica")
-                         : verdadero(ins.campo(QStringLiteral("CatEspec"))) ? QStringLiteral("Especialista")
-                                                                            : QString());
+                         verdadero(ins.campo(QStringLiteral("CatBasica")))
+                             ? IdiomaDocumento::texto(idioma, QStringLiteral("Básica"))
+                         : verdadero(ins.campo(QStringLiteral("CatEspec")))
+                             ? IdiomaDocumento::texto(idioma, QStringLiteral("Especialista"))
+                             : QString());
     // The qualified technician the installation names (the "Técnico Titulado"
     // of its memory data, kept whether the installation goes with a memory or
     // with a project): the memory's author and the works director.
@@ -433,18 +451,17 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     // The request for service lists the certificate of every stored
     // installation with its authorised installer.
     d->campos.insert(QStringLiteral("Marca.Certificado"), !blanco && !ins.vacio() ? kMarcaSi : kMarcaNo);
-    derivados(c, d, inst, !blanco);
+    derivados(c, d, inst, !blanco, idioma);
     if (hayMemoria) {
         const bool porTecnico = verdadero(mem.campo(QStringLiteral("RealTecnico")));
         d->campos.insert(QStringLiteral("AutorMemoria"),
                          porTecnico ? texto(*d, QStringLiteral("Tecnico.Nombre"))
                                     : texto(*d, QStringLiteral("Instalador.Nombre")));
-        const QString larga = fechaLarga(mem.campo(QStringLiteral("FechaMemoria")));
-        d->campos.insert(QStringLiteral("FechaMemoriaLarga"), larga);
-        d->campos.insert(QStringLiteral("LugarFechaMemoria"),
-                         unir({texto(*d, QStringLiteral("Instalaciones.LugarCertificado")),
-                               larga.isEmpty() ? QString() : QStringLiteral("a ") + larga},
-                              QStringLiteral(", ")));
+        const QVariant fechaMemoria = mem.campo(QStringLiteral("FechaMemoria"));
+        d->campos.insert(QStringLiteral("FechaMemoriaLarga"), fechaLarga(fechaMemoria, idioma));
+        d->campos.insert(
+            QStringLiteral("LugarFechaMemoria"),
+            lugarFecha(texto(*d, QStringLiteral("Instalaciones.LugarCertificado")), fechaMemoria, idioma));
     }
 
     // Buildings rows and the complete-building supplies of the certificate.
@@ -541,7 +558,8 @@ void establecerLectorEsquema(LectorEsquema lector)
     lectorEsquema() = std::move(lector);
 }
 
-bool Informe::preparar(Conexion& c, const QString& plantilla, int idInstalacion, QString* error)
+bool Informe::preparar(Conexion& c, const QString& plantilla, int idInstalacion, QString* error,
+                       IdiomaDocumento::Idioma idioma)
 {
     QFile f(archivoPlantilla(plantilla));
     if (!f.open(QIODevice::ReadOnly)) {
@@ -552,9 +570,9 @@ bool Informe::preparar(Conexion& c, const QString& plantilla, int idInstalacion,
     const QString texto = QString::fromUtf8(f.readAll());
     Contexto datos;
     QByteArray imagen;
-    if (!datosInstalacion(c, idInstalacion, &datos, &imagen, error))
+    if (!datosInstalacion(c, idInstalacion, &datos, &imagen, error, idioma))
         return false;
-    if (!prepararTexto(texto, datos, imagen, error))
+    if (!prepararTexto(texto, datos, imagen, error, idioma))
         return false;
     // The stored drawing painted as vectors; without one (a picture whose
     // drawing file is gone) the picture prints as it is.
@@ -572,7 +590,7 @@ QString Informe::nombreArchivo() const
 }
 
 bool Informe::prepararTexto(const QString& textoPlantilla, const Contexto& datos, const QByteArray& imagen,
-                            QString* error)
+                            QString* error, IdiomaDocumento::Idioma idioma)
 {
     const QString carpeta = Module1::RutaBD;
     const auto parcial = [carpeta](const QString& nombre, QString* t) {
@@ -583,9 +601,14 @@ bool Informe::prepararTexto(const QString& textoPlantilla, const Contexto& datos
         return true;
     };
     QString html;
-    if (!Plantillas::rellenar(textoPlantilla, datos, parcial, &html, error))
+    if (!Plantillas::rellenar(textoPlantilla, datos, parcial, &html, error, idioma))
         return false;
+    if (idioma == IdiomaDocumento::Idioma::Bilingue) {
+        const int cabeza = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+        html.insert(std::max(0, cabeza), IdiomaDocumento::estilo(idioma));
+    }
     m_html = html;
+    m_idioma = idioma;
     m_imagen = imagen;
     // The title is the template's <title>, shown at the foot of every page.
     const int a = html.indexOf(QLatin1String("<title>"), 0, Qt::CaseInsensitive);
@@ -625,10 +648,20 @@ bool unaHoja(const QString& html)
     return re.match(html).hasMatch();
 }
 
-QString conTamanoTextos(const QString& html, qreal puntos)
+QString conTamanoTextos(const QString& html, qreal puntos, IdiomaDocumento::Idioma idioma)
 {
-    const QString estilo =
-        QStringLiteral("<style>span.d { font-size: %1pt; }</style>").arg(puntos, 0, 'f', 2);
+    QString estilo = QStringLiteral("<style>span.d { font-size: %1pt; }</style>").arg(puntos, 0, 'f', 2);
+    // The longer Basque and bilingual labels step down with the texts, in
+    // proportion to their own sizes (the figures keep theirs).
+    if (idioma != IdiomaDocumento::Idioma::Castellano) {
+        const qreal k = puntos / 8.0;
+        const auto tam = [k](qreal base) { return QString::number(base * k, 'f', 2); };
+        estilo += QStringLiteral("<style>span.et { font-size: %1pt; } span.texto { font-size: %2pt; } "
+                                 "span.organismo { font-size: %3pt; } span.subtitulo { font-size: %4pt; } "
+                                 "span.bajo { font-size: %5pt; } p.seccion { font-size: %6pt; } "
+                                 "td.cab { font-size: %1pt; }</style>")
+                      .arg(tam(6.5), tam(8), tam(7.5), tam(8), tam(5.5), tam(9));
+    }
     const int cabeza = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
     if (cabeza < 0)
         return estilo + html;
@@ -837,7 +870,7 @@ std::unique_ptr<Informe::Composicion> Informe::componer() const
         doc.setDocumentMargin(0);
         if (!esquema.isNull())
             doc.addResource(QTextDocument::ImageResource, QUrl(kRecursoEsquema), esquema);
-        doc.setHtml(ajustar ? conTamanoTextos(m_html, puntos) : m_html);
+        doc.setHtml(ajustar ? conTamanoTextos(m_html, puntos, m_idioma) : m_html);
         doc.setPageSize(QSizeF(ancho, alto));
 
         // Pictures fit the page: at most its width and two thirds of its height
@@ -926,10 +959,24 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
         const qreal y = altoHoja + interlinea * 0.6;
         p.drawLine(QPointF(0, y), QPointF(anchoHoja, y));
         const QRectF linea(0, y + interlinea * 0.3, anchoHoja, interlinea * 1.2);
+        const QString textoPagina = IdiomaDocumento::pagina(m_idioma, numero, total);
+        // The longer Basque and bilingual feet step their face down until the
+        // title and the page fit the line side by side: nothing is cut.
+        QFont fuente = c->fuentePie;
+        if (m_idioma != IdiomaDocumento::Idioma::Castellano) {
+            for (qreal pt = c->fuentePie.pointSizeF(); pt > 4.5; pt -= 0.5) {
+                fuente.setPointSizeF(pt);
+                const QFontMetricsF m(fuente, &c->referencia);
+                if (m.horizontalAdvance(m_titulo) + m.horizontalAdvance(textoPagina) +
+                        m.averageCharWidth() * 3 <=
+                    anchoHoja)
+                    break;
+            }
+        }
         // Laid out for the layout resolution too, so that every device
         // places the same glyphs.
         const auto escribir = [&](const QString& texto, bool derecha) {
-            QTextLayout l(texto, c->fuentePie, &c->referencia);
+            QTextLayout l(texto, fuente, &c->referencia);
             l.beginLayout();
             QTextLine t = l.createLine();
             l.endLayout();
@@ -939,7 +986,7 @@ int Informe::pintar(QPagedPaintDevice* d, QString* error) const
             l.draw(&p, QPointF(x, linea.center().y() - t.height() / 2));
         };
         escribir(m_titulo, false);
-        escribir(QStringLiteral("Página %1 de %2").arg(numero).arg(total), true);
+        escribir(textoPagina, true);
     };
     for (int i = 0; i < paginas; ++i) {
         // A page takes its own orientation before it starts.

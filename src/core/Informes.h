@@ -5,6 +5,7 @@
 // routine on any paged device: a QPdfWriter here (the command line, the
 // tests) or the printer of the print preview (the windows).
 
+#include "core/IdiomaDocumento.h"
 #include "core/Plantillas.h"
 
 #include <QByteArray>
@@ -55,8 +56,11 @@ QString tituloSinMemoria(); // "No hay Memoria Técnica"
 
 // The values of installation id for the templates; id 0 gives the blank
 // form (every field empty, every box and table row there to fill by hand).
-// imagen receives the stored diagram picture (empty when none).
-bool datosInstalacion(Conexion& c, int idInstalacion, Contexto* datos, QByteArray* imagen, QString* error);
+// imagen receives the stored diagram picture (empty when none). The texts
+// the program composes (dates, the category, the address's abbreviations)
+// follow idioma; stored values print as they are.
+bool datosInstalacion(Conexion& c, int idInstalacion, Contexto* datos, QByteArray* imagen, QString* error,
+                      IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano);
 
 // The installation's diagram as the templates print it: painted as vectors
 // by the drawing's own routine wherever the template shows the picture.
@@ -80,11 +84,15 @@ inline constexpr double kPuntosMinimosEsquema = 6.0;
 // One document ready to print.
 class Informe {
 public:
-    // Reads the template (RutaBD) and fills it for the installation.
-    bool preparar(Conexion& c, const QString& plantilla, int idInstalacion, QString* error);
+    // Reads the template (RutaBD) and fills it for the installation, its
+    // labels and page feet in idioma.
+    bool preparar(Conexion& c, const QString& plantilla, int idInstalacion, QString* error,
+                  IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano);
     // Fills the template text directly (tests, benchmarks).
     bool prepararTexto(const QString& textoPlantilla, const Contexto& datos, const QByteArray& imagen,
-                       QString* error);
+                       QString* error, IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano);
+
+    IdiomaDocumento::Idioma idioma() const { return m_idioma; }
 
     QString plantilla() const { return m_plantilla; }
     QString html() const { return m_html; }
@@ -123,6 +131,7 @@ private:
     int m_id = 0;
     QString m_html;
     QString m_titulo;
+    IdiomaDocumento::Idioma m_idioma = IdiomaDocumento::Idioma::Castellano;
     QByteArray m_imagen;
     std::optional<EsquemaVectorial> m_esquema;
     Anexo m_anexo;

@@ -2,17 +2,60 @@
 
 #include "core/Numeros.h"
 
+#include <QRegularExpression>
+
 namespace Plantillas {
 
 namespace {
 
 constexpr int kProfundidadMaxima = 8;
 const QString kMiles = QStringLiteral("|miles");
+const QString kBajo = QStringLiteral("|bajo");
+
+// A label without its "|bajo" or "|bajo:clase"; *clase the class (empty for
+// "bajo", null without the mark).
+QString sinBajo(const QString& etiqueta, QString* clase)
+{
+    const int i = etiqueta.lastIndexOf(kBajo);
+    const QString resto = i < 0 ? QString() : etiqueta.mid(i + kBajo.size());
+    if (i < 0 || !(resto.isEmpty() || resto.startsWith(QLatin1Char(':'))))
+        return etiqueta;
+    if (clase)
+        *clase = resto.isEmpty() ? QStringLiteral("") : resto.mid(1).trimmed();
+    return etiqueta.left(i).trimmed();
+}
+
+// A field inside a label: [Nombre] or [Nombre|miles].
+const QRegularExpression& marcador()
+{
+    static const QRegularExpression re(QStringLiteral("\\[([A-Za-z0-9_.]+)(\\|miles)?\\]"));
+    return re;
+}
 
 struct Motor {
     const LectorParcial& parcial;
     QString* error;
+    IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano;
     int profundidad = 0;
+
+    // A label's text with its fields' values in place.
+    static QString conCampos(const QString& t, const QVector<const Contexto*>& pila)
+    {
+        if (!t.contains(QLatin1Char('[')))
+            return t;
+        QString out;
+        int pos = 0;
+        auto it = marcador().globalMatch(t);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            out.append(QStringView(t).mid(pos, m.capturedStart() - pos));
+            if (const QString* v = campo(pila, m.captured(1)))
+                out.append(escapar(m.capturedLength(2) > 0 ? Numeros::conMiles(*v) : *v));
+            pos = m.capturedEnd();
+        }
+        out.append(QStringView(t).mid(pos));
+        return out;
+    }
 
     // The value of a field or nullptr, looking outwards through the pila.
     static const QString* campo(const QVector<const Contexto*>& pila, const QString& nombre)
@@ -115,6 +158,11 @@ struct Motor {
             } else if (tipo == QLatin1Char('>')) {
                 if (!incluir(nombre, pila, out))
                     return false;
+            } else if (tipo == QLatin1Char('@')) {
+                QString clase;
+                const QString texto = sinBajo(nombre, &clase);
+                out->append(
+                    conCampos(IdiomaDocumento::etiqueta(idioma, texto, !clase.isNull(), clase), pila));
             } else if (etiqueta.endsWith(kMiles)) {
                 // A printed quantity: thousands grouped with a point.
                 const QString* v = campo(pila, etiqueta.chopped(kMiles.size()).trimmed());
@@ -169,10 +217,10 @@ QString escapar(const QString& valor)
 }
 
 bool rellenar(const QString& texto, const Contexto& datos, const LectorParcial& parcial, QString* resultado,
-              QString* error)
+              QString* error, IdiomaDocumento::Idioma idioma)
 {
     QString e;
-    Motor m{parcial, &e};
+    Motor m{parcial, &e, idioma};
     QVector<const Contexto*> pila{&datos};
     QString out;
     out.reserve(texto.size() * 2);
@@ -183,6 +231,28 @@ bool rellenar(const QString& texto, const Contexto& datos, const LectorParcial& 
     }
     *resultado = out;
     return true;
+}
+
+QStringList etiquetas(const QString& texto)
+{
+    QStringList l;
+    int pos = 0;
+    while (true) {
+        const int a = texto.indexOf(QLatin1String("{{"), pos);
+        if (a < 0)
+            break;
+        const int b = texto.indexOf(QLatin1String("}}"), a + 2);
+        if (b < 0)
+            break;
+        const QString e = texto.mid(a + 2, b - a - 2).trimmed();
+        pos = b + 2;
+        if (!e.startsWith(QLatin1Char('@')))
+            continue;
+        const QString t = sinBajo(e.mid(1).trimmed(), nullptr);
+        if (!t.isEmpty() && !l.contains(t))
+            l << t;
+    }
+    return l;
 }
 
 } // namespace Plantillas

@@ -12,13 +12,24 @@
 //                         is not empty);
 //   {{^Lista}}...{{/Lista}} shows its text only when the list is empty or the
 //                         field is empty;
-//   {{>archivo.html}}     includes another template file of the same folder.
+//   {{>archivo.html}}     includes another template file of the same folder;
+//   {{@Texto}}            a label of the document, printed in the document's
+//                         language (IdiomaDocumento): the Spanish text as it
+//                         is written, its Basque, or both ("eu / es");
+//   {{@Texto|bajo}}       the same where space is short: in bilingual the
+//                         Spanish goes below the Basque in a smaller face
+//                         (class "bajo"; {{@Texto|bajo:clase}} another);
+//                         Inside a label [Nombre] (or [Nombre|miles]) is the
+//                         field's value, so that each language places it.
 // Inside a section, names are looked up in the entry first, then outwards.
 // Unknown names read as empty text, so a firm can edit a template without
 // breaking it; the blank form is the same template with no values.
 
+#include "core/IdiomaDocumento.h"
+
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -35,8 +46,12 @@ using LectorParcial = std::function<bool(const QString& nombre, QString* texto)>
 // Fills texto with the values of datos. Returns false with a Spanish message
 // in *error when the template is malformed (an unclosed or mismatched
 // section, an unreadable or unsafe partial name, partials nested too deep).
+// Labels print in idioma (Spanish: the template's text as it is).
 bool rellenar(const QString& texto, const Contexto& datos, const LectorParcial& parcial, QString* resultado,
-              QString* error);
+              QString* error, IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano);
+
+// The labels a template text marks, in order, each once (without "|bajo").
+QStringList etiquetas(const QString& texto);
 
 // HTML text of a plain value: escaped, line breaks as <br>.
 QString escapar(const QString& valor);

@@ -6,8 +6,10 @@
 #include "data/Disco.h"
 #include "data/ErrorBT.h"
 #include "data/Fichero.h"
+#include "data/PlantillasAnteriores.h"
 #include "data/Rutas.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -73,6 +75,41 @@ void actualizarEsquemaPresentacion(const QString& origen, const QString& destino
                               .arg(QDir::toNativeSeparators(destino), fallo)},
             QStringLiteral("..."), QStringLiteral("BaseDatos"), QStringLiteral("prepararCarpetaAplicacion"),
             0, false);
+}
+
+// A document template of the folder BD ("BD/CIBT.html").
+bool esPlantilla(const QString& relativa)
+{
+    return relativa.startsWith(QLatin1String("BD/")) && relativa.endsWith(QLatin1String(".html")) &&
+           !relativa.mid(3).contains(QLatin1Char('/'));
+}
+
+// Replaces the data root's copy of a template by the shipped one when it is
+// an earlier shipped version, untouched by the firm. A template the firm
+// edited stays; a data root that cannot be written still starts (the
+// failure goes to the error log).
+void actualizarPlantilla(const QString& origen, const QString& destino, const QString& relativa)
+{
+    QFile actual(destino);
+    if (!actual.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray huella = QCryptographicHash::hash(actual.readAll(), QCryptographicHash::Sha256).toHex();
+    actual.close();
+    const QByteArray clave = relativa.mid(3).toUtf8() + ' ' + huella;
+    bool anterior = false;
+    for (const char* p : kPlantillasAnteriores)
+        anterior = anterior || clave == p;
+    if (!anterior)
+        return;
+    QFile recurso(origen);
+    if (!recurso.open(QIODevice::ReadOnly))
+        return;
+    const QString fallo = Fichero::escribirEntero(destino, recurso.readAll());
+    if (!fallo.isEmpty())
+        RegistrarError({-2147467259, QStringLiteral("No se ha podido actualizar la plantilla %1: %2")
+                                         .arg(QDir::toNativeSeparators(destino), fallo)},
+                       QStringLiteral("..."), QStringLiteral("BaseDatos"),
+                       QStringLiteral("prepararCarpetaAplicacion"), 0, false);
 }
 
 } // namespace
@@ -624,7 +661,8 @@ bool prepararCarpetaAplicacion(QString* error)
         }
     }
     // Installed resources: copied once, never overwritten; the filing
-    // schemas are brought up to the shipped ones.
+    // schemas are brought up to the shipped ones, and so are the document
+    // templates the firm never edited.
     QDirIterator it(kRaiz, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString origen = it.next();
@@ -636,8 +674,11 @@ bool prepararCarpetaAplicacion(QString* error)
             actualizarEsquemaPresentacion(origen, destino);
             continue;
         }
-        if (QFileInfo::exists(destino))
+        if (QFileInfo::exists(destino)) {
+            if (esPlantilla(relativa))
+                actualizarPlantilla(origen, destino, relativa);
             continue;
+        }
         dir.mkpath(QFileInfo(destino).absolutePath());
         if (QFile::copy(origen, destino))
             QFile::setPermissions(destino,

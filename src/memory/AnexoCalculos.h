@@ -4,6 +4,7 @@
 // circuit of the short-circuit calculation, the earthing and the findings,
 // laid out on the memory's A4 pages with the printed documents' style.
 
+#include "core/IdiomaDocumento.h"
 #include "memory/CalculoCortocircuito.h"
 
 #include <QString>
@@ -16,8 +17,16 @@ namespace AnexoCalculos {
 
 inline const char* const kTitulo = "Cálculos justificativos";
 
-// The annex as HTML for the installation's result.
-QString html(int idInstalacion, const CalculoCortocircuito::Resultado& r);
+// The annex as HTML for the installation's result, its headings in idioma
+// (names, figures and the findings as computed).
+QString html(int idInstalacion, const CalculoCortocircuito::Resultado& r,
+             IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano);
+
+// The language a document of this kind was written in (its head says so
+// when it is not Spanish: <meta name="idioma" content="eu">), and that head
+// line for a language (empty for Spanish).
+IdiomaDocumento::Idioma idiomaDe(const QString& html);
+QString marcaIdioma(IdiomaDocumento::Idioma idioma);
 
 // Paints the annex on the device's current page and the pages after it,
 // with the foot "Cálculos justificativos" / "Página N de M". The painter is
@@ -25,13 +34,15 @@ QString html(int idInstalacion, const CalculoCortocircuito::Resultado& r);
 // pages painted (0 with *error on failure).
 int pintar(QPainter& p, QPagedPaintDevice* d, const QString& html, QString* error);
 // The same for any document of this kind: html laid out on pages with the
-// foot line (titulo on the left, "Página N de M" on the right); documento
-// names it in the error ("del anexo", "de la relación de materiales").
+// foot line (titulo on the left, "Página N de M" on the right, both in the
+// html's language); documento names it in the error ("del anexo", "de la
+// relación de materiales").
 int pintarPaginado(QPainter& p, QPagedPaintDevice* d, const QString& html, const QString& titulo,
                    const QString& documento, QString* error);
 
 // Reads the stored installation and builds its annex HTML. False with the
 // reason in *error.
-bool preparar(Conexion& c, int idInstalacion, QString* html, QString* error);
+bool preparar(Conexion& c, int idInstalacion, QString* html, QString* error,
+              IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano);
 
 } // namespace AnexoCalculos

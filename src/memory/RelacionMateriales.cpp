@@ -50,33 +50,53 @@ QString cantidad(const Materiales::Linea& l, double v)
 
 } // namespace
 
-QString html(int id, const QString& titulo, const Materiales::Lista& l, const Precios::Presupuesto& p)
+QString html(int id, const QString& titulo, const Materiales::Lista& l, const Precios::Presupuesto& p,
+             IdiomaDocumento::Idioma idioma)
 {
-    QString h = QStringLiteral("<html><head><title>Relación de materiales</title><style>"
+    const auto et = [idioma](const char* t) {
+        return IdiomaDocumento::etiqueta(idioma, QString::fromUtf8(t));
+    };
+    // Column heads: in bilingual the Spanish under the Basque.
+    const auto col = [idioma](const char* t) {
+        return IdiomaDocumento::etiqueta(idioma, QString::fromUtf8(t), true);
+    };
+    QString h = QStringLiteral("<html><head>") + AnexoCalculos::marcaIdioma(idioma) +
+                QStringLiteral("<title>") +
+                IdiomaDocumento::texto(idioma, QStringLiteral("Relación de materiales")) +
+                QStringLiteral("</title><style>"
                                "body { font-family: 'DejaVu Sans'; font-size: 8.5pt; }"
                                "p { margin-top: 0px; margin-bottom: 3px; }"
                                ".titulo { font-size: 13pt; font-weight: bold; }"
                                ".seccion { font-size: 9pt; font-weight: bold; background-color: #d9d9d9; }"
                                ".v { font-size: 8pt; } .texto { font-size: 8pt; }"
                                ".cab { font-size: 7pt; font-weight: bold; background-color: #eeeeee; }"
-                               "</style></head><body>");
-    h += QStringLiteral("<p class=\"titulo\" align=\"center\">RELACIÓN DE MATERIALES</p>"
-                        "<p class=\"texto\" align=\"center\">%1</p><p>&nbsp;</p>")
-             .arg(esc(titulo.isEmpty() ? QStringLiteral("Instalación nº %1").arg(id) : titulo));
-    h += QStringLiteral(
-             "<p class=\"texto\">Filas de origen: L línea general o derivación individual, CGP caja "
-             "general de protección, P protección del cuadro de la memoria; I Instalaciones, "
-             "D Derivaciones Individuales, V Viviendas Tipo (%1 %2), S Servicios Comunes, con el "
-             "número de fila. Merma: %3 % de cables y tubos.</p><p>&nbsp;</p>")
+                               "</style>") +
+                IdiomaDocumento::estilo(idioma) + QStringLiteral("</head><body>");
+    h += QStringLiteral("<p class=\"titulo\" align=\"center\">%1</p>"
+                        "<p class=\"texto\" align=\"center\">%2</p><p>&nbsp;</p>")
+             .arg(IdiomaDocumento::etiqueta(idioma, QStringLiteral("RELACIÓN DE MATERIALES"), true,
+                                            QStringLiteral("bajotitulo")),
+                  titulo.isEmpty() ? et("Instalación nº %1").arg(id) : esc(titulo));
+    h += QStringLiteral("<p class=\"texto\">") +
+         (l.viviendas == 1 ? et("Filas de origen: L línea general o derivación individual, CGP caja "
+                                "general de protección, P protección del cuadro de la memoria; I "
+                                "Instalaciones, D Derivaciones Individuales, V Viviendas Tipo (%1 "
+                                "vivienda), S Servicios Comunes, con el número de fila. Merma: %2 % de "
+                                "cables y tubos.")
+                           : et("Filas de origen: L línea general o derivación individual, CGP caja "
+                                "general de protección, P protección del cuadro de la memoria; I "
+                                "Instalaciones, D Derivaciones Individuales, V Viviendas Tipo (%1 "
+                                "viviendas), S Servicios Comunes, con el número de fila. Merma: %2 % de "
+                                "cables y tubos."))
              .arg(l.viviendas)
-             .arg(l.viviendas == 1 ? QStringLiteral("vivienda") : QStringLiteral("viviendas"))
-             .arg(Numeros::texto(l.mermaPorcentaje));
+             .arg(Numeros::texto(l.mermaPorcentaje)) +
+         QStringLiteral("</p><p>&nbsp;</p>");
 
     // 1. Each apartado.
-    h += QStringLiteral("<p class=\"seccion\">&nbsp;1. MATERIALES POR APARTADO</p>") + kTabla +
-         cabecera({QStringLiteral("Apartado"), QStringLiteral("Designación"), QStringLiteral("Ud"),
-                   QStringLiteral("Cantidad"), QStringLiteral("Merma"), QStringLiteral("Total"),
-                   QStringLiteral("Filas")},
+    h += QStringLiteral("<p class=\"seccion\">&nbsp;1. ") + et("MATERIALES POR APARTADO") +
+         QStringLiteral("</p>") + kTabla +
+         cabecera({col("Apartado"), col("Designación"), col("Ud"), col("Cantidad"), col("Merma"),
+                   col("Total"), col("Filas")},
                   {18, 34, 5, 9, 8, 9, 17});
     for (const QString& a : l.apartados()) {
         for (const Materiales::Linea& x : l.delApartado(a))
@@ -86,7 +106,8 @@ QString html(int id, const QString& titulo, const Materiales::Lista& l, const Pr
                  celda(cantidad(x, x.total()), true) + celda(esc(x.filas.join(QLatin1Char(' ')))) +
                  QStringLiteral("</tr>");
         if (const double m = l.metrosApartado(a, Materiales::Clase::Cable); m > 0)
-            h += QStringLiteral("<tr>") + celda(esc(a)) + celda(QStringLiteral("<b>Total cables</b>")) +
+            h += QStringLiteral("<tr>") + celda(esc(a)) +
+                 celda(QStringLiteral("<b>") + et("Total cables") + QStringLiteral("</b>")) +
                  celda(QStringLiteral("m")) +
                  celda(QStringLiteral("<b>%1</b>").arg(Materiales::cantidadTexto(m, QStringLiteral("m"))),
                        true) +
@@ -95,10 +116,10 @@ QString html(int id, const QString& titulo, const Materiales::Lista& l, const Pr
     h += QStringLiteral("</table><p>&nbsp;</p>");
 
     // 2. The totals valued.
-    h += QStringLiteral("<p class=\"seccion\">&nbsp;2. TOTALES Y PRESUPUESTO</p>") + kTabla +
-         cabecera({QStringLiteral("Designación"), QStringLiteral("Ud"), QStringLiteral("Total"),
-                   QStringLiteral("Precio (€)"), QStringLiteral("Mano de obra (€)"),
-                   QStringLiteral("Importe (€)"), QStringLiteral("Filas")},
+    h += QStringLiteral("<p class=\"seccion\">&nbsp;2. ") + et("TOTALES Y PRESUPUESTO") +
+         QStringLiteral("</p>") + kTabla +
+         cabecera({col("Designación"), col("Ud"), col("Total"), col("Precio (€)"), col("Mano de obra (€)"),
+                   col("Importe (€)"), col("Filas")},
                   {36, 5, 9, 10, 11, 11, 18});
     for (const Precios::Valorada& v : p.lineas) {
         const Materiales::Linea& x = v.linea;
@@ -108,28 +129,30 @@ QString html(int id, const QString& titulo, const Materiales::Lista& l, const Pr
             h += celda(Precios::euros(v.precio->precio), true) +
                  celda(Precios::euros(v.precio->manoObra), true) + celda(Precios::euros(v.importe()), true);
         else
-            h += celda(QStringLiteral("<i>sin precio</i>")) + celda({}) + celda({});
+            h += celda(QStringLiteral("<i>") + et("sin precio") + QStringLiteral("</i>")) + celda({}) +
+                 celda({});
         h += celda(esc(x.filas.join(QLatin1Char(' ')))) + QStringLiteral("</tr>");
     }
     h += QStringLiteral("</table><p>&nbsp;</p>");
     h += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" align=\"right\">");
     const QList<QPair<QString, double>> resumen = {
-        {QStringLiteral("Materiales"), p.materiales},
-        {QStringLiteral("Mano de obra"), p.manoObra},
-        {QStringLiteral("<b>Presupuesto (sin IVA)</b>"), p.base()},
-        {QStringLiteral("IVA %1 %").arg(Numeros::texto(p.ivaPorcentaje)), p.iva()},
-        {QStringLiteral("<b>Total con IVA</b>"), p.total()}};
+        {et("Materiales"), p.materiales},
+        {et("Mano de obra"), p.manoObra},
+        {QStringLiteral("<b>") + et("Presupuesto (sin IVA)") + QStringLiteral("</b>"), p.base()},
+        {et("IVA %1 %").arg(Numeros::texto(p.ivaPorcentaje)), p.iva()},
+        {QStringLiteral("<b>") + et("Total con IVA") + QStringLiteral("</b>"), p.total()}};
     for (const auto& [concepto, importe] : resumen)
         h += QStringLiteral("<tr>") + celda(concepto) +
              celda(Precios::euros(importe) + QStringLiteral(" €"), true) + QStringLiteral("</tr>");
     h += QStringLiteral("</table><p>&nbsp;</p>");
     if (p.sinPrecio > 0)
-        h += QStringLiteral("<p class=\"texto\">%1 líneas sin precio no están en el importe.</p>")
-                 .arg(p.sinPrecio);
+        h += QStringLiteral("<p class=\"texto\">") +
+             et("%1 líneas sin precio no están en el importe.").arg(p.sinPrecio) + QStringLiteral("</p>");
 
     // 3. What could not be counted.
     if (!l.avisos.isEmpty()) {
-        h += QStringLiteral("<p>&nbsp;</p><p class=\"seccion\">&nbsp;3. NO SE HA PODIDO CONTAR</p>");
+        h += QStringLiteral("<p>&nbsp;</p><p class=\"seccion\">&nbsp;3. ") + et("NO SE HA PODIDO CONTAR") +
+             QStringLiteral("</p>");
         for (const QString& a : l.avisos)
             h += QStringLiteral("<p class=\"texto\">%1</p>").arg(esc(a.trimmed()));
     }
@@ -143,12 +166,12 @@ int pintar(QPainter& p, QPagedPaintDevice* d, const QString& html, QString* erro
                                          QStringLiteral("de la relación de materiales"), error);
 }
 
-bool preparar(Conexion& c, int id, QString* texto, QString* error)
+bool preparar(Conexion& c, int id, QString* texto, QString* error, IdiomaDocumento::Idioma idioma)
 {
     HojaCalculo::Datos d;
     if (!HojaCalculo::leer(c, id, &d, error))
         return false;
-    *texto = html(id, d.titulo, d.materiales, d.presupuesto);
+    *texto = html(id, d.titulo, d.materiales, d.presupuesto, idioma);
     return true;
 }
 

@@ -6,6 +6,7 @@
 // header on every page; long texts wrap inside their cell, never cut.
 // Printed after the technical memory on request, or on its own.
 
+#include "core/IdiomaDocumento.h"
 #include "memory/Materiales.h"
 #include "memory/Precios.h"
 
@@ -19,9 +20,11 @@ namespace RelacionMateriales {
 
 inline const char* const kTitulo = "Relación de materiales";
 
-// The document as HTML.
+// The document as HTML, its headings in idioma (designations, apartados
+// and amounts as computed).
 QString html(int idInstalacion, const QString& titulo, const Materiales::Lista& lista,
-             const Precios::Presupuesto& presupuesto);
+             const Precios::Presupuesto& presupuesto,
+             IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano);
 
 // Paints the document on the device's current page and the pages after it,
 // with the foot "Relación de materiales" / "Página N de M". The painter is
@@ -30,7 +33,8 @@ int pintar(QPainter& p, QPagedPaintDevice* d, const QString& html, QString* erro
 
 // Reads the stored installation and builds its document. False with the
 // reason in *error.
-bool preparar(Conexion& c, int idInstalacion, QString* html, QString* error);
+bool preparar(Conexion& c, int idInstalacion, QString* html, QString* error,
+              IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano);
 
 // What the technical memory prints after its own pages on request: the
 // annex of calculations (htmlAnexo) and the materials list (htmlMateriales),

@@ -1,6 +1,7 @@
 #include "memory/frmMateriales.h"
 
 #include "core/Avisos.h"
+#include "core/IdiomaDocumento.h"
 #include "core/ImpresionQt.h"
 #include "core/Module1.h"
 #include "core/Numeros.h"
@@ -180,7 +181,9 @@ void PantallaMateriales::llevarAlPresupuesto()
 
 QString PantallaMateriales::documento() const
 {
-    return RelacionMateriales::html(idInstalacion, titulo, m_lista, m_presupuesto);
+    // In the firm's language for documents (Spanish unless chosen).
+    return RelacionMateriales::html(idInstalacion, titulo, m_lista, m_presupuesto,
+                                    IdiomaDocumento::predeterminado());
 }
 
 void PantallaMateriales::imprimir()

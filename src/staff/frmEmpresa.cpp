@@ -1,10 +1,12 @@
 #include "staff/frmEmpresa.h"
 
 #include "core/Avisos.h"
+#include "core/IdiomaDocumento.h"
 #include "data/ErrorBT.h"
 #include "staff/Empresa.h"
 #include "staff/VentanasPersonalQt.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,6 +31,16 @@ frmEmpresa::frmEmpresa(QWidget* parent) : QWidget(parent)
     formulario->addRow(tr("Primer Apellido"), txtDatos[1]);
     formulario->addRow(tr("Segundo Apellido"), txtDatos[2]);
     formulario->addRow(tr("Nº Empresa"), conPista(txtDatos[3], tr("Formato 99/EIBT/9999"), this));
+    // The language the print preview proposes for documents.
+    cmbIdiomaDocumentos = new QComboBox(this);
+    cmbIdiomaDocumentos->setObjectName(QStringLiteral("cmbIdiomaDocumentos"));
+    cmbIdiomaDocumentos->addItem(tr("Castellano"), QStringLiteral("es"));
+    cmbIdiomaDocumentos->addItem(tr("Euskera"), QStringLiteral("eu"));
+    cmbIdiomaDocumentos->addItem(tr("Bilingüe (euskera y castellano)"), QStringLiteral("bi"));
+    cmbIdiomaDocumentos->setToolTip(tr("Idioma en que se proponen los documentos impresos"));
+    cmbIdiomaDocumentos->setCurrentIndex(
+        cmbIdiomaDocumentos->findData(IdiomaDocumento::codigo(IdiomaDocumento::predeterminado())));
+    formulario->addRow(tr("Idioma de los documentos"), cmbIdiomaDocumentos);
 
     cmdAceptar = new QPushButton(tr("&Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
@@ -66,6 +78,17 @@ void frmEmpresa::Aceptar()
         RegistrarError({numero, detalle}, QStringLiteral("..."), QStringLiteral("frmEmpresa"),
                        QStringLiteral("Command1_Click"), 10, false);
         avisos().mensaje(error, tr("Error"), Icono::Critico);
+        return;
+    }
+    const auto idioma = IdiomaDocumento::porCodigo(cmbIdiomaDocumentos->currentData().toString());
+    if (idioma && *idioma != IdiomaDocumento::predeterminado() &&
+        !IdiomaDocumento::guardarPredeterminado(*idioma, &error)) {
+        RegistrarError({75, error}, QStringLiteral("..."), QStringLiteral("frmEmpresa"),
+                       QStringLiteral("Command1_Click"), 20, false);
+        avisos().mensaje(tr("Los datos de la empresa se han guardado, pero no el idioma de los "
+                            "documentos: %1")
+                             .arg(error),
+                         QStringLiteral("Error"), Icono::Critico);
         return;
     }
     cerrarVentana(this);

@@ -6,6 +6,7 @@
 #include "LimiteTamano.h"
 
 #include "core/Ayuda.h"
+#include "core/IdiomaDocumento.h"
 #include "core/ImpresionQt.h"
 #include "core/Informes.h"
 #include "core/Module1.h"
@@ -13,17 +14,22 @@
 #include "core/frmAyuda.h"
 #include "core/mdiBT.h"
 #include "data/Ajustes.h"
+#include "data/BaseDatos.h"
 #include "data/Conectar.h"
 #include "data/Dialecto.h"
 #include "installation/ComprobarDatos.h"
 #include "installation/IntercambioInstalacion.h"
+#include "memory/AnexoCalculos.h"
 #include "memory/Memoria.h"
+#include "memory/RelacionMateriales.h"
 #include "update/ConecInet.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -89,7 +95,8 @@ int instalacionRealista()
     return id;
 }
 
-bool escribir(Informes::Documento d, int id, const QString& archivo, QString* plantilla, QString* error)
+bool escribir(Informes::Documento d, int id, const QString& archivo, QString* plantilla, QString* error,
+              IdiomaDocumento::Idioma idioma = IdiomaDocumento::Idioma::Castellano)
 {
     const Informes::EleccionMemoria e = Informes::plantillaDe(Module1::ConexionBD(), d, id);
     if (e.resultado != Informes::EleccionMemoria::Elegida) {
@@ -98,8 +105,33 @@ bool escribir(Informes::Documento d, int id, const QString& archivo, QString* pl
     }
     *plantilla = e.plantilla;
     Informes::Informe informe;
-    return informe.preparar(Module1::ConexionBD(), e.plantilla, id, error) &&
+    return informe.preparar(Module1::ConexionBD(), e.plantilla, id, error, idioma) &&
            informe.escribirPdf(archivo, error);
+}
+
+// What a document prints first for a label: the Spanish, or (Basque and
+// bilingual) its Basque.
+QString rotulo(IdiomaDocumento::Idioma idioma, const QString& castellano)
+{
+    return idioma == IdiomaDocumento::Idioma::Castellano ? castellano : IdiomaDocumento::euskera(castellano);
+}
+
+// A template as it was shipped before its labels were marked: every
+// {{@Texto}} back to its Spanish text, [Campo] back to {{Campo}}.
+QString sinMarcas(const QString& plantilla)
+{
+    QString t = plantilla;
+    static const QRegularExpression marca(QStringLiteral("\\{\\{@(.*?)(\\|bajo(:\\w+)?)?\\}\\}"));
+    static const QRegularExpression campo(QStringLiteral("\\[([A-Za-z0-9_.]+(\\|miles)?)\\]"));
+    QString out;
+    int pos = 0;
+    for (auto it = marca.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += t.mid(pos, m.capturedStart() - pos);
+        out += QString(m.captured(1).trimmed()).replace(campo, QStringLiteral("{{\\1}}"));
+        pos = m.capturedEnd();
+    }
+    return out + t.mid(pos);
 }
 
 // The pages of a PDF as pdftotext gives them (with -layout: one printed
@@ -480,28 +512,43 @@ private slots:
     // print every text whole; the memory keeps each table with its heading
     // and its total, and the signature box whole; no code or figure is
     // split across lines. Pictures of these pages are in docs/.
+    // In each language: Spanish, Basque and bilingual (longer labels).
     void alLimite_data()
     {
         QTest::addColumn<QString>("documento");
         QTest::addColumn<int>("hojas"); // 0: any number
-        QTest::newRow("CIBT") << "CIBT" << 1;
-        QTest::newRow("CDBT") << "CDBT" << 1;
-        QTest::newRow("SPSBT") << "SPSBT" << 1;
-        QTest::newRow("MT") << "MT" << 0;
+        QTest::addColumn<QString>("idioma");
+        for (const char* idioma : {"es", "eu", "bi"}) {
+            const auto fila = [&](const char* d) -> QTestData& {
+                const QString nombre =
+                    QString::fromLatin1(idioma) == QLatin1String("es")
+                        ? QString::fromLatin1(d)
+                        : QStringLiteral("%1 %2").arg(QLatin1String(d), QLatin1String(idioma));
+                return QTest::newRow(qPrintable(nombre));
+            };
+            fila("CIBT") << "CIBT" << 1 << idioma;
+            fila("CDBT") << "CDBT" << 1 << idioma;
+            fila("SPSBT") << "SPSBT" << 1 << idioma;
+            fila("MT") << "MT" << 0 << idioma;
+        }
     }
     void alLimite()
     {
         QFETCH(QString, documento);
         QFETCH(int, hojas);
+        QFETCH(QString, idioma);
+        const IdiomaDocumento::Idioma lengua = *IdiomaDocumento::porCodigo(idioma);
+        const auto et = [lengua](const char* t) { return rotulo(lengua, QString::fromUtf8(t)); };
         Entorno e;
         const int id = instalacionRealista();
         const QStringList marcas = ::alLimite(id);
         const QString pdf = e.carpetaTemporal() + QStringLiteral("/limite.pdf");
         QString usada, error;
-        QVERIFY2(escribir(*Informes::documentoPorNombre(documento), id, pdf, &usada, &error),
+        QVERIFY2(escribir(*Informes::documentoPorNombre(documento), id, pdf, &usada, &error, lengua),
                  qPrintable(error));
         if (!qEnvironmentVariableIsEmpty("VOLTRIX_PDF_LIMITES"))
             QFile::copy(pdf, qEnvironmentVariable("VOLTRIX_PDF_LIMITES") + QLatin1Char('/') + documento +
+                                 (idioma == QLatin1String("es") ? QString() : QLatin1Char('-') + idioma) +
                                  QStringLiteral(".pdf"));
         if (hojas)
             QCOMPARE(paginasPdf(pdf), hojas);
@@ -520,20 +567,28 @@ private slots:
             // Each total on the page of its table, each circuit sheet with
             // its blocks, the signature box whole.
             const QStringList simples = paginasTexto(pdf, false);
-            QCOMPARE(
-                paginaCon(simples, QStringLiteral("POTENCIA TOTAL (W)")),
-                paginaCon(simples, QStringLiteral("INSTALACIONES INDUSTRIALES, AGRARIAS Y DE SERVICIOS")));
-            QCOMPARE(paginaCon(simples, QStringLiteral("CARGAS TOTALES PREVISTAS EN EL EDIFICIO")),
-                     paginaCon(simples, QStringLiteral("EDIFICIOS DE VIVIENDAS")));
+            QVERIFY(paginaCon(simples, et("POTENCIA TOTAL (W)")) >= 0);
+            QCOMPARE(paginaCon(simples, et("POTENCIA TOTAL (W)")),
+                     paginaCon(simples, et("INSTALACIONES INDUSTRIALES, AGRARIAS Y DE SERVICIOS")));
+            QVERIFY(paginaCon(simples, et("CARGAS TOTALES PREVISTAS EN EL EDIFICIO (W)")) >= 0);
+            QCOMPARE(paginaCon(simples, et("CARGAS TOTALES PREVISTAS EN EL EDIFICIO (W)")),
+                     paginaCon(simples, et("EDIFICIOS DE VIVIENDAS")));
             for (int h = 1; h <= 3; ++h) {
-                const int p =
-                    paginaCon(simples, QStringLiteral("CUADRO RESUMEN DE CIRCUITOS · Hoja %1").arg(h));
-                QVERIFY(p >= 0);
-                QVERIFY2(simples[p].contains(QStringLiteral("BLOQUE 1")), qPrintable(simples[p]));
-                QVERIFY2(simples[p].contains(QStringLiteral("Acometida general")), qPrintable(simples[p]));
+                const QString hoja = lengua == IdiomaDocumento::Idioma::Castellano
+                                         ? QStringLiteral("CUADRO RESUMEN DE CIRCUITOS · Hoja %1").arg(h)
+                                         : et("CUADRO RESUMEN DE CIRCUITOS");
+                const int p = lengua == IdiomaDocumento::Idioma::Castellano
+                                  ? paginaCon(simples, hoja)
+                                  : paginaCon(simples, QStringLiteral("%1. orria").arg(h));
+                QVERIFY2(p >= 0 && simples[p].contains(hoja), qPrintable(hoja));
+                QVERIFY2(simples[p].contains(
+                             et("BLOQUE 1 · INSTALACIONES INDUSTRIALES, AGRARIAS O DE SERVICIOS").left(10)),
+                         qPrintable(simples[p]));
+                QVERIFY2(simples[p].contains(et("Acometida general")), qPrintable(simples[p]));
             }
-            QCOMPARE(paginaCon(simples, QStringLiteral("Sello de la empresa instaladora")),
-                     paginaCon(simples, QStringLiteral("FIRMA")));
+            QVERIFY(paginaCon(simples, et("FIRMA")) >= 0);
+            QCOMPARE(paginaCon(simples, et("Sello de la empresa instaladora")),
+                     paginaCon(simples, et("FIRMA")));
         }
         // Nothing is cut: every long text's mark that the document prints.
         const QString plano = textoPdf(pdf);
@@ -541,22 +596,317 @@ private slots:
         for (const QString& m : marcas)
             vistas += plano.contains(m) ? 1 : 0;
         QVERIFY2(vistas >= 8, qPrintable(plano));
-        QVERIFY(plano.contains(QStringLiteral("Página 1 de")));
+        QVERIFY(plano.contains(IdiomaDocumento::pagina(lengua, 1, paginasPdf(pdf))));
     }
 
-    // The command line's PDF and the print preview lay out the same pages:
-    // the same text on each page.
-    void lineaDeOrdenesIgualQueVista()
+    // The labels of a template in each language: the Spanish as written,
+    // the catalogue's Basque, or both (Basque first); fields inside a label
+    // escaped and placed where each language puts them; a label the
+    // catalogue lacks prints in Spanish and is noted.
+    void etiquetas_data()
+    {
+        QTest::addColumn<QString>("plantilla");
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("es") << "<p>{{@Hoja [NumPagina]}}</p>"
+                            << "es"
+                            << "<p>Hoja O'Neill &amp; &lt;b&gt;</p>";
+        QTest::newRow("eu") << "<p>{{@Hoja [NumPagina]}}</p>"
+                            << "eu"
+                            << "<p>O'Neill &amp; &lt;b&gt;. orria</p>";
+        QTest::newRow("bi") << "<p>{{@Hoja [NumPagina]}}</p>"
+                            << "bi"
+                            << "<p>O'Neill &amp; &lt;b&gt;. orria / Hoja O'Neill &amp; &lt;b&gt;</p>";
+        QTest::newRow("bi abajo") << "{{@Localidad|bajo}}"
+                                  << "bi"
+                                  << "Herria<br><span class=\"bajo\">Localidad</span>";
+        QTest::newRow("es abajo") << "{{@Localidad|bajo}}"
+                                  << "es"
+                                  << "Localidad";
+        QTest::newRow("igual una vez") << "{{@CUPS}}"
+                                       << "bi"
+                                       << "CUPS";
+        QTest::newRow("miles") << "{{@Instalación nº [m|miles]}}"
+                               << "es"
+                               << "Instalación nº 46.287,5";
+        QTest::newRow("sin traducción") << "{{@Rótulo de una firma}}"
+                                        << "eu"
+                                        << "Rótulo de una firma";
+    }
+    void etiquetas()
+    {
+        QFETCH(QString, plantilla);
+        QFETCH(QString, idioma);
+        QFETCH(QString, esperado);
+        Contexto d;
+        d.campos.insert(QStringLiteral("NumPagina"), QStringLiteral("O'Neill & <b>"));
+        d.campos.insert(QStringLiteral("m"), QStringLiteral("46287,5"));
+        QString out, error;
+        QVERIFY2(Plantillas::rellenar(plantilla, d, {}, &out, &error, *IdiomaDocumento::porCodigo(idioma)),
+                 qPrintable(error));
+        QCOMPARE(out, esperado);
+        QCOMPARE(IdiomaDocumento::sinTraduccion().contains(QStringLiteral("Rótulo de una firma")),
+                 QString::fromUtf8(QTest::currentDataTag()) == QStringLiteral("sin traducción"));
+    }
+
+    // The marks change nothing of the Spanish: every shipped template fills
+    // to the same HTML as the same template without its marks (as earlier
+    // versions shipped it), with an installation's values and blank.
+    void castellanoSinCambios()
     {
         Entorno e;
         const int id = instalacionRealista();
+        const auto leer = [](const QString& nombre, bool marcas, QString* t) {
+            QFile f(QStringLiteral(":/recursos/BD/") + nombre);
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            *t = QString::fromUtf8(f.readAll());
+            if (!marcas)
+                *t = sinMarcas(*t);
+            return true;
+        };
+        int comparadas = 0;
+        for (const int instalacion : {id, 0}) {
+            Contexto datos;
+            QByteArray imagen;
+            QString error;
+            QVERIFY2(Informes::datosInstalacion(Module1::ConexionBD(), instalacion, &datos, &imagen, &error),
+                     qPrintable(error));
+            for (const char* plantilla :
+                 {"CIBT", "CDBT", "SPSBT", "MT", "MT2", "MT3", "MTC", "MT2C", "MT3C"}) {
+                QString antes, ahora, conMarcas, sin;
+                const QString nombre = QString::fromLatin1(plantilla) + QStringLiteral(".html");
+                QVERIFY(leer(nombre, true, &conMarcas) && leer(nombre, false, &sin));
+                QVERIFY(conMarcas != sin);
+                QVERIFY2(Plantillas::rellenar(
+                             sin, datos, [&](const QString& n, QString* t) { return leer(n, false, t); },
+                             &antes, &error),
+                         qPrintable(error));
+                QVERIFY2(Plantillas::rellenar(
+                             conMarcas, datos, [&](const QString& n, QString* t) { return leer(n, true, t); },
+                             &ahora, &error, IdiomaDocumento::Idioma::Castellano),
+                         qPrintable(error));
+                QCOMPARE(ahora, antes);
+                ++comparadas;
+            }
+        }
+        QCOMPARE(comparadas, 18);
+    }
+
+    // Every label of every shipped template has its Basque in the compiled
+    // catalogue (the tool keeps the source; this reads what the program
+    // embeds).
+    void catalogoCompleto()
+    {
+        Q_INIT_RESOURCE(recursos);
+        QStringList faltan;
+        int vistas = 0;
+        QDirIterator it(QStringLiteral(":/recursos/BD"), {QStringLiteral("*.html")});
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QString& t : Plantillas::etiquetas(QString::fromUtf8(f.readAll()))) {
+                ++vistas;
+                if (IdiomaDocumento::euskera(t).isEmpty())
+                    faltan << QStringLiteral("%1: «%2»").arg(QFileInfo(f).fileName(), t);
+            }
+        }
+        QVERIFY(vistas > 150);
+        QVERIFY2(faltan.isEmpty(), qPrintable(faltan.join(QLatin1Char('\n'))));
+    }
+
+    // Each document in Basque and bilingual: the labels, the dates and the
+    // foot in the language, what was typed, the codes and the figures as
+    // stored; the annex and the materials list with it. No label asked for
+    // lacks its Basque.
+    void idiomas_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::newRow("eu") << "eu";
+        QTest::newRow("bi") << "bi";
+    }
+    void idiomas()
+    {
+        QFETCH(QString, idioma);
+        const IdiomaDocumento::Idioma lengua = *IdiomaDocumento::porCodigo(idioma);
+        const bool bilingue = lengua == IdiomaDocumento::Idioma::Bilingue;
+        Entorno e;
+        const int id = instalacionRealista();
+        const QStringList datos = {
+            QStringLiteral("COMUNIDAD DE PROPIETARIOS ERREKALDE 7 \"LA <CASA> & CÍA\""),
+            QStringLiteral("ES0021000012345678AB"),
+            QStringLiteral("48/EIBT/0012"),
+            QStringLiteral("IÑAKI O'NEILL ÁLVAREZ"),
+            QStringLiteral("83.000"),
+            QStringLiteral("I-DE REDES ELÉCTRICAS INTELIGENTES, S.A.U.")};
+        const struct {
+            Informes::Documento documento;
+            QStringList textos;
+        } casos[] = {
+            {Informes::Documento::CIBT,
+             {QStringLiteral("BEHE TENTSIOKO INSTALAZIO ELEKTRIKOAREN ZIURTAGIRIA"),
+              QStringLiteral("1. INSTALAZIOAREN TITULARRA"), QStringLiteral("BILBAO, 2026ko martxoaren 12an"),
+              QStringLiteral("12,5"), QStringLiteral("☒ RBT 2002"), QStringLiteral("Edificios destinados")}},
+            {Informes::Documento::MT,
+             {QStringLiteral("DISEINUKO MEMORIA TEKNIKOA"), QStringLiteral("ZIRKUITUEN LABURPEN-TAULA"),
+              QStringLiteral("2. orria"), QStringLiteral("CGP-9-250"), QStringLiteral("58.880"),
+              QStringLiteral("CLIMATIZACIÓN LOCAL"), QStringLiteral("ERANSKINA: JUSTIFIKAZIO-KALKULUAK"),
+              QStringLiteral("KOADROAK"), QStringLiteral("MATERIALEN ZERRENDA"),
+              QStringLiteral("Materialen zerrenda")}},
+            {Informes::Documento::CDBT,
+             {QStringLiteral("OBRA-ZUZENDARITZAREN ZIURTAGIRIA"),
+              QStringLiteral("Los datos son ficticios.")}},
+            {Informes::Documento::SPSBT,
+             {QStringLiteral("ZERBITZUAN JARTZEKO ESKAERA"),
+              QStringLiteral("Lurralde-ordezkaritza: BILBAO")}},
+        };
+        for (const auto& caso : casos) {
+            const QString pdf = e.carpetaTemporal() + QStringLiteral("/doc.pdf");
+            const auto eleccion = Informes::plantillaDe(Module1::ConexionBD(), caso.documento, id);
+            Informes::Informe informe;
+            QString error, anexo, materiales;
+            QVERIFY2(informe.preparar(Module1::ConexionBD(), eleccion.plantilla, id, &error, lengua),
+                     qPrintable(error));
+            if (caso.documento == Informes::Documento::MT) {
+                QVERIFY2(AnexoCalculos::preparar(Module1::ConexionBD(), id, &anexo, &error, lengua),
+                         qPrintable(error));
+                QVERIFY2(RelacionMateriales::preparar(Module1::ConexionBD(), id, &materiales, &error, lengua),
+                         qPrintable(error));
+                informe.anexar([anexo, materiales](QPainter& p, QPagedPaintDevice* d, QString* err) {
+                    return RelacionMateriales::pintarAnexos(p, d, anexo, materiales, err);
+                });
+            }
+            QVERIFY2(informe.escribirPdf(pdf, &error), qPrintable(error));
+            const QString texto = textoPdf(pdf);
+            for (const QString& t : datos + caso.textos)
+                QVERIFY2(texto.contains(t),
+                         qPrintable(eleccion.plantilla + QStringLiteral(": falta «%1»").arg(t)));
+            // The feet in the language.
+            QVERIFY(texto.contains(bilingue ? QStringLiteral(" orria / Página ") : QStringLiteral(" orria")));
+            QCOMPARE(texto.contains(QStringLiteral("Página ")), bilingue);
+            // Spanish labels only beside their Basque.
+            QCOMPARE(texto.contains(QStringLiteral("Nombre y apellidos o razón social")), bilingue);
+            QCOMPARE(texto.contains(QStringLiteral("Izen-abizenak edo sozietate-izena / Nombre y apellidos")),
+                     bilingue);
+            QVERIFY(texto.contains(QStringLiteral("2026ko martxoaren ")));
+            QCOMPARE(texto.contains(QStringLiteral(" de marzo de 2026")), bilingue);
+        }
+        // The blank forms too.
+        for (const auto d : {Informes::Documento::CIBT, Informes::Documento::MT, Informes::Documento::CDBT,
+                             Informes::Documento::SPSBT}) {
+            const QString pdf = e.carpetaTemporal() + QStringLiteral("/blanco.pdf");
+            QString usada, error;
+            QVERIFY2(escribir(d, 0, pdf, &usada, &error, lengua), qPrintable(error));
+            QVERIFY(textoPdf(pdf).contains(QStringLiteral("Izen-abizenak edo sozietate-izena")));
+        }
+        QVERIFY2(IdiomaDocumento::sinTraduccion().isEmpty() ||
+                     IdiomaDocumento::sinTraduccion() == QSet<QString>{QStringLiteral("Rótulo de una firma")},
+                 qPrintable(QStringList(IdiomaDocumento::sinTraduccion().values()).join(QLatin1Char('\n'))));
+        // What is stored does not change.
+        QCOMPARE(valorSql(QStringLiteral("SELECT SumNormal FROM Instalaciones WHERE idInstalacion=?"), {id}),
+                 QVariant(QStringLiteral("83000")));
+    }
+
+    // A data root made by an earlier version: its templates as shipped then
+    // are brought up to the ones that print in Basque; a template the firm
+    // edited is kept, and prints (in Spanish) as before.
+    void plantillasAnteriores()
+    {
+        Entorno e;
+        const QString bd = e.raiz() + QStringLiteral("/BD/");
+        const auto leer = [](const QString& ruta) {
+            QFile f(ruta);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        };
+        const auto escribirTexto = [](const QString& ruta, const QString& texto) {
+            QFile f(ruta);
+            return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(texto.toUtf8()) > 0;
+        };
+        const QString cibt = leer(QStringLiteral(":/recursos/BD/CIBT.html"));
+        const QString cdbt = leer(QStringLiteral(":/recursos/BD/CDBT.html"));
+        QVERIFY(cibt.contains(QStringLiteral("{{@")));
+        QVERIFY(escribirTexto(bd + QStringLiteral("CIBT.html"), sinMarcas(cibt)));
+        const QString editada =
+            sinMarcas(cdbt).replace(QStringLiteral("OBSERVACIONES"), QStringLiteral("NOTAS"));
+        QVERIFY(escribirTexto(bd + QStringLiteral("CDBT.html"), editada));
+        QString error;
+        QVERIFY2(BaseDatos::prepararCarpetaAplicacion(&error), qPrintable(error));
+        QCOMPARE(leer(bd + QStringLiteral("CIBT.html")), cibt);
+        QCOMPARE(leer(bd + QStringLiteral("CDBT.html")), editada);
+        const int id = instalacionRealista();
+        const QString pdf = e.carpetaTemporal() + QStringLiteral("/cdbt.pdf");
+        QString usada;
+        QVERIFY2(
+            escribir(Informes::Documento::CDBT, id, pdf, &usada, &error, IdiomaDocumento::Idioma::Euskera),
+            qPrintable(error));
+        const QString texto = textoPdf(pdf);
+        QVERIFY(texto.contains(QStringLiteral("NOTAS")));
+        QVERIFY(texto.contains(QStringLiteral("CERTIFICADO DE DIRECCIÓN DE OBRA")));
+        QVERIFY(texto.contains(QStringLiteral("ERREKALDE")));
+    }
+
+    // The print preview's language: the firm's default at first, then the
+    // one chosen on its tool bar; the PDF saved from the preview is in it.
+    void vistaPreviaIdioma()
+    {
+        Entorno e;
+        const int id = instalacionRealista();
+        QVERIFY(IdiomaDocumento::guardarPredeterminado(IdiomaDocumento::Idioma::Bilingue));
+        const QString destino = e.carpetaTemporal() + QStringLiteral("/vista.pdf");
+        e.avisos.archivos << destino;
+        e.avisos.respuestas << Respuesta::No;
+        QString inicial, titulo;
+        QTimer::singleShot(0, [&] {
+            auto* vista = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!vista)
+                return;
+            auto* idioma = vista->findChild<QComboBox*>(QStringLiteral("cmbIdioma"));
+            if (idioma) {
+                inicial = idioma->currentData().toString();
+                idioma->setCurrentIndex(idioma->findData(QStringLiteral("eu")));
+                titulo = vista->windowTitle();
+            }
+            if (QAction* a = vista->findChild<QAction*>(QStringLiteral("actImprimirPdf")))
+                a->trigger();
+            vista->reject();
+        });
+        Module1::IdInstalacionActual = id;
+        QVERIFY(Impresion::imprimirDocumento(Informes::Documento::CIBT, id, QStringLiteral("prueba"), true));
+        QCOMPARE(inicial, QStringLiteral("bi"));
+        QCOMPARE(titulo, QStringLiteral("Behe Tentsioko Instalazio Elektrikoaren Ziurtagiria"));
+        const QString texto = textoPdf(destino);
+        QVERIFY2(texto.contains(QStringLiteral("BEHE TENTSIOKO INSTALAZIO ELEKTRIKOAREN ZIURTAGIRIA")),
+                 qPrintable(texto));
+        QVERIFY(!texto.contains(QStringLiteral("CERTIFICADO DE INSTALACIÓN ELÉCTRICA")));
+        QVERIFY(texto.contains(QStringLiteral("ERREKALDE")));
+    }
+
+    // The command line's PDF and the print preview lay out the same pages:
+    // the same text on each page, in Spanish and bilingual (the preview in
+    // the firm's language).
+    void lineaDeOrdenesIgualQueVista_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::newRow("es") << "es";
+        QTest::newRow("bi") << "bi";
+    }
+    void lineaDeOrdenesIgualQueVista()
+    {
+        QFETCH(QString, idioma);
+        Entorno e;
+        const int id = instalacionRealista();
         ::alLimite(id);
+        if (idioma != QLatin1String("es"))
+            QVERIFY(IdiomaDocumento::guardarPredeterminado(*IdiomaDocumento::porCodigo(idioma)));
         const QString cli = e.carpetaTemporal() + QStringLiteral("/cli.pdf");
         for (const QString& documento : {QStringLiteral("MT"), QStringLiteral("CIBT")}) {
             QProcess p;
             p.setProcessEnvironment(entornoCli(e.raiz(), e.carpetaTemporal()));
-            p.start(qEnvironmentVariable("VOLTRIX_CLI"), {QStringLiteral("imprimir"), documento,
-                                                          QString::number(id), QStringLiteral("--pdf"), cli});
+            QStringList args{QStringLiteral("imprimir"), documento, QString::number(id),
+                             QStringLiteral("--pdf"), cli};
+            if (idioma != QLatin1String("es"))
+                args << QStringLiteral("--idioma") << idioma;
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
             QVERIFY(p.waitForFinished(120000));
             QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
 
@@ -584,6 +934,9 @@ private slots:
             QCOMPARE(b.size(), a.size());
             for (int i = 0; i < a.size(); ++i)
                 QCOMPARE(b[i].simplified(), a[i].simplified());
+            QCOMPARE(textoPdf(cli).contains(
+                         QStringLiteral("Izen-abizenak edo sozietate-izena / Nombre y apellidos")),
+                     idioma == QLatin1String("bi"));
         }
     }
 
@@ -605,6 +958,12 @@ private slots:
                                        << "Uso:";
         QTest::newRow("id mal") << QStringList{"MT", "uno"} << 2 << ""
                                 << "Uso:";
+        QTest::newRow("bilingüe") << QStringList{"CIBT", "1", "--idioma", "bi"} << 0 << "Plantilla: CIBT"
+                                  << "";
+        QTest::newRow("idioma mal") << QStringList{"CIBT", "1", "--idioma", "fr"} << 2 << ""
+                                    << "Idioma del documento no válido: «fr»";
+        QTest::newRow("idioma sin valor") << QStringList{"CIBT", "1", "--idioma"} << 2 << ""
+                                          << "Idioma del documento no válido";
     }
     void lineaDeOrdenes()
     {

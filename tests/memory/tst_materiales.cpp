@@ -8,6 +8,7 @@
 #include "LectorPython.h"
 
 #include "core/Ayuda.h"
+#include "core/IdiomaDocumento.h"
 #include "core/Module1.h"
 #include "data/Ajustes.h"
 #include "memory/Materiales.h"
@@ -133,6 +134,7 @@ private slots:
     void faltaDato_data();
     void faltaDato();
     void ordenMateriales();
+    void documentoAlLimite_data();
     void documentoAlLimite();
 
 private:
@@ -567,6 +569,16 @@ void TstMateriales::ordenMateriales()
     paginas = paginasPdf(mt);
     QVERIFY(!paginas.join(QString()).contains(QStringLiteral("ANEXO: CÁLCULOS JUSTIFICATIVOS")));
     QVERIFY(paginas.join(QString()).contains(QStringLiteral("RELACIÓN DE MATERIALES")));
+    // The list alone, in Basque; a language without --pdf is wrong usage.
+    const QString eu = carpeta + QStringLiteral("/materialak.pdf");
+    ejecutar({"materiales", id, "--pdf", eu, "--idioma", "eu"}, &codigo);
+    QCOMPARE(codigo, 0);
+    paginas = paginasPdf(eu);
+    QVERIFY(paginas.join(QString()).contains(QStringLiteral("MATERIALEN ZERRENDA")));
+    QVERIFY(!paginas.join(QString()).contains(QStringLiteral("RELACIÓN DE MATERIALES")));
+    QVERIFY(paginas.first().contains(QStringLiteral("1/%1 orria").arg(paginas.size())));
+    ejecutar({"materiales", id, "--idioma", "eu"}, &codigo);
+    QCOMPARE(codigo, 2);
 
     // Usage, a missing installation, a folder in the way of the file.
     QString err;
@@ -596,8 +608,22 @@ void TstMateriales::ordenMateriales()
 // A long list at the limits of its fields: every block full (18 rows), the
 // longest texts; the tables keep their header on every page and no value is
 // cut (every designation and every row list is in the text of the PDF).
+// In Spanish, Basque and bilingual.
+void TstMateriales::documentoAlLimite_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::newRow("es") << "es";
+    QTest::newRow("eu") << "eu";
+    QTest::newRow("bi") << "bi";
+}
+
 void TstMateriales::documentoAlLimite()
 {
+    QFETCH(QString, idioma);
+    const IdiomaDocumento::Idioma lengua = *IdiomaDocumento::porCodigo(idioma);
+    const QString designacion = lengua == IdiomaDocumento::Idioma::Castellano
+                                    ? QStringLiteral("Designación")
+                                    : IdiomaDocumento::euskera(QStringLiteral("Designación"));
     Entrada e = diezViviendas();
     const char* const secciones[] = {"1,5", "2,5", "4", "6", "10", "16", "25", "35", "50"};
     for (int b = 0; b < 4; ++b) {
@@ -616,17 +642,17 @@ void TstMateriales::documentoAlLimite()
     const QString titulo = QStringLiteral("Instalación 65535: ") + QString(120, QChar(0x00D1));
     const QString pdf = m_entorno->carpetaTemporal() + QStringLiteral("/limite.pdf");
     QString error;
-    QVERIFY2(RelacionMateriales::escribirPdf(RelacionMateriales::html(65535, titulo, l, p), pdf, &error),
-             qPrintable(error));
+    QVERIFY2(
+        RelacionMateriales::escribirPdf(RelacionMateriales::html(65535, titulo, l, p, lengua), pdf, &error),
+        qPrintable(error));
     const QStringList paginas = paginasPdf(pdf);
     QVERIFY(paginas.size() >= 3);
     for (int i = 0; i < paginas.size(); ++i) {
         // Every page with rows of a table (the budget's lines may end alone).
         const bool filas =
             paginas[i].contains(QStringLiteral(" mm²")) || paginas[i].contains(QStringLiteral("Fusible"));
-        QVERIFY2(!filas || paginas[i].contains(QStringLiteral("Designación")),
-                 qPrintable(QString::number(i + 1)));
-        QVERIFY(paginas[i].contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas.size())));
+        QVERIFY2(!filas || paginas[i].contains(designacion), qPrintable(QString::number(i + 1)));
+        QVERIFY(paginas[i].contains(IdiomaDocumento::pagina(lengua, i + 1, paginas.size())));
     }
     const QString todo = sinBlancos(paginas.join(QString()));
     const QStringList palabras =

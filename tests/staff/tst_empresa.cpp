@@ -4,11 +4,13 @@
 
 #include "Entorno.h"
 #include "PruebasPersonal.h"
+#include "core/IdiomaDocumento.h"
 #include "core/mdiBT.h"
 #include "data/Ajustes.h"
 #include "staff/Empresa.h"
 #include "staff/frmEmpresa.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +156,33 @@ private slots:
         QCOMPARE(filaEmpresa(), antesFila);
         QCOMPARE(ajustes(), antesAjustes);
         QVERIFY(e.avisos.vistos.isEmpty());
+    }
+
+    // The firm's language for documents: Spanish until chosen, kept in the
+    // settings, shown again, and the one the print preview starts with.
+    void idiomaDeLosDocumentos()
+    {
+        Entorno e;
+        mdiBT principal;
+        frmEmpresa* f = abrir(principal);
+        QVERIFY(f);
+        QCOMPARE(f->cmbIdiomaDocumentos->currentData().toString(), QStringLiteral("es"));
+        QCOMPARE(f->cmbIdiomaDocumentos->count(), 3);
+        f->cmbIdiomaDocumentos->setCurrentIndex(f->cmbIdiomaDocumentos->findData(QStringLiteral("bi")));
+        f->cmdAceptar->click();
+        QVERIFY(e.avisos.vistos.isEmpty());
+        QCOMPARE(Ajustes::leer(QStringLiteral("VoltrixV3"), QStringLiteral("Impresion"),
+                               QStringLiteral("IdiomaDocumentos")),
+                 QStringLiteral("bi"));
+        QCOMPARE(IdiomaDocumento::predeterminado(), IdiomaDocumento::Idioma::Bilingue);
+        QTRY_VERIFY(principal.area()->subWindowList().isEmpty());
+        f = abrir(principal);
+        QVERIFY(f);
+        QCOMPARE(f->cmbIdiomaDocumentos->currentData().toString(), QStringLiteral("bi"));
+        // Leaving without saving keeps it.
+        f->cmbIdiomaDocumentos->setCurrentIndex(f->cmbIdiomaDocumentos->findData(QStringLiteral("eu")));
+        f->cmdSalir->click();
+        QCOMPARE(IdiomaDocumento::predeterminado(), IdiomaDocumento::Idioma::Bilingue);
     }
 
     void sinFilaEmpresaSeAvisaYNoSeGuardaNada()
