@@ -1612,6 +1612,25 @@ Ziur zaude zirkuitua ezabatu nahi duzula?</translation>
     </message>
 </context>
 <context>
+    <name>Impresion</name>
+    <message>
+        <source>Idioma del documento:</source>
+        <translation>Dokumentuaren hizkuntza:</translation>
+    </message>
+    <message>
+        <source>Castellano</source>
+        <translation>Gaztelania</translation>
+    </message>
+    <message>
+        <source>Euskera</source>
+        <translation>Euskara</translation>
+    </message>
+    <message>
+        <source>Bilingüe (euskera y castellano)</source>
+        <translation>Elebiduna (euskara eta gaztelania)</translation>
+    </message>
+</context>
+<context>
     <name>LetraNif</name>
     <message>
         <source>No se puede calcular la letra con un DNI incorrecto</source>
@@ -3236,6 +3255,30 @@ Línea %2 - Posición %3</source>
     <message>
         <source>Error</source>
         <translation>Errorea</translation>
+    </message>
+    <message>
+        <source>Castellano</source>
+        <translation>Gaztelania</translation>
+    </message>
+    <message>
+        <source>Euskera</source>
+        <translation>Euskara</translation>
+    </message>
+    <message>
+        <source>Bilingüe (euskera y castellano)</source>
+        <translation>Elebiduna (euskara eta gaztelania)</translation>
+    </message>
+    <message>
+        <source>Idioma en que se proponen los documentos impresos</source>
+        <translation>Inprimatutako dokumentuetarako proposatzen den hizkuntza</translation>
+    </message>
+    <message>
+        <source>Idioma de los documentos</source>
+        <translation>Dokumentuen hizkuntza</translation>
+    </message>
+    <message>
+        <source>Los datos de la empresa se han guardado, pero no el idioma de los documentos: %1</source>
+        <translation>Enpresaren datuak gorde dira, baina ez dokumentuen hizkuntza: %1</translation>
     </message>
 </context>
 <context>
