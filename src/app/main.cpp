@@ -2,6 +2,7 @@
 
 #include "core/AvisosQt.h"
 #include "core/EleccionBD.h"
+#include "core/Idioma.h"
 #include "core/Module1.h"
 #include "core/frmBaseDatos.h"
 #include "core/mdiBT.h"
@@ -10,12 +11,11 @@
 #include "diagram/AlmacenEsquema.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -25,10 +25,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(Module1::versionTexto());
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
 
-    // Qt's own buttons and dialogs in Spanish.
-    QTranslator qtEs;
-    if (qtEs.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtEs);
+    // The windows in the chosen language (Spanish, the texts' own, with Qt's
+    // buttons from qtbase_es; or Basque from the embedded catalogues).
+    Idioma::Traductores traductores;
+    traductores.instalar(Idioma::elegida());
 
     AvisosQt avisosQt;
     establecerAvisos(&avisosQt);
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     // for reading.
     QString enUso;
     if (Bloqueo::tomar(&enUso) == Bloqueo::Estado::EnUso) {
-        avisos().mensaje(enUso, QStringLiteral("Instalaciones BT"), Icono::Exclamacion);
+        avisos().mensaje(enUso, QCoreApplication::translate("main", "Instalaciones BT"), Icono::Exclamacion);
         establecerAvisos(nullptr);
         return 1;
     }
@@ -66,10 +66,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (Module1::DatosSoloLectura())
-        avisos().mensaje(QStringLiteral("La carpeta de datos %1 es de solo lectura: podrá consultar "
-                                        "las instalaciones, pero no se guardará ningún cambio.")
-                             .arg(QDir::toNativeSeparators(Rutas::carpetaBD())),
-                         QStringLiteral("Instalaciones BT"), Icono::Exclamacion);
+        avisos().mensaje(
+            QCoreApplication::translate("main", "La carpeta de datos %1 es de solo lectura: podrá consultar "
+                                                "las instalaciones, pero no se guardará ningún cambio.")
+                .arg(QDir::toNativeSeparators(Rutas::carpetaBD())),
+            QCoreApplication::translate("main", "Instalaciones BT"), Icono::Exclamacion);
 
     mdiBT ventana;
     avisosQt.setPadre(&ventana);

@@ -1,5 +1,6 @@
 #include "core/Ayuda.h"
 
+#include "core/Idioma.h"
 #include "core/Module1.h"
 #include "data/Ajustes.h"
 #include "data/Conectar.h"
@@ -8,13 +9,29 @@
 #include "installation/IntercambioInstalacion.h"
 #include "memory/TablaIMA.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 
 namespace Ayuda {
+
+namespace {
+// A help page in the language of the windows: "<nombre>_eu.html" beside the
+// Spanish one in Basque, when the data folder has it.
+QString archivoSegunIdioma(const QString& nombre)
+{
+    if (Idioma::enUso() == Idioma::Lengua::Euskera) {
+        const QString eu = Module1::RutaBD + QLatin1Char('/') + nombre + QStringLiteral("_eu.html");
+        if (QFileInfo::exists(eu))
+            return eu;
+    }
+    return Module1::RutaBD + QLatin1Char('/') + nombre + QStringLiteral(".html");
+}
+} // namespace
 
 namespace {
 
@@ -33,12 +50,12 @@ QString numero(double v)
 
 QString archivoInstrucciones()
 {
-    return Module1::RutaBD + QStringLiteral("/instrucciones.html");
+    return archivoSegunIdioma(QStringLiteral("instrucciones"));
 }
 
 QString archivoTeleTramitacion()
 {
-    return Module1::RutaBD + QStringLiteral("/TeleTramitacion.html");
+    return archivoSegunIdioma(QStringLiteral("TeleTramitacion"));
 }
 
 QString htmlTablaIntensidades()
@@ -194,7 +211,8 @@ bool instalarDemo(Conexion& c, int* id, QString* error, bool* nueva)
     }
     QFile f(Module1::RutaBD + QStringLiteral("/DemoDorvan.json"));
     if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("No se encuentra la instalación de demostración: %1").arg(f.fileName());
+        *error = QCoreApplication::translate("Ayuda", "No se encuentra la instalación de demostración: %1")
+                     .arg(f.fileName());
         return false;
     }
     QJsonObject demo = QJsonDocument::fromJson(f.readAll()).object();
@@ -202,7 +220,8 @@ bool instalarDemo(Conexion& c, int* id, QString* error, bool* nueva)
     // the demonstration is stored with them or not at all.
     Transaccion t(c);
     if (!t.iniciada()) {
-        *error = QStringLiteral("No se puede comenzar la transacción: %1").arg(c.ultimoError());
+        *error = QCoreApplication::translate("Ayuda", "No se puede comenzar la transacción: %1")
+                     .arg(c.ultimoError());
         return false;
     }
     const qint64 instalador = personaDemo(c, instaladorDemo(), true, error);
@@ -218,7 +237,8 @@ bool instalarDemo(Conexion& c, int* id, QString* error, bool* nueva)
     if (!IntercambioInstalacion::importar(c, QJsonDocument(demo).toJson(), id, error))
         return false;
     if (!t.confirmar()) {
-        *error = QStringLiteral("No se ha podido guardar la instalación de demostración.");
+        *error =
+            QCoreApplication::translate("Ayuda", "No se ha podido guardar la instalación de demostración.");
         return false;
     }
     if (nueva)
@@ -270,16 +290,17 @@ QString avisoSinConexion(Direccion d)
 {
     switch (d) {
     case Direccion::Requisitos:
-        return QStringLiteral(
-            "Debe establecer la conexión con Internet para acceder a la lista de requisitos por "
-            "tipo de instalación.");
+        return QCoreApplication::translate(
+            "Ayuda", "Debe establecer la conexión con Internet para acceder a la lista de requisitos por "
+                     "tipo de instalación.");
     case Direccion::TiposLocales:
-        return QStringLiteral("Debe establecer la conexión con Internet para acceder a la lista de tipos de "
-                              "instalación.");
+        return QCoreApplication::translate(
+            "Ayuda", "Debe establecer la conexión con Internet para acceder a la lista de tipos de "
+                     "instalación.");
     case Direccion::WebIndustria:
-        return QStringLiteral(
-            "Debe establecer la conexión con Internet para acceder a la Web de Dorvanes de Baja "
-            "Tensión.");
+        return QCoreApplication::translate(
+            "Ayuda", "Debe establecer la conexión con Internet para acceder a la Web de Dorvanes de Baja "
+                     "Tensión.");
     case Direccion::ActualizacionPrograma:
         return {};
     }
@@ -288,15 +309,17 @@ QString avisoSinConexion(Direccion d)
 
 QString avisoSinDireccion(Direccion d)
 {
-    const QString nombre = d == Direccion::ActualizacionPrograma ? QStringLiteral("Actualización de Programa")
-                                                                 : claveDireccion(d);
-    return QStringLiteral("No hay ninguna dirección para \"%1\". Escríbala en Configuración › Direcciones.")
+    const QString nombre = d == Direccion::ActualizacionPrograma
+                               ? QCoreApplication::translate("Ayuda", "Actualización de Programa")
+                               : claveDireccion(d);
+    return QCoreApplication::translate(
+               "Ayuda", "No hay ninguna dirección para \"%1\". Escríbala en Configuración › Direcciones.")
         .arg(nombre);
 }
 
 QString tituloSinConexion()
 {
-    return QStringLiteral("Sin Conexión Internet");
+    return QCoreApplication::translate("Ayuda", "Sin Conexión Internet");
 }
 
 Abridor ponerAbridor(Abridor a)

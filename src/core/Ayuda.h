@@ -13,7 +13,8 @@ class Conexion;
 
 namespace Ayuda {
 
-// The help texts in the data folder (HTML in rich text that Qt reads).
+// The help texts in the data folder (HTML in rich text that Qt reads), in
+// the language of the windows: "…_eu.html" in Basque when it is there.
 QString archivoInstrucciones();   // RutaBD + "/instrucciones.html"
 QString archivoTeleTramitacion(); // RutaBD + "/TeleTramitacion.html"
 

@@ -13,6 +13,7 @@
 #include "update/ConecInet.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
@@ -48,13 +49,17 @@ void abrir(Ayuda::Direccion d, const QString& procedimiento)
     // Only web addresses go to the desktop; any other is refused with the
     // address, as is one the desktop could not open.
     QString motivo;
-    if (!Direcciones::comprobar(url.toString(), QStringLiteral("La dirección"), false, &motivo) ||
+    if (!Direcciones::comprobar(url.toString(),
+                                QCoreApplication::translate("ComandosImpresion", "La dirección"), false,
+                                &motivo) ||
         !Ayuda::abrirEnEscritorio(url)) {
         const QString texto =
-            motivo.isEmpty() ? QStringLiteral("No se ha podido abrir la dirección %1. Compruebe que hay un "
+            motivo.isEmpty()
+                ? QCoreApplication::translate("ComandosImpresion",
+                                              "No se ha podido abrir la dirección %1. Compruebe que hay un "
                                               "navegador instalado o ábrala a mano.")
-                                   .arg(url.toString())
-                             : motivo;
+                      .arg(url.toString())
+                : motivo;
         RegistrarError({1, texto}, texto, QStringLiteral("mdiBT"), procedimiento, 10, false);
         avisos().mensaje(texto, QCoreApplication::applicationName(), Icono::Exclamacion);
     }
@@ -67,7 +72,7 @@ void tablaIntensidades()
     if (!Ayuda::escribirTablaIntensidades(&ruta, &error) ||
         !Ayuda::abrirEnEscritorio(QUrl::fromLocalFile(ruta))) {
         if (error.isEmpty())
-            error = QStringLiteral("No se puede abrir %1").arg(ruta);
+            error = QCoreApplication::translate("ComandosImpresion", "No se puede abrir %1").arg(ruta);
         RegistrarError({53, error}, QStringLiteral("..."), QStringLiteral("mdiBT"),
                        QStringLiteral("mnuTabla_Click"), 10, false);
     }

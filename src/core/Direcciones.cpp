@@ -4,6 +4,7 @@
 #include "data/Conectar.h"
 #include "update/ActualizacionTablas.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
@@ -25,15 +26,17 @@ bool comprobar(const QString& direccion, const QString& que, bool conBarra, QStr
     QString mostrada = direccion;
     mostrada.replace(credenciales, QStringLiteral("\\1***@"));
     if (direccion.isEmpty())
-        m = QStringLiteral("%1 está vacía.").arg(que);
+        m = QCoreApplication::translate("Direcciones", "%1 está vacía.").arg(que);
     else if (esquema != QLatin1String("https") && esquema != QLatin1String("http"))
-        m = QStringLiteral("%1 debe empezar por https:// o http://: %2").arg(que, mostrada);
+        m = QCoreApplication::translate("Direcciones", "%1 debe empezar por https:// o http://: %2")
+                .arg(que, mostrada);
     else if (conCredenciales)
-        m = QStringLiteral("%1 no puede llevar usuario ni contraseña: %2").arg(que, mostrada);
+        m = QCoreApplication::translate("Direcciones", "%1 no puede llevar usuario ni contraseña: %2")
+                .arg(que, mostrada);
     else if (raros || !url.isValid() || url.host().isEmpty() || url.port() == 0)
-        m = QStringLiteral("%1 no es válida: %2").arg(que, mostrada);
+        m = QCoreApplication::translate("Direcciones", "%1 no es válida: %2").arg(que, mostrada);
     else if (conBarra && (!url.path().endsWith(QLatin1Char('/')) || url.hasQuery() || url.hasFragment()))
-        m = QStringLiteral("%1 debe terminar en \"/\": %2").arg(que, mostrada);
+        m = QCoreApplication::translate("Direcciones", "%1 debe terminar en \"/\": %2").arg(que, mostrada);
     if (motivo)
         *motivo = m;
     return m.isEmpty();
@@ -50,7 +53,8 @@ bool leerTramitacion(Conexion& c, QString* direccion, QString* error)
 
 bool guardarTramitacion(Conexion& c, const QString& direccion, QString* error)
 {
-    if (!comprobar(direccion, QStringLiteral("La dirección de tramitación"), false, error))
+    if (!comprobar(direccion, QCoreApplication::translate("Direcciones", "La dirección de tramitación"),
+                   false, error))
         return false;
     return ejecutarSqlFilas(c, QStringLiteral("UPDATE Empresa SET DireccionWeb=?"), {direccion}, error) >= 0;
 }
@@ -67,21 +71,23 @@ QString nombrePagina(Ayuda::Direccion d)
 {
     switch (d) {
     case Ayuda::Direccion::Requisitos:
-        return QStringLiteral("Requisitos");
+        return QCoreApplication::translate("Direcciones", "Requisitos");
     case Ayuda::Direccion::TiposLocales:
-        return QStringLiteral("Tipos de locales");
+        return QCoreApplication::translate("Direcciones", "Tipos de locales");
     case Ayuda::Direccion::WebIndustria:
-        return QStringLiteral("Web de Industria");
+        return QCoreApplication::translate("Direcciones", "Web de Industria");
     case Ayuda::Direccion::ActualizacionPrograma:
-        return QStringLiteral("Actualización de Programa");
+        return QCoreApplication::translate("Direcciones", "Actualización de Programa");
     }
     return {};
 }
 
 bool guardarPagina(Ayuda::Direccion d, const QString& direccion, QString* error)
 {
-    if (!comprobar(direccion, QStringLiteral("La dirección de la página \"%1\"").arg(nombrePagina(d)), false,
-                   error))
+    if (!comprobar(direccion,
+                   QCoreApplication::translate("Direcciones", "La dirección de la página \"%1\"")
+                       .arg(nombrePagina(d)),
+                   false, error))
         return false;
     Ajustes::guardar(QStringLiteral("VoltrixV3"), QStringLiteral("Direcciones"), Ayuda::claveDireccion(d),
                      direccion);
@@ -109,21 +115,24 @@ bool guardar(Conexion& c, const Valores& v, QString* error, int* campo)
     if (!Actualizacion::direccionValida(actualizacion, error))
         return false;
     *campo = 1;
-    if (!comprobar(tramitacion, QStringLiteral("La dirección de tramitación"), false, error))
+    if (!comprobar(tramitacion, QCoreApplication::translate("Direcciones", "La dirección de tramitación"),
+                   false, error))
         return false;
     for (int i = 0; i < 3; ++i) {
         *campo = 2 + i;
         if (!comprobar(paginas[i],
-                       QStringLiteral("La dirección de la página \"%1\"").arg(nombrePagina(cuales[i])), false,
-                       error))
+                       QCoreApplication::translate("Direcciones", "La dirección de la página \"%1\"")
+                           .arg(nombrePagina(cuales[i])),
+                       false, error))
             return false;
     }
     const QString programa = v.actualizacionPrograma.trimmed();
     *campo = 5;
-    if (!programa.isEmpty() && !comprobar(programa,
-                                          QStringLiteral("La dirección de la página \"%1\"")
-                                              .arg(nombrePagina(Ayuda::Direccion::ActualizacionPrograma)),
-                                          false, error))
+    if (!programa.isEmpty() &&
+        !comprobar(programa,
+                   QCoreApplication::translate("Direcciones", "La dirección de la página \"%1\"")
+                       .arg(nombrePagina(Ayuda::Direccion::ActualizacionPrograma)),
+                   false, error))
         return false;
     *campo = -1;
     // The shared one first: when the database refuses, nothing has changed.

@@ -5,11 +5,17 @@
 #include "data/Conectar.h"
 #include "data/ErrorBT.h"
 
+#include <QCoreApplication>
+
 namespace EleccionBD {
 
 namespace {
 
-const QString kPrograma = QStringLiteral("Instalaciones BT");
+// The title of its messages, in the language of the windows.
+QString programa()
+{
+    return QCoreApplication::translate("EleccionBD", "Instalaciones BT");
+}
 
 QString variableEntorno()
 {
@@ -25,13 +31,14 @@ QString mayuscula(const QString& s)
 
 QString titulo()
 {
-    return QStringLiteral("Base de datos");
+    return QCoreApplication::translate("EleccionBD", "Base de datos");
 }
 
 QString notaClave()
 {
-    return QStringLiteral("La contraseña no se escribe aquí ni se guarda: se toma del archivo ~/.pgpass, "
-                          "del archivo de servicios de PostgreSQL o de la variable PGPASSWORD.");
+    return QCoreApplication::translate(
+        "EleccionBD", "La contraseña no se escribe aquí ni se guarda: se toma del archivo ~/.pgpass, "
+                      "del archivo de servicios de PostgreSQL o de la variable PGPASSWORD.");
 }
 
 bool hayVariableEntorno()
@@ -45,11 +52,14 @@ QString notaEntorno()
         return QString();
     QString error;
     const std::optional<DestinoBD> d = DestinoBDs::actual(&error);
-    const QString usa = d ? QStringLiteral("el programa trabaja con %1").arg(DestinoBDs::describir(*d))
-                          : QStringLiteral("no es válida");
-    return QStringLiteral("La variable de entorno VOLTRIX_DB está definida y %1: manda sobre lo que muestra "
-                          "esta ventana mientras esté definida.")
-        .arg(usa);
+    if (!d)
+        return QCoreApplication::translate("EleccionBD",
+                                           "La variable de entorno VOLTRIX_DB está definida y no es válida: "
+                                           "manda sobre lo que muestra esta ventana mientras esté definida.");
+    return QCoreApplication::translate(
+               "EleccionBD", "La variable de entorno VOLTRIX_DB está definida y el programa trabaja "
+                             "con %1: manda sobre lo que muestra esta ventana mientras esté definida.")
+        .arg(DestinoBDs::describir(*d));
 }
 
 bool probar(const DestinoBD& d, QString* mensaje)
@@ -59,11 +69,13 @@ bool probar(const DestinoBD& d, QString* mensaje)
     {
         Conexion prueba;
         ok = prueba.abrirDestino(d, true);
-        texto = ok ? QStringLiteral("La conexión es correcta.") : prueba.ultimoError();
+        texto =
+            ok ? QCoreApplication::translate("EleccionBD", "La conexión es correcta.") : prueba.ultimoError();
         prueba.cerrar();
     }
     if (!ok && d.motor == Motor::SQLite && !texto.contains(d.archivo))
-        texto = QStringLiteral("No se puede abrir %1: %2").arg(DestinoBDs::describir(d), texto);
+        texto = QCoreApplication::translate("EleccionBD", "No se puede abrir %1: %2")
+                    .arg(DestinoBDs::describir(d), texto);
     if (mensaje)
         *mensaje = texto;
     return ok;
@@ -80,9 +92,10 @@ Resultado aplicar(const DestinoBD& nuevo, const Pasos& pasos, QString* mensaje)
         // This process keeps working where the variable says; the choice
         // counts once it is no longer set.
         DestinoBDs::guardar(nuevo);
-        decir(QStringLiteral("Se ha guardado la configuración. Mientras la variable de entorno VOLTRIX_DB "
-                             "esté definida, el programa seguirá trabajando con la base de datos que ella "
-                             "indica."));
+        decir(QCoreApplication::translate(
+            "EleccionBD", "Se ha guardado la configuración. Mientras la variable de entorno VOLTRIX_DB "
+                          "esté definida, el programa seguirá trabajando con la base de datos que ella "
+                          "indica."));
         return Resultado::SoloGuardada;
     }
     DestinoBD sinClave = nuevo;
@@ -93,7 +106,7 @@ Resultado aplicar(const DestinoBD& nuevo, const Pasos& pasos, QString* mensaje)
     }
     QString motivo;
     if (!probar(sinClave, &motivo)) {
-        decir(motivo + QStringLiteral("\n\nNo se ha cambiado la base de datos."));
+        decir(motivo + QCoreApplication::translate("EleccionBD", "\n\nNo se ha cambiado la base de datos."));
         return Resultado::Rechazada;
     }
     if (pasos.confirmarCierre && !pasos.confirmarCierre()) {
@@ -108,15 +121,21 @@ Resultado aplicar(const DestinoBD& nuevo, const Pasos& pasos, QString* mensaje)
     DestinoBDs::guardar(sinClave);
     QString error;
     if (Module1::IniciarEstado(&error, false)) {
-        decir(QStringLiteral("Ahora el programa trabaja con %1.").arg(DestinoBDs::describir(sinClave)));
+        decir(QCoreApplication::translate("EleccionBD", "Ahora el programa trabaja con %1.")
+                  .arg(DestinoBDs::describir(sinClave)));
         return Resultado::Aplicada;
     }
     DestinoBDs::guardar(anterior);
     QString deNuevo;
     const bool vuelta = Module1::IniciarEstado(&deNuevo, false);
-    QString m = error + QStringLiteral("\n\nNo se ha cambiado la base de datos");
-    m += vuelta ? QStringLiteral(": se sigue trabajando con %1.").arg(DestinoBDs::describir(anterior))
-                : QStringLiteral(", pero tampoco se puede abrir la anterior: %1").arg(deNuevo);
+    const QString m =
+        error +
+        (vuelta ? QCoreApplication::translate("EleccionBD", "\n\nNo se ha cambiado la base de datos: se "
+                                                            "sigue trabajando con %1.")
+                      .arg(DestinoBDs::describir(anterior))
+                : QCoreApplication::translate("EleccionBD", "\n\nNo se ha cambiado la base de datos, pero "
+                                                            "tampoco se puede abrir la anterior: %1")
+                      .arg(deNuevo));
     decir(m);
     return Resultado::Rechazada;
 }
@@ -129,10 +148,11 @@ bool iniciar(const std::function<void()>& corregir)
         if (!destino) {
             RegistrarError({-2147467259, motivo}, QStringLiteral("..."), QStringLiteral("Module1"),
                            QStringLiteral("Main"), 30, false);
-            avisos().mensaje(motivo +
-                                 QStringLiteral("\n\nCorrija o quite la variable de entorno VOLTRIX_DB y "
-                                                "vuelva a abrir el programa."),
-                             kPrograma, Icono::Critico);
+            avisos().mensaje(motivo + QCoreApplication::translate(
+                                          "EleccionBD",
+                                          "\n\nCorrija o quite la variable de entorno VOLTRIX_DB y "
+                                          "vuelva a abrir el programa."),
+                             programa(), Icono::Critico);
             return false;
         }
         // The data root's file keeps the start-up it always had: the log
@@ -146,18 +166,20 @@ bool iniciar(const std::function<void()>& corregir)
             avisos().mensaje(
                 mayuscula(motivo) +
                     (hayVariableEntorno()
-                         ? QStringLiteral("\n\nLa base de datos la indica la variable de entorno "
-                                          "VOLTRIX_DB: corríjala o quítela y vuelva a abrir el "
-                                          "programa.")
+                         ? QCoreApplication::translate(
+                               "EleccionBD", "\n\nLa base de datos la indica la variable de entorno "
+                                             "VOLTRIX_DB: corríjala o quítela y vuelva a abrir el "
+                                             "programa.")
                          : QString()),
-                kPrograma, Icono::Critico);
+                programa(), Icono::Critico);
             return false;
         }
         const Respuesta r = avisos().mensaje(
-            mayuscula(motivo) + QStringLiteral("\n\n¿Desea corregir la conexión en la ventana "
-                                               "«Base de datos»? Si responde No, el programa "
-                                               "se cerrará."),
-            kPrograma, Icono::Exclamacion, Botones::SiNo);
+            mayuscula(motivo) + QCoreApplication::translate("EleccionBD",
+                                                            "\n\n¿Desea corregir la conexión en la ventana "
+                                                            "«Base de datos»? Si responde No, el programa "
+                                                            "se cerrará."),
+            programa(), Icono::Exclamacion, Botones::SiNo);
         if (r != Respuesta::Si)
             return false;
         corregir();

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -166,9 +167,11 @@ void mostrar(const Informes::Informe& informe, int idAnexo)
     }
     if (idAnexo > 0) {
         if (auto* barra = vista.findChild<QToolBar*>()) {
-            anexo = new QCheckBox(QStringLiteral("Anexo: Cálculos justificativos"), barra);
+            anexo = new QCheckBox(QCoreApplication::translate("Impresion", "Anexo: Cálculos justificativos"),
+                                  barra);
             anexo->setObjectName(QStringLiteral("chkAnexo"));
-            materiales = new QCheckBox(QStringLiteral("Relación de materiales"), barra);
+            materiales =
+                new QCheckBox(QCoreApplication::translate("Impresion", "Relación de materiales"), barra);
             materiales->setObjectName(QStringLiteral("chkMateriales"));
             barra->addSeparator();
             barra->addWidget(anexo);
@@ -186,12 +189,12 @@ void mostrar(const Informes::Informe& informe, int idAnexo)
     // A PDF is saved from here, so that printing to a printer keeps the
     // printer the system proposes.
     if (auto* barra = vista.findChild<QToolBar*>()) {
-        QAction* pdf = barra->addAction(QStringLiteral("Imprimir a PDF"));
+        QAction* pdf = barra->addAction(QCoreApplication::translate("Impresion", "Imprimir a PDF"));
         pdf->setObjectName(QStringLiteral("actImprimirPdf"));
         QObject::connect(pdf, &QAction::triggered, &vista, [&] { imprimirAPdf(elegido()); });
         // Its own way out, besides Escape and the window's frame.
         barra->addSeparator();
-        QAction* cerrar = barra->addAction(QStringLiteral("Cerrar"));
+        QAction* cerrar = barra->addAction(QCoreApplication::translate("Impresion", "Cerrar"));
         cerrar->setObjectName(QStringLiteral("actCerrar"));
         QObject::connect(cerrar, &QAction::triggered, &vista, &QDialog::reject);
     }
@@ -215,25 +218,28 @@ QString propuestaPdf(const Informes::Informe& informe)
 
 bool imprimirAPdf(const Informes::Informe& informe)
 {
-    const QString titulo = QStringLiteral("Imprimir a PDF");
-    QString archivo =
-        avisos().guardarArchivo(titulo, propuestaPdf(informe), QStringLiteral("Documentos PDF (*.pdf)"));
+    const QString titulo = QCoreApplication::translate("Impresion", "Imprimir a PDF");
+    QString archivo = avisos().guardarArchivo(
+        titulo, propuestaPdf(informe), QCoreApplication::translate("Impresion", "Documentos PDF (*.pdf)"));
     if (archivo.isEmpty())
         return false;
     if (QFileInfo(archivo).suffix().isEmpty()) {
         archivo += QStringLiteral(".pdf");
         // The dialog asked about the name as typed, not about this one.
         if (QFileInfo::exists(archivo) &&
-            avisos().mensaje(QStringLiteral("El archivo %1 ya existe. ¿Desea reemplazarlo?").arg(archivo),
-                             titulo, Icono::Pregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si)
+            avisos().mensaje(
+                QCoreApplication::translate("Impresion", "El archivo %1 ya existe. ¿Desea reemplazarlo?")
+                    .arg(archivo),
+                titulo, Icono::Pregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si)
             return false;
     }
     RelojDeArena reloj;
     QString error;
     if (!informe.escribirPdf(archivo, &error)) {
         QApplication::restoreOverrideCursor();
-        avisos().mensaje(QStringLiteral("No se ha podido guardar el PDF %1: %2").arg(archivo, error), titulo,
-                         Icono::Exclamacion);
+        avisos().mensaje(QCoreApplication::translate("Impresion", "No se ha podido guardar el PDF %1: %2")
+                             .arg(archivo, error),
+                         titulo, Icono::Exclamacion);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return false;
     }
@@ -244,16 +250,17 @@ bool imprimirAPdf(const Informes::Informe& informe)
                          Respuesta::No) == Respuesta::Si) {
         const QString carpeta = QFileInfo(archivo).absolutePath();
         if (!Ayuda::abrirEnEscritorio(QUrl::fromLocalFile(carpeta)))
-            avisos().mensaje(
-                QStringLiteral("No se ha podido abrir la carpeta %1.").arg(QDir::toNativeSeparators(carpeta)),
-                titulo, Icono::Exclamacion);
+            avisos().mensaje(QCoreApplication::translate("Impresion", "No se ha podido abrir la carpeta %1.")
+                                 .arg(QDir::toNativeSeparators(carpeta)),
+                             titulo, Icono::Exclamacion);
     }
     return true;
 }
 
 QString textoPdfGuardado(const QString& archivo)
 {
-    return QStringLiteral("Se ha guardado el PDF en:\n%1\n\n¿Desea abrir la carpeta?")
+    return QCoreApplication::translate("Impresion",
+                                       "Se ha guardado el PDF en:\n%1\n\n¿Desea abrir la carpeta?")
         .arg(QDir::toNativeSeparators(QFileInfo(archivo).absoluteFilePath()));
 }
 

@@ -7,6 +7,7 @@
 #include "data/Rutas.h"
 #include "filing/DocumentosRequeridos.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -386,13 +387,14 @@ int actualGuardada()
             return id;
         if (!existe) {
             // Unreadable is not the same as absent: say so.
-            avisos().mensaje(motivo, QStringLiteral("Error"), Icono::Critico);
+            avisos().mensaje(motivo, QCoreApplication::translate("Listado", "Error"), Icono::Critico);
             return 0;
         }
     }
-    avisos().mensaje(QStringLiteral("No hay ninguna instalación guardada seleccionada. Seleccione una "
+    avisos().mensaje(QCoreApplication::translate(
+                         "Listado", "No hay ninguna instalación guardada seleccionada. Seleccione una "
                                     "instalación de la lista."),
-                     QStringLiteral("Sin instalación"), Icono::Exclamacion);
+                     QCoreApplication::translate("Listado", "Sin instalación"), Icono::Exclamacion);
     return 0;
 }
 } // namespace
@@ -401,8 +403,9 @@ void Copiar()
 {
     if (actualGuardada() == 0)
         return;
-    const QString titulo = QStringLiteral("Confirmar acción");
-    if (avisos().mensaje(QStringLiteral("Al realizar una copia se crea una nueva instalación, con los mismos "
+    const QString titulo = QCoreApplication::translate("Listado", "Confirmar acción");
+    if (avisos().mensaje(QCoreApplication::translate(
+                             "Listado", "Al realizar una copia se crea una nueva instalación, con los mismos "
                                         "datos que la instalación seleccionada. ¿Desea realizar la copia?"),
                          titulo, Icono::Pregunta, Botones::SiNo) != Respuesta::Si)
         return;
@@ -413,8 +416,9 @@ void Copiar()
         return;
     Module1::IdInstalacionActual = id;
     EstadoPrincipal::instancia().setTitulo(Module1::tituloInstalacion(ubicacion));
-    avisos().mensaje(QStringLiteral("Se ha efectuado la copia de los datos correctamente."),
-                     QStringLiteral("Acción realizada"), Icono::Informacion, Botones::Aceptar);
+    avisos().mensaje(
+        QCoreApplication::translate("Listado", "Se ha efectuado la copia de los datos correctamente."),
+        QCoreApplication::translate("Listado", "Acción realizada"), Icono::Informacion, Botones::Aceptar);
 }
 
 void Eliminar()
@@ -422,27 +426,31 @@ void Eliminar()
     const int id = actualGuardada();
     if (id == 0)
         return;
-    if (avisos().mensaje(QStringLiteral("¿Está seguro de eliminar permantemente la información de la "
+    if (avisos().mensaje(QCoreApplication::translate(
+                             "Listado", "¿Está seguro de eliminar permantemente la información de la "
                                         "Instalación seleccionada?"),
-                         QStringLiteral("Confirmar acción"), Icono::Critico, Botones::SiNo,
-                         Respuesta::No) != Respuesta::Si)
+                         QCoreApplication::translate("Listado", "Confirmar acción"), Icono::Critico,
+                         Botones::SiNo, Respuesta::No) != Respuesta::Si)
         return;
     const ResultadoEliminar r = EliminarInstalacion(Module1::ConexionBD(), id);
     if (r == ResultadoEliminar::Fallo) {
-        avisos().mensaje(QStringLiteral("No se ha podido eliminar la instalación; sus datos siguen como "
+        avisos().mensaje(QCoreApplication::translate(
+                             "Listado", "No se ha podido eliminar la instalación; sus datos siguen como "
                                         "estaban. El motivo está en el registro de errores."),
-                         QStringLiteral("Error"), Icono::Critico);
+                         QCoreApplication::translate("Listado", "Error"), Icono::Critico);
         return;
     }
     if (r == ResultadoEliminar::Hecho)
-        avisos().mensaje(QStringLiteral("Se ha borrado toda la información de la Instalación seleccionada."),
-                         QStringLiteral("Acción realizada"), Icono::Informacion, Botones::Aceptar);
+        avisos().mensaje(QCoreApplication::translate(
+                             "Listado", "Se ha borrado toda la información de la Instalación seleccionada."),
+                         QCoreApplication::translate("Listado", "Acción realizada"), Icono::Informacion,
+                         Botones::Aceptar);
     // The rows are gone: the installation can no longer be current, even
     // when one of its files stayed behind (that failure is in the log).
     Module1::IdInstalacionActual = 0;
     EstadoPrincipal& estado = EstadoPrincipal::instancia();
     estado.alEliminar();
-    estado.setTitulo(QStringLiteral("Instalaciones BT"));
+    estado.setTitulo(QCoreApplication::translate("Listado", "Instalaciones BT"));
     emit estado.instalacionEliminada(id);
 }
 

@@ -2,6 +2,7 @@
 // The installation list and the commands that act on a whole installation:
 // choosing the current one, copying it and deleting it.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -21,9 +22,11 @@ struct FilaLista {
 
 namespace Listado {
 
-// The grid's format text: headers between "|", "<" left and ">" right aligned.
-inline constexpr const char* kFormato =
-    "id |<Titular de la Instalación |<Emplazamiento de la Instalación |<Localidad |<Territorio |>Fecha";
+// The grid's format text: headers between "|", "<" left and ">" right aligned
+// (translated whole, keeping the marks).
+inline constexpr const char* kFormato = QT_TRANSLATE_NOOP(
+    "Listado",
+    "id |<Titular de la Instalación |<Emplazamiento de la Instalación |<Localidad |<Territorio |>Fecha");
 // Column widths in twips (column 0, the identifier, is hidden).
 inline constexpr int kAnchos[6] = {0, 3500, 4500, 1000, 1000, 1000};
 

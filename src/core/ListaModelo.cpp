@@ -1,9 +1,12 @@
 #include "core/ListaModelo.h"
 
+#include <QCoreApplication>
+
 ListaModelo::ListaModelo(QObject* padre) : QAbstractTableModel(padre)
 {
     // The format text gives each column its header and alignment.
-    const QStringList partes = QString::fromUtf8(Listado::kFormato).split(QLatin1Char('|'));
+    const QStringList partes =
+        QCoreApplication::translate("Listado", Listado::kFormato).split(QLatin1Char('|'));
     for (QString p : partes) {
         Qt::Alignment a = Qt::AlignLeft;
         if (p.startsWith(QLatin1Char('<'))) {

@@ -5,6 +5,7 @@
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
@@ -120,12 +121,18 @@ QString versionTexto()
 
 QString tituloInicio(int mayor, int menor, int revision)
 {
-    return QStringLiteral("Instalaciones BT v.%1.%2.%3").arg(mayor).arg(menor).arg(revision);
+    return QCoreApplication::translate("Module1", "Instalaciones BT v.%1.%2.%3")
+        .arg(mayor)
+        .arg(menor)
+        .arg(revision);
 }
 
 QString tituloVersion(int mayor, int menor, int revision)
 {
-    return QStringLiteral("Instalaciones BT v%1.%2.%3").arg(mayor).arg(menor).arg(revision);
+    return QCoreApplication::translate("Module1", "Instalaciones BT v%1.%2.%3")
+        .arg(mayor)
+        .arg(menor)
+        .arg(revision);
 }
 
 QString tituloInicio()

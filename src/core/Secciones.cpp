@@ -5,6 +5,7 @@
 #include "data/Conectar.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlError>
 #include <cmath>
@@ -96,12 +97,17 @@ QString noNormalizada(const QStringList& lista, double valor)
         cercanas << mayor->texto;
     const QString texto = QLocale(QLocale::Spanish, QLocale::Spain).toString(valor, 'g', 10);
     if (cercanas.isEmpty())
-        return QStringLiteral("La sección %1 mm² no es una sección normalizada.").arg(texto);
-    return QStringLiteral("La sección %1 mm² no es una sección normalizada; %2 %3 mm².")
-        .arg(texto,
-             cercanas.size() == 1 ? QStringLiteral("la más próxima es")
-                                  : QStringLiteral("las más próximas son"),
-             cercanas.join(QStringLiteral(" y ")));
+        return QCoreApplication::translate("Secciones", "La sección %1 mm² no es una sección normalizada.")
+            .arg(texto);
+    if (cercanas.size() == 1)
+        return QCoreApplication::translate(
+                   "Secciones", "La sección %1 mm² no es una sección normalizada; la más próxima es "
+                                "%2 mm².")
+            .arg(texto, cercanas.at(0));
+    return QCoreApplication::translate(
+               "Secciones", "La sección %1 mm² no es una sección normalizada; las más próximas son "
+                            "%2 y %3 mm².")
+        .arg(texto, cercanas.at(0), cercanas.at(1));
 }
 
 } // namespace Secciones

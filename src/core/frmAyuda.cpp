@@ -18,9 +18,9 @@ frmAyuda::frmAyuda(QWidget* parent) : QWidget(parent)
     rtbAyuda = new QTextBrowser(this);
     rtbAyuda->setObjectName(QStringLiteral("rtbAyuda"));
     rtbAyuda->setOpenExternalLinks(true);
-    Command1 = new QPushButton(QStringLiteral("&Imprimir"), this);
+    Command1 = new QPushButton(tr("&Imprimir"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("&Salir"), this);
+    Command2 = new QPushButton(tr("&Salir"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -52,7 +52,7 @@ bool frmAyuda::cargar(const QString& archivo, QString* error)
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) {
         rtbAyuda->clear();
-        *error = QStringLiteral("No se encuentra el archivo de ayuda %1.").arg(archivo);
+        *error = tr("No se encuentra el archivo de ayuda %1.").arg(archivo);
         return false;
     }
     rtbAyuda->document()->setBaseUrl(

@@ -61,12 +61,11 @@ frmBaseDatos::frmBaseDatos(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(EleccionBD::titulo());
 
-    optMotor[0] = new QRadioButton(QStringLiteral("&SQLite: el archivo de la carpeta de datos"), this);
+    optMotor[0] = new QRadioButton(tr("&SQLite: el archivo de la carpeta de datos"), this);
     optMotor[0]->setObjectName(QStringLiteral("optMotor0"));
-    optMotor[1] = new QRadioButton(
-        QStringLiteral("&PostgreSQL: una base de datos compartida por varios puestos"), this);
+    optMotor[1] = new QRadioButton(tr("&PostgreSQL: una base de datos compartida por varios puestos"), this);
     optMotor[1]->setObjectName(QStringLiteral("optMotor1"));
-    txtArchivo = caja(QStringLiteral("txtArchivo"), QStringLiteral("El archivo de la base de datos"), this);
+    txtArchivo = caja(QStringLiteral("txtArchivo"), tr("El archivo de la base de datos"), this);
     txtArchivo->setReadOnly(true);
     txtArchivo->setMaxLength(32767);
     txtArchivo->setText(QDir::toNativeSeparators(Rutas::archivoBaseDatos()));
@@ -74,34 +73,31 @@ frmBaseDatos::frmBaseDatos(QWidget* parent) : QWidget(parent)
 
     txtServidor =
         caja(QStringLiteral("txtServidor"),
-             QStringLiteral("Nombre o dirección del servidor, o carpeta de su socket (/var/run/postgresql)"),
-             this);
-    txtPuerto = caja(QStringLiteral("txtPuerto"), QStringLiteral("Puerto del servidor (vacío: 5432)"), this);
+             tr("Nombre o dirección del servidor, o carpeta de su socket (/var/run/postgresql)"), this);
+    txtPuerto = caja(QStringLiteral("txtPuerto"), tr("Puerto del servidor (vacío: 5432)"), this);
     txtPuerto->setMaxLength(5);
     txtPuerto->setFixedWidth(txtPuerto->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    txtBase = caja(QStringLiteral("txtBase"), QStringLiteral("Nombre de la base de datos"), this);
-    txtUsuario = caja(QStringLiteral("txtUsuario"), QStringLiteral("Usuario de la base de datos"), this);
+    txtBase = caja(QStringLiteral("txtBase"), tr("Nombre de la base de datos"), this);
+    txtUsuario = caja(QStringLiteral("txtUsuario"), tr("Usuario de la base de datos"), this);
     txtServidor->setMinimumWidth(txtServidor->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
 
-    auto* marcoMotor = new QGroupBox(QStringLiteral("Motor"), this);
+    auto* marcoMotor = new QGroupBox(tr("Motor"), this);
     auto* lm = new QVBoxLayout(marcoMotor);
     lm->addWidget(optMotor[0]);
     auto* filaArchivo = new QFormLayout;
     filaArchivo->setContentsMargins(20, 0, 0, 0);
-    filaArchivo->addRow(QStringLiteral("Archivo"), txtArchivo);
+    filaArchivo->addRow(tr("Archivo"), txtArchivo);
     lm->addLayout(filaArchivo);
     lm->addWidget(optMotor[1]);
 
-    auto* marcoServidor = new QGroupBox(QStringLiteral("Conexión con PostgreSQL"), this);
+    auto* marcoServidor = new QGroupBox(tr("Conexión con PostgreSQL"), this);
     marcoServidor->setObjectName(QStringLiteral("fraServidor"));
     auto* formulario = new QFormLayout;
-    formulario->addRow(QStringLiteral("Servidor"),
-                       conPista(txtServidor, QStringLiteral("vacío: este equipo"), marcoServidor));
-    formulario->addRow(QStringLiteral("Puerto"),
-                       conPista(txtPuerto, QStringLiteral("vacío: 5432"), marcoServidor));
-    formulario->addRow(QStringLiteral("Base de datos"), txtBase);
-    formulario->addRow(QStringLiteral("Usuario"),
-                       conPista(txtUsuario, QStringLiteral("vacío: el usuario del sistema"), marcoServidor));
+    formulario->addRow(tr("Servidor"), conPista(txtServidor, tr("vacío: este equipo"), marcoServidor));
+    formulario->addRow(tr("Puerto"), conPista(txtPuerto, tr("vacío: 5432"), marcoServidor));
+    formulario->addRow(tr("Base de datos"), txtBase);
+    formulario->addRow(tr("Usuario"),
+                       conPista(txtUsuario, tr("vacío: el usuario del sistema"), marcoServidor));
     lblClave = nota(QStringLiteral("lblClave"), marcoServidor);
     lblClave->setText(EleccionBD::notaClave());
     auto* ls = new QVBoxLayout(marcoServidor);
@@ -114,16 +110,16 @@ frmBaseDatos::frmBaseDatos(QWidget* parent) : QWidget(parent)
     lblEntorno->setFrameShape(QFrame::StyledPanel);
     lblEntorno->setMargin(6);
 
-    cmdProbar = new QPushButton(QStringLiteral("&Probar conexión"), this);
+    cmdProbar = new QPushButton(tr("&Probar conexión"), this);
     cmdProbar->setObjectName(QStringLiteral("cmdProbar"));
-    cmdProbar->setToolTip(QStringLiteral("Comprueba que se puede abrir la base de datos indicada"));
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdProbar->setToolTip(tr("Comprueba que se puede abrir la base de datos indicada"));
+    cmdAceptar = new QPushButton(tr("&Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setToolTip(QStringLiteral("Acepta los cambios realizados"));
+    cmdAceptar->setToolTip(tr("Acepta los cambios realizados"));
     cmdAceptar->setDefault(true);
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cmdCancelar = new QPushButton(tr("&Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setToolTip(QStringLiteral("Cierra la ventana sin cambiar nada"));
+    cmdCancelar->setToolTip(tr("Cierra la ventana sin cambiar nada"));
     auto* botones = new QHBoxLayout;
     botones->addWidget(cmdProbar);
     botones->addStretch(1);

@@ -15,14 +15,14 @@
 
 frmDirecciones::frmDirecciones(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Direcciones"));
+    setWindowTitle(tr("Direcciones"));
     auto* rejilla = new QGridLayout;
-    const QString etiquetas[kDirecciones] = {QStringLiteral("Servidor de actualizaciones:"),
-                                             QStringLiteral("Dirección de tramitación:"),
-                                             QStringLiteral("Requisitos:"),
-                                             QStringLiteral("Tipos de locales:"),
-                                             QStringLiteral("Web de Industria:"),
-                                             QStringLiteral("Actualización de Programa:")};
+    const QString etiquetas[kDirecciones] = {tr("Servidor de actualizaciones:"),
+                                             tr("Dirección de tramitación:"),
+                                             tr("Requisitos:"),
+                                             tr("Tipos de locales:"),
+                                             tr("Web de Industria:"),
+                                             tr("Actualización de Programa:")};
     const char* nombres[kDirecciones] = {"txtActualizacion", "txtTramitacion",  "txtRequisitos",
                                          "txtTiposLocales",  "txtWebIndustria", "txtActualizacionPrograma"};
     for (int i = 0; i < kDirecciones; ++i) {
@@ -32,10 +32,10 @@ frmDirecciones::frmDirecciones(QWidget* parent) : QWidget(parent)
         rejilla->addWidget(new QLabel(etiquetas[i], this), i, 0);
         rejilla->addWidget(txtDireccion[i], i, 1);
     }
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdAceptar = new QPushButton(tr("&Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setDefault(true);
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cmdCancelar = new QPushButton(tr("&Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -71,7 +71,7 @@ bool frmDirecciones::Aceptar()
     int campo = -1;
     if (Direcciones::guardar(Module1::ConexionBD(), v, &error, &campo))
         return true;
-    avisos().mensaje(error, QStringLiteral("Direcciones"), Icono::Exclamacion);
+    avisos().mensaje(error, tr("Direcciones"), Icono::Exclamacion);
     if (campo >= 0) {
         txtDireccion[campo]->setFocus();
         txtDireccion[campo]->selectAll();

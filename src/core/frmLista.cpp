@@ -19,10 +19,10 @@ constexpr int kAltoGrid = 5400;
 
 frmLista::frmLista(QWidget* padre)
     : QWidget(padre), m_grdLista(new QTableView(this)), m_modelo(new ListaModelo(this)),
-      m_cmdModificar(new QPushButton(QStringLiteral("&Seleccionar"), this)),
-      m_command2(new QPushButton(QStringLiteral("&Salir"), this))
+      m_cmdModificar(new QPushButton(tr("&Seleccionar"), this)),
+      m_command2(new QPushButton(tr("&Salir"), this))
 {
-    setWindowTitle(QStringLiteral("Listado de Instalaciones"));
+    setWindowTitle(tr("Listado de Instalaciones"));
     m_grdLista->setObjectName(QStringLiteral("grdLista"));
     m_cmdModificar->setObjectName(QStringLiteral("cmdModificar"));
     m_command2->setObjectName(QStringLiteral("Command2"));

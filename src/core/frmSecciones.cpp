@@ -65,12 +65,12 @@ void EditorSeccion::keyPressEvent(QKeyEvent* e)
 
 frmSecciones::frmSecciones(QWidget* padre) : QWidget(padre)
 {
-    setWindowTitle(QStringLiteral("Secciones"));
+    setWindowTitle(tr("Secciones"));
 
     grdSecciones = new QTableWidget(this);
     grdSecciones->setObjectName(QStringLiteral("grdSecciones"));
     grdSecciones->setColumnCount(1);
-    auto* cabecera = new QTableWidgetItem(QStringLiteral("Sección"));
+    auto* cabecera = new QTableWidgetItem(tr("Sección"));
     cabecera->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grdSecciones->setHorizontalHeaderItem(0, cabecera);
     grdSecciones->verticalHeader()->hide();
@@ -85,19 +85,19 @@ frmSecciones::frmSecciones(QWidget* padre) : QWidget(padre)
     txtSeccion->setObjectName(QStringLiteral("txtSeccion"));
     txtSeccion->hide();
 
-    fraOpciones = new QGroupBox(QStringLiteral("Opciones"), this);
-    Command1 = new QPushButton(QStringLiteral("Añadir"), fraOpciones);
+    fraOpciones = new QGroupBox(tr("Opciones"), this);
+    Command1 = new QPushButton(tr("Añadir"), fraOpciones);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("Añade una nueva sección a la lista"));
-    Command2 = new QPushButton(QStringLiteral("Eliminar"), fraOpciones);
+    Command1->setToolTip(tr("Añade una nueva sección a la lista"));
+    Command2 = new QPushButton(tr("Eliminar"), fraOpciones);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setToolTip(QStringLiteral("Elimina la sección sleeccionada de la lista"));
-    Command3 = new QPushButton(QStringLiteral("Guardar"), fraOpciones);
+    Command2->setToolTip(tr("Elimina la sección sleeccionada de la lista"));
+    Command3 = new QPushButton(tr("Guardar"), fraOpciones);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setToolTip(QStringLiteral("Almacena los cambios realizadso en la lista de secciones"));
-    Command4 = new QPushButton(QStringLiteral("Salir"), this);
+    Command3->setToolTip(tr("Almacena los cambios realizadso en la lista de secciones"));
+    Command4 = new QPushButton(tr("Salir"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setToolTip(QStringLiteral("Cierra la ventana actual"));
+    Command4->setToolTip(tr("Cierra la ventana actual"));
 
     auto* opciones = new QVBoxLayout(fraOpciones);
     opciones->addWidget(Command1);
@@ -203,9 +203,9 @@ void frmSecciones::anadir()
 
 void frmSecciones::eliminar()
 {
-    const Respuesta r = avisos().mensaje(
-        QStringLiteral("¿Está seguro de eliminar la última sección de la base de datos?"),
-        QStringLiteral("Confirmar eliminación"), Icono::Pregunta, Botones::SiNo, Respuesta::No);
+    const Respuesta r =
+        avisos().mensaje(tr("¿Está seguro de eliminar la última sección de la base de datos?"),
+                         tr("Confirmar eliminación"), Icono::Pregunta, Botones::SiNo, Respuesta::No);
     if (r != Respuesta::Si || grdSecciones->rowCount() == 0)
         return;
     cerrarEditor();
@@ -228,10 +228,10 @@ void frmSecciones::guardar()
 void frmSecciones::closeEvent(QCloseEvent* e)
 {
     if (!m_guardado) {
-        const Respuesta r = avisos().mensaje(
-            QStringLiteral("Si no guarda los cambios efectuados, no se almacenarán en la base de datos. "
-                           "¿Seguro que quiere cerrar la ventana actual?"),
-            QStringLiteral("Confirme cerrar"), Icono::Critico, Botones::SiNo, Respuesta::No);
+        const Respuesta r =
+            avisos().mensaje(tr("Si no guarda los cambios efectuados, no se almacenarán en la base de datos. "
+                                "¿Seguro que quiere cerrar la ventana actual?"),
+                             tr("Confirme cerrar"), Icono::Critico, Botones::SiNo, Respuesta::No);
         if (r != Respuesta::Si) {
             e->ignore();
             return;

@@ -1,10 +1,13 @@
 #include "core/mdiBT.h"
 
+#include "core/Avisos.h"
+#include "core/Idioma.h"
 #include "core/Menus.h"
 #include "core/Module1.h"
 #include "core/Ventanas.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
@@ -43,6 +46,7 @@ mdiBT::mdiBT(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this))
             terminar();
     });
     registrarComandos(*this);
+    prepararIdioma();
 }
 
 mdiBT::~mdiBT()
@@ -66,6 +70,7 @@ void mdiBT::construirMenus()
                 padre->addSeparator();
             continue;
         }
+        const QString titulo = QCoreApplication::translate("Menus", e.titulo.toUtf8().constData());
         // An entry that has children is a menu; any other is a command.
         bool tieneHijos = false;
         for (const EntradaMenu& h : arbolMenus())
@@ -75,12 +80,12 @@ void mdiBT::construirMenus()
             }
         QAction* accion = nullptr;
         if (tieneHijos) {
-            QMenu* m = padre ? padre->addMenu(e.titulo) : menuBar()->addMenu(e.titulo);
+            QMenu* m = padre ? padre->addMenu(titulo) : menuBar()->addMenu(titulo);
             m->setObjectName(e.nombre);
             submenus.insert(e.nombre, m);
             accion = m->menuAction();
         } else {
-            accion = padre ? padre->addAction(e.titulo) : menuBar()->addAction(e.titulo);
+            accion = padre ? padre->addAction(titulo) : menuBar()->addAction(titulo);
             connect(accion, &QAction::triggered, this, [this, n = e.nombre] { ejecutarComando(n); });
         }
         accion->setObjectName(e.nombre);
@@ -112,6 +117,55 @@ void mdiBT::ejecutarComando(const QString& nombre)
         f();
 }
 
+void mdiBT::prepararIdioma()
+{
+    auto* grupo = new QActionGroup(this);
+    grupo->setExclusive(true);
+    const Idioma::Lengua actual = Idioma::elegida();
+    const auto preparar = [&](const QString& nombre, Idioma::Lengua l) {
+        QAction* a = m_menus.value(nombre);
+        if (!a)
+            return;
+        a->setCheckable(true);
+        a->setChecked(l == actual);
+        grupo->addAction(a);
+        conectarComando(nombre, [this, l] { elegirIdioma(l); });
+    };
+    preparar(QStringLiteral("mnuEuskara"), Idioma::Lengua::Euskera);
+    preparar(QStringLiteral("mnuEspanol"), Idioma::Lengua::Espanol);
+}
+
+void mdiBT::elegirIdioma(Idioma::Lengua l)
+{
+    const auto marcar = [this](Idioma::Lengua m) {
+        m_menus.value(QStringLiteral("mnuEuskara"))->setChecked(m == Idioma::Lengua::Euskera);
+        m_menus.value(QStringLiteral("mnuEspanol"))->setChecked(m == Idioma::Lengua::Espanol);
+    };
+    const Idioma::Lengua antes = Idioma::elegida();
+    if (l == antes) {
+        marcar(l);
+        return;
+    }
+    QString error;
+    if (!Idioma::guardar(l, &error)) {
+        marcar(antes);
+        // The reason is the settings store's, in Spanish; both languages around it.
+        avisos().mensaje(QStringLiteral("Ezin izan da hizkuntza gorde: %1.\n"
+                                        "No se ha podido guardar el idioma: %1.")
+                             .arg(error),
+                         QStringLiteral("Hizkuntza / Idioma"), Icono::Critico);
+        return;
+    }
+    marcar(l);
+    // Said in both languages: whoever chose it may not read the other one.
+    avisos().mensaje(l == Idioma::Lengua::Euskera
+                         ? QStringLiteral("Programa euskaraz agertuko da berriro irekitzen duzunean.\n"
+                                          "El programa se mostrará en euskera cuando vuelva a abrirlo.")
+                         : QStringLiteral("Programa gaztelaniaz agertuko da berriro irekitzen duzunean.\n"
+                                          "El programa se mostrará en español cuando vuelva a abrirlo."),
+                     QStringLiteral("Hizkuntza / Idioma"), Icono::Informacion);
+}
+
 bool mdiBT::formularioPuedeCerrar()
 {
     return !confirmarCierreFormulario || confirmarCierreFormulario();
@@ -133,7 +187,7 @@ void mdiBT::Nueva()
     Module1::IdInstalacionActual = 0;
     EstadoPrincipal::instancia().alNueva();
     RelojDeArena reloj;
-    EstadoPrincipal::instancia().setTitulo(QStringLiteral("Instalaciones BT"));
+    EstadoPrincipal::instancia().setTitulo(tr("Instalaciones BT"));
     Module1::DatosModificados = false;
     if (abrirFormularioNueva)
         abrirFormularioNueva();

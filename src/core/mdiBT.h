@@ -2,6 +2,8 @@
 // The main window: a multiple-document parent whose menu is the only way to
 // the program's functions. Every other window opens inside it, at most once.
 
+#include "core/Idioma.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -56,6 +58,10 @@ protected:
 
 private:
     bool formularioPuedeCerrar();
+    // "Hizkuntza / Idioma": the choice is stored and applies at the next start;
+    // nothing open is touched.
+    void prepararIdioma();
+    void elegirIdioma(Idioma::Lengua l);
     void construirMenus();
     void aplicarMenu(const QString& nombre);
     void Nueva();
