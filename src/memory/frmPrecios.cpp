@@ -33,6 +33,9 @@ frmPrecios::frmPrecios(QWidget* parent) : QWidget(parent)
     m_rejilla->setHorizontalHeaderLabels(
         {tr("Designación"), tr("Ud"), tr("Precio (€)"), tr("Mano de obra (€)")});
     m_rejilla->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The figures' columns as wide as their headings, in either language.
+    for (int c = 1; c < 4; ++c)
+        m_rejilla->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     m_rejilla->setSortingEnabled(false);
     raiz->addWidget(m_rejilla, 1);
     m_estado = new QLabel(this);

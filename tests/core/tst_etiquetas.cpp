@@ -265,20 +265,9 @@ private slots:
 
         qInfo("%d textos medidos", revisados);
         QVERIFY(revisados > 300);
-        // Cuts already there in Spanish in windows of other parts of the
-        // program, named here until their owners widen them.
-        const QStringList conocidos = {
-            QStringLiteral("Precios › QHeaderView: «Mano de obra (€)»"),
-        };
-        QStringList nuevos;
-        for (const QString& c : cortes) {
-            const bool conocido = std::any_of(conocidos.cbegin(), conocidos.cend(),
-                                              [&c](const QString& k) { return c.startsWith(k); });
-            qWarning("%s%s", conocido ? "(conocido) " : "", qPrintable(c));
-            if (!conocido)
-                nuevos << c;
-        }
-        QVERIFY2(nuevos.isEmpty(), qPrintable(QStringLiteral("%1 textos cortados").arg(nuevos.size())));
+        for (const QString& c : cortes)
+            qWarning("%s", qPrintable(c));
+        QVERIFY2(cortes.isEmpty(), qPrintable(QStringLiteral("%1 textos cortados").arg(cortes.size())));
     }
 };
 
