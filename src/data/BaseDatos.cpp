@@ -8,6 +8,7 @@
 #include "data/Fichero.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -240,7 +241,8 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
         return false;
     };
     if (QFileInfo::exists(archivo))
-        return fallar(QStringLiteral("Ya existe la base de datos %1.").arg(archivo));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "Ya existe la base de datos %1.").arg(archivo));
     const QString temporal = archivo + QStringLiteral(".nueva");
     QFile::remove(temporal);
     const QString nombre = QUuid::createUuid().toString();
@@ -275,7 +277,7 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
     QSqlDatabase::removeDatabase(nombre);
     if (ok && !QFile::rename(temporal, archivo)) {
         ok = false;
-        motivo = QStringLiteral("no se puede escribir %1").arg(archivo);
+        motivo = QCoreApplication::translate("BaseDatos", "no se puede escribir %1").arg(archivo);
     }
     if (!ok) {
         // Asked before the half-built file goes and frees its room.
@@ -283,9 +285,13 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
         const bool lleno = Disco::lleno(carpeta);
         QFile::remove(temporal);
         if (lleno)
-            return fallar(QStringLiteral("No se ha podido crear la base de datos %1. ").arg(archivo) +
-                          Disco::mensajeLleno(carpeta));
-        return fallar(QStringLiteral("No se ha podido crear la base de datos %1: %2").arg(archivo, motivo));
+            return fallar(
+                QCoreApplication::translate("BaseDatos", "No se ha podido crear la base de datos %1. ")
+                    .arg(archivo) +
+                Disco::mensajeLleno(carpeta));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "No se ha podido crear la base de datos %1: %2")
+                .arg(archivo, motivo));
     }
     return true;
 }
@@ -315,7 +321,7 @@ bool prepararServidor(Conexion& c, QString* error)
     };
     auto n = hay();
     if (!n)
-        return fallar(QStringLiteral("No se puede leer %1: %2").arg(quien, motivo));
+        return fallar(QCoreApplication::translate("BaseDatos", "No se puede leer %1: %2").arg(quien, motivo));
     if (*n == 3)
         return true;
     // An empty database gets the schema and the shipped data, once: two
@@ -323,26 +329,30 @@ bool prepararServidor(Conexion& c, QString* error)
     // and the second finds the work done.
     Transaccion t(c);
     if (!t.iniciada())
-        return fallar(QStringLiteral("No se puede preparar %1: %2")
+        return fallar(QCoreApplication::translate("BaseDatos", "No se puede preparar %1: %2")
                           .arg(quien, Dialecto::error(c.motor(), c.db().lastError()).descripcion));
     if (!Dialecto::bloquearEsquema(c, &motivo))
-        return fallar(QStringLiteral("No se puede preparar %1: %2").arg(quien, motivo));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "No se puede preparar %1: %2").arg(quien, motivo));
     const auto otra = Dialecto::vacia(c, &motivo);
     if (!otra)
-        return fallar(QStringLiteral("No se puede leer %1: %2").arg(quien, motivo));
+        return fallar(QCoreApplication::translate("BaseDatos", "No se puede leer %1: %2").arg(quien, motivo));
     if (!*otra) {
         n = hay();
         if (n && *n == 3)
             return true;
-        return fallar(QStringLiteral("%1 no está vacía y no es una base de datos de Instalaciones BT. Elija "
-                                     "una base de datos vacía o una ya preparada por el programa.")
+        return fallar(QCoreApplication::translate(
+                          "BaseDatos",
+                          "%1 no está vacía y no es una base de datos de Instalaciones BT. Elija "
+                          "una base de datos vacía o una ya preparada por el programa.")
                           .arg(quien.left(1).toUpper() + quien.mid(1)));
     }
     QSqlDatabase db = c.db();
     if (!rellenarBaseDatos(db, c.motor(), {}, &motivo))
-        return fallar(QStringLiteral("No se ha podido preparar %1: %2").arg(quien, motivo));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "No se ha podido preparar %1: %2").arg(quien, motivo));
     if (!t.confirmar())
-        return fallar(QStringLiteral("No se ha podido preparar %1: %2")
+        return fallar(QCoreApplication::translate("BaseDatos", "No se ha podido preparar %1: %2")
                           .arg(quien, Dialecto::error(c.motor(), c.db().lastError()).descripcion));
     return true;
 }
@@ -356,7 +366,9 @@ bool completarEsquema(Conexion& c, QString* error)
 {
     auto fallar = [&](const QString& m) {
         if (error)
-            *error = QStringLiteral("No se ha podido completar la base de datos: ") + m;
+            *error =
+                QCoreApplication::translate("BaseDatos", "No se ha podido completar la base de datos: %1")
+                    .arg(m);
         return false;
     };
     if (!c.abierta() && !c.abrirActual(false))
@@ -435,7 +447,9 @@ bool numerarSuministradoras(Conexion& c, QString* error)
 {
     auto fallar = [&](const QString& m) {
         if (error)
-            *error = QStringLiteral("No se han podido numerar las compañías suministradoras: ") + m;
+            *error = QCoreApplication::translate("BaseDatos",
+                                                 "No se han podido numerar las compañías suministradoras: %1")
+                         .arg(m);
         return false;
     };
     if (!c.abierta() && !c.abrirActual(false))
@@ -486,7 +500,9 @@ bool numerarSuministradoras(Conexion& c, QString* error)
                            "SUMINISTRADORA WHERE idSuministradora IS NULL)"),
             {mayor.toLongLong() + i}, &motivo);
         if (filas != 1)
-            return fallar(filas < 0 ? motivo : QStringLiteral("la tabla ha cambiado durante la numeración."));
+            return fallar(filas < 0 ? motivo
+                                    : QCoreApplication::translate(
+                                          "BaseDatos", "la tabla ha cambiado durante la numeración."));
     }
     if (!t.confirmar())
         return fallar(Dialecto::error(c.motor(), c.db().lastError()).descripcion);
@@ -502,9 +518,11 @@ bool comprobarBaseDatos(const QString& archivo, QString* error)
         return false;
     };
     if (!info.exists())
-        return fallar(QStringLiteral("No se encuentra la base de datos %1.").arg(archivo));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "No se encuentra la base de datos %1.").arg(archivo));
     if (!info.isReadable())
-        return fallar(QStringLiteral("No se puede leer la base de datos %1.").arg(archivo));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "No se puede leer la base de datos %1.").arg(archivo));
     const QString nombre = QUuid::createUuid().toString();
     bool ok = true;
     bool tablas = true; // false: it opened and lacks the program's tables
@@ -542,13 +560,15 @@ bool comprobarBaseDatos(const QString& archivo, QString* error)
     if (tablas && !esDanada(codigo)) {
         const QString carpeta = info.absolutePath();
         if ((codigo & 0xff) == 13 || Disco::lleno(carpeta))
-            return fallar(QStringLiteral("No se puede abrir la base de datos %1. ").arg(archivo) +
+            return fallar(QCoreApplication::translate("BaseDatos", "No se puede abrir la base de datos %1. ")
+                              .arg(archivo) +
                           Disco::mensajeLleno(carpeta));
-        return fallar(
-            QStringLiteral("No se puede abrir la base de datos %1: %2").arg(archivo, fallo.text().trimmed()));
+        return fallar(QCoreApplication::translate("BaseDatos", "No se puede abrir la base de datos %1: %2")
+                          .arg(archivo, fallo.text().trimmed()));
     }
-    return fallar(QStringLiteral("La base de datos %1 está dañada o no es una base de datos de "
-                                 "Instalaciones BT.")
+    return fallar(QCoreApplication::translate("BaseDatos",
+                                              "La base de datos %1 está dañada o no es una base de datos de "
+                                              "Instalaciones BT.")
                       .arg(archivo));
 }
 
@@ -561,8 +581,9 @@ bool prepararCarpetaAplicacion(QString* error)
         const QString ruta = raiz + QLatin1Char('/') + c;
         if (!dir.mkpath(ruta)) {
             if (error)
-                *error = QStringLiteral("No se puede crear la carpeta de datos %1. Compruebe que tiene "
-                                        "permiso de escritura.")
+                *error = QCoreApplication::translate(
+                             "BaseDatos", "No se puede crear la carpeta de datos %1. Compruebe que tiene "
+                                          "permiso de escritura.")
                              .arg(QDir::toNativeSeparators(ruta));
             return false;
         }
