@@ -2,6 +2,241 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu" sourcelanguage="es">
 <context>
+    <name>Actualizacion</name>
+    <message>
+        <source>El campo %1 (%2) no es un número: &quot;%3&quot;</source>
+        <translation>%1. eremua (%2) ez da zenbaki bat: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>tiene %1 campos y una línea &quot;%2&quot; de %3 necesita %4</source>
+        <translation>%1 eremu ditu, eta %3 taulako &quot;%2&quot; lerro batek %4 behar ditu</translation>
+    </message>
+    <message>
+        <source>tiene %1 campos y una línea &quot;%2&quot; de %3 lleva %4 (¿una coma dentro de un valor?)</source>
+        <translation>%1 eremu ditu, eta %3 taulako &quot;%2&quot; lerro batek %4 ditu (koma bat balio baten barruan?)</translation>
+    </message>
+    <message>
+        <source>el campo %1 (%2) está vacío</source>
+        <translation>%1. eremua (%2) hutsik dago</translation>
+    </message>
+    <message>
+        <source>La dirección de actualización</source>
+        <translation>Eguneratze-helbidea</translation>
+    </message>
+    <message>
+        <source>Provincias</source>
+        <translation>Probintziak</translation>
+    </message>
+    <message>
+        <source>Municipios</source>
+        <translation>Udalerriak</translation>
+    </message>
+    <message>
+        <source>Localidades</source>
+        <translation>Herriak</translation>
+    </message>
+    <message>
+        <source>Suministradoras</source>
+        <translation>Hornitzaileak</translation>
+    </message>
+    <message>
+        <source>Tipos Instalación</source>
+        <translation>Instalazio motak</translation>
+    </message>
+    <message>
+        <source>Calles</source>
+        <translation>Kaleak</translation>
+    </message>
+    <message>
+        <source>Altas</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Bajas</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Cambios</source>
+        <translation>Aldaketa</translation>
+    </message>
+    <message>
+        <source>No se ha podido abrir la conexión con la base de datos: %1</source>
+        <translation>Ezin izan da datu-basearekiko konexioa ireki: %1</translation>
+    </message>
+    <message>
+        <source>El fichero %1 no es un fichero de actualización: %2.</source>
+        <translation>%1 fitxategia ez da eguneratze-fitxategi bat: %2.</translation>
+    </message>
+    <message>
+        <source>el campo %1 (%2) contiene un carácter nulo</source>
+        <translation>%1. eremuak (%2) karaktere nulu bat du</translation>
+    </message>
+    <message>
+        <source>el campo %1 (%2) tiene %3 caracteres y la columna admite %4</source>
+        <translation>%1. eremuak (%2) %3 karaktere ditu, eta zutabeak %4 onartzen ditu</translation>
+    </message>
+    <message>
+        <source>No se puede leer el fichero %1: %2.</source>
+        <translation>Ezin da %1 fitxategia irakurri: %2.</translation>
+    </message>
+    <message>
+        <source>la línea %1 contiene un carácter nulo</source>
+        <translation>%1. lerroak karaktere nulu bat du</translation>
+    </message>
+    <message>
+        <source>la línea %1 no empieza por una fecha</source>
+        <translation>%1. lerroa ez da data batekin hasten</translation>
+    </message>
+    <message>
+        <source>no tiene ninguna línea fechada</source>
+        <translation>ez du data duen lerrorik</translation>
+    </message>
+    <message>
+        <source> No se ha aplicado nada del fichero y se conserva.</source>
+        <translation> Fitxategiaren ezer ez da aplikatu, eta gorde egiten da.</translation>
+    </message>
+    <message>
+        <source>Actualización cancelada: no se ha aplicado nada del fichero %1.</source>
+        <translation>Eguneratzea bertan behera utzi da: %1 fitxategiaren ezer ez da aplikatu.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el fichero %1: %2. No se ha aplicado.</source>
+        <translation>Ezin da %1 fitxategia irakurri: %2. Ez da aplikatu.</translation>
+    </message>
+    <message>
+        <source>Fichero %1, línea %2: %3.</source>
+        <translation>%1 fitxategia, %2. lerroa: %3.</translation>
+    </message>
+    <message>
+        <source>la línea tiene más de %1 caracteres</source>
+        <translation>lerroak %1 karaktere baino gehiago ditu</translation>
+    </message>
+    <message>
+        <source>tiene más de %1 campos</source>
+        <translation>%1 eremu baino gehiago ditu</translation>
+    </message>
+    <message>
+        <source>tabla desconocida &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; taula ezezaguna</translation>
+    </message>
+    <message>
+        <source>acción desconocida &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; ekintza ezezaguna</translation>
+    </message>
+    <message>
+        <source>la línea %1</source>
+        <translation>lerro honetan, %1</translation>
+    </message>
+    <message>
+        <source>contiene un carácter nulo</source>
+        <translation>karaktere nulu bat du</translation>
+    </message>
+    <message>
+        <source>No se puede empezar a aplicar el fichero %1: %2</source>
+        <translation>Ezin da %1 fitxategia aplikatzen hasi: %2</translation>
+    </message>
+    <message>
+        <source>Fichero %1: no se ha podido anotar la actualización en la empresa: %2.</source>
+        <translation>%1 fitxategia: ezin izan da eguneratzea enpresaren datuetan idatzi: %2.</translation>
+    </message>
+    <message>
+        <source>Fichero %1: no se han podido guardar los cambios: %2.</source>
+        <translation>%1 fitxategia: ezin izan dira aldaketak gorde: %2.</translation>
+    </message>
+    <message>
+        <source>No se ha podido aplicar el fichero %1: la actualización se ha detenido en él y ni él ni los siguientes se han aplicado. Se volverá a intentar en la próxima actualización.</source>
+        <translation>Ezin izan da %1 fitxategia aplikatu: eguneratzea fitxategi horretan gelditu da, eta ez hura ez hurrengoak ez dira aplikatu. Hurrengo eguneratzean berriro saiatuko da.</translation>
+    </message>
+    <message>
+        <source> El motivo se ha anotado en el registro de errores: %1</source>
+        <translation> Arrazoia erroreen erregistroan idatzi da: %1</translation>
+    </message>
+    <message>
+        <source>Fichero %1, líneas %2 a %3: %4.</source>
+        <translation>%1 fitxategia, %2. lerrotik %3. lerrora: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>ActualizarV3</name>
+    <message>
+        <source>No se ha podido ejecutar «%1»: %2</source>
+        <translation>Ezin izan da «%1» exekutatu: %2</translation>
+    </message>
+    <message>
+        <source>No se puede volver a crear la vista %1 de la base de datos con las tablas actualizadas: %2</source>
+        <translation>Ezin da datu-baseko %1 bista berriro sortu taula eguneratuekin: %2</translation>
+    </message>
+    <message>
+        <source>No se puede volver a crear el disparador %1 de la base de datos con las tablas actualizadas: %2</source>
+        <translation>Ezin da datu-baseko %1 abiarazlea berriro sortu taula eguneratuekin: %2</translation>
+    </message>
+    <message>
+        <source>La vista %1 ya no funciona con las tablas actualizadas: %2</source>
+        <translation>%1 bistak ez du jada funtzionatzen taula eguneratuekin: %2</translation>
+    </message>
+    <message>
+        <source>El disparador %1 ya no funciona con las tablas actualizadas: %2</source>
+        <translation>%1 abiarazleak ez du jada funtzionatzen taula eguneratuekin: %2</translation>
+    </message>
+    <message>
+        <source>no se encuentra</source>
+        <translation>ez da aurkitzen</translation>
+    </message>
+    <message>
+        <source>La tabla &apos;%1&apos; ya existe.</source>
+        <translation>&apos;%1&apos; taula badago lehendik.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar una copia de la base de datos en %1 antes de actualizarla. </source>
+        <translation>Ezin izan da datu-basearen kopia bat %1 fitxategian gorde hura eguneratu aurretik. </translation>
+    </message>
+    <message>
+        <source>Compruebe que hay espacio libre y permiso de escritura.</source>
+        <translation>Egiaztatu leku librea eta idazteko baimena dagoela.</translation>
+    </message>
+    <message>
+        <source>La base de datos está ocupada.</source>
+        <translation>Datu-basea lanpetuta dago.</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo %1, necesario para actualizar la base de datos a la versión 3.</source>
+        <translation>Ez da aurkitzen %1 fitxategia, datu-basea 3. bertsiora eguneratzeko behar dena.</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el archivo %1: %2</source>
+        <translation>Ezin da %1 fitxategia ireki: %2</translation>
+    </message>
+    <message>
+        <source>La base de datos no necesita actualización.</source>
+        <translation>Datu-baseak ez du eguneratzerik behar.</translation>
+    </message>
+    <message>
+        <source>La base de datos ya está en la versión 3, pero no se ha podido anotar en los ajustes: %1.</source>
+        <translation>Datu-basea 3. bertsioan dago jada, baina ezin izan da ezarpenetan idatzi: %1.</translation>
+    </message>
+    <message>
+        <source>La base de datos se ha actualizado a la versión 3. Se ha guardado una copia de la anterior en %1.</source>
+        <translation>Datu-basea 3. bertsiora eguneratu da. Aurrekoaren kopia bat gorde da hemen: %1.</translation>
+    </message>
+    <message>
+        <source>La base de datos se ha actualizado a la versión 3, pero no se ha podido anotar en los ajustes: %1. La base de datos guarda su versión y no se volverá a actualizar.</source>
+        <translation>Datu-basea 3. bertsiora eguneratu da, baina ezin izan da ezarpenetan idatzi: %1. Datu-baseak bere bertsioa gordetzen du, eta ez da berriro eguneratuko.</translation>
+    </message>
+    <message>
+        <source>No se ha podido actualizar la base de datos a la versión 3: %1
+La base de datos queda como estaba y se intentará de nuevo la próxima vez.</source>
+        <translation>Ezin izan da datu-basea 3. bertsiora eguneratu: %1
+Datu-basea zegoen bezala geratzen da, eta hurrengoan berriro saiatuko da.</translation>
+    </message>
+</context>
+<context>
+    <name>Ajustes</name>
+    <message>
+        <source>no se puede escribir el archivo de ajustes %1</source>
+        <translation>ezin da %1 ezarpen-fitxategia idatzi</translation>
+    </message>
+</context>
+<context>
     <name>Ayuda</name>
     <message>
         <source>No se encuentra la instalación de demostración: %1</source>
@@ -38,6 +273,94 @@
     <message>
         <source>Sin Conexión Internet</source>
         <translation>Interneteko konexiorik ez</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDatos</name>
+    <message>
+        <source>Ya existe la base de datos %1.</source>
+        <translation>%1 datu-basea badago lehendik.</translation>
+    </message>
+    <message>
+        <source>no se puede escribir %1</source>
+        <translation>ezin da %1 idatzi</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la base de datos %1. </source>
+        <translation>Ezin izan da %1 datu-basea sortu. </translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la base de datos %1: %2</source>
+        <translation>Ezin izan da %1 datu-basea sortu: %2</translation>
+    </message>
+    <message>
+        <source>No se puede leer %1: %2</source>
+        <translation>Ezin da irakurri %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede preparar %1: %2</source>
+        <translation>Ezin da prestatu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no está vacía y no es una base de datos de Instalaciones BT. Elija una base de datos vacía o una ya preparada por el programa.</source>
+        <translation>%1 ez dago hutsik, eta ez da Instalaciones BT programaren datu-base bat. Aukeratu datu-base huts bat edo programak aurretik prestatutako bat.</translation>
+    </message>
+    <message>
+        <source>No se ha podido preparar %1: %2</source>
+        <translation>Ezin izan da prestatu %1: %2</translation>
+    </message>
+    <message>
+        <source>No se ha podido completar la base de datos: %1</source>
+        <translation>Ezin izan da datu-basea osatu: %1</translation>
+    </message>
+    <message>
+        <source>No se han podido numerar las compañías suministradoras: %1</source>
+        <translation>Ezin izan dira hornitzaile-konpainiak zenbakitu: %1</translation>
+    </message>
+    <message>
+        <source>la tabla ha cambiado durante la numeración.</source>
+        <translation>taula aldatu egin da zenbakitzean.</translation>
+    </message>
+    <message>
+        <source>No se encuentra la base de datos %1.</source>
+        <translation>Ez da aurkitzen %1 datu-basea.</translation>
+    </message>
+    <message>
+        <source>No se puede leer la base de datos %1.</source>
+        <translation>Ezin da %1 datu-basea irakurri.</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la base de datos %1. </source>
+        <translation>Ezin da %1 datu-basea ireki. </translation>
+    </message>
+    <message>
+        <source>No se puede abrir la base de datos %1: %2</source>
+        <translation>Ezin da %1 datu-basea ireki: %2</translation>
+    </message>
+    <message>
+        <source>La base de datos %1 está dañada o no es una base de datos de Instalaciones BT.</source>
+        <translation>%1 datu-basea hondatuta dago edo ez da Instalaciones BT programaren datu-base bat.</translation>
+    </message>
+    <message>
+        <source>No se puede crear la carpeta de datos %1. Compruebe que tiene permiso de escritura.</source>
+        <translation>Ezin da %1 datu-karpeta sortu. Egiaztatu idazteko baimena duzula.</translation>
+    </message>
+</context>
+<context>
+    <name>Bloqueo</name>
+    <message>
+        <source> (proceso %1)</source>
+        <translation> (%1 prozesua)</translation>
+    </message>
+    <message>
+        <source> (proceso %1 en el equipo %2)</source>
+        <translation> (%1 prozesua, %2 ekipoan)</translation>
+    </message>
+    <message>
+        <source>Otra copia de Instalaciones BT%1 está trabajando con la carpeta de datos %2.
+Solo una copia puede usar los mismos datos a la vez: ciérrela antes de continuar.</source>
+        <translation>Instalaciones BT programaren beste kopia bat%1 %2 datu-karpetarekin ari da lanean.
+Kopia bakar batek erabil ditzake datu berak aldi berean: itxi ezazu jarraitu aurretik.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +695,25 @@ Sartutako datuekin beharrezko sekzioa %2 mm²-koa litzateke</translation>
     <message>
         <source>Revisar Cortocircuitos y Protecciones</source>
         <translation>Berrikusi zirkuitulaburrak eta babesak</translation>
+    </message>
+</context>
+<context>
+    <name>ComandosActualizacion</name>
+    <message>
+        <source>No se puede crear la carpeta %1</source>
+        <translation>Ezin da %1 karpeta sortu</translation>
+    </message>
+    <message>
+        <source>Actualización Web</source>
+        <translation>Web bidezko eguneratzea</translation>
+    </message>
+    <message>
+        <source>Debe establecer la conexión con Internet antes de hacer la Actualización de datos.</source>
+        <translation>Interneteko konexioa ezarri behar duzu datuak eguneratu aurretik.</translation>
+    </message>
+    <message>
+        <source>Sin Conexión Internet</source>
+        <translation>Interneteko konexiorik gabe</translation>
     </message>
 </context>
 <context>
@@ -763,6 +1105,53 @@ Berrikusi datuak</translation>
     </message>
 </context>
 <context>
+    <name>Conectar</name>
+    <message>
+        <source>La base de datos está dañada y no se puede leer. Restaure una copia de seguridad del archivo Voltrix.mdb.</source>
+        <translation>Datu-basea hondatuta dago eta ezin da irakurri. Leheneratu Voltrix.mdb fitxategiaren segurtasun-kopia bat.</translation>
+    </message>
+    <message>
+        <source>No existe la instalación %1.</source>
+        <translation>Ez dago %1 instalaziorik.</translation>
+    </message>
+    <message>
+        <source>Se ha perdido la conexión con el servidor de la base de datos en mitad de la operación. No se ha guardado nada de ella; vuelva a intentarlo cuando el servidor responda.</source>
+        <translation>Datu-basearen zerbitzariarekiko konexioa galdu da eragiketaren erdian. Eragiketa horretatik ez da ezer gorde; saiatu berriro zerbitzariak erantzuten duenean.</translation>
+    </message>
+    <message>
+        <source>No se puede conectar con %1: %2</source>
+        <translation>Ezin da konektatu (%1): %2</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la base de datos %1</source>
+        <translation>Ezin da %1 datu-basea ireki</translation>
+    </message>
+    <message>
+        <source>Elemento no encontrado en la colección: %1</source>
+        <translation>Elementua ez da aurkitu bilduman: %1</translation>
+    </message>
+    <message>
+        <source>El conjunto de registros no se puede actualizar.</source>
+        <translation>Erregistro multzoa ezin da eguneratu.</translation>
+    </message>
+    <message>
+        <source>No hay un registro actual.</source>
+        <translation>Ez dago uneko erregistrorik.</translation>
+    </message>
+    <message>
+        <source>No se pudo enviar la sentencia al servidor.</source>
+        <translation>Ezin izan zen sententzia zerbitzarira bidali.</translation>
+    </message>
+    <message>
+        <source>No se puede conectar</source>
+        <translation>Ezin da konektatu</translation>
+    </message>
+    <message>
+        <source>La conexión con el servidor no está abierta.</source>
+        <translation>Zerbitzariarekiko konexioa ez dago irekita.</translation>
+    </message>
+</context>
+<context>
     <name>CuadroCircuitos</name>
     <message>
         <source>Circuitos</source>
@@ -874,6 +1263,247 @@ Idatzi gehienez %1 karaktereko forma bat.</translation>
     <message>
         <source>No existe la instalación %1.</source>
         <translation>Ez dago %1 instalaziorik.</translation>
+    </message>
+</context>
+<context>
+    <name>DescargaActualizacion</name>
+    <message>
+        <source>el servidor no ha respondido en %1 segundos</source>
+        <translation>zerbitzariak ez du erantzun %1 segundotan</translation>
+    </message>
+    <message>
+        <source>la descarga ha superado el tiempo máximo de %1 segundos</source>
+        <translation>deskargak %1 segundoko gehieneko denbora gainditu du</translation>
+    </message>
+    <message>
+        <source>No se puede crear la carpeta %1</source>
+        <translation>Ezin da %1 karpeta sortu</translation>
+    </message>
+    <message>
+        <source>Descarga cancelada</source>
+        <translation>Deskarga bertan behera utzi da</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el fichero %1: %2</source>
+        <translation>Ezin da %1 fitxategia idatzi: %2</translation>
+    </message>
+    <message>
+        <source>No se ha podido descargar %1: %2</source>
+        <translation>Ezin izan da %1 deskargatu: %2</translation>
+    </message>
+    <message>
+        <source>%1 (descargado de %2). La descarga se ha detenido.</source>
+        <translation>%1 (%2 helbidetik deskargatua). Deskarga gelditu egin da.</translation>
+    </message>
+    <message>
+        <source>no ha llegado ningún dato en %1 segundos</source>
+        <translation>ez da daturik iritsi %1 segundotan</translation>
+    </message>
+    <message>
+        <source>el servidor redirige a otra dirección (%1)</source>
+        <translation>zerbitzariak beste helbide batera birbideratzen du (%1)</translation>
+    </message>
+    <message>
+        <source>el servidor respondió %1 %2</source>
+        <translation>zerbitzariaren erantzuna: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DestinoBDs</name>
+    <message>
+        <source>. Dirección leída: %1.</source>
+        <translation>. Irakurritako helbidea: %1.</translation>
+    </message>
+    <message>
+        <source> Los caracteres especiales de la contraseña (/ ? # @ : % &amp; y los espacios) deben ir codificados con %, por ejemplo %2F en lugar de /.</source>
+        <translation> Pasahitzaren karaktere bereziak (/ ? # @ : % &amp; eta zuriuneak) % bidez kodetuta joan behar dute; adibidez, %2F / ordez.</translation>
+    </message>
+    <message>
+        <source>La dirección de la base de datos debe empezar por postgresql:// (por ejemplo, postgresql://usuario@servidor:5432/voltrix).</source>
+        <translation>Datu-basearen helbideak postgresql:// hasiera izan behar du (adibidez, postgresql://erabiltzailea@zerbitzaria:5432/voltrix).</translation>
+    </message>
+    <message>
+        <source>La contraseña de la dirección de la base de datos lleva caracteres especiales sin codificar</source>
+        <translation>Datu-basearen helbideko pasahitzak kodetu gabeko karaktere bereziak ditu</translation>
+    </message>
+    <message>
+        <source>La dirección de la base de datos solo puede nombrar un servidor.</source>
+        <translation>Datu-basearen helbideak zerbitzari bakarra aipa dezake.</translation>
+    </message>
+    <message>
+        <source>La dirección del servidor no es válida</source>
+        <translation>Zerbitzariaren helbidea ez da baliozkoa</translation>
+    </message>
+    <message>
+        <source>La dirección de la base de datos lleva caracteres de control (tabulador, salto de línea...)</source>
+        <translation>Datu-basearen helbideak kontrol-karaktereak ditu (tabulazioa, lerro-jauzia...)</translation>
+    </message>
+    <message>
+        <source>El puerto de la base de datos no es válido</source>
+        <translation>Datu-basearen ataka ez da baliozkoa</translation>
+    </message>
+    <message>
+        <source>La dirección de la base de datos lleva caracteres de control (tabulador, salto de línea...) en un parámetro</source>
+        <translation>Datu-basearen helbideak kontrol-karaktereak ditu (tabulazioa, lerro-jauzia...) parametro batean</translation>
+    </message>
+    <message>
+        <source>El valor del parámetro %1 de la dirección de la base de datos no es válido.</source>
+        <translation>Datu-basearen helbideko %1 parametroaren balioa ez da baliozkoa.</translation>
+    </message>
+    <message>
+        <source>La dirección de la base de datos lleva un parámetro que no se admite</source>
+        <translation>Datu-basearen helbideak onartzen ez den parametro bat du</translation>
+    </message>
+    <message>
+        <source>La dirección de la base de datos no dice el nombre de la base de datos (por ejemplo, postgresql://servidor/voltrix).</source>
+        <translation>Datu-basearen helbideak ez du datu-basearen izena adierazten (adibidez, postgresql://zerbitzaria/voltrix).</translation>
+    </message>
+    <message>
+        <source>el archivo %1</source>
+        <translation>%1 fitxategia</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>tokiko</translation>
+    </message>
+    <message>
+        <source>, puerto %1</source>
+        <translation>, %1 ataka</translation>
+    </message>
+    <message>
+        <source>la base de datos %1 del servidor %2</source>
+        <translation>%2 zerbitzariko %1 datu-basea</translation>
+    </message>
+    <message>
+        <source> (usuario %1)</source>
+        <translation> (%1 erabiltzailea)</translation>
+    </message>
+    <message>
+        <source>La variable VOLTRIX_DB no es válida: %1</source>
+        <translation>VOLTRIX_DB aldagaia ez da baliozkoa: %1</translation>
+    </message>
+    <message>
+        <source>Escriba el nombre de la base de datos.</source>
+        <translation>Idatzi datu-basearen izena.</translation>
+    </message>
+    <message>
+        <source>El puerto debe ser un número entre 1 y 65535.</source>
+        <translation>Atakak 1 eta 65535 arteko zenbaki bat izan behar du.</translation>
+    </message>
+    <message>
+        <source>Los datos de la conexión no pueden llevar saltos de línea.</source>
+        <translation>Konexioaren datuek ezin dute lerro-jauzirik izan.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialecto</name>
+    <message>
+        <source>No existe la tabla %1 en la base de datos.</source>
+        <translation>Ez dago %1 taularik datu-basean.</translation>
+    </message>
+    <message>
+        <source>La base de datos ha rechazado la operación: «%1».</source>
+        <translation>Datu-baseak eragiketa baztertu du: «%1».</translation>
+    </message>
+    <message>
+        <source> El detalle está en el registro de errores.</source>
+        <translation> Xehetasuna erroreen erregistroan dago.</translation>
+    </message>
+    <message>
+        <source>Los datos no cumplen una regla de la base de datos (un valor repetido, vacío o no admitido), así que no se han guardado.</source>
+        <translation>Datuek ez dute datu-basearen arau bat betetzen (balio errepikatua, hutsa edo onartzen ez dena), eta, beraz, ez dira gorde.</translation>
+    </message>
+    <message>
+        <source>Otro programa o puesto está usando la base de datos. Vuelva a intentarlo.</source>
+        <translation>Beste programa edo postu bat datu-basea erabiltzen ari da. Saiatu berriro.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la base de datos: el archivo o su carpeta son de solo lectura.</source>
+        <translation>Ezin da datu-basean idatzi: fitxategia edo haren karpeta irakurtzeko soilik dira.</translation>
+    </message>
+    <message>
+        <source>No se puede leer o escribir el archivo de la base de datos (error del disco).</source>
+        <translation>Ezin da datu-basearen fitxategia irakurri edo idatzi (diskoaren errorea).</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el archivo de la base de datos.</source>
+        <translation>Ezin da datu-basearen fitxategia ireki.</translation>
+    </message>
+    <message>
+        <source>La operación con la base de datos se ha interrumpido.</source>
+        <translation>Datu-baseko eragiketa eten egin da.</translation>
+    </message>
+    <message>
+        <source>La base de datos no ha podido hacer la operación (error %1).</source>
+        <translation>Datu-baseak ezin izan du eragiketa egin (%1 errorea).</translation>
+    </message>
+    <message>
+        <source>Error de la base de datos.</source>
+        <translation>Datu-basearen errorea.</translation>
+    </message>
+    <message>
+        <source>Se ha perdido la conexión con el servidor de bases de datos. Compruebe la red y vuelva a intentarlo.</source>
+        <translation>Datu-base zerbitzariarekiko konexioa galdu da. Egiaztatu sarea eta saiatu berriro.</translation>
+    </message>
+    <message>
+        <source>Otro puesto está usando los mismos datos. Vuelva a intentarlo.</source>
+        <translation>Beste postu bat datu berak erabiltzen ari da. Saiatu berriro.</translation>
+    </message>
+    <message>
+        <source>Un dato no tiene la forma que espera la base de datos.</source>
+        <translation>Datu batek ez du datu-baseak espero duen forma.</translation>
+    </message>
+    <message>
+        <source>La base de datos no tiene la forma que espera el programa.</source>
+        <translation>Datu-baseak ez du programak espero duen forma.</translation>
+    </message>
+    <message>
+        <source>El servidor de bases de datos se ha quedado sin espacio en el disco. Avise a quien lo administra; los datos guardados no se han tocado.</source>
+        <translation>Datu-base zerbitzariak diskoan lekurik gabe geratu da. Jakinarazi administratzaileari; gordetako datuak ez dira ukitu.</translation>
+    </message>
+    <message>
+        <source>El servidor de bases de datos no puede atender la petición en este momento.</source>
+        <translation>Datu-base zerbitzariak ezin du eskaera une honetan erantzun.</translation>
+    </message>
+    <message>
+        <source>La operación se ha anulado y no se ha guardado nada.</source>
+        <translation>Eragiketa deuseztatu egin da, eta ez da ezer gorde.</translation>
+    </message>
+    <message>
+        <source>El servidor de bases de datos no ha podido hacer la operación (código %1).</source>
+        <translation>Datu-base zerbitzariak ezin izan du eragiketa egin (%1 kodea).</translation>
+    </message>
+    <message>
+        <source>el servidor no ha aceptado el usuario o la contraseña. La contraseña se toma de ~/.pgpass, del archivo de servicios o de la variable PGPASSWORD.</source>
+        <translation>zerbitzariak ez du erabiltzailea edo pasahitza onartu. Pasahitza ~/.pgpass fitxategitik, zerbitzuen fitxategitik edo PGPASSWORD aldagaitik hartzen da.</translation>
+    </message>
+    <message>
+        <source>la base de datos no existe en el servidor.</source>
+        <translation>datu-basea ez dago zerbitzarian.</translation>
+    </message>
+    <message>
+        <source>el usuario no existe en el servidor.</source>
+        <translation>erabiltzailea ez dago zerbitzarian.</translation>
+    </message>
+    <message>
+        <source>el servidor no contesta.</source>
+        <translation>zerbitzariak ez du erantzuten.</translation>
+    </message>
+    <message>
+        <source>no se encuentra el servidor con ese nombre.</source>
+        <translation>ez da izen hori duen zerbitzaririk aurkitzen.</translation>
+    </message>
+    <message>
+        <source>el servidor no está en marcha o no admite conexiones.</source>
+        <translation>zerbitzaria ez dago martxan edo ez du konexiorik onartzen.</translation>
+    </message>
+    <message>
+        <source>falta el controlador de PostgreSQL (paquete libqt6sql6-psql).</source>
+        <translation>PostgreSQLren kontrolatzailea falta da (libqt6sql6-psql paketea).</translation>
+    </message>
+    <message>
+        <source>no se puede establecer la conexión.</source>
+        <translation>ezin da konexioa ezarri.</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1685,21 @@ Idatzi gehienez %1 karaktereko forma bat.</translation>
     </message>
 </context>
 <context>
+    <name>Disco</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco de la carpeta %1 (libres: %2). Libere espacio y vuelva a intentarlo; los datos guardados no se han tocado.</source>
+        <translation>Ez dago lekurik %1 karpetaren diskoan (libre: %2). Egin lekua eta saiatu berriro; gordetako datuak ez dira ukitu.</translation>
+    </message>
+    <message>
+        <source>desconocido</source>
+        <translation>ezezaguna</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoXML</name>
     <message>
         <source>El dato «%1» contiene un carácter que no se puede enviar (código U+%2). Corríjalo en la Instalación.</source>
@@ -1228,6 +1873,603 @@ Konexioa «Datu-basea» leihoan zuzendu nahi duzu? Ez erantzuten baduzu, program
     <message>
         <source>No se han podido guardar los datos de la empresa: la tabla Empresa de la base de datos no tiene ninguna fila. No se ha guardado ningún cambio.</source>
         <translation>Ezin izan dira enpresaren datuak gorde: datu-baseko Empresa taulak ez du errenkadarik. Ez da aldaketarik gorde.</translation>
+    </message>
+</context>
+<context>
+    <name>Esquema</name>
+    <message>
+        <source>No hay ninguna instalación seleccionada.</source>
+        <translation>Ez dago instalaziorik hautatuta.</translation>
+    </message>
+    <message>
+        <source>No se puede crear la carpeta %1</source>
+        <translation>Ezin da %1 karpeta sortu</translation>
+    </message>
+    <message>
+        <source>No se han podido crear las imágenes del esquema.</source>
+        <translation>Ezin izan dira eskemaren irudiak sortu.</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las imágenes del esquema en la instalación.</source>
+        <translation>Ezin izan dira eskemaren irudiak instalazioan gorde.</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las imágenes del esquema en la instalación: %1</source>
+        <translation>Ezin izan dira eskemaren irudiak instalazioan gorde: %1</translation>
+    </message>
+    <message>
+        <source>No se encuentra el fichero %1</source>
+        <translation>Ez da aurkitzen %1 fitxategia</translation>
+    </message>
+    <message>
+        <source>El fichero de esquema no es válido (línea %1): %2</source>
+        <translation>Eskema-fitxategia ez da baliozkoa (%1. lerroa): %2</translation>
+    </message>
+    <message>
+        <source>no es un esquema de Voltrix</source>
+        <translation>ez da Voltrix-eko eskema bat</translation>
+    </message>
+    <message>
+        <source>versión %1 no admitida</source>
+        <translation>%1 bertsioa ez da onartzen</translation>
+    </message>
+    <message>
+        <source>vista</source>
+        <translation>ikuspegia</translation>
+    </message>
+    <message>
+        <source>capa</source>
+        <translation>geruza</translation>
+    </message>
+    <message>
+        <source>fuente</source>
+        <translation>letra-tipoa</translation>
+    </message>
+    <message>
+        <source>forma con %1 campos</source>
+        <translation>%1 eremuko forma</translation>
+    </message>
+    <message>
+        <source>punto &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; puntua</translation>
+    </message>
+    <message>
+        <source>forma %1</source>
+        <translation>%1. forma</translation>
+    </message>
+    <message>
+        <source>registro desconocido &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; erregistro ezezaguna</translation>
+    </message>
+    <message>
+        <source>fichero vacío</source>
+        <translation>fitxategi hutsa</translation>
+    </message>
+    <message>
+        <source>el fichero está incompleto</source>
+        <translation>fitxategia osatu gabe dago</translation>
+    </message>
+    <message>
+        <source>la forma %1 está en el grupo %2, que no existe</source>
+        <translation>%1. forma %2. taldean dago, eta talde hori ez dago</translation>
+    </message>
+    <message>
+        <source>la forma %1 está dentro de sí misma</source>
+        <translation>%1. forma bere baitan dago</translation>
+    </message>
+    <message>
+        <source>la forma %1 está en la forma %2, que no es un grupo</source>
+        <translation>%1. forma %2. forman dago, eta hori ez da talde bat</translation>
+    </message>
+    <message>
+        <source>enlace de la forma %1</source>
+        <translation>%1. formaren lotura</translation>
+    </message>
+    <message>
+        <source>los grupos de la forma %1 se contienen unos a otros</source>
+        <translation>%1. formaren taldeak elkarren barruan daude</translation>
+    </message>
+    <message>
+        <source>No se puede leer el fichero %1: %2</source>
+        <translation>Ezin da %1 fitxategia irakurri: %2</translation>
+    </message>
+    <message>
+        <source>Acción denegada</source>
+        <translation>Ekintza ukatua</translation>
+    </message>
+    <message>
+        <source>El conector recto se usa para enlazar dos elementos verticales u horizontales.
+
+Si quiere enlazar un elemento horizontal y uno vertical, use el conector en ángulo</source>
+        <translation>Konektore zuzena bi elementu bertikal edo bi elementu horizontal lotzeko erabiltzen da.
+
+Elementu horizontal bat eta bertikal bat lotu nahi badituzu, erabili konektore angeluduna</translation>
+    </message>
+    <message>
+        <source>Conexión incorrecta</source>
+        <translation>Konexio okerra</translation>
+    </message>
+    <message>
+        <source>Para usar un Punto de Conexión, debe ser el ORIGEN de la conexión, no el final.</source>
+        <translation>Konexio-puntu bat erabiltzeko, konexioaren JATORRIA izan behar du, ez amaiera.</translation>
+    </message>
+    <message>
+        <source>No se pueden leer los datos de la instalación.</source>
+        <translation>Ezin dira instalazioaren datuak irakurri.</translation>
+    </message>
+    <message>
+        <source>Bobina Horizontal</source>
+        <translation>Bobina horizontala</translation>
+    </message>
+    <message>
+        <source>Bobina Vertical</source>
+        <translation>Bobina bertikala</translation>
+    </message>
+    <message>
+        <source>Contador horizontal</source>
+        <translation>Kontagailu horizontala</translation>
+    </message>
+    <message>
+        <source>Contador Vertical</source>
+        <translation>Kontagailu bertikala</translation>
+    </message>
+    <message>
+        <source>Caja de Fusibles Horizontal</source>
+        <translation>Fusible-kutxa horizontala</translation>
+    </message>
+    <message>
+        <source>Caja de Fusibles Vertical</source>
+        <translation>Fusible-kutxa bertikala</translation>
+    </message>
+    <message>
+        <source>Reloj Horizontal</source>
+        <translation>Erloju horizontala</translation>
+    </message>
+    <message>
+        <source>Reloj Vertical</source>
+        <translation>Erloju bertikala</translation>
+    </message>
+    <message>
+        <source>Conmutadro Horizontal</source>
+        <translation>Kommutadore horizontala</translation>
+    </message>
+    <message>
+        <source>Conmutador Vertical</source>
+        <translation>Kommutadore bertikala</translation>
+    </message>
+    <message>
+        <source>Diferencial Horizontal</source>
+        <translation>Diferentzial horizontala</translation>
+    </message>
+    <message>
+        <source>Diferencial Vertical</source>
+        <translation>Diferentzial bertikala</translation>
+    </message>
+    <message>
+        <source>Interruptor Horizontal</source>
+        <translation>Etengailu horizontala</translation>
+    </message>
+    <message>
+        <source>Interruptor Vertical</source>
+        <translation>Etengailu bertikala</translation>
+    </message>
+    <message>
+        <source>Magnetotérmico Horizontal</source>
+        <translation>Magnetotermiko horizontala</translation>
+    </message>
+    <message>
+        <source>Magnetotérmico Vertical</source>
+        <translation>Magnetotermiko bertikala</translation>
+    </message>
+    <message>
+        <source>Tierra Horizontal</source>
+        <translation>Lurrerako konexio horizontala</translation>
+    </message>
+    <message>
+        <source>Tierra Vertical</source>
+        <translation>Lurrerako konexio bertikala</translation>
+    </message>
+    <message>
+        <source>Dibujo para CAD (*.dxf);;Imagen vectorial SVG (*.svg);;Documento PDF (*.pdf)</source>
+        <translation>CADerako marrazkia (*.dxf);;SVG irudi bektoriala (*.svg);;PDF dokumentua (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir el fichero %1: %2</source>
+        <translation>Ezin izan da %1 fitxategia idatzi: %2</translation>
+    </message>
+    <message>
+        <source>no hay nada que escribir.</source>
+        <translation>ez dago ezer idazteko.</translation>
+    </message>
+    <message>
+        <source>No se puede exportar a %1: el nombre del fichero debe terminar en .dxf, .svg o .pdf.</source>
+        <translation>Ezin da %1 fitxategira esportatu: fitxategiaren izenak .dxf, .svg edo .pdf luzapenarekin amaitu behar du.</translation>
+    </message>
+    <message>
+        <source>No se ha podido dibujar el esquema para %1.</source>
+        <translation>Ezin izan da eskema marraztu %1 fitxategirako.</translation>
+    </message>
+    <message>
+        <source>No se puede leer la memoria técnica de la instalación.</source>
+        <translation>Ezin da instalazioaren memoria teknikoa irakurri.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la imagen %1.</source>
+        <translation>Ezin izan da %1 irudia sortu.</translation>
+    </message>
+</context>
+<context>
+    <name>Esquema::frmCircuitos</name>
+    <message>
+        <source>Visor de Circuitos</source>
+        <translation>Zirkuitu-ikustailea</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Anterior</source>
+        <translation>&lt;&lt;Aurrekoa</translation>
+    </message>
+    <message>
+        <source>Muestra el circuito anterior</source>
+        <translation>Aurreko zirkuitua erakusten du</translation>
+    </message>
+    <message>
+        <source>Siguiente&gt;&gt;</source>
+        <translation>Hurrengoa&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Muestra el siguiente circuito.</source>
+        <translation>Hurrengo zirkuitua erakusten du.</translation>
+    </message>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Hautatu</translation>
+    </message>
+    <message>
+        <source>Asigna el circuito seleccionado a la Instalación Eléctrica actual.</source>
+        <translation>Hautatutako zirkuitua uneko instalazio elektrikoari esleitzen dio.</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Irten</translation>
+    </message>
+    <message>
+        <source>Cierra la ventana actual</source>
+        <translation>Uneko leihoa ixten du</translation>
+    </message>
+</context>
+<context>
+    <name>Esquema::frmesquema</name>
+    <message>
+        <source>Diseñador de Esquemas</source>
+        <translation>Eskema-diseinatzailea</translation>
+    </message>
+    <message>
+        <source>&amp;Esquemas</source>
+        <translation>&amp;Eskemak</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Gorde</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Inprimatu</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar…</source>
+        <translation>&amp;Esportatu…</translation>
+    </message>
+    <message>
+        <source>Generar desde el cuadro de circuitos</source>
+        <translation>Sortu zirkuitu-taulatik</translation>
+    </message>
+    <message>
+        <source>&amp;Plantillas</source>
+        <translation>&amp;Txantiloiak</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Plantilla</source>
+        <translation>&amp;Ireki txantiloia</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar como Plantilla</source>
+        <translation>&amp;Gorde txantiloi gisa</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>I&amp;rten</translation>
+    </message>
+    <message>
+        <source>&amp;Bobina</source>
+        <translation>&amp;Bobina</translation>
+    </message>
+    <message>
+        <source>&amp;Contador</source>
+        <translation>&amp;Kontagailua</translation>
+    </message>
+    <message>
+        <source>Caja de &amp;Fusibles</source>
+        <translation>&amp;Fusible-kutxa</translation>
+    </message>
+    <message>
+        <source>&amp;Reloj</source>
+        <translation>&amp;Erlojua</translation>
+    </message>
+    <message>
+        <source>C&amp;onmutador</source>
+        <translation>K&amp;ommutadorea</translation>
+    </message>
+    <message>
+        <source>&amp;Diferencial</source>
+        <translation>&amp;Diferentziala</translation>
+    </message>
+    <message>
+        <source>&amp;Interruptor</source>
+        <translation>E&amp;tengailua</translation>
+    </message>
+    <message>
+        <source>&amp;Magnetotérmico</source>
+        <translation>&amp;Magnetotermikoa</translation>
+    </message>
+    <message>
+        <source>Elementos &amp;Horizontales</source>
+        <translation>Elementu &amp;horizontalak</translation>
+    </message>
+    <message>
+        <source>Elementos &amp;Verticales</source>
+        <translation>Elementu &amp;bertikalak</translation>
+    </message>
+    <message>
+        <source>&amp;Conexiones</source>
+        <translation>&amp;Konexioak</translation>
+    </message>
+    <message>
+        <source>Conexión &amp;Recta</source>
+        <translation>Konexio &amp;zuzena</translation>
+    </message>
+    <message>
+        <source>Conexión en &amp;Ángulo</source>
+        <translation>Konexio &amp;angeluduna</translation>
+    </message>
+    <message>
+        <source>&amp;Punto de Conexión</source>
+        <translation>Konexio-&amp;puntua</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zooma</translation>
+    </message>
+    <message>
+        <source>&amp;Vista Normal</source>
+        <translation>&amp;Ikuspegi arrunta</translation>
+    </message>
+    <message>
+        <source>&amp;Herramientas</source>
+        <translation>&amp;Tresnak</translation>
+    </message>
+    <message>
+        <source>&amp;Herramienta Zoom</source>
+        <translation>&amp;Zoom-tresna</translation>
+    </message>
+    <message>
+        <source>Herramienta &amp;Desplazamiento</source>
+        <translation>&amp;Mugitzeko tresna</translation>
+    </message>
+    <message>
+        <source>&amp;Selección Normal</source>
+        <translation>&amp;Hautapen arrunta</translation>
+    </message>
+    <message>
+        <source>&amp;Selección Múltiple</source>
+        <translation>Hautapen &amp;anitza</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer última acción</source>
+        <translation>&amp;Desegin azken ekintza</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Berregin</translation>
+    </message>
+    <message>
+        <source>&amp;Vistas</source>
+        <translation>&amp;Ikuspegiak</translation>
+    </message>
+    <message>
+        <source>&amp;Limpiar Pantalla</source>
+        <translation>&amp;Garbitu pantaila</translation>
+    </message>
+    <message>
+        <source>&amp;Ver Enlaces</source>
+        <translation>Ikusi &amp;loturak</translation>
+    </message>
+    <message>
+        <source>&amp;Rejilla</source>
+        <translation>&amp;Sareta</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar Rejilla</source>
+        <translation>&amp;Erakutsi sareta</translation>
+    </message>
+    <message>
+        <source>&amp;Ocultar Rejilla</source>
+        <translation>&amp;Ezkutatu sareta</translation>
+    </message>
+    <message>
+        <source>&amp;Ajustar a Rejilla</source>
+        <translation>&amp;Doitu saretara</translation>
+    </message>
+    <message>
+        <source>&amp;Tamaño Rejilla</source>
+        <translation>Saretaren &amp;tamaina</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Laguntza</translation>
+    </message>
+    <message>
+        <source>Conector Recto</source>
+        <translation>Konektore zuzena</translation>
+    </message>
+    <message>
+        <source>Conector en ángulo</source>
+        <translation>Konektore angeluduna</translation>
+    </message>
+    <message>
+        <source>Punto de Conexión</source>
+        <translation>Konexio-puntua</translation>
+    </message>
+    <message>
+        <source>Insertar Texto</source>
+        <translation>Txertatu testua</translation>
+    </message>
+    <message>
+        <source>Aumentar el tamaño de la fuente</source>
+        <translation>Handitu letraren tamaina</translation>
+    </message>
+    <message>
+        <source>Diminuir el tamaño de la fuente</source>
+        <translation>Txikitu letraren tamaina</translation>
+    </message>
+    <message>
+        <source>Girar el texto</source>
+        <translation>Biratu testua</translation>
+    </message>
+    <message>
+        <source>Línea recta</source>
+        <translation>Lerro zuzena</translation>
+    </message>
+    <message>
+        <source>Alineación Vertical</source>
+        <translation>Lerrokatze bertikala</translation>
+    </message>
+    <message>
+        <source>Alineación Horizontal</source>
+        <translation>Lerrokatze horizontala</translation>
+    </message>
+    <message>
+        <source>Selección simple</source>
+        <translation>Hautapen bakuna</translation>
+    </message>
+    <message>
+        <source>Selección Múltiple</source>
+        <translation>Hautapen anitza</translation>
+    </message>
+    <message>
+        <source>Activar/Desactivar marco</source>
+        <translation>Aktibatu/desaktibatu markoa</translation>
+    </message>
+    <message>
+        <source>Igualar espacio horizontal</source>
+        <translation>Berdindu tarte horizontalak</translation>
+    </message>
+    <message>
+        <source>Igualar espacio vertical</source>
+        <translation>Berdindu tarte bertikalak</translation>
+    </message>
+    <message>
+        <source>Escapar cable</source>
+        <translation>Saihestu kablea</translation>
+    </message>
+    <message>
+        <source>Cerrar ayuda</source>
+        <translation>Itxi laguntza</translation>
+    </message>
+    <message>
+        <source>Ajustar a rejilla:</source>
+        <translation>Saretara doitu:</translation>
+    </message>
+    <message>
+        <source>si se desea ajustar el cursor a un punto de la rejilla, basta con hacer clic con el botón derecho en el área de diseño y el cursor se posicionará en el punto de la rejilla que el programa detecte como el más cercano al punto sobre el que se ha hecho clic.</source>
+        <translation>kurtsorea saretako puntu batera doitu nahi baduzu, egin klik saguaren eskuineko botoiarekin diseinu-eremuan, eta kurtsorea programak klik egindako puntutik hurbilen dagoela ikusten duen saretako puntuan kokatuko da.</translation>
+    </message>
+    <message>
+        <source>Copiar elementos:</source>
+        <translation>Elementuak kopiatu:</translation>
+    </message>
+    <message>
+        <source>primero seleccione el elemento que desea copiar (haciendo clic en él o empleando la herramienta de selección simple). A continuación pulse la tecla Control (&lt;Ctrl&gt;). Verá que el cursor cambia de apariencia. Manteniendo esta tecla pulsada, hay que hacer clic en el elemento y, mateniendo el botón izquierdo del ratón presionado, se arrastrará el elemento hasta la posición deseada. Se podrá observar como, desde el elemento origen, se crea un nuevo elemento igual a él. Para finalizar la operación, basta con dejar de pulsar el botón izquierdo del ratón.</source>
+        <translation>lehenik, hautatu kopiatu nahi duzun elementua (haren gainean klik eginez edo hautapen bakunaren tresna erabiliz). Ondoren, sakatu Kontrol tekla (&lt;Ctrl&gt;). Kurtsorearen itxura aldatzen dela ikusiko duzu. Tekla hori sakatuta dagoela, egin klik elementuan eta, saguaren ezkerreko botoia sakatuta mantenduz, arrastatu elementua nahi duzun lekura. Jatorrizko elementutik haren berdina den elementu berri bat sortzen dela ikusiko duzu. Eragiketa amaitzeko, askatu saguaren ezkerreko botoia.</translation>
+    </message>
+    <message>
+        <source>El cuadro de circuitos de la instalación no tiene ningún circuito.
+
+Rellene la Memoria Técnica III y guarde la instalación antes de generar el esquema.</source>
+        <translation>Instalazioaren zirkuitu-taulak ez du zirkuiturik.
+
+Bete Memoria Teknikoa III eta gorde instalazioa eskema sortu aurretik.</translation>
+    </message>
+    <message>
+        <source>El dibujo actual tiene elementos. ¿Desea sustituirlos por el esquema generado desde el cuadro de circuitos?</source>
+        <translation>Uneko marrazkiak elementuak ditu. Zirkuitu-taulatik sortutako eskemarekin ordeztu nahi dituzu?</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Testua:</translation>
+    </message>
+    <message>
+        <source>El número máximo de segmentos es de diez</source>
+        <translation>Gehienez hamar segmentu izan daitezke</translation>
+    </message>
+    <message>
+        <source>Demasiados lados</source>
+        <translation>Alde gehiegi</translation>
+    </message>
+    <message>
+        <source>Fallo en el fichero *.cad</source>
+        <translation>Errorea *.cad fitxategian</translation>
+    </message>
+    <message>
+        <source>Introduzca el Nombre del Esquema, sin extensión.</source>
+        <translation>Idatzi eskemaren izena, luzapenik gabe.</translation>
+    </message>
+    <message>
+        <source>Nombre de la plantilla</source>
+        <translation>Txantiloiaren izena</translation>
+    </message>
+    <message>
+        <source>El nombre de la plantilla no puede contener barras.</source>
+        <translation>Txantiloiaren izenak ezin du barrarik izan.</translation>
+    </message>
+    <message>
+        <source>Se ha almacenado el Esquema como Plantilla en la carpeta %1
+
+Si quiere usarlo, ejecute el menú Esquema_Abrir Plantilla</source>
+        <translation>Eskema txantiloi gisa gorde da %1 karpetan
+
+Erabili nahi baduzu, exekutatu Eskemak_Ireki txantiloia menua</translation>
+    </message>
+    <message>
+        <source>Plantilla Guardada</source>
+        <translation>Txantiloia gorde da</translation>
+    </message>
+    <message>
+        <source>Abrir Plantilla</source>
+        <translation>Ireki txantiloia</translation>
+    </message>
+    <message>
+        <source>Esquemas eléctricos (*.cad)</source>
+        <translation>Eskema elektrikoak (*.cad)</translation>
+    </message>
+    <message>
+        <source>Exportar esquema</source>
+        <translation>Esportatu eskema</translation>
+    </message>
+    <message>
+        <source>No se ha podido imprimir el esquema.</source>
+        <translation>Ezin izan da eskema inprimatu.</translation>
+    </message>
+    <message>
+        <source>Antes de cerrar el diseñador de esquemas es conveniente guardar los cambios si no lo ha hecho antes.
+
+¿Desea guardar los cambios?</source>
+        <translation>Eskema-diseinatzailea itxi aurretik, komeni da aldaketak gordetzea, lehenago gorde ez badituzu.
+
+Aldaketak gorde nahi dituzu?</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Irten</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +2996,57 @@ Ziur zaude zirkuitua ezabatu nahi duzula?</translation>
     </message>
 </context>
 <context>
+    <name>Fichero</name>
+    <message>
+        <source>No se ha podido escribir el fichero %1. Compruebe que hay espacio libre en el disco y permiso de escritura; el fichero anterior, si lo había, se conserva.</source>
+        <translation>Ezin izan da %1 fitxategia idatzi. Egiaztatu diskoan leku librea eta idazteko baimena dagoela; aurreko fitxategia, baldin bazegoen, gorde egiten da.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir el fichero %1 (%2). Compruebe que hay espacio libre en el disco y permiso de escritura; el fichero anterior, si lo había, se conserva.</source>
+        <translation>Ezin izan da %1 fitxategia idatzi (%2). Egiaztatu diskoan leku librea eta idazteko baimena dagoela; aurreko fitxategia, baldin bazegoen, gorde egiten da.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir el fichero %1: %2 Elija otro nombre; no se ha cambiado nada.</source>
+        <translation>Ezin izan da %1 fitxategia idatzi: %2 Aukeratu beste izen bat; ez da ezer aldatu.</translation>
+    </message>
+    <message>
+        <source>es un dispositivo, no un fichero.</source>
+        <translation>gailu bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>es una tubería con nombre, no un fichero.</source>
+        <translation>izendun kanalizazio bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>es un socket, no un fichero.</source>
+        <translation>socket bat da, ez fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>es un enlace simbólico que no lleva a ningún fichero.</source>
+        <translation>ezein fitxategitara eramaten ez duen esteka sinbolikoa da.</translation>
+    </message>
+    <message>
+        <source>es una carpeta.</source>
+        <translation>karpeta bat da.</translation>
+    </message>
+    <message>
+        <source>no existe la carpeta %1.</source>
+        <translation>ez dago %1 karpetarik.</translation>
+    </message>
+    <message>
+        <source>no se ha creado</source>
+        <translation>ez da sortu</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir %1%2.</source>
+        <translation>Ezin izan da idatzi %1%2.</translation>
+    </message>
+    <message>
+        <source>el documento PDF ha quedado incompleto</source>
+        <translation>PDF dokumentua osatu gabe geratu da</translation>
+    </message>
+</context>
+<context>
     <name>FiltrosInstalacion</name>
     <message>
         <source>La letra del NIF %1 no es correcta: a %2%3 le corresponde la letra %4. Compruebe el NIF.</source>
@@ -1786,6 +3079,33 @@ Ziur zaude zirkuitua ezabatu nahi duzula?</translation>
     <message>
         <source>Error</source>
         <translation>Errorea</translation>
+    </message>
+</context>
+<context>
+    <name>Foto</name>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERROREA: %1</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el fichero %1: %2</source>
+        <translation>Ezin da %1 fitxategia ireki: %2</translation>
+    </message>
+    <message>
+        <source>No se puede leer el fichero %1</source>
+        <translation>Ezin da %1 fitxategia irakurri</translation>
+    </message>
+    <message>
+        <source>No se puede guardar la imagen en el campo %1</source>
+        <translation>Ezin da irudia %1 eremuan gorde</translation>
+    </message>
+    <message>
+        <source>Formato de imagen no válido</source>
+        <translation>Irudi-formatu baliogabea</translation>
+    </message>
+    <message>
+        <source>No se puede convertir la imagen</source>
+        <translation>Ezin da irudia bihurtu</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +3508,145 @@ Karpeta ireki nahi duzu?</translation>
     <message>
         <source>&amp;Salir</source>
         <translation>I&amp;rten</translation>
+    </message>
+</context>
+<context>
+    <name>Migracion</name>
+    <message>
+        <source>nulo</source>
+        <translation>nulua</translation>
+    </message>
+    <message>
+        <source>Error de la base de datos</source>
+        <translation>Datu-basearen errorea</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la tabla %1 del destino: no hay conexión con el servidor.</source>
+        <translation>Ezin da helmugako %1 taulan idatzi: ez dago zerbitzariarekiko konexiorik.</translation>
+    </message>
+    <message>
+        <source>No se puede leer la tabla %1 del origen: %2</source>
+        <translation>Ezin da jatorriko %1 taula irakurri: %2</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la tabla %1 del destino: %2</source>
+        <translation>Ezin da helmugako %1 taulan idatzi: %2</translation>
+    </message>
+    <message>
+        <source>la fila %1</source>
+        <translation>%1. errenkada</translation>
+    </message>
+    <message>
+        <source> (%1 %2)</source>
+        <translation> (%1 %2)</translation>
+    </message>
+    <message>
+        <source>No se ha podido copiar %1 de la tabla %2: %3</source>
+        <translation>Ezin izan da %2 taulako %1 kopiatu: %3</translation>
+    </message>
+    <message>
+        <source>La base de datos de origen o la de destino no está abierta.</source>
+        <translation>Jatorriko edo helmugako datu-basea ez dago irekita.</translation>
+    </message>
+    <message>
+        <source>El nombre de la tabla %1 no es válido.</source>
+        <translation>%1 taularen izena ez da baliozkoa.</translation>
+    </message>
+    <message>
+        <source>No se puede leer la base de datos de origen: %1</source>
+        <translation>Ezin da jatorriko datu-basea irakurri: %1</translation>
+    </message>
+    <message>
+        <source>La base de datos de origen no tiene la tabla %1: no es una base de datos de Instalaciones BT o es de una versión anterior del programa (ábrala antes con el programa para actualizarla).</source>
+        <translation>Jatorriko datu-baseak ez du %1 taula: ez da Instalaciones BT programaren datu-base bat, edo programaren aurreko bertsio batekoa da (ireki ezazu lehenago programarekin, eguneratzeko).</translation>
+    </message>
+    <message>
+        <source>No se puede escribir en la base de datos de destino: %1</source>
+        <translation>Ezin da helmugako datu-basean idatzi: %1</translation>
+    </message>
+    <message>
+        <source>No se puede leer la base de datos de destino: %1</source>
+        <translation>Ezin da helmugako datu-basea irakurri: %1</translation>
+    </message>
+    <message>
+        <source>La base de datos de destino no está vacía: tiene la tabla %1, que no es del programa. Elija una base de datos vacía.</source>
+        <translation>Helmugako datu-basea ez dago hutsik: %1 taula du, eta ez da programarena. Aukeratu datu-base huts bat.</translation>
+    </message>
+    <message>
+        <source>No se puede leer la tabla %1 de la base de datos de destino: %2</source>
+        <translation>Ezin da helmugako datu-baseko %1 taula irakurri: %2</translation>
+    </message>
+    <message>
+        <source>La base de datos de destino no está vacía: la tabla %1 tiene datos. No se ha copiado nada; elija una base de datos vacía.</source>
+        <translation>Helmugako datu-basea ez dago hutsik: %1 taulak datuak ditu. Ez da ezer kopiatu; aukeratu datu-base huts bat.</translation>
+    </message>
+    <message>
+        <source>No se han podido crear las tablas en la base de datos de destino: %1</source>
+        <translation>Ezin izan dira taulak helmugako datu-basean sortu: %1</translation>
+    </message>
+    <message>
+        <source>No se puede leer la tabla %1 del destino: %2</source>
+        <translation>Ezin da helmugako %1 taula irakurri: %2</translation>
+    </message>
+    <message>
+        <source>el origen no tiene %1</source>
+        <translation>jatorriak ez du %1</translation>
+    </message>
+    <message>
+        <source>el destino no tiene %1</source>
+        <translation>helmugak ez du %1</translation>
+    </message>
+    <message>
+        <source>La tabla %1 no tiene las mismas columnas en el origen y en el destino (%2). Las dos bases de datos deben ser de la misma versión del programa.</source>
+        <translation>%1 taulak ez ditu zutabe berak jatorrian eta helmugan (%2). Bi datu-baseek programaren bertsio berekoak izan behar dute.</translation>
+    </message>
+    <message>
+        <source>El nombre de la columna %1 de la tabla %2 no es válido.</source>
+        <translation>%2 taulako %1 zutabearen izena ez da baliozkoa.</translation>
+    </message>
+    <message>
+        <source> No se ha copiado nada.</source>
+        <translation> Ez da ezer kopiatu.</translation>
+    </message>
+    <message>
+        <source>No se ha podido ajustar la numeración de la tabla %1: %2. No se ha copiado nada.</source>
+        <translation>Ezin izan da %1 taularen zenbakitzea doitu: %2. Ez da ezer kopiatu.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar la copia en la base de datos de destino: %1. No se ha copiado nada.</source>
+        <translation>Ezin izan da kopia helmugako datu-basean gorde: %1. Ez da ezer kopiatu.</translation>
+    </message>
+    <message>
+        <source>El destino debe ser una base de datos PostgreSQL.</source>
+        <translation>Helmugak PostgreSQL datu-base bat izan behar du.</translation>
+    </message>
+    <message>
+        <source> No se sustituye: muévala a otra carpeta o elija otra carpeta de datos.</source>
+        <translation> Ez da ordezten: eraman ezazu beste karpeta batera edo aukeratu beste datu-karpeta bat.</translation>
+    </message>
+    <message>
+        <source>La base de datos %1 ya tiene datos (tabla %2) y no se sustituye. Elija una carpeta de datos nueva (variable VOLTRIX_HOME) o guarde y retire antes ese archivo.</source>
+        <translation>%1 datu-baseak datuak ditu jada (%2 taula), eta ez da ordezten. Aukeratu datu-karpeta berri bat (VOLTRIX_HOME aldagaia) edo gorde eta kendu lehenago fitxategi hori.</translation>
+    </message>
+    <message>
+        <source>El origen debe ser una base de datos PostgreSQL.</source>
+        <translation>Jatorriak PostgreSQL datu-base bat izan behar du.</translation>
+    </message>
+    <message>
+        <source>La base de datos %1 está en uso o no se cerró bien (existe %2). Abra y cierre el programa antes de volver a intentarlo.</source>
+        <translation>%1 datu-basea erabiltzen ari dira edo ez zen ondo itxi (%2 badago). Ireki eta itxi programa berriro saiatu aurretik.</translation>
+    </message>
+    <message>
+        <source>No se puede escribir %1: compruebe que tiene permiso de escritura.</source>
+        <translation>Ezin da %1 idatzi: egiaztatu idazteko baimena duzula.</translation>
+    </message>
+    <message>
+        <source>filas</source>
+        <translation>errenkada</translation>
+    </message>
+    <message>
+        <source>fila</source>
+        <translation>errenkada</translation>
     </message>
 </context>
 <context>
@@ -3023,6 +4482,17 @@ Berretsi sartutako datuak zuzenak direla.</translation>
     </message>
 </context>
 <context>
+    <name>RegistroErrores</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Abisua</translation>
+    </message>
+    <message>
+        <source>No se ha podido anotar en el registro de errores %1: %2</source>
+        <translation>Ezin izan da erroreen erregistroan idatzi (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>RegistroInstalacion</name>
     <message>
         <source>Error de la base de datos</source>
@@ -3432,6 +4902,81 @@ Línea %2 - Posición %3</source>
     <message>
         <source>Cierra la ventan actual</source>
         <translation>Uneko leihoa ixten du</translation>
+    </message>
+</context>
+<context>
+    <name>frmAviso</name>
+    <message>
+        <source>Se está descargando la información necesaria desde la Web. Debe esperar a que finalice la descarga y se realice la actualización de la información.</source>
+        <translation>Behar den informazioa webetik deskargatzen ari da. Itxaron deskarga amaitu eta informazioa eguneratu arte.</translation>
+    </message>
+    <message>
+        <source>A continuación se actualizarán los datos descargados de la Web. Pulse el botón &apos;Aceptar&apos; para continuar con el proceso</source>
+        <translation>Jarraian, webetik deskargatutako datuak eguneratuko dira. Sakatu &apos;Ados&apos; botoia prozesuarekin jarraitzeko</translation>
+    </message>
+    <message>
+        <source>Se ha actualizado la información correctamente</source>
+        <translation>Informazioa behar bezala eguneratu da</translation>
+    </message>
+    <message>
+        <source>No se han podido aplicar todos los ficheros. Los que no se han aplicado se conservan y se aplicarán en la próxima actualización.</source>
+        <translation>Ezin izan dira fitxategi guztiak aplikatu. Aplikatu ez direnak gorde egiten dira, eta hurrengo eguneratzean aplikatuko dira.</translation>
+    </message>
+    <message>
+        <source>Actualización Web</source>
+        <translation>Web bidezko eguneratzea</translation>
+    </message>
+    <message>
+        <source>Ficheros descargados:</source>
+        <translation>Deskargatutako fitxategiak:</translation>
+    </message>
+    <message>
+        <source>Descargando el fichero:</source>
+        <translation>Fitxategia deskargatzen:</translation>
+    </message>
+    <message>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;Ados</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Utzi</translation>
+    </message>
+    <message>
+        <source>Actualización cancelada: no se ha aplicado nada.</source>
+        <translation>Eguneratzea bertan behera utzi da: ez da ezer aplikatu.</translation>
+    </message>
+    <message>
+        <source>Su sistema está actualizado con los ficheros de la Web. No hace falta que se descargue nada.</source>
+        <translation>Zure sistema eguneratuta dago webeko fitxategiekin. Ez da ezer deskargatu behar.</translation>
+    </message>
+    <message>
+        <source>Información actualizada</source>
+        <translation>Informazioa eguneratuta</translation>
+    </message>
+    <message>
+        <source>%1. Se han descargado %2 ficheros, el máximo de una actualización; los siguientes se descargarán en la próxima.</source>
+        <translation>%1. %2 fitxategi deskargatu dira, eguneratze batean gehienez deskarga daitezkeenak; hurrengoak hurrengo eguneratzean deskargatuko dira.</translation>
+    </message>
+    <message>
+        <source>Actualizando fichero:</source>
+        <translation>Fitxategia eguneratzen:</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Irten</translation>
+    </message>
+    <message>
+        <source>No se ha podido abrir la conexión con la base de datos</source>
+        <translation>Ezin izan da datu-basearekiko konexioa ireki</translation>
+    </message>
+    <message>
+        <source>Error grave</source>
+        <translation>Errore larria</translation>
+    </message>
+    <message>
+        <source>Actualización cancelada: no se ha aplicado nada del fichero %1 ni de los siguientes, que se conservan; los anteriores quedan aplicados.</source>
+        <translation>Eguneratzea bertan behera utzi da: ez da ezer aplikatu %1 fitxategitik ez hurrengoetatik, eta gorde egiten dira; aurrekoak aplikatuta geratzen dira.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +94,8 @@ public:
             return true;
         fallar(q.lastError());
         // The statement is ours: it says what the upgrade was doing.
-        error.descripcion = QStringLiteral("No se ha podido ejecutar «%1»: %2").arg(sql, error.descripcion);
+        error.descripcion = QCoreApplication::translate("ActualizarV3", "No se ha podido ejecutar «%1»: %2")
+                                .arg(sql, error.descripcion);
         return false;
     }
 
@@ -163,10 +165,13 @@ public:
             if (!q.exec(o.sql)) {
                 const bool vista = o.tipo == QLatin1String("view");
                 return fallar(
-                    QStringLiteral("No se puede volver a crear %1 %2 de la base de datos con las tablas "
-                                   "actualizadas: %3")
-                        .arg(vista ? QStringLiteral("la vista") : QStringLiteral("el disparador"), o.nombre,
-                             motivo(q.lastError())));
+                    (vista ? QCoreApplication::translate(
+                                 "ActualizarV3", "No se puede volver a crear la vista %1 de la base de "
+                                                 "datos con las tablas actualizadas: %2")
+                           : QCoreApplication::translate(
+                                 "ActualizarV3", "No se puede volver a crear el disparador %1 de la base "
+                                                 "de datos con las tablas actualizadas: %2"))
+                        .arg(o.nombre, motivo(q.lastError())));
             }
         }
         // Made again is not yet working: a view over a column that went
@@ -188,10 +193,14 @@ public:
                 fallo = probarDisparador(o.nombre);
             }
             if (!fallo.isEmpty())
-                return fallar(QStringLiteral("%1 %2 ya no funciona con las tablas actualizadas: %3")
-                                  .arg(o.tipo == QLatin1String("view") ? QStringLiteral("La vista")
-                                                                       : QStringLiteral("El disparador"),
-                                       o.nombre, fallo));
+                return fallar(
+                    (o.tipo == QLatin1String("view")
+                         ? QCoreApplication::translate(
+                               "ActualizarV3", "La vista %1 ya no funciona con las tablas actualizadas: %2")
+                         : QCoreApplication::translate(
+                               "ActualizarV3",
+                               "El disparador %1 ya no funciona con las tablas actualizadas: %2"))
+                        .arg(o.nombre, fallo));
         }
         return true;
     }
@@ -204,7 +213,8 @@ public:
         q.prepare(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type='trigger' AND name=?"));
         q.addBindValue(nombre);
         if (!q.exec() || !q.next())
-            return q.lastError().isValid() ? motivo(q.lastError()) : QStringLiteral("no se encuentra");
+            return q.lastError().isValid() ? motivo(q.lastError())
+                                           : QCoreApplication::translate("ActualizarV3", "no se encuentra");
         const QString tabla = q.value(0).toString();
         q.finish();
         QStringList iguales;
@@ -274,7 +284,7 @@ public:
         if (!origen.exec(QStringLiteral("SELECT * FROM %1").arg(entreComillas(tabla))))
             return fallar(origen.lastError());
         if (existeTabla(tabla))
-            return fallar(QStringLiteral("La tabla '%1' ya existe.").arg(tabla));
+            return fallar(QCoreApplication::translate("ActualizarV3", "La tabla '%1' ya existe.").arg(tabla));
         for (const QString& s : sentenciasDeTabla(tabla)) {
             if (!ejecutar(s))
                 return false;
@@ -415,12 +425,14 @@ bool guardarCopiaV2(QString* error)
     if (!QFile::copy(origen, temporal) || !QFile::rename(temporal, copia)) {
         QFile::remove(temporal);
         const QString carpeta = QFileInfo(copia).absolutePath();
-        *error = QStringLiteral("No se ha podido guardar una copia de la base de datos en %1 antes de "
-                                "actualizarla. ")
+        *error = QCoreApplication::translate(
+                     "ActualizarV3", "No se ha podido guardar una copia de la base de datos en %1 antes de "
+                                     "actualizarla. ")
                      .arg(QDir::toNativeSeparators(copia)) +
                  (Disco::lleno(carpeta)
                       ? Disco::mensajeLleno(carpeta)
-                      : QStringLiteral("Compruebe que hay espacio libre y permiso de escritura."));
+                      : QCoreApplication::translate(
+                            "ActualizarV3", "Compruebe que hay espacio libre y permiso de escritura."));
         return false;
     }
     return true;
@@ -470,7 +482,7 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
     // it first settles any journal an interrupted write left behind).
     a.paso = 5;
     if (conexion.enTransaccion()) {
-        a.fallar(QStringLiteral("La base de datos está ocupada."));
+        a.fallar(QCoreApplication::translate("ActualizarV3", "La base de datos está ocupada."));
         return terminar();
     }
     if (!conexion.abrir(archivo, true)) {
@@ -574,14 +586,15 @@ bool ActualizarV3(Conexion& conexion, bool mostrar)
     // 110: the new reference tables, from the version-3 file.
     a.paso = 110;
     if (!QFileInfo::exists(archivoV3)) {
-        a.fallar(QStringLiteral("No se encuentra el archivo %1, necesario para actualizar la base de "
-                                "datos a la versión 3.")
+        a.fallar(QCoreApplication::translate(
+                     "ActualizarV3", "No se encuentra el archivo %1, necesario para actualizar la base de "
+                                     "datos a la versión 3.")
                      .arg(QDir::toNativeSeparators(archivoV3)));
         return terminar();
     }
     Conexion v3;
     if (!v3.abrir(archivoV3, true)) {
-        a.fallar(QStringLiteral("No se puede abrir el archivo %1: %2")
+        a.fallar(QCoreApplication::translate("ActualizarV3", "No se puede abrir el archivo %1: %2")
                      .arg(QDir::toNativeSeparators(archivoV3), v3.ultimoError()));
         return terminar();
     }
@@ -657,30 +670,37 @@ ComprobacionVersion ComprobarVersionV3(Conexion& conexion, bool mostrar)
     const std::optional<DestinoBD> destino = DestinoBDs::actual();
     if (v2 != kVersionV2 || v3.startsWith(QLatin1Char('3')) || (destino && destino->motor != Motor::SQLite)) {
         // A server database is created at the current version.
-        r.mensaje = QStringLiteral("La base de datos no necesita actualización.");
+        r.mensaje =
+            QCoreApplication::translate("ActualizarV3", "La base de datos no necesita actualización.");
     } else if (yaActualizada(conexion)) {
         // Upgraded by an earlier run whose mark was not written: the mark
         // is tried again, quietly when it still cannot be.
         QString motivo;
         if (!Ajustes::guardar(kAplicacionV3, kSeccionVersion, kClaveVersion, kVersionV3, &motivo)) {
-            const QString texto = QStringLiteral("La base de datos ya está en la versión 3, pero no se ha "
-                                                 "podido anotar en los ajustes: %1.")
-                                      .arg(motivo);
+            const QString texto =
+                QCoreApplication::translate("ActualizarV3",
+                                            "La base de datos ya está en la versión 3, pero no se ha "
+                                            "podido anotar en los ajustes: %1.")
+                    .arg(motivo);
             RegistrarError({kErrorGeneral, texto}, texto, QStringLiteral("Module1"),
                            QStringLiteral("ActualizarV3"), 160, false);
         }
-        r.mensaje = QStringLiteral("La base de datos no necesita actualización.");
+        r.mensaje =
+            QCoreApplication::translate("ActualizarV3", "La base de datos no necesita actualización.");
     } else if (ActualizarV3(conexion, mostrar)) {
         r.estado = ComprobacionVersion::Estado::Actualizada;
-        r.mensaje = QStringLiteral("La base de datos se ha actualizado a la versión 3. Se ha guardado una "
-                                   "copia de la anterior en %1.")
-                        .arg(QDir::toNativeSeparators(archivoCopiaV2()));
+        r.mensaje =
+            QCoreApplication::translate(
+                "ActualizarV3", "La base de datos se ha actualizado a la versión 3. Se ha guardado una "
+                                "copia de la anterior en %1.")
+                .arg(QDir::toNativeSeparators(archivoCopiaV2()));
         QString motivo;
         if (!Ajustes::guardar(kAplicacionV3, kSeccionVersion, kClaveVersion, kVersionV3, &motivo)) {
             const QString texto =
-                QStringLiteral("La base de datos se ha actualizado a la versión 3, pero no se "
-                               "ha podido anotar en los ajustes: %1. La base de datos "
-                               "guarda su versión y no se volverá a actualizar.")
+                QCoreApplication::translate("ActualizarV3",
+                                            "La base de datos se ha actualizado a la versión 3, pero no se "
+                                            "ha podido anotar en los ajustes: %1. La base de datos "
+                                            "guarda su versión y no se volverá a actualizar.")
                     .arg(motivo);
             RegistrarError({kErrorGeneral, texto}, texto, QStringLiteral("Module1"),
                            QStringLiteral("ActualizarV3"), 160, mostrar);
@@ -688,9 +708,11 @@ ComprobacionVersion ComprobarVersionV3(Conexion& conexion, bool mostrar)
         }
     } else {
         r.estado = ComprobacionVersion::Estado::Fallida;
-        r.mensaje = QStringLiteral("No se ha podido actualizar la base de datos a la versión 3: %1\nLa base "
-                                   "de datos queda como estaba y se intentará de nuevo la próxima vez.")
-                        .arg(ultimoError.descripcion);
+        r.mensaje =
+            QCoreApplication::translate(
+                "ActualizarV3", "No se ha podido actualizar la base de datos a la versión 3: %1\nLa base "
+                                "de datos queda como estaba y se intentará de nuevo la próxima vez.")
+                .arg(ultimoError.descripcion);
     }
     ultima = r;
     return r;

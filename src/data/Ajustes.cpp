@@ -1,5 +1,6 @@
 #include "data/Ajustes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -21,7 +22,7 @@ bool guardar(const QString& aplicacion, const QString& seccion, const QString& c
     if (s.status() == QSettings::NoError)
         return true;
     if (error)
-        *error = QStringLiteral("no se puede escribir el archivo de ajustes %1")
+        *error = QCoreApplication::translate("Ajustes", "no se puede escribir el archivo de ajustes %1")
                      .arg(QDir::toNativeSeparators(s.fileName()));
     return false;
 }

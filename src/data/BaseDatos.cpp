@@ -9,6 +9,7 @@
 #include "data/PlantillasAnteriores.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -277,7 +278,8 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
         return false;
     };
     if (QFileInfo::exists(archivo))
-        return fallar(QStringLiteral("Ya existe la base de datos %1.").arg(archivo));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "Ya existe la base de datos %1.").arg(archivo));
     const QString temporal = archivo + QStringLiteral(".nueva");
     QFile::remove(temporal);
     const QString nombre = QUuid::createUuid().toString();
@@ -312,7 +314,7 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
     QSqlDatabase::removeDatabase(nombre);
     if (ok && !QFile::rename(temporal, archivo)) {
         ok = false;
-        motivo = QStringLiteral("no se puede escribir %1").arg(archivo);
+        motivo = QCoreApplication::translate("BaseDatos", "no se puede escribir %1").arg(archivo);
     }
     if (!ok) {
         // Asked before the half-built file goes and frees its room.
@@ -320,9 +322,13 @@ bool crearBaseDatos(const QString& archivo, QString* error, const QStringList& t
         const bool lleno = Disco::lleno(carpeta);
         QFile::remove(temporal);
         if (lleno)
-            return fallar(QStringLiteral("No se ha podido crear la base de datos %1. ").arg(archivo) +
-                          Disco::mensajeLleno(carpeta));
-        return fallar(QStringLiteral("No se ha podido crear la base de datos %1: %2").arg(archivo, motivo));
+            return fallar(
+                QCoreApplication::translate("BaseDatos", "No se ha podido crear la base de datos %1. ")
+                    .arg(archivo) +
+                Disco::mensajeLleno(carpeta));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "No se ha podido crear la base de datos %1: %2")
+                .arg(archivo, motivo));
     }
     return true;
 }
@@ -380,7 +386,7 @@ bool prepararServidor(Conexion& c, QString* error, Catalogo* catalogo)
     // The tables start-up looks at, in one query.
     const std::optional<Catalogo> leido = leerCatalogo(c, &motivo);
     if (!leido)
-        return fallar(QStringLiteral("No se puede leer %1: %2").arg(quien, motivo));
+        return fallar(QCoreApplication::translate("BaseDatos", "No se puede leer %1: %2").arg(quien, motivo));
     if (leido->tiene(QStringLiteral("Instalaciones")) && leido->tiene(QStringLiteral("Memoria")) &&
         leido->tiene(QStringLiteral("Empresa"))) {
         if (catalogo)
@@ -389,7 +395,7 @@ bool prepararServidor(Conexion& c, QString* error, Catalogo* catalogo)
     }
     auto n = hay();
     if (!n)
-        return fallar(QStringLiteral("No se puede leer %1: %2").arg(quien, motivo));
+        return fallar(QCoreApplication::translate("BaseDatos", "No se puede leer %1: %2").arg(quien, motivo));
     if (*n == 3)
         return true;
     // An empty database gets the schema and the shipped data, once: two
@@ -397,26 +403,30 @@ bool prepararServidor(Conexion& c, QString* error, Catalogo* catalogo)
     // and the second finds the work done.
     Transaccion t(c);
     if (!t.iniciada())
-        return fallar(QStringLiteral("No se puede preparar %1: %2")
+        return fallar(QCoreApplication::translate("BaseDatos", "No se puede preparar %1: %2")
                           .arg(quien, Dialecto::error(c.motor(), c.db().lastError()).descripcion));
     if (!Dialecto::bloquearEsquema(c, &motivo))
-        return fallar(QStringLiteral("No se puede preparar %1: %2").arg(quien, motivo));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "No se puede preparar %1: %2").arg(quien, motivo));
     const auto otra = Dialecto::vacia(c, &motivo);
     if (!otra)
-        return fallar(QStringLiteral("No se puede leer %1: %2").arg(quien, motivo));
+        return fallar(QCoreApplication::translate("BaseDatos", "No se puede leer %1: %2").arg(quien, motivo));
     if (!*otra) {
         n = hay();
         if (n && *n == 3)
             return true;
-        return fallar(QStringLiteral("%1 no está vacía y no es una base de datos de Instalaciones BT. Elija "
-                                     "una base de datos vacía o una ya preparada por el programa.")
+        return fallar(QCoreApplication::translate(
+                          "BaseDatos",
+                          "%1 no está vacía y no es una base de datos de Instalaciones BT. Elija "
+                          "una base de datos vacía o una ya preparada por el programa.")
                           .arg(quien.left(1).toUpper() + quien.mid(1)));
     }
     QSqlDatabase db = c.db();
     if (!rellenarBaseDatos(db, c.motor(), {}, &motivo))
-        return fallar(QStringLiteral("No se ha podido preparar %1: %2").arg(quien, motivo));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "No se ha podido preparar %1: %2").arg(quien, motivo));
     if (!t.confirmar())
-        return fallar(QStringLiteral("No se ha podido preparar %1: %2")
+        return fallar(QCoreApplication::translate("BaseDatos", "No se ha podido preparar %1: %2")
                           .arg(quien, Dialecto::error(c.motor(), c.db().lastError()).descripcion));
     return true;
 }
@@ -430,7 +440,9 @@ bool completarEsquema(Conexion& c, QString* error, const Catalogo* catalogo)
 {
     auto fallar = [&](const QString& m) {
         if (error)
-            *error = QStringLiteral("No se ha podido completar la base de datos: ") + m;
+            *error =
+                QCoreApplication::translate("BaseDatos", "No se ha podido completar la base de datos: %1")
+                    .arg(m);
         return false;
     };
     if (!c.abierta() && !c.abrirActual(false))
@@ -525,7 +537,9 @@ bool numerarSuministradoras(Conexion& c, QString* error, const Catalogo* catalog
 {
     auto fallar = [&](const QString& m) {
         if (error)
-            *error = QStringLiteral("No se han podido numerar las compañías suministradoras: ") + m;
+            *error = QCoreApplication::translate("BaseDatos",
+                                                 "No se han podido numerar las compañías suministradoras: %1")
+                         .arg(m);
         return false;
     };
     if (!c.abierta() && !c.abrirActual(false))
@@ -579,7 +593,9 @@ bool numerarSuministradoras(Conexion& c, QString* error, const Catalogo* catalog
                            "SUMINISTRADORA WHERE idSuministradora IS NULL)"),
             {mayor.toLongLong() + i}, &motivo);
         if (filas != 1)
-            return fallar(filas < 0 ? motivo : QStringLiteral("la tabla ha cambiado durante la numeración."));
+            return fallar(filas < 0 ? motivo
+                                    : QCoreApplication::translate(
+                                          "BaseDatos", "la tabla ha cambiado durante la numeración."));
     }
     if (!t.confirmar())
         return fallar(Dialecto::error(c.motor(), c.db().lastError()).descripcion);
@@ -595,9 +611,11 @@ bool comprobarBaseDatos(const QString& archivo, QString* error)
         return false;
     };
     if (!info.exists())
-        return fallar(QStringLiteral("No se encuentra la base de datos %1.").arg(archivo));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "No se encuentra la base de datos %1.").arg(archivo));
     if (!info.isReadable())
-        return fallar(QStringLiteral("No se puede leer la base de datos %1.").arg(archivo));
+        return fallar(
+            QCoreApplication::translate("BaseDatos", "No se puede leer la base de datos %1.").arg(archivo));
     const QString nombre = QUuid::createUuid().toString();
     bool ok = true;
     bool tablas = true; // false: it opened and lacks the program's tables
@@ -635,13 +653,15 @@ bool comprobarBaseDatos(const QString& archivo, QString* error)
     if (tablas && !esDanada(codigo)) {
         const QString carpeta = info.absolutePath();
         if ((codigo & 0xff) == 13 || Disco::lleno(carpeta))
-            return fallar(QStringLiteral("No se puede abrir la base de datos %1. ").arg(archivo) +
+            return fallar(QCoreApplication::translate("BaseDatos", "No se puede abrir la base de datos %1. ")
+                              .arg(archivo) +
                           Disco::mensajeLleno(carpeta));
-        return fallar(
-            QStringLiteral("No se puede abrir la base de datos %1: %2").arg(archivo, fallo.text().trimmed()));
+        return fallar(QCoreApplication::translate("BaseDatos", "No se puede abrir la base de datos %1: %2")
+                          .arg(archivo, fallo.text().trimmed()));
     }
-    return fallar(QStringLiteral("La base de datos %1 está dañada o no es una base de datos de "
-                                 "Instalaciones BT.")
+    return fallar(QCoreApplication::translate("BaseDatos",
+                                              "La base de datos %1 está dañada o no es una base de datos de "
+                                              "Instalaciones BT.")
                       .arg(archivo));
 }
 
@@ -654,8 +674,9 @@ bool prepararCarpetaAplicacion(QString* error)
         const QString ruta = raiz + QLatin1Char('/') + c;
         if (!dir.mkpath(ruta)) {
             if (error)
-                *error = QStringLiteral("No se puede crear la carpeta de datos %1. Compruebe que tiene "
-                                        "permiso de escritura.")
+                *error = QCoreApplication::translate(
+                             "BaseDatos", "No se puede crear la carpeta de datos %1. Compruebe que tiene "
+                                          "permiso de escritura.")
                              .arg(QDir::toNativeSeparators(ruta));
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
 #include <memory>
@@ -62,9 +63,12 @@ QString mensajeEnUso(const QString& raiz, qint64 pid, const QString& equipo)
 {
     QString quien;
     if (pid > 0)
-        quien = equipo.isEmpty() ? QStringLiteral(" (proceso %1)").arg(pid)
-                                 : QStringLiteral(" (proceso %1 en el equipo %2)").arg(pid).arg(equipo);
-    return QStringLiteral("Otra copia de Instalaciones BT%1 está trabajando con la carpeta de datos %2.\n"
+        quien = equipo.isEmpty() ? QCoreApplication::translate("Bloqueo", " (proceso %1)").arg(pid)
+                                 : QCoreApplication::translate("Bloqueo", " (proceso %1 en el equipo %2)")
+                                       .arg(pid)
+                                       .arg(equipo);
+    return QCoreApplication::translate(
+               "Bloqueo", "Otra copia de Instalaciones BT%1 está trabajando con la carpeta de datos %2.\n"
                           "Solo una copia puede usar los mismos datos a la vez: ciérrela antes de "
                           "continuar.")
         .arg(quien, QDir::toNativeSeparators(raiz));

@@ -4,6 +4,7 @@
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
@@ -369,8 +370,9 @@ bool esDanada(int codigoNativo)
 
 QString mensajeDanada()
 {
-    return QStringLiteral("La base de datos está dañada y no se puede leer. Restaure una copia de seguridad "
-                          "del archivo Voltrix.mdb.");
+    return QCoreApplication::translate(
+        "Conectar", "La base de datos está dañada y no se puede leer. Restaure una copia de seguridad "
+                    "del archivo Voltrix.mdb.");
 }
 
 bool tablaDanada(Conexion& c, const QString& tabla)
@@ -392,7 +394,7 @@ QString mensajeNoExiste(Conexion& c, int id)
 {
     return tablaDanada(c, QStringLiteral("Instalaciones"))
                ? mensajeDanada()
-               : QStringLiteral("No existe la instalación %1.").arg(id);
+               : QCoreApplication::translate("Conectar", "No existe la instalación %1.").arg(id);
 }
 
 QString errorUltimaOperacion(Conexion& c)
@@ -406,9 +408,10 @@ QString errorUltimaOperacion(Conexion& c)
 
 QString mensajeConexionPerdida()
 {
-    return QStringLiteral("Se ha perdido la conexión con el servidor de la base de datos en mitad de la "
-                          "operación. No se ha guardado nada de ella; vuelva a intentarlo cuando el servidor "
-                          "responda.");
+    return QCoreApplication::translate(
+        "Conectar", "Se ha perdido la conexión con el servidor de la base de datos en mitad de la "
+                    "operación. No se ha guardado nada de ella; vuelva a intentarlo cuando el servidor "
+                    "responda.");
 }
 
 // ---------------------------------------------------------------- ControladorPg
@@ -468,7 +471,7 @@ public:
             partes << QString(opciones).replace(QLatin1Char(';'), QLatin1Char(' '));
         m_pg = PQconnectdb(partes.join(QLatin1Char(' ')).toUtf8().constData());
         if (PQstatus(m_pg) != CONNECTION_OK) {
-            setLastError(QSqlError(QStringLiteral("No se puede conectar"),
+            setLastError(QSqlError(QCoreApplication::translate("Conectar", "No se puede conectar"),
                                    QString::fromUtf8(PQerrorMessage(m_pg)).trimmed(),
                                    QSqlError::ConnectionError));
             setOpenError(true);
@@ -512,8 +515,10 @@ private:
     bool orden(const char* sql, QSqlError::ErrorType tipo, bool comprobarRollback = false)
     {
         if (!m_pg) {
-            setLastError(
-                QSqlError(QString(), QStringLiteral("La conexión con el servidor no está abierta."), tipo));
+            setLastError(QSqlError(
+                QString(),
+                QCoreApplication::translate("Conectar", "La conexión con el servidor no está abierta."),
+                tipo));
             return false;
         }
         PGresult* r = PQexec(m_pg, sql);
@@ -598,8 +603,10 @@ private:
         setAt(QSql::BeforeFirstRow);
         PGconn* pg = m_controlador->pg();
         if (!pg) {
-            setLastError(QSqlError(QString(), QStringLiteral("La conexión con el servidor no está abierta."),
-                                   QSqlError::ConnectionError));
+            setLastError(QSqlError(
+                QString(),
+                QCoreApplication::translate("Conectar", "La conexión con el servidor no está abierta."),
+                QSqlError::ConnectionError));
             return false;
         }
         const ValoresPg v(params);
@@ -698,7 +705,7 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
     olvidarSentencias();
     if (destino.motor == Motor::PostgreSQL) {
         if (!db.isValid()) {
-            m_error = QStringLiteral("No se puede conectar con %1: %2")
+            m_error = QCoreApplication::translate("Conectar", "No se puede conectar con %1: %2")
                           .arg(DestinoBDs::describir(destino), Dialecto::errorConexion(db.lastError()));
             return false;
         }
@@ -719,7 +726,7 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
                                    "datestyle=ISO'");
         db.setConnectOptions(opciones);
         if (!db.open()) {
-            m_error = QStringLiteral("No se puede conectar con %1: %2")
+            m_error = QCoreApplication::translate("Conectar", "No se puede conectar con %1: %2")
                           .arg(DestinoBDs::describir(destino), Dialecto::errorConexion(db.lastError()));
             return false;
         }
@@ -733,7 +740,8 @@ bool Conexion::abrirDestino(const DestinoBD& destino, bool reabrir)
     if (!db.open()) {
         m_error = errorDe(Motor::SQLite, db.lastError()).descripcion;
         if (m_error.trimmed().isEmpty() || m_error == QLatin1String("Error de la base de datos"))
-            m_error = QStringLiteral("No se puede abrir la base de datos ") + archivo;
+            m_error =
+                QCoreApplication::translate("Conectar", "No se puede abrir la base de datos %1").arg(archivo);
         return false;
     }
     QSqlQuery q(db);
@@ -802,8 +810,10 @@ bool Conexion::ejecutarPg(const QString& sql, const QVariantList& params, FilasS
 {
     auto* pg = static_cast<PGconn*>(manejadorPg());
     if (!pg) {
-        *fallo = QSqlError(QString(), QStringLiteral("La conexión con el servidor no está abierta."),
-                           QSqlError::ConnectionError);
+        *fallo =
+            QSqlError(QString(),
+                      QCoreApplication::translate("Conectar", "La conexión con el servidor no está abierta."),
+                      QSqlError::ConnectionError);
         return false;
     }
     // A statement on rows met for the first time is prepared and run in
@@ -1316,7 +1326,8 @@ void Registros::AddNew()
 bool Registros::establecer(int ordinal, const QVariant& valor)
 {
     if (ordinal < 0 || ordinal >= m_columnas.size()) {
-        m_error = QStringLiteral("Elemento no encontrado en la colección: ") + QString::number(ordinal);
+        m_error = QCoreApplication::translate("Conectar", "Elemento no encontrado en la colección: %1")
+                      .arg(ordinal);
         return false;
     }
     if (m_cambiado.size() != m_columnas.size()) {
@@ -1332,7 +1343,8 @@ bool Registros::establecer(const QString& nombre, const QVariant& valor)
 {
     const int o = ordinal(nombre);
     if (o < 0) {
-        m_error = QStringLiteral("Elemento no encontrado en la colección: ") + nombre;
+        m_error =
+            QCoreApplication::translate("Conectar", "Elemento no encontrado en la colección: %1").arg(nombre);
         return false;
     }
     return establecer(o, valor);
@@ -1349,7 +1361,7 @@ bool Registros::Update()
 {
     m_error.clear();
     if (!m_abierto || m_tabla.isEmpty() || !m_con || !m_con->abierta()) {
-        m_error = QStringLiteral("El conjunto de registros no se puede actualizar.");
+        m_error = QCoreApplication::translate("Conectar", "El conjunto de registros no se puede actualizar.");
         return false;
     }
     if (m_con->perdida()) {
@@ -1404,7 +1416,7 @@ bool Registros::Update()
         m_nuevo = false;
     } else {
         if (eof() || m_actual < 0 || !m_conClave) {
-            m_error = QStringLiteral("No hay un registro actual.");
+            m_error = QCoreApplication::translate("Conectar", "No hay un registro actual.");
             return false;
         }
         if (!cols.isEmpty()) {
@@ -1676,9 +1688,10 @@ bool enviarSql(Conexion& conexion, const QString& sql, const QVariantList& param
         if (conexion.enviarPg(sql, parametros, paso, vale))
             return true;
         if (error)
-            *error = conexion.comprobarPerdida()
-                         ? mensajeConexionPerdida()
-                         : QStringLiteral("No se pudo enviar la sentencia al servidor.");
+            *error =
+                conexion.comprobarPerdida()
+                    ? mensajeConexionPerdida()
+                    : QCoreApplication::translate("Conectar", "No se pudo enviar la sentencia al servidor.");
         return false;
     }
     return ejecutarSql(conexion, sql, parametros, error);

@@ -3,6 +3,7 @@
 #include "data/Ajustes.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
@@ -130,10 +131,11 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
         if (error) {
             while (m.endsWith(QLatin1Char('.')))
                 m.chop(1);
-            m += QStringLiteral(". Dirección leída: %1.").arg(oculta);
+            m += QCoreApplication::translate("DestinoBDs", ". Dirección leída: %1.").arg(oculta);
             if (conClave)
-                m += QStringLiteral(" Los caracteres especiales de la contraseña (/ ? # @ : % & y los "
-                                    "espacios) deben ir codificados con %, por ejemplo %2F en lugar de /.");
+                m += QCoreApplication::translate(
+                    "DestinoBDs", " Los caracteres especiales de la contraseña (/ ? # @ : % & y los "
+                                  "espacios) deben ir codificados con %, por ejemplo %2F en lugar de /.");
             *error = m;
         }
         return std::nullopt;
@@ -146,8 +148,9 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
         }
     }
     if (resto.isNull())
-        return fallar(QStringLiteral("La dirección de la base de datos debe empezar por postgresql:// "
-                                     "(por ejemplo, postgresql://usuario@servidor:5432/voltrix)."));
+        return fallar(QCoreApplication::translate(
+            "DestinoBDs", "La dirección de la base de datos debe empezar por postgresql:// "
+                          "(por ejemplo, postgresql://usuario@servidor:5432/voltrix)."));
     // "usuario:cla/ve@servidor/base": a '/', '?' or '#' left unencoded in
     // the password would cut the address in the wrong place and take part
     // of the password for a server, a port or a database.
@@ -159,9 +162,9 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
             const QString tras = resto.mid(arroba + 1);
             static const QRegularExpression cortes(QStringLiteral("[/?#]"));
             if (clave.contains(cortes) && tras.contains(QLatin1Char('/')))
-                return fallar(
-                    QStringLiteral("La contraseña de la dirección de la base de datos lleva caracteres "
-                                   "especiales sin codificar"));
+                return fallar(QCoreApplication::translate(
+                    "DestinoBDs", "La contraseña de la dirección de la base de datos lleva caracteres "
+                                  "especiales sin codificar"));
         }
     }
     DestinoBD d;
@@ -188,19 +191,24 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
             d.clave = decodificar(credenciales.mid(dosPuntos + 1));
     }
     if (autoridad.contains(QLatin1Char(',')))
-        return fallar(QStringLiteral("La dirección de la base de datos solo puede nombrar un servidor."));
+        return fallar(QCoreApplication::translate(
+            "DestinoBDs", "La dirección de la base de datos solo puede nombrar un servidor."));
     QString servidor = autoridad;
     QString puerto;
     if (autoridad.startsWith(QLatin1Char('['))) {
         const int cierre = autoridad.indexOf(QLatin1Char(']'));
         if (cierre < 0)
-            return fallar(QStringLiteral("La dirección del servidor no es válida") + pieza(autoridad));
+            return fallar(
+                QCoreApplication::translate("DestinoBDs", "La dirección del servidor no es válida") +
+                pieza(autoridad));
         servidor = autoridad.mid(1, cierre - 1);
         const QString tras = autoridad.mid(cierre + 1);
         if (tras.startsWith(QLatin1Char(':')))
             puerto = tras.mid(1);
         else if (!tras.isEmpty())
-            return fallar(QStringLiteral("La dirección del servidor no es válida") + pieza(autoridad));
+            return fallar(
+                QCoreApplication::translate("DestinoBDs", "La dirección del servidor no es válida") +
+                pieza(autoridad));
     } else {
         const int dosPuntos = autoridad.lastIndexOf(QLatin1Char(':'));
         if (dosPuntos >= 0) {
@@ -210,11 +218,13 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
     }
     d.servidor = decodificar(servidor);
     if (conControl(d.usuario) || conControl(d.clave) || conControl(d.servidor) || conControl(d.base))
-        return fallar(
-            QStringLiteral("La dirección de la base de datos lleva caracteres de control (tabulador, "
-                           "salto de línea...)"));
+        return fallar(QCoreApplication::translate(
+            "DestinoBDs", "La dirección de la base de datos lleva caracteres de control (tabulador, "
+                          "salto de línea...)"));
     if (!puerto.isEmpty() && !leerPuerto(puerto, &d.puerto))
-        return fallar(QStringLiteral("El puerto de la base de datos no es válido") + pieza(puerto));
+        return fallar(
+            QCoreApplication::translate("DestinoBDs", "El puerto de la base de datos no es válido") +
+            pieza(puerto));
     QStringList opciones;
     if (!consulta.isEmpty()) {
         for (const QString& par : consulta.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
@@ -224,14 +234,17 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
             // Whatever the parameter, a control character would end it inside
             // libpq and start another one the program never saw.
             if (conControl(clave) || conControl(valor))
-                return fallar(QStringLiteral("La dirección de la base de datos lleva caracteres de control "
-                                             "(tabulador, salto de línea...) en un parámetro") +
+                return fallar(QCoreApplication::translate(
+                                  "DestinoBDs",
+                                  "La dirección de la base de datos lleva caracteres de control "
+                                  "(tabulador, salto de línea...) en un parámetro") +
                               (conControl(clave) ? QString() : pieza(clave)));
             if (clave == QLatin1String("host")) {
                 d.servidor = valor;
             } else if (clave == QLatin1String("port")) {
                 if (!leerPuerto(valor, &d.puerto))
-                    return fallar(QStringLiteral("El puerto de la base de datos no es válido") +
+                    return fallar(QCoreApplication::translate("DestinoBDs",
+                                                              "El puerto de la base de datos no es válido") +
                                   pieza(valor));
             } else if (clave == QLatin1String("dbname")) {
                 d.base = valor;
@@ -247,21 +260,24 @@ std::optional<DestinoBD> leerUri(const QString& uriTexto, QString* error)
                     corta = corta || ch == QLatin1Char(';') || ch == QLatin1Char('\'') ||
                             ch == QLatin1Char('\\') || ch.isSpace();
                 if (corta)
-                    return fallar(QStringLiteral("El valor del parámetro %1 de la dirección de la base de "
-                                                 "datos no es válido.")
+                    return fallar(QCoreApplication::translate(
+                                      "DestinoBDs", "El valor del parámetro %1 de la dirección de la base de "
+                                                    "datos no es válido.")
                                       .arg(clave));
                 opciones << clave + QLatin1Char('=') + valor;
             } else {
-                return fallar(
-                    QStringLiteral("La dirección de la base de datos lleva un parámetro que no se admite") +
-                    pieza(clave));
+                return fallar(QCoreApplication::translate(
+                                  "DestinoBDs",
+                                  "La dirección de la base de datos lleva un parámetro que no se admite") +
+                              pieza(clave));
             }
         }
     }
     d.opciones = opciones.join(QLatin1Char(';'));
     if (d.base.isEmpty())
-        return fallar(QStringLiteral("La dirección de la base de datos no dice el nombre de la base de datos "
-                                     "(por ejemplo, postgresql://servidor/voltrix)."));
+        return fallar(QCoreApplication::translate(
+            "DestinoBDs", "La dirección de la base de datos no dice el nombre de la base de datos "
+                          "(por ejemplo, postgresql://servidor/voltrix)."));
     return d;
 }
 
@@ -298,13 +314,15 @@ QString uri(const DestinoBD& d)
 QString describir(const DestinoBD& d)
 {
     if (d.motor == Motor::SQLite)
-        return QStringLiteral("el archivo %1").arg(QDir::toNativeSeparators(d.archivo));
-    QString servidor = d.servidor.isEmpty() ? QStringLiteral("local") : d.servidor;
+        return QCoreApplication::translate("DestinoBDs", "el archivo %1")
+            .arg(QDir::toNativeSeparators(d.archivo));
+    QString servidor = d.servidor.isEmpty() ? QCoreApplication::translate("DestinoBDs", "local") : d.servidor;
     if (d.puerto > 0)
-        servidor += QStringLiteral(", puerto %1").arg(d.puerto);
-    QString s = QStringLiteral("la base de datos %1 del servidor %2").arg(d.base, servidor);
+        servidor += QCoreApplication::translate("DestinoBDs", ", puerto %1").arg(d.puerto);
+    QString s = QCoreApplication::translate("DestinoBDs", "la base de datos %1 del servidor %2")
+                    .arg(d.base, servidor);
     if (!d.usuario.isEmpty())
-        s += QStringLiteral(" (usuario %1)").arg(d.usuario);
+        s += QCoreApplication::translate("DestinoBDs", " (usuario %1)").arg(d.usuario);
     return s;
 }
 
@@ -343,8 +361,8 @@ std::optional<DestinoBD> actual(QString* error)
     QString motivo;
     auto d = leerUri(entorno, &motivo);
     if (!d && error)
-        *error = QStringLiteral("La variable VOLTRIX_DB no es válida: ") + motivo.left(1).toLower() +
-                 motivo.mid(1);
+        *error = QCoreApplication::translate("DestinoBDs", "La variable VOLTRIX_DB no es válida: %1")
+                     .arg(motivo.left(1).toLower() + motivo.mid(1));
     return d;
 }
 
@@ -353,12 +371,13 @@ QString comprobar(const DestinoBD& d)
     if (d.motor != Motor::PostgreSQL)
         return QString();
     if (d.base.trimmed().isEmpty())
-        return QStringLiteral("Escriba el nombre de la base de datos.");
+        return QCoreApplication::translate("DestinoBDs", "Escriba el nombre de la base de datos.");
     if (d.puerto < 0 || d.puerto > 65535)
-        return QStringLiteral("El puerto debe ser un número entre 1 y 65535.");
+        return QCoreApplication::translate("DestinoBDs", "El puerto debe ser un número entre 1 y 65535.");
     for (const QString& v : {d.servidor, d.base, d.usuario})
         if (v.contains(QChar(0)) || v.contains(QLatin1Char('\n')))
-            return QStringLiteral("Los datos de la conexión no pueden llevar saltos de línea.");
+            return QCoreApplication::translate("DestinoBDs",
+                                               "Los datos de la conexión no pueden llevar saltos de línea.");
     return QString();
 }
 
@@ -393,7 +412,8 @@ std::optional<DestinoBD> desdeCampos(const Campos& c, QString* error)
             cifras = cifras && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
         if (!cifras || !leerPuerto(puerto, &d.puerto)) {
             if (error)
-                *error = QStringLiteral("El puerto debe ser un número entre 1 y 65535.");
+                *error = QCoreApplication::translate("DestinoBDs",
+                                                     "El puerto debe ser un número entre 1 y 65535.");
             return std::nullopt;
         }
     }

@@ -5,6 +5,7 @@
 #include "data/Disco.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <QHash>
@@ -385,7 +386,8 @@ std::optional<QVector<Columna>> columnas(Conexion& c, const QString& tabla, QStr
             return fallar(motivo);
     }
     if (cols.isEmpty())
-        return fallar(QStringLiteral("No existe la tabla %1 en la base de datos.").arg(tabla));
+        return fallar(
+            QCoreApplication::translate("Dialecto", "No existe la tabla %1 en la base de datos.").arg(tabla));
     return cols;
 }
 
@@ -459,9 +461,11 @@ ErrorBT enEspanol(Motor motor, const QSqlError& e)
         regla = regla.mid(6).trimmed();
     regla = regla.section(QLatin1Char('\n'), 0, 0).trimmed();
     const auto rechazada = [&regla] {
-        return QStringLiteral("La base de datos ha rechazado la operación: «%1».").arg(regla);
+        return QCoreApplication::translate("Dialecto", "La base de datos ha rechazado la operación: «%1».")
+            .arg(regla);
     };
-    const QString detalleEnRegistro = QStringLiteral(" El detalle está en el registro de errores.");
+    const QString detalleEnRegistro =
+        QCoreApplication::translate("Dialecto", " El detalle está en el registro de errores.");
     if (motor == Motor::SQLite) {
         bool ok = false;
         int n = codigo.toInt(&ok);
@@ -496,61 +500,76 @@ ErrorBT enEspanol(Motor motor, const QSqlError& e)
                  (n == 1811 || !regla.contains(QLatin1String("constraint failed"), Qt::CaseInsensitive)))
             d = rechazada();
         else if (primario == 19)
-            d = QStringLiteral("Los datos no cumplen una regla de la base de datos (un valor repetido, vacío "
-                               "o no admitido), así que no se han guardado.");
+            d = QCoreApplication::translate(
+                "Dialecto", "Los datos no cumplen una regla de la base de datos (un valor repetido, vacío "
+                            "o no admitido), así que no se han guardado.");
         else if (primario == 5 || primario == 6)
-            d = QStringLiteral("Otro programa o puesto está usando la base de datos. Vuelva a intentarlo.");
+            d = QCoreApplication::translate(
+                "Dialecto", "Otro programa o puesto está usando la base de datos. Vuelva a intentarlo.");
         else if (primario == 8)
-            d = QStringLiteral(
-                "No se puede escribir en la base de datos: el archivo o su carpeta son de solo "
-                "lectura.");
+            d = QCoreApplication::translate(
+                "Dialecto", "No se puede escribir en la base de datos: el archivo o su carpeta son de solo "
+                            "lectura.");
         else if (primario == 10)
-            d = QStringLiteral(
-                "No se puede leer o escribir el archivo de la base de datos (error del disco).");
+            d = QCoreApplication::translate(
+                "Dialecto", "No se puede leer o escribir el archivo de la base de datos (error del disco).");
         else if (primario == 14)
-            d = QStringLiteral("No se puede abrir el archivo de la base de datos.");
+            d = QCoreApplication::translate("Dialecto", "No se puede abrir el archivo de la base de datos.");
         else if (primario == 9)
-            d = QStringLiteral("La operación con la base de datos se ha interrumpido.");
+            d = QCoreApplication::translate("Dialecto",
+                                            "La operación con la base de datos se ha interrumpido.");
         else if (ok)
-            d = QStringLiteral("La base de datos no ha podido hacer la operación (error %1).").arg(n) +
+            d = QCoreApplication::translate("Dialecto",
+                                            "La base de datos no ha podido hacer la operación (error %1).")
+                    .arg(n) +
                 detalleEnRegistro;
         else
-            d = QStringLiteral("Error de la base de datos.") + detalleEnRegistro;
+            d = QCoreApplication::translate("Dialecto", "Error de la base de datos.") + detalleEnRegistro;
         return {ok ? n : -1, d};
     }
     // PostgreSQL: the SQLSTATE tells the class of the fault.
     const QString clase = codigo.left(2);
     QString d;
     if (clase == QLatin1String("08") || (codigo.isEmpty() && e.type() == QSqlError::ConnectionError))
-        d = QStringLiteral("Se ha perdido la conexión con el servidor de bases de datos. Compruebe la red y "
-                           "vuelva a intentarlo.");
+        d = QCoreApplication::translate(
+            "Dialecto", "Se ha perdido la conexión con el servidor de bases de datos. Compruebe la red y "
+                        "vuelva a intentarlo.");
     else if (codigo == QLatin1String("40001") || codigo == QLatin1String("40P01") ||
              codigo == QLatin1String("55P03"))
-        d = QStringLiteral("Otro puesto está usando los mismos datos. Vuelva a intentarlo.");
+        d = QCoreApplication::translate("Dialecto",
+                                        "Otro puesto está usando los mismos datos. Vuelva a intentarlo.");
     else if (codigo == QLatin1String("P0001") && !regla.isEmpty()) // RAISE EXCEPTION of a rule
         d = rechazada();
     else if (clase == QLatin1String("23"))
-        d = QStringLiteral("Los datos no cumplen una regla de la base de datos (un valor repetido, vacío "
-                           "o no admitido), así que no se han guardado.");
+        d = QCoreApplication::translate(
+            "Dialecto", "Los datos no cumplen una regla de la base de datos (un valor repetido, vacío "
+                        "o no admitido), así que no se han guardado.");
     else if (clase == QLatin1String("22"))
-        d = QStringLiteral("Un dato no tiene la forma que espera la base de datos.") + detalleEnRegistro;
+        d = QCoreApplication::translate("Dialecto",
+                                        "Un dato no tiene la forma que espera la base de datos.") +
+            detalleEnRegistro;
     else if (clase == QLatin1String("42"))
-        d = QStringLiteral("La base de datos no tiene la forma que espera el programa.") + detalleEnRegistro;
+        d = QCoreApplication::translate("Dialecto",
+                                        "La base de datos no tiene la forma que espera el programa.") +
+            detalleEnRegistro;
     else if (codigo == QLatin1String("53100"))
-        d = QStringLiteral(
-            "El servidor de bases de datos se ha quedado sin espacio en el disco. Avise a quien "
-            "lo administra; los datos guardados no se han tocado.");
+        d = QCoreApplication::translate(
+            "Dialecto", "El servidor de bases de datos se ha quedado sin espacio en el disco. Avise a quien "
+                        "lo administra; los datos guardados no se han tocado.");
     else if (clase == QLatin1String("53") || clase == QLatin1String("57"))
-        d = QStringLiteral("El servidor de bases de datos no puede atender la petición en este momento.") +
+        d = QCoreApplication::translate(
+                "Dialecto", "El servidor de bases de datos no puede atender la petición en este momento.") +
             detalleEnRegistro;
     else if (clase == QLatin1String("25"))
-        d = QStringLiteral("La operación se ha anulado y no se ha guardado nada.") + detalleEnRegistro;
+        d = QCoreApplication::translate("Dialecto", "La operación se ha anulado y no se ha guardado nada.") +
+            detalleEnRegistro;
     else if (!codigo.isEmpty())
-        d = QStringLiteral("El servidor de bases de datos no ha podido hacer la operación (código %1).")
+        d = QCoreApplication::translate(
+                "Dialecto", "El servidor de bases de datos no ha podido hacer la operación (código %1).")
                 .arg(codigo) +
             detalleEnRegistro;
     else
-        d = QStringLiteral("Error de la base de datos.") + detalleEnRegistro;
+        d = QCoreApplication::translate("Dialecto", "Error de la base de datos.") + detalleEnRegistro;
     return {codigo.isEmpty() ? -1 : static_cast<int>(qHash(codigo) & 0x7fffffff), d};
 }
 
@@ -575,23 +594,25 @@ QString errorConexion(const QSqlError& e)
     const auto tiene = [&t](const char* s) { return t.contains(QLatin1String(s), Qt::CaseInsensitive); };
     if (tiene("password authentication failed") || tiene("no password supplied") ||
         tiene("authentication failed"))
-        return QStringLiteral(
-            "el servidor no ha aceptado el usuario o la contraseña. La contraseña se toma de "
-            "~/.pgpass, del archivo de servicios o de la variable PGPASSWORD.");
+        return QCoreApplication::translate(
+            "Dialecto", "el servidor no ha aceptado el usuario o la contraseña. La contraseña se toma de "
+                        "~/.pgpass, del archivo de servicios o de la variable PGPASSWORD.");
     if (tiene("does not exist") && tiene("database"))
-        return QStringLiteral("la base de datos no existe en el servidor.");
+        return QCoreApplication::translate("Dialecto", "la base de datos no existe en el servidor.");
     if (tiene("does not exist") && tiene("role"))
-        return QStringLiteral("el usuario no existe en el servidor.");
+        return QCoreApplication::translate("Dialecto", "el usuario no existe en el servidor.");
     if (tiene("timeout") || tiene("timed out"))
-        return QStringLiteral("el servidor no contesta.");
+        return QCoreApplication::translate("Dialecto", "el servidor no contesta.");
     if (tiene("could not translate host name") || tiene("Name or service not known"))
-        return QStringLiteral("no se encuentra el servidor con ese nombre.");
+        return QCoreApplication::translate("Dialecto", "no se encuentra el servidor con ese nombre.");
     if (tiene("Connection refused") || tiene("No such file or directory") || tiene("could not connect") ||
         tiene("connection to server"))
-        return QStringLiteral("el servidor no está en marcha o no admite conexiones.");
+        return QCoreApplication::translate("Dialecto",
+                                           "el servidor no está en marcha o no admite conexiones.");
     if (tiene("driver not loaded"))
-        return QStringLiteral("falta el controlador de PostgreSQL (paquete libqt6sql6-psql).");
-    return QStringLiteral("no se puede establecer la conexión.");
+        return QCoreApplication::translate("Dialecto",
+                                           "falta el controlador de PostgreSQL (paquete libqt6sql6-psql).");
+    return QCoreApplication::translate("Dialecto", "no se puede establecer la conexión.");
 }
 
 } // namespace Dialecto

@@ -1,5 +1,6 @@
 #include "data/Disco.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -36,7 +37,7 @@ QString tamano(qint64 bytes)
 {
     const QLocale es(QLocale::Spanish, QLocale::Spain);
     if (bytes < 1024)
-        return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("Disco", "%1 bytes").arg(bytes);
     if (bytes < 1024 * 1024)
         return es.toString(bytes / 1024.0, 'f', 1) + QStringLiteral(" KB");
     if (bytes < 1024LL * 1024 * 1024)
@@ -47,11 +48,12 @@ QString tamano(qint64 bytes)
 QString mensajeLleno(const QString& carpeta)
 {
     const qint64 n = libres(carpeta);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Disco",
                "No queda espacio en el disco de la carpeta %1 (libres: %2). Libere espacio y vuelva a "
                "intentarlo; los datos guardados no se han tocado.")
         .arg(QDir::toNativeSeparators(QFileInfo(carpeta).absoluteFilePath()),
-             n < 0 ? QStringLiteral("desconocido") : tamano(n));
+             n < 0 ? QCoreApplication::translate("Disco", "desconocido") : tamano(n));
 }
 
 } // namespace Disco

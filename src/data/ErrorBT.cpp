@@ -2,6 +2,7 @@
 
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -91,10 +92,12 @@ QString RegistrarError(const ErrorBT& error, const QString& comentario, const QS
         *escrito = ok;
 
     if (mostrar) {
-        const QString titulo = QStringLiteral("Aviso");
+        const QString titulo = QCoreApplication::translate("RegistroErrores", "Aviso");
         QString visto = texto;
         if (!ok)
-            visto += QStringLiteral("\r\nNo se ha podido anotar en el registro de errores %1: %2")
+            visto += QStringLiteral("\r\n") +
+                     QCoreApplication::translate("RegistroErrores",
+                                                 "No se ha podido anotar en el registro de errores %1: %2")
                          .arg(QDir::toNativeSeparators(ruta), fallo);
         if (const MostrarError& receptor = receptorActual())
             receptor(visto, titulo);

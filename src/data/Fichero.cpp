@@ -1,5 +1,6 @@
 #include "data/Fichero.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,18 +24,26 @@ QString nativo(const QString& ruta)
 
 QString noSeEscribe(const QString& ruta, const QString& motivo)
 {
-    QString m = QStringLiteral("No se ha podido escribir el fichero %1").arg(nativo(ruta));
-    if (!motivo.isEmpty())
-        m += QStringLiteral(" (") + motivo + QLatin1Char(')');
-    return m + QStringLiteral(". Compruebe que hay espacio libre en el disco y permiso de escritura; el "
-                              "fichero anterior, si lo había, se conserva.");
+    if (motivo.isEmpty())
+        return QCoreApplication::translate(
+                   "Fichero", "No se ha podido escribir el fichero %1. Compruebe que hay espacio libre en el "
+                              "disco y permiso de escritura; el fichero anterior, si lo "
+                              "había, se conserva.")
+            .arg(nativo(ruta));
+    return QCoreApplication::translate(
+               "Fichero",
+               "No se ha podido escribir el fichero %1 (%2). Compruebe que hay espacio libre en el "
+               "disco y permiso de escritura; el fichero anterior, si lo había, "
+               "se conserva.")
+        .arg(nativo(ruta), motivo);
 }
 
 // Said before anything is written: what is at the destination is not a file
 // the program may replace.
 QString noEsFichero(const QString& ruta, const QString& motivo)
 {
-    return QStringLiteral("No se ha podido escribir el fichero %1: %2 Elija otro nombre; no se ha cambiado "
+    return QCoreApplication::translate(
+               "Fichero", "No se ha podido escribir el fichero %1: %2 Elija otro nombre; no se ha cambiado "
                           "nada.")
         .arg(nativo(ruta), motivo);
 }
@@ -43,11 +52,11 @@ QString noEsFichero(const QString& ruta, const QString& motivo)
 QString especial(mode_t modo)
 {
     if (S_ISCHR(modo) || S_ISBLK(modo))
-        return QStringLiteral("es un dispositivo, no un fichero.");
+        return QCoreApplication::translate("Fichero", "es un dispositivo, no un fichero.");
     if (S_ISFIFO(modo))
-        return QStringLiteral("es una tubería con nombre, no un fichero.");
+        return QCoreApplication::translate("Fichero", "es una tubería con nombre, no un fichero.");
     if (S_ISSOCK(modo))
-        return QStringLiteral("es un socket, no un fichero.");
+        return QCoreApplication::translate("Fichero", "es un socket, no un fichero.");
     return {};
 }
 
@@ -73,7 +82,8 @@ QString destinoReal(const QString& ruta, QString* real)
         std::error_code ec;
         const std::filesystem::path destino = std::filesystem::read_symlink(actual, ec);
         if (ec || saltos >= 40)
-            return QStringLiteral("es un enlace simbólico que no lleva a ningún fichero.");
+            return QCoreApplication::translate("Fichero",
+                                               "es un enlace simbólico que no lleva a ningún fichero.");
         actual = destino.is_absolute() ? destino : actual.parent_path() / destino;
     }
     if (real)
@@ -119,9 +129,10 @@ QString comprobarDestino(const QString& ruta)
         return estorbo;
     const QFileInfo info(destino);
     if (info.isDir())
-        return QStringLiteral("es una carpeta.");
+        return QCoreApplication::translate("Fichero", "es una carpeta.");
     if (!info.absoluteDir().exists())
-        return QStringLiteral("no existe la carpeta %1.").arg(nativo(info.absolutePath()));
+        return QCoreApplication::translate("Fichero", "no existe la carpeta %1.")
+            .arg(nativo(info.absolutePath()));
     return {};
 }
 
@@ -158,7 +169,7 @@ QString escribirPorTemporal(const QString& ruta, const std::function<QString(con
     const QString temporal = nombreTemporal(destino);
     QString motivo = escribir(temporal);
     if (motivo.isEmpty() && !QFileInfo::exists(temporal))
-        motivo = QStringLiteral("no se ha creado");
+        motivo = QCoreApplication::translate("Fichero", "no se ha creado");
     if (motivo.isEmpty() && completo)
         motivo = completo(temporal);
     if (!motivo.isEmpty()) {
@@ -180,7 +191,7 @@ QString escribirFlujo(std::FILE* flujo, const QByteArray& bytes, const QString& 
     if (ok)
         return {};
     const int e = errno;
-    return QStringLiteral("No se ha podido escribir %1%2.")
+    return QCoreApplication::translate("Fichero", "No se ha podido escribir %1%2.")
         .arg(nombre, e ? QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(e)) + QLatin1Char(')')
                        : QString());
 }
@@ -196,7 +207,7 @@ QString comprobarPdf(const QString& ruta)
     if (largo > 0 && f.seek(std::max<qint64>(0, largo - 1024)))
         cola = f.readAll();
     if (cabeza != "%PDF-" || !cola.contains("%%EOF"))
-        return QStringLiteral("el documento PDF ha quedado incompleto");
+        return QCoreApplication::translate("Fichero", "el documento PDF ha quedado incompleto");
     return {};
 }
 

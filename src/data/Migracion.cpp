@@ -5,6 +5,7 @@
 #include "data/Dialecto.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -190,7 +191,7 @@ QVariant valorCopiado(const QVariant& v)
 QString textoValor(const QVariant& v)
 {
     if (v.isNull())
-        return QStringLiteral("nulo");
+        return QCoreApplication::translate("Migracion", "nulo");
     return v.toString().left(40);
 }
 
@@ -248,7 +249,7 @@ QString errorPg(PGconn* pg, PGresult* r = nullptr)
 {
     const char* m = r ? PQresultErrorMessage(r) : PQerrorMessage(pg);
     const QString t = QString::fromUtf8(m).trimmed();
-    return t.isEmpty() ? QStringLiteral("Error de la base de datos") : t;
+    return t.isEmpty() ? QCoreApplication::translate("Migracion", "Error de la base de datos") : t;
 }
 
 bool ordenPg(PGconn* pg, const char* sql, QString* error)
@@ -273,7 +274,8 @@ Copia copiarTablaPg(Conexion& origen, Conexion& destino, const QString& tabla,
 {
     auto* pg = static_cast<PGconn*>(destino.manejadorPg());
     if (!pg) {
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+                     "Migracion",
                      "No se puede escribir en la tabla %1 del destino: no hay conexión con el servidor.")
                      .arg(tabla);
         return Copia::Fallida;
@@ -282,17 +284,21 @@ Copia copiarTablaPg(Conexion& origen, Conexion& destino, const QString& tabla,
     lectura.setForwardOnly(true);
     if (!lectura.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                           .arg(columnasOrigen.join(QStringLiteral(", ")), tabla, Dialecto::kFila))) {
-        *error = QStringLiteral("No se puede leer la tabla %1 del origen: %2")
+        *error = QCoreApplication::translate("Migracion", "No se puede leer la tabla %1 del origen: %2")
                      .arg(tabla, descripcion(origen.motor(), lectura.lastError()));
         return Copia::Fallida;
     }
     QString motivo;
     if (!ordenPg(pg, "SAVEPOINT voltrix_copia", &motivo)) {
-        *error = QStringLiteral("No se puede escribir en la tabla %1 del destino: %2").arg(tabla, motivo);
+        *error =
+            QCoreApplication::translate("Migracion", "No se puede escribir en la tabla %1 del destino: %2")
+                .arg(tabla, motivo);
         return Copia::Fallida;
     }
     auto fallar = [&](const QString& m) {
-        *error = QStringLiteral("No se puede escribir en la tabla %1 del destino: %2").arg(tabla, m);
+        *error =
+            QCoreApplication::translate("Migracion", "No se puede escribir en la tabla %1 del destino: %2")
+                .arg(tabla, m);
         return Copia::Fallida;
     };
     const QByteArray orden = QStringLiteral("COPY %1 (%2) FROM STDIN")
@@ -345,7 +351,7 @@ Copia copiarTablaPg(Conexion& origen, Conexion& destino, const QString& tabla,
         PQclear(fin);
     }
     if (!leido) {
-        *error = QStringLiteral("No se puede leer la tabla %1 del origen: %2")
+        *error = QCoreApplication::translate("Migracion", "No se puede leer la tabla %1 del origen: %2")
                      .arg(tabla, descripcion(origen.motor(), errorLectura));
         return Copia::Fallida;
     }
@@ -373,7 +379,7 @@ std::optional<qint64> copiarTabla(Conexion& origen, Conexion& destino, const QSt
     {
         QSqlQuery n(origen.db());
         if (!n.exec(QStringLiteral("SELECT count(*) FROM %1").arg(tabla)) || !n.next()) {
-            *error = QStringLiteral("No se puede leer la tabla %1 del origen: %2")
+            *error = QCoreApplication::translate("Migracion", "No se puede leer la tabla %1 del origen: %2")
                          .arg(tabla, descripcion(origen.motor(), n.lastError()));
             return std::nullopt;
         }
@@ -395,7 +401,7 @@ std::optional<qint64> copiarTabla(Conexion& origen, Conexion& destino, const QSt
     lectura.setForwardOnly(true);
     if (!lectura.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                           .arg(columnasOrigen.join(QStringLiteral(", ")), tabla, Dialecto::kFila))) {
-        *error = QStringLiteral("No se puede leer la tabla %1 del origen: %2")
+        *error = QCoreApplication::translate("Migracion", "No se puede leer la tabla %1 del origen: %2")
                      .arg(tabla, descripcion(origen.motor(), lectura.lastError()));
         return std::nullopt;
     }
@@ -406,8 +412,9 @@ std::optional<qint64> copiarTabla(Conexion& origen, Conexion& destino, const QSt
     if (!escritura.prepare(
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(tabla, columnasDestino.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))))) {
-        *error = QStringLiteral("No se puede escribir en la tabla %1 del destino: %2")
-                     .arg(tabla, descripcion(destino.motor(), escritura.lastError()));
+        *error =
+            QCoreApplication::translate("Migracion", "No se puede escribir en la tabla %1 del destino: %2")
+                .arg(tabla, descripcion(destino.motor(), escritura.lastError()));
         return std::nullopt;
     }
     const int posClave = clave.isEmpty() ? -1 : static_cast<int>(columnasOrigen.indexOf(clave));
@@ -417,10 +424,12 @@ std::optional<qint64> copiarTabla(Conexion& origen, Conexion& destino, const QSt
         for (int i = 0; i < columnasOrigen.size(); ++i)
             escritura.bindValue(i, valorCopiado(lectura.value(i)));
         if (!escritura.exec()) {
-            QString cual = QStringLiteral("la fila %1").arg(QLocale().toString(fila));
+            QString cual =
+                QCoreApplication::translate("Migracion", "la fila %1").arg(QLocale().toString(fila));
             if (posClave >= 0)
-                cual += QStringLiteral(" (%1 %2)").arg(clave, textoValor(lectura.value(posClave)));
-            *error = QStringLiteral("No se ha podido copiar %1 de la tabla %2: %3")
+                cual += QCoreApplication::translate("Migracion", " (%1 %2)")
+                            .arg(clave, textoValor(lectura.value(posClave)));
+            *error = QCoreApplication::translate("Migracion", "No se ha podido copiar %1 de la tabla %2: %3")
                          .arg(cual, tabla, descripcion(destino.motor(), escritura.lastError()));
             return std::nullopt;
         }
@@ -428,7 +437,7 @@ std::optional<qint64> copiarTabla(Conexion& origen, Conexion& destino, const QSt
             progreso(tabla, fila, std::max(total, fila));
     }
     if (lectura.lastError().isValid()) {
-        *error = QStringLiteral("No se puede leer la tabla %1 del origen: %2")
+        *error = QCoreApplication::translate("Migracion", "No se puede leer la tabla %1 del origen: %2")
                      .arg(tabla, descripcion(origen.motor(), lectura.lastError()));
         return std::nullopt;
     }
@@ -469,58 +478,71 @@ bool copiar(Conexion& origen, Conexion& destino, const Progreso& progreso, Infor
         return false;
     };
     if (!origen.abierta() || !destino.abierta())
-        return fallar(QStringLiteral("La base de datos de origen o la de destino no está abierta."));
+        return fallar(QCoreApplication::translate(
+            "Migracion", "La base de datos de origen o la de destino no está abierta."));
     const QStringList tablas = Dialecto::tablasEsquema();
     for (const QString& t : tablas)
         if (!nombreSimple(t))
-            return fallar(QStringLiteral("El nombre de la tabla %1 no es válido.").arg(t));
+            return fallar(
+                QCoreApplication::translate("Migracion", "El nombre de la tabla %1 no es válido.").arg(t));
 
     // The source is read in one snapshot: on a server other desks may go on
     // working while it is copied.
     const bool propiaOrigen = !origen.enTransaccion();
     Transaccion lecturaOrigen(origen);
     if (!lecturaOrigen.iniciada())
-        return fallar(QStringLiteral("No se puede leer la base de datos de origen: %1")
-                          .arg(descripcion(origen.motor(), origen.db().lastError())));
+        return fallar(
+            QCoreApplication::translate("Migracion", "No se puede leer la base de datos de origen: %1")
+                .arg(descripcion(origen.motor(), origen.db().lastError())));
     if (propiaOrigen && origen.motor() == Motor::PostgreSQL) {
         QSqlQuery q(origen.db());
         if (!q.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY")))
-            return fallar(QStringLiteral("No se puede leer la base de datos de origen: %1")
-                              .arg(descripcion(origen.motor(), q.lastError())));
+            return fallar(
+                QCoreApplication::translate("Migracion", "No se puede leer la base de datos de origen: %1")
+                    .arg(descripcion(origen.motor(), q.lastError())));
     }
     for (const QString& t : tablas) {
         const auto existe = Dialecto::existeTabla(origen, t, &motivo);
         if (!existe)
-            return fallar(QStringLiteral("No se puede leer la base de datos de origen: %1").arg(motivo));
-        if (!*existe)
             return fallar(
-                QStringLiteral("La base de datos de origen no tiene la tabla %1: no es una base de datos "
-                               "de Instalaciones BT o es de una versión anterior del programa (ábrala "
-                               "antes con el programa para actualizarla).")
-                    .arg(t));
+                QCoreApplication::translate("Migracion", "No se puede leer la base de datos de origen: %1")
+                    .arg(motivo));
+        if (!*existe)
+            return fallar(QCoreApplication::translate(
+                              "Migracion",
+                              "La base de datos de origen no tiene la tabla %1: no es una base de datos "
+                              "de Instalaciones BT o es de una versión anterior del programa (ábrala "
+                              "antes con el programa para actualizarla).")
+                              .arg(t));
     }
 
     Transaccion escritura(destino);
     if (!escritura.iniciada())
-        return fallar(QStringLiteral("No se puede escribir en la base de datos de destino: %1")
+        return fallar(QCoreApplication::translate("Migracion",
+                                                  "No se puede escribir en la base de datos de destino: %1")
                           .arg(descripcion(destino.motor(), destino.db().lastError())));
     if (!Dialecto::bloquearEsquema(destino, &motivo))
-        return fallar(QStringLiteral("No se puede escribir en la base de datos de destino: %1").arg(motivo));
+        return fallar(QCoreApplication::translate("Migracion",
+                                                  "No se puede escribir en la base de datos de destino: %1")
+                          .arg(motivo));
 
     // Nothing is written before the destination is known to be empty.
     const auto presentes = tablasDe(destino, &motivo);
     if (!presentes)
-        return fallar(QStringLiteral("No se puede leer la base de datos de destino: %1").arg(motivo));
+        return fallar(
+            QCoreApplication::translate("Migracion", "No se puede leer la base de datos de destino: %1")
+                .arg(motivo));
     QSet<QString> nuestras;
     for (const QString& t : tablas)
         nuestras.insert(t.toLower());
     QSet<QString> hay;
     for (const QString& t : *presentes) {
         if (!nuestras.contains(t.toLower()))
-            return fallar(
-                QStringLiteral("La base de datos de destino no está vacía: tiene la tabla %1, que no es "
-                               "del programa. Elija una base de datos vacía.")
-                    .arg(t));
+            return fallar(QCoreApplication::translate(
+                              "Migracion",
+                              "La base de datos de destino no está vacía: tiene la tabla %1, que no es "
+                              "del programa. Elija una base de datos vacía.")
+                              .arg(t));
         hay.insert(t.toLower());
     }
     QStringList crear;
@@ -531,19 +553,22 @@ bool copiar(Conexion& origen, Conexion& destino, const Progreso& progreso, Infor
         }
         QSqlQuery q(destino.db());
         if (!q.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(t)))
-            return fallar(QStringLiteral("No se puede leer la tabla %1 de la base de datos de destino: %2")
+            return fallar(QCoreApplication::translate(
+                              "Migracion", "No se puede leer la tabla %1 de la base de datos de destino: %2")
                               .arg(t, descripcion(destino.motor(), q.lastError())));
         if (q.next())
-            return fallar(
-                QStringLiteral("La base de datos de destino no está vacía: la tabla %1 tiene datos. "
-                               "No se ha copiado nada; elija una base de datos vacía.")
-                    .arg(t));
+            return fallar(QCoreApplication::translate(
+                              "Migracion",
+                              "La base de datos de destino no está vacía: la tabla %1 tiene datos. "
+                              "No se ha copiado nada; elija una base de datos vacía.")
+                              .arg(t));
     }
     if (!crear.isEmpty()) {
         QSqlDatabase db = destino.db();
         if (!BaseDatos::crearEsquema(db, destino.motor(), crear, &motivo))
             return fallar(
-                QStringLiteral("No se han podido crear las tablas en la base de datos de destino: %1")
+                QCoreApplication::translate(
+                    "Migracion", "No se han podido crear las tablas en la base de datos de destino: %1")
                     .arg(motivo));
     }
 
@@ -556,10 +581,14 @@ bool copiar(Conexion& origen, Conexion& destino, const Progreso& progreso, Infor
     for (const QString& t : tablas) {
         const auto co = Dialecto::columnas(origen, t, &motivo);
         if (!co)
-            return fallar(QStringLiteral("No se puede leer la tabla %1 del origen: %2").arg(t, motivo));
+            return fallar(
+                QCoreApplication::translate("Migracion", "No se puede leer la tabla %1 del origen: %2")
+                    .arg(t, motivo));
         const auto cd = Dialecto::columnas(destino, t, &motivo);
         if (!cd)
-            return fallar(QStringLiteral("No se puede leer la tabla %1 del destino: %2").arg(t, motivo));
+            return fallar(
+                QCoreApplication::translate("Migracion", "No se puede leer la tabla %1 del destino: %2")
+                    .arg(t, motivo));
         Plan p{t, nombres(*co), {}};
         const QStringList nombresDestino = nombres(*cd);
         const QStringList sobran = faltan(p.origen, nombresDestino);
@@ -567,20 +596,23 @@ bool copiar(Conexion& origen, Conexion& destino, const Progreso& progreso, Infor
         if (!sobran.isEmpty() || !faltanEnOrigen.isEmpty()) {
             QStringList partes;
             if (!faltanEnOrigen.isEmpty())
-                partes
-                    << QStringLiteral("el origen no tiene %1").arg(faltanEnOrigen.join(QStringLiteral(", ")));
+                partes << QCoreApplication::translate("Migracion", "el origen no tiene %1")
+                              .arg(faltanEnOrigen.join(QStringLiteral(", ")));
             if (!sobran.isEmpty())
-                partes << QStringLiteral("el destino no tiene %1").arg(sobran.join(QStringLiteral(", ")));
-            return fallar(
-                QStringLiteral("La tabla %1 no tiene las mismas columnas en el origen y en el destino "
-                               "(%2). Las dos bases de datos deben ser de la misma versión del "
-                               "programa.")
-                    .arg(t, partes.join(QStringLiteral("; "))));
+                partes << QCoreApplication::translate("Migracion", "el destino no tiene %1")
+                              .arg(sobran.join(QStringLiteral(", ")));
+            return fallar(QCoreApplication::translate(
+                              "Migracion",
+                              "La tabla %1 no tiene las mismas columnas en el origen y en el destino "
+                              "(%2). Las dos bases de datos deben ser de la misma versión del "
+                              "programa.")
+                              .arg(t, partes.join(QStringLiteral("; "))));
         }
         for (const QString& n : std::as_const(p.origen)) {
             if (!nombreSimple(n))
-                return fallar(
-                    QStringLiteral("El nombre de la columna %1 de la tabla %2 no es válido.").arg(n, t));
+                return fallar(QCoreApplication::translate(
+                                  "Migracion", "El nombre de la columna %1 de la tabla %2 no es válido.")
+                                  .arg(n, t));
             for (const QString& d : nombresDestino)
                 if (d.compare(n, Qt::CaseInsensitive) == 0)
                     p.destino << d;
@@ -593,7 +625,8 @@ bool copiar(Conexion& origen, Conexion& destino, const Progreso& progreso, Infor
         const auto clave = columnaAutonumerica(destino, p.tabla, &motivo);
         if (!clave)
             return fallar(
-                QStringLiteral("No se puede leer la tabla %1 del destino: %2").arg(p.tabla, motivo));
+                QCoreApplication::translate("Migracion", "No se puede leer la tabla %1 del destino: %2")
+                    .arg(p.tabla, motivo));
         QString claveOrigen;
         for (const QString& n : p.origen)
             if (n.compare(*clave, Qt::CaseInsensitive) == 0)
@@ -601,33 +634,37 @@ bool copiar(Conexion& origen, Conexion& destino, const Progreso& progreso, Infor
         const auto filas =
             copiarTabla(origen, destino, p.tabla, p.origen, p.destino, claveOrigen, progreso, &motivo);
         if (!filas)
-            return fallar(motivo + QStringLiteral(" No se ha copiado nada."));
+            return fallar(motivo + QCoreApplication::translate("Migracion", " No se ha copiado nada."));
         if (!clave->isEmpty()) {
             qint64 marca = 0;
             const auto propia = columnaAutonumerica(origen, p.tabla, &motivo);
             if (!propia)
                 return fallar(
-                    QStringLiteral("No se puede leer la tabla %1 del origen: %2").arg(p.tabla, motivo));
+                    QCoreApplication::translate("Migracion", "No se puede leer la tabla %1 del origen: %2")
+                        .arg(p.tabla, motivo));
             if (propia->compare(*clave, Qt::CaseInsensitive) == 0) {
                 const auto m = marcaOrigen(origen, p.tabla, *propia, &motivo);
                 if (!m)
-                    return fallar(
-                        QStringLiteral("No se puede leer la tabla %1 del origen: %2").arg(p.tabla, motivo));
+                    return fallar(QCoreApplication::translate("Migracion",
+                                                              "No se puede leer la tabla %1 del origen: %2")
+                                      .arg(p.tabla, motivo));
                 marca = *m;
             }
             if (!ajustarContador(destino, p.tabla, *clave, marca, &motivo))
-                return fallar(
-                    QStringLiteral("No se ha podido ajustar la numeración de la tabla %1: %2. No se ha "
-                                   "copiado nada.")
-                        .arg(p.tabla, motivo));
+                return fallar(QCoreApplication::translate(
+                                  "Migracion",
+                                  "No se ha podido ajustar la numeración de la tabla %1: %2. No se ha "
+                                  "copiado nada.")
+                                  .arg(p.tabla, motivo));
         }
         hecho.append({p.tabla, *filas});
     }
     if (!escritura.confirmar())
-        return fallar(
-            QStringLiteral("No se ha podido guardar la copia en la base de datos de destino: %1. No se "
-                           "ha copiado nada.")
-                .arg(descripcion(destino.motor(), destino.db().lastError())));
+        return fallar(QCoreApplication::translate(
+                          "Migracion",
+                          "No se ha podido guardar la copia en la base de datos de destino: %1. No se "
+                          "ha copiado nada.")
+                          .arg(descripcion(destino.motor(), destino.db().lastError())));
     lecturaOrigen.deshacer();
     if (informe)
         *informe = hecho;
@@ -642,7 +679,8 @@ bool aServidor(const DestinoBD& servidor, const Progreso& progreso, Informe* inf
         return false;
     };
     if (servidor.motor != Motor::PostgreSQL)
-        return fallar(QStringLiteral("El destino debe ser una base de datos PostgreSQL."));
+        return fallar(
+            QCoreApplication::translate("Migracion", "El destino debe ser una base de datos PostgreSQL."));
     const QString archivo = Rutas::archivoBaseDatos();
     QString motivo;
     if (!BaseDatos::comprobarBaseDatos(archivo, &motivo))
@@ -665,7 +703,8 @@ bool reemplazable(const QString& archivo, QString* error)
     QString motivo;
     if (!BaseDatos::comprobarBaseDatos(archivo, &motivo)) {
         *error = motivo +
-                 QStringLiteral(" No se sustituye: muévala a otra carpeta o elija otra carpeta de datos.");
+                 QCoreApplication::translate(
+                     "Migracion", " No se sustituye: muévala a otra carpeta o elija otra carpeta de datos.");
         return false;
     }
     Conexion c;
@@ -689,9 +728,10 @@ bool reemplazable(const QString& archivo, QString* error)
         }
         if (q.value(0).toLongLong() > 0) {
             *error =
-                QStringLiteral("La base de datos %1 ya tiene datos (tabla %2) y no se sustituye. Elija una "
-                               "carpeta de datos nueva (variable VOLTRIX_HOME) o guarde y retire antes ese "
-                               "archivo.")
+                QCoreApplication::translate(
+                    "Migracion", "La base de datos %1 ya tiene datos (tabla %2) y no se sustituye. Elija una "
+                                 "carpeta de datos nueva (variable VOLTRIX_HOME) o guarde y retire antes ese "
+                                 "archivo.")
                     .arg(QDir::toNativeSeparators(archivo), tabla);
             return false;
         }
@@ -709,7 +749,8 @@ bool desdeServidor(const DestinoBD& servidor, const Progreso& progreso, Informe*
         return false;
     };
     if (servidor.motor != Motor::PostgreSQL)
-        return fallar(QStringLiteral("El origen debe ser una base de datos PostgreSQL."));
+        return fallar(
+            QCoreApplication::translate("Migracion", "El origen debe ser una base de datos PostgreSQL."));
     QString motivo;
     // The server first: a wrong address leaves the data root untouched.
     Conexion origen;
@@ -725,11 +766,12 @@ bool desdeServidor(const DestinoBD& servidor, const Progreso& progreso, Informe*
     // A journal beside the old file would be played back onto the new one.
     for (const char* sufijo : {"-journal", "-wal"})
         if (QFileInfo::exists(archivo + QLatin1String(sufijo)))
-            return fallar(
-                QStringLiteral("La base de datos %1 está en uso o no se cerró bien (existe %2). Abra y "
-                               "cierre el programa antes de volver a intentarlo.")
-                    .arg(QDir::toNativeSeparators(archivo),
-                         QDir::toNativeSeparators(archivo + QLatin1String(sufijo))));
+            return fallar(QCoreApplication::translate(
+                              "Migracion",
+                              "La base de datos %1 está en uso o no se cerró bien (existe %2). Abra y "
+                              "cierre el programa antes de volver a intentarlo.")
+                              .arg(QDir::toNativeSeparators(archivo),
+                                   QDir::toNativeSeparators(archivo + QLatin1String(sufijo))));
 
     const QString temporal = archivo + QStringLiteral(".migrando");
     QFile::remove(temporal);
@@ -737,8 +779,10 @@ bool desdeServidor(const DestinoBD& servidor, const Progreso& progreso, Informe*
         // An empty file is an empty SQLite database.
         QFile f(temporal);
         if (!f.open(QIODevice::WriteOnly))
-            return fallar(QStringLiteral("No se puede escribir %1: compruebe que tiene permiso de escritura.")
-                              .arg(QDir::toNativeSeparators(temporal)));
+            return fallar(
+                QCoreApplication::translate(
+                    "Migracion", "No se puede escribir %1: compruebe que tiene permiso de escritura.")
+                    .arg(QDir::toNativeSeparators(temporal)));
     }
     bool ok = false;
     {
@@ -753,7 +797,8 @@ bool desdeServidor(const DestinoBD& servidor, const Progreso& progreso, Informe*
     if (ok &&
         std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(archivo).constData()) != 0) {
         ok = false;
-        motivo = QStringLiteral("No se puede escribir %1: compruebe que tiene permiso de escritura.")
+        motivo = QCoreApplication::translate(
+                     "Migracion", "No se puede escribir %1: compruebe que tiene permiso de escritura.")
                      .arg(QDir::toNativeSeparators(archivo));
     }
     if (!ok) {
@@ -769,7 +814,9 @@ QString lineaInforme(const FilasTabla& f)
 {
     const QLocale es(QLocale::Spanish, QLocale::Spain);
     return QStringLiteral("%1: %2 %3")
-        .arg(f.tabla, es.toString(f.filas), f.filas == 1 ? QStringLiteral("fila") : QStringLiteral("filas"));
+        .arg(f.tabla, es.toString(f.filas),
+             f.filas == 1 ? QCoreApplication::translate("Migracion", "fila")
+                          : QCoreApplication::translate("Migracion", "filas"));
 }
 
 } // namespace Migracion

@@ -7,6 +7,7 @@
 #include "diagram/Foto.h"
 #include "diagram/PintarDibujo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,17 +132,18 @@ bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& original, bo
         return false;
     };
     if (id <= 0)
-        return fallar(QStringLiteral("No hay ninguna instalación seleccionada."));
+        return fallar(QCoreApplication::translate("Esquema", "No hay ninguna instalación seleccionada."));
     Dibujo d = original;
     d.quitarMarcadores();
     d.DeselectAllShapes();
     if (!QDir().mkpath(carpetaCircuitos()))
-        return fallar(QStringLiteral("No se puede crear la carpeta ") +
-                      QDir::toNativeSeparators(carpetaCircuitos()));
+        return fallar(QCoreApplication::translate("Esquema", "No se puede crear la carpeta %1")
+                          .arg(QDir::toNativeSeparators(carpetaCircuitos())));
     const QImage img = imagen(d, kAnchoImagen, kAltoImagen);
     Guardado g{bytesBmp(img), codificarGif(img)};
     if (g.bmp.isEmpty() || g.gif.isEmpty())
-        return fallar(QStringLiteral("No se han podido crear las imágenes del esquema."));
+        return fallar(
+            QCoreApplication::translate("Esquema", "No se han podido crear las imágenes del esquema."));
 
     // One step: the three files under temporary names, the pictures into the
     // Memoria row, the files into their places, the commit. A failure
@@ -181,8 +183,13 @@ bool GuardarEnInstalacion(Conexion& conexion, int id, const Dibujo& original, bo
             motivo = r.ultimoError();
     }
     const auto sinImagenes = [&] {
-        return fallar(QStringLiteral("No se han podido guardar las imágenes del esquema en la instalación") +
-                      (motivo.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + motivo));
+        return fallar(
+            motivo.isEmpty()
+                ? QCoreApplication::translate(
+                      "Esquema", "No se han podido guardar las imágenes del esquema en la instalación.")
+                : QCoreApplication::translate(
+                      "Esquema", "No se han podido guardar las imágenes del esquema en la instalación: %1")
+                      .arg(motivo));
     };
     if (!ok)
         return sinImagenes();
@@ -210,7 +217,8 @@ bool leerEsquema(int id, Dibujo* d, QString* error)
     const QString ruta = archivoEsquema(id, QStringLiteral(".cad"));
     if (!QFile::exists(ruta)) {
         if (error)
-            *error = QStringLiteral("No se encuentra el fichero ") + QDir::toNativeSeparators(ruta);
+            *error = QCoreApplication::translate("Esquema", "No se encuentra el fichero %1")
+                         .arg(QDir::toNativeSeparators(ruta));
         return false;
     }
     return LoadDrawing(ruta, d, error);

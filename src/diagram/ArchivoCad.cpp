@@ -1,6 +1,7 @@
 #include "diagram/ArchivoCad.h"
 
 #include "data/Fichero.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -115,7 +116,8 @@ bool leerCad(const QByteArray& texto, Dibujo* destino, QString* error)
     auto fallo = [&](const QString& motivo) {
         if (error)
             *error =
-                QStringLiteral("El fichero de esquema no es válido (línea %1): %2").arg(numLinea).arg(motivo);
+                QCoreApplication::translate("Esquema", "El fichero de esquema no es válido (línea %1): %2")
+                    .arg(QString::number(numLinea), motivo);
         return false;
     };
     Dibujo d;
@@ -134,11 +136,12 @@ bool leerCad(const QByteArray& texto, Dibujo* destino, QString* error)
         const QStringList c = linea.split(QLatin1Char('\t'));
         if (!cabecera) {
             if (c.value(0) != QLatin1String(kCabecera))
-                return fallo(QStringLiteral("no es un esquema de Voltrix"));
+                return fallo(QCoreApplication::translate("Esquema", "no es un esquema de Voltrix"));
             bool ok = false;
             const int version = c.value(1).toInt(&ok);
             if (!ok || version < 1 || version > kVersionCad)
-                return fallo(QStringLiteral("versión %1 no admitida").arg(c.value(1)));
+                return fallo(
+                    QCoreApplication::translate("Esquema", "versión %1 no admitida").arg(c.value(1)));
             cabecera = true;
             continue;
         }
@@ -161,20 +164,20 @@ bool leerCad(const QByteArray& texto, Dibujo* destino, QString* error)
         if (tipo == QLatin1String("VISTA")) {
             const double x1 = real(1), y1 = real(2), x2 = real(3), y2 = real(4);
             if (!ok)
-                return fallo(QStringLiteral("vista"));
+                return fallo(QCoreApplication::translate("Esquema", "vista"));
             d.SetWorldWindow(x1, y1, x2, y2);
         } else if (tipo == QLatin1String("CAPA")) {
             Capa capa{entero(1), desescapar(c.value(3)), entero(2)};
             if (!ok)
-                return fallo(QStringLiteral("capa"));
+                return fallo(QCoreApplication::translate("Esquema", "capa"));
             capas.append(capa);
         } else if (tipo == QLatin1String("FUENTE")) {
             if (entero(1) != fuentes.size() + 1 || !ok)
-                return fallo(QStringLiteral("fuente"));
+                return fallo(QCoreApplication::translate("Esquema", "fuente"));
             fuentes.append(Dibujo::leerFuente(desescapar(c.value(2))));
         } else if (tipo == QLatin1String("FORMA")) {
             if (c.size() != 19)
-                return fallo(QStringLiteral("forma con %1 campos").arg(c.size()));
+                return fallo(QCoreApplication::translate("Esquema", "forma con %1 campos").arg(c.size()));
             Forma f;
             const int numero = entero(1);
             f.tipo = entero(2);
@@ -200,41 +203,46 @@ bool leerCad(const QByteArray& texto, Dibujo* destino, QString* error)
                     bool bx = false, by = false;
                     const double x = xy.value(0).toDouble(&bx), y = xy.value(1).toDouble(&by);
                     if (xy.size() != 2 || !bx || !by)
-                        return fallo(QStringLiteral("punto \"%1\"").arg(p));
+                        return fallo(QCoreApplication::translate("Esquema", "punto \"%1\"").arg(p));
                     f.puntos.append(QPointF(x, y));
                 }
             }
             f.nombre = desescapar(c[17]);
             f.texto = desescapar(c[18]);
             if (!ok || numero != d.ShapeCount() + 1 || !f.colorLinea.isValid() || !f.colorRelleno.isValid())
-                return fallo(QStringLiteral("forma %1").arg(c.value(1)));
+                return fallo(QCoreApplication::translate("Esquema", "forma %1").arg(c.value(1)));
             const int n = d.AddShape(f.tipo, f.capa);
             d.forma(n) = f;
             lineaDe.append(numLinea);
         } else if (tipo == QLatin1String("FIN")) {
             fin = true;
         } else {
-            return fallo(QStringLiteral("registro desconocido \"%1\"").arg(tipo));
+            return fallo(QCoreApplication::translate("Esquema", "registro desconocido \"%1\"").arg(tipo));
         }
     }
     if (!cabecera)
-        return fallo(QStringLiteral("fichero vacío"));
+        return fallo(QCoreApplication::translate("Esquema", "fichero vacío"));
     if (!fin)
-        return fallo(QStringLiteral("el fichero está incompleto"));
+        return fallo(QCoreApplication::translate("Esquema", "el fichero está incompleto"));
     for (int n = 1; n <= d.ShapeCount(); ++n) {
         const Forma& f = d.forma(n);
         numLinea = lineaDe[n - 1];
         if (f.grupo == 0 || f.grupo < -1 || f.grupo > d.ShapeCount())
             return fallo(
-                QStringLiteral("la forma %1 está en el grupo %2, que no existe").arg(n).arg(f.grupo));
+                QCoreApplication::translate("Esquema", "la forma %1 está en el grupo %2, que no existe")
+                    .arg(n)
+                    .arg(f.grupo));
         if (f.grupo == n)
-            return fallo(QStringLiteral("la forma %1 está dentro de sí misma").arg(n));
+            return fallo(
+                QCoreApplication::translate("Esquema", "la forma %1 está dentro de sí misma").arg(n));
         if (f.grupo > 0 && d.forma(f.grupo).tipo != TipoGrupo)
             return fallo(
-                QStringLiteral("la forma %1 está en la forma %2, que no es un grupo").arg(n).arg(f.grupo));
+                QCoreApplication::translate("Esquema", "la forma %1 está en la forma %2, que no es un grupo")
+                    .arg(n)
+                    .arg(f.grupo));
         for (const Enlace& e : f.extremos)
             if (e.forma < 0 || e.forma > d.ShapeCount())
-                return fallo(QStringLiteral("enlace de la forma %1").arg(n));
+                return fallo(QCoreApplication::translate("Esquema", "enlace de la forma %1").arg(n));
     }
     // Groups inside each other in a ring (3 in 10, 10 in 3): followed up from
     // each shape, a chain longer than the drawing has shapes goes round.
@@ -243,7 +251,9 @@ bool leerCad(const QByteArray& texto, Dibujo* destino, QString* error)
         for (int paso = 0; g > 0; ++paso) {
             if (g == n || paso > d.ShapeCount()) {
                 numLinea = lineaDe[n - 1];
-                return fallo(QStringLiteral("los grupos de la forma %1 se contienen unos a otros").arg(n));
+                return fallo(QCoreApplication::translate(
+                                 "Esquema", "los grupos de la forma %1 se contienen unos a otros")
+                                 .arg(n));
             }
             g = d.forma(g).grupo;
         }
@@ -268,8 +278,8 @@ bool LoadDrawing(const QString& ruta, Dibujo* d, QString* error)
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("No se puede leer el fichero ") + QDir::toNativeSeparators(ruta) +
-                     QStringLiteral(": ") + f.errorString();
+            *error = QCoreApplication::translate("Esquema", "No se puede leer el fichero %1: %2")
+                         .arg(QDir::toNativeSeparators(ruta), f.errorString());
         return false;
     }
     return leerCad(f.readAll(), d, error);

@@ -2,6 +2,7 @@
 
 #include "data/Conectar.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
@@ -168,17 +169,18 @@ ResultadoConector conectorRecto(Dibujo& d, int origen, int kOrigen, int destino,
     const bool puntoD = ultimaLetra(d.ShapeName(destino)) == QLatin1Char('C');
     if (!puntoO && !puntoD &&
         ultimaLetra(d.ShapeName(d.GroupOf(origen))) != ultimaLetra(d.ShapeName(d.GroupOf(destino)))) {
-        r.titulo = QStringLiteral("Acción denegada");
-        r.aviso = QStringLiteral("El conector recto se usa para enlazar dos elementos verticales u "
-                                 "horizontales.\n\nSi quiere enlazar un elemento horizontal y uno vertical, "
-                                 "use el conector en ángulo");
+        r.titulo = QCoreApplication::translate("Esquema", "Acción denegada");
+        r.aviso = QCoreApplication::translate(
+            "Esquema", "El conector recto se usa para enlazar dos elementos verticales u "
+                       "horizontales.\n\nSi quiere enlazar un elemento horizontal y uno vertical, "
+                       "use el conector en ángulo");
         return r;
     }
     if (puntoD && d.GroupOf(destino) < 0) {
         // A dot can only be the origin of a connection: nothing is drawn.
-        r.titulo = QStringLiteral("Conexión incorrecta");
-        r.aviso =
-            QStringLiteral("Para usar un Punto de Conexión, debe ser el ORIGEN de la conexión, no el final.");
+        r.titulo = QCoreApplication::translate("Esquema", "Conexión incorrecta");
+        r.aviso = QCoreApplication::translate(
+            "Esquema", "Para usar un Punto de Conexión, debe ser el ORIGEN de la conexión, no el final.");
         return r;
     }
     // optimizePath: the straight line at the origin's wire height (or x).
@@ -399,7 +401,7 @@ bool leerDatosRecuadro(Conexion& conexion, int id, DatosRecuadro* datos, QString
     if (!conectar(conexion, r, QStringLiteral("Select * from Instalaciones Where idInstalacion=?"), false,
                   {id})) {
         if (error)
-            *error = QStringLiteral("No se pueden leer los datos de la instalación.");
+            *error = QCoreApplication::translate("Esquema", "No se pueden leer los datos de la instalación.");
         return false;
     }
     if (r.vacio())

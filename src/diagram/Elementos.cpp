@@ -1,5 +1,6 @@
 #include "diagram/Elementos.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace Esquema {
@@ -55,75 +56,81 @@ const QVector<Simbolo>& simbolos()
 {
     static const QVector<Simbolo> s = {
         {"BobinaH",
-         "Bobina Horizontal",
+         QT_TRANSLATE_NOOP("Esquema", "Bobina Horizontal"),
          H,
          {R(6, 0, 9, 5), L(6, 4, 9, 1), L(0, 2.5, 6, 2.5), L(9, 2.5, 15, 2.5)}},
         {"BobinaV",
-         "Bobina Vertical",
+         QT_TRANSLATE_NOOP("Esquema", "Bobina Vertical"),
          V,
          {R(0, 6, 5, 9), L(4, 6, 1, 9), L(2.5, 0, 2.5, 6), L(2.5, 9, 2.5, 15)}},
         {"ContadorH",
-         "Contador horizontal",
+         QT_TRANSLATE_NOOP("Esquema", "Contador horizontal"),
          H,
          {R(3, 0, 12, 5), L(10, 0, 10, 5), L(0, 2.5, 3, 2.5), L(12, 2.5, 15, 2.5), T(7.5, 2.5, "WH", true)}},
         {"ContadorV",
-         "Contador Vertical",
+         QT_TRANSLATE_NOOP("Esquema", "Contador Vertical"),
          V,
          {R(0, 3, 5, 12), L(0, 10, 5, 10), L(2.5, 0, 2.5, 3), L(2.5, 12, 2.5, 15), T(2.5, 7.5, "WH", false)}},
-        {"FusiblesH", "Caja de Fusibles Horizontal", H, {R(3, 1, 12, 4), L(0, 2.5, 15, 2.5)}},
-        {"FusiblesV", "Caja de Fusibles Vertical", V, {R(1, 3, 4, 12), L(2.5, 0, 2.5, 15)}},
+        {"FusiblesH",
+         QT_TRANSLATE_NOOP("Esquema", "Caja de Fusibles Horizontal"),
+         H,
+         {R(3, 1, 12, 4), L(0, 2.5, 15, 2.5)}},
+        {"FusiblesV",
+         QT_TRANSLATE_NOOP("Esquema", "Caja de Fusibles Vertical"),
+         V,
+         {R(1, 3, 4, 12), L(2.5, 0, 2.5, 15)}},
         {"RelojH",
-         "Reloj Horizontal",
+         QT_TRANSLATE_NOOP("Esquema", "Reloj Horizontal"),
          H,
          {E(7.5, 2.5, 2.5), T(7.5, 2.5, "R", true), L(0, 2.5, 5, 2.5), L(10, 2.5, 15, 2.5)}},
         {"RelojV",
-         "Reloj Vertical",
+         QT_TRANSLATE_NOOP("Esquema", "Reloj Vertical"),
          V,
          {E(2.5, 7.5, 2.5), T(2.5, 7.5, "R", false), L(2.5, 0, 2.5, 5), L(2.5, 10, 2.5, 15)}},
         {"ConmutadorH",
-         "Conmutadro Horizontal",
+         QT_TRANSLATE_NOOP("Esquema", "Conmutadro Horizontal"),
          HBis,
          {L(0, 2.8, 5, 2.8), L(10, 5, 15, 5), L(10, 0, 15, 0), E(5.5, 2.5, 0.5), E(9.5, 5, 0.5),
           E(9.5, 0, 0.5), L(5.8, 2, 9, 0)}},
         {"ConmutadorV",
-         "Conmutador Vertical",
+         QT_TRANSLATE_NOOP("Esquema", "Conmutador Vertical"),
          VBis,
          {L(2.8, 0, 2.8, 5), L(5, 10, 5, 15), L(0, 10, 0, 15), E(2.8, 5.5, 0.5), E(5, 9.5, 0.5),
           E(0, 9.5, 0.5), L(3, 6, 5, 9)}},
         {"DiferencialH",
-         "Diferencial Horizontal",
+         QT_TRANSLATE_NOOP("Esquema", "Diferencial Horizontal"),
          H,
          {L(0, 2.5, 5, 2.5), L(10, 2.5, 15, 2.5), L(10, 2.5, 5.5, 0), L(6, 3.5, 4, 1.5), L(4, 3.5, 6, 1.5),
           R(7, -3, 9, -1), P(11.5, 2.5), L(6.5, -2, 9.5, -2), L(8, -4, 8, -0.5), L(7, -4, 9, -4),
           Pl({QPointF(11.5, 1.5), QPointF(11.5, -2), QPointF(9.5, -2)}, true), L(8, -0.5, 8, 1.5, true)}},
         {"DiferencialV",
-         "Diferencial Vertical",
+         QT_TRANSLATE_NOOP("Esquema", "Diferencial Vertical"),
          V,
          {L(2.5, 0, 2.5, 5), L(2.5, 10, 2.5, 15), L(2.5, 10, 0, 5.5), L(1.5, 4, 3.5, 6), L(3.5, 4, 1.5, 6),
           R(-3, 7, -1, 9), P(2.5, 11.5), L(-2, 6.5, -2, 9.5), L(-4, 8, -0.5, 8), L(-4, 7, -4, 9),
           Pl({QPointF(1.5, 11.5), QPointF(-2, 11.5), QPointF(-2, 9.5)}, true), L(-0.5, 8, 1.5, 8, true)}},
         {"InterruptorH",
-         "Interruptor Horizontal",
+         QT_TRANSLATE_NOOP("Esquema", "Interruptor Horizontal"),
          H,
          {L(0, 2.5, 5, 2.5), L(10, 2.5, 15, 2.5), E(5.5, 2.5, 0.5), E(9.5, 2.5, 0.5), L(9.3, 2, 5.5, 0)}},
         {"InterruptorV",
-         "Interruptor Vertical",
+         QT_TRANSLATE_NOOP("Esquema", "Interruptor Vertical"),
          V,
          {L(2.5, 0, 2.5, 5), L(2.5, 10, 2.5, 15), E(2.5, 5.5, 0.5), E(2.5, 9.5, 0.5), L(2.9, 9.1, 5, 5.5)}},
         {"MagnetoH",
-         "Magnetotérmico Horizontal",
+         QT_TRANSLATE_NOOP("Esquema", "Magnetotérmico Horizontal"),
          H,
          {L(0, 2.5, 5, 2.5), L(10, 2.5, 15, 2.5), L(10, 2.5, 5.5, 0), L(4, 1.5, 6, 3.5), L(4, 3.5, 6, 1.5)}},
         {"MagnetoV",
-         "Magnetotérmico Vertical",
+         QT_TRANSLATE_NOOP("Esquema", "Magnetotérmico Vertical"),
          V,
          {L(2.5, 0, 2.5, 5), L(2.5, 10, 2.5, 15), L(2.5, 10, 0, 5.5), L(1.5, 4, 3.5, 6), L(3.5, 4, 1.5, 6)}},
         {"TierraH",
-         "Tierra Horizontal",
+         QT_TRANSLATE_NOOP("Esquema", "Tierra Horizontal"),
          H,
          {L(2, 1.5, 2, 3.5), L(3.5, 1, 3.5, 4), L(5, 0, 5, 5), L(5, 2.5, 15, 2.5)}},
         {"TierraV",
-         "Tierra Vertical",
+         QT_TRANSLATE_NOOP("Esquema", "Tierra Vertical"),
          V,
          {L(2.5, 0, 2.5, 10), L(0, 10, 5, 10), L(1, 11.5, 4, 11.5), L(1.5, 13, 3.5, 13)}},
     };
@@ -157,8 +164,9 @@ QString nombreElemento(int indice)
 
 QString tituloElemento(int indice)
 {
-    return indice >= 1 && indice <= kNumElementos ? QString::fromUtf8(simbolos()[indice - 1].titulo)
-                                                  : QString();
+    return indice >= 1 && indice <= kNumElementos
+               ? QCoreApplication::translate("Esquema", simbolos()[indice - 1].titulo)
+               : QString();
 }
 
 int MarcoHorizontal(Dibujo& d, double x, double y)

@@ -7,6 +7,7 @@
 #include "diagram/PintarDibujo.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -548,20 +549,21 @@ FormatoDibujo formatoDe(const QString& ruta)
 
 QString filtroFormatos()
 {
-    return QStringLiteral("Dibujo para CAD (*.dxf);;Imagen vectorial SVG (*.svg);;Documento PDF (*.pdf)");
+    return QCoreApplication::translate(
+        "Esquema", "Dibujo para CAD (*.dxf);;Imagen vectorial SVG (*.svg);;Documento PDF (*.pdf)");
 }
 
 bool escribirEntero(const QString& ruta, const QByteArray& bytes, QString* error)
 {
     auto fallo = [&](const QString& porQue) {
         if (error)
-            *error = QStringLiteral("No se ha podido escribir el fichero %1: %2")
+            *error = QCoreApplication::translate("Esquema", "No se ha podido escribir el fichero %1: %2")
                          .arg(QDir::toNativeSeparators(ruta), porQue);
         return false;
     };
     // What the user can put right is said plainly before anything is written.
     if (bytes.isEmpty())
-        return fallo(QStringLiteral("no hay nada que escribir."));
+        return fallo(QCoreApplication::translate("Esquema", "no hay nada que escribir."));
     if (const QString estorbo = Fichero::comprobarDestino(ruta); !estorbo.isEmpty())
         return fallo(estorbo);
     const QString e = Fichero::escribirEntero(ruta, bytes);
@@ -594,14 +596,15 @@ bool exportarDibujo(const Dibujo& d, const QString& ruta, FormatoDibujo formato,
         break;
     case FormatoDibujo::Ninguno:
         if (error)
-            *error = QStringLiteral("No se puede exportar a %1: el nombre del fichero debe terminar en .dxf, "
+            *error = QCoreApplication::translate(
+                         "Esquema", "No se puede exportar a %1: el nombre del fichero debe terminar en .dxf, "
                                     ".svg o .pdf.")
                          .arg(QDir::toNativeSeparators(ruta));
         return false;
     }
     if (bytes.isEmpty()) {
         if (error)
-            *error = QStringLiteral("No se ha podido dibujar el esquema para %1.")
+            *error = QCoreApplication::translate("Esquema", "No se ha podido dibujar el esquema para %1.")
                          .arg(QDir::toNativeSeparators(ruta));
         return false;
     }

@@ -5,6 +5,7 @@
 #include "data/Rutas.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTime>
@@ -17,15 +18,16 @@ constexpr qint64 kTrozo = 1024;
 
 void fallo(const QString& descripcion)
 {
-    avisos().mensaje(QStringLiteral("ERROR: ") + descripcion, QStringLiteral("Voltrix"), Icono::Ninguno);
+    avisos().mensaje(QCoreApplication::translate("Foto", "ERROR: %1").arg(descripcion),
+                     QStringLiteral("Voltrix"), Icono::Ninguno);
 }
 
 bool leerArchivo(const QString& archivo, QByteArray* bytes, bool porTrozos)
 {
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) {
-        fallo(QStringLiteral("No se puede abrir el fichero ") + archivo + QStringLiteral(": ") +
-              f.errorString());
+        fallo(QCoreApplication::translate("Foto", "No se puede abrir el fichero %1: %2")
+                  .arg(archivo, f.errorString()));
         return false;
     }
     const qint64 largo = f.size();
@@ -40,7 +42,7 @@ bool leerArchivo(const QString& archivo, QByteArray* bytes, bool porTrozos)
         b = f.read(largo);
     }
     if (b.size() != largo) {
-        fallo(QStringLiteral("No se puede leer el fichero ") + archivo);
+        fallo(QCoreApplication::translate("Foto", "No se puede leer el fichero %1").arg(archivo));
         return false;
     }
     // An empty file gives an empty (not null) array.
@@ -53,7 +55,7 @@ bool leerArchivo(const QString& archivo, QByteArray* bytes, bool porTrozos)
 bool guardar(Registros& r, const QString& campo, const QByteArray& bytes)
 {
     if (!r.establecer(campo, bytes.isNull() ? QByteArray("", 0) : bytes)) {
-        fallo(QStringLiteral("No se puede guardar la imagen en el campo ") + campo);
+        fallo(QCoreApplication::translate("Foto", "No se puede guardar la imagen en el campo %1").arg(campo));
         return false;
     }
     return true;
@@ -63,7 +65,7 @@ QImage aImagen(const QByteArray& b)
 {
     QImage img;
     if (!b.isEmpty() && !img.loadFromData(b))
-        fallo(QStringLiteral("Formato de imagen no válido"));
+        fallo(QCoreApplication::translate("Foto", "Formato de imagen no válido"));
     return img;
 }
 
@@ -98,7 +100,7 @@ bool PutPictureInField(Registros& r, const QString& campo, const QImage& imagen)
     QBuffer buf(&b);
     buf.open(QIODevice::WriteOnly);
     if (imagen.isNull() || !imagen.save(&buf, "BMP")) {
-        fallo(QStringLiteral("No se puede convertir la imagen"));
+        fallo(QCoreApplication::translate("Foto", "No se puede convertir la imagen"));
         return false;
     }
     return guardar(r, campo, b);

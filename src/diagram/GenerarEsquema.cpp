@@ -8,6 +8,7 @@
 #include "memory/CuadroCircuitos.h"
 #include "memory/Memoria.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -720,7 +721,7 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
                   QStringLiteral("Select idInstalacion from Instalaciones Where idInstalacion=?"), false,
                   {id})) {
         if (error)
-            *error = QStringLiteral("No se pueden leer los datos de la instalación.");
+            *error = QCoreApplication::translate("Esquema", "No se pueden leer los datos de la instalación.");
         return false;
     }
     CalculoCortocircuito::Entrada e;
@@ -728,7 +729,8 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
     if (!existe.vacio() && !CalculoCortocircuito::leerEntrada(conexion, id, &e, &motivo)) {
         if (error)
             *error = motivo.isEmpty()
-                         ? QStringLiteral("No se puede leer la memoria técnica de la instalación.")
+                         ? QCoreApplication::translate(
+                               "Esquema", "No se puede leer la memoria técnica de la instalación.")
                          : motivo;
         return false;
     }
@@ -783,7 +785,7 @@ bool leerDatosEsquema(Conexion& conexion, int id, DatosEsquema* datos, QString* 
                                  "idInstalacion=?"),
                   false, {id})) {
         if (error)
-            *error = QStringLiteral("No se pueden leer los datos de la instalación.");
+            *error = QCoreApplication::translate("Esquema", "No se pueden leer los datos de la instalación.");
         return false;
     }
     if (!r.vacio())

@@ -3,6 +3,7 @@
 #include "data/Fichero.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QHash>
@@ -158,10 +159,10 @@ int escribirBuffer(GifFileType* gif, const GifByteType* datos, int n)
 
 bool escribir(const QString& ruta, const QByteArray& bytes, QString* error)
 {
-    const QString e =
-        bytes.isEmpty()
-            ? QStringLiteral("No se ha podido crear la imagen %1.").arg(QDir::toNativeSeparators(ruta))
-            : Fichero::escribirEntero(ruta, bytes);
+    const QString e = bytes.isEmpty()
+                          ? QCoreApplication::translate("Esquema", "No se ha podido crear la imagen %1.")
+                                .arg(QDir::toNativeSeparators(ruta))
+                          : Fichero::escribirEntero(ruta, bytes);
     if (!e.isEmpty() && error)
         *error = e;
     return e.isEmpty();

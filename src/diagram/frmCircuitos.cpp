@@ -27,7 +27,7 @@ void registrar(const QString& proc, const QString& descripcion)
 
 frmCircuitos::frmCircuitos(int id, QWidget* parent) : QDialog(parent), m_id(id)
 {
-    setWindowTitle(QStringLiteral("Visor de Circuitos"));
+    setWindowTitle(tr("Visor de Circuitos"));
     setModal(true);
     picVisor = new QLabel(this);
     picVisor->setAutoFillBackground(true);
@@ -36,20 +36,19 @@ frmCircuitos::frmCircuitos(int id, QWidget* parent) : QDialog(parent), m_id(id)
     picVisor->setPalette(pal);
     picVisor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picVisor->setMinimumSize(11865 / 15, 6315 / 15);
-    cmdAnterior = new QPushButton(QStringLiteral("<<Anterior"), this);
-    cmdAnterior->setToolTip(QStringLiteral("Muestra el circuito anterior"));
-    cmdSiguiente = new QPushButton(QStringLiteral("Siguiente>>"), this);
-    cmdSiguiente->setToolTip(QStringLiteral("Muestra el siguiente circuito."));
-    cmdSeleccionar = new QPushButton(QStringLiteral("Seleccionar"), this);
-    cmdSeleccionar->setToolTip(
-        QStringLiteral("Asigna el circuito seleccionado a la Instalación Eléctrica actual."));
+    cmdAnterior = new QPushButton(tr("<<Anterior"), this);
+    cmdAnterior->setToolTip(tr("Muestra el circuito anterior"));
+    cmdSiguiente = new QPushButton(tr("Siguiente>>"), this);
+    cmdSiguiente->setToolTip(tr("Muestra el siguiente circuito."));
+    cmdSeleccionar = new QPushButton(tr("Seleccionar"), this);
+    cmdSeleccionar->setToolTip(tr("Asigna el circuito seleccionado a la Instalación Eléctrica actual."));
     lblInfo = new QLabel(this);
     QFont negrita = lblInfo->font();
     negrita.setBold(true);
     lblInfo->setFont(negrita);
     lblInfo->setForegroundRole(QPalette::Highlight);
-    cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
-    cmdSalir->setToolTip(QStringLiteral("Cierra la ventana actual"));
+    cmdSalir = new QPushButton(tr("Salir"), this);
+    cmdSalir->setToolTip(tr("Cierra la ventana actual"));
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(picVisor, 1);
     auto* fila = new QHBoxLayout;

@@ -452,7 +452,7 @@ void VistaEsquema::mouseDoubleClickEvent(QMouseEvent* e)
 
 frmesquema::frmesquema(int id, QWidget* parent) : QDialog(parent), m_id(id)
 {
-    setWindowTitle(QStringLiteral("Diseñador de Esquemas"));
+    setWindowTitle(tr("Diseñador de Esquemas"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setObjectName(QStringLiteral("frmesquema"));
@@ -535,67 +535,68 @@ void frmesquema::construirMenus()
         connect(a, &QAction::triggered, this, f);
         return a;
     };
-    QMenu* esq = barra->addMenu(QStringLiteral("&Esquemas"));
-    item(esq, QStringLiteral("&Guardar"), QStringLiteral("mnuGuardarEsquema"), [this] { Guardar(); });
-    item(esq, QStringLiteral("&Imprimir"), QStringLiteral("mnuImprimir"), [this] { Imprimir(); });
-    item(esq, QStringLiteral("&Exportar…"), QStringLiteral("mnuExportar"), [this] { Exportar(); });
-    item(esq, QStringLiteral("Generar desde el cuadro de circuitos"), QStringLiteral("mnuGenerar"),
+    QMenu* esq = barra->addMenu(tr("&Esquemas"));
+    item(esq, tr("&Guardar"), QStringLiteral("mnuGuardarEsquema"), [this] { Guardar(); });
+    item(esq, tr("&Imprimir"), QStringLiteral("mnuImprimir"), [this] { Imprimir(); });
+    item(esq, tr("&Exportar…"), QStringLiteral("mnuExportar"), [this] { Exportar(); });
+    item(esq, tr("Generar desde el cuadro de circuitos"), QStringLiteral("mnuGenerar"),
          [this] { generarDesdeCuadro(); });
-    QMenu* plant = esq->addMenu(QStringLiteral("&Plantillas"));
-    item(plant, QStringLiteral("&Abrir Plantilla"), QStringLiteral("mnuAbrirEsquema"),
-         [this] { AbrirPlantilla(); });
-    item(plant, QStringLiteral("&Guardar como Plantilla"), QStringLiteral("mnuGuardar"),
+    QMenu* plant = esq->addMenu(tr("&Plantillas"));
+    item(plant, tr("&Abrir Plantilla"), QStringLiteral("mnuAbrirEsquema"), [this] { AbrirPlantilla(); });
+    item(plant, tr("&Guardar como Plantilla"), QStringLiteral("mnuGuardar"),
          [this] { GuardarComoPlantilla(); });
-    item(esq, QStringLiteral("&Salir"), QStringLiteral("mnuSalir"), [this] { Salir(); });
+    item(esq, tr("&Salir"), QStringLiteral("mnuSalir"), [this] { Salir(); });
 
-    static const char* captions[] = {"&Bobina",     "&Contador",    "Caja de &Fusibles", "&Reloj",
-                                     "C&onmutador", "&Diferencial", "&Interruptor",      "&Magnetotérmico"};
+    static const char* captions[] = {QT_TR_NOOP("&Bobina"),           QT_TR_NOOP("&Contador"),
+                                     QT_TR_NOOP("Caja de &Fusibles"), QT_TR_NOOP("&Reloj"),
+                                     QT_TR_NOOP("C&onmutador"),       QT_TR_NOOP("&Diferencial"),
+                                     QT_TR_NOOP("&Interruptor"),      QT_TR_NOOP("&Magnetotérmico")};
     for (int v = 0; v < 2; ++v) {
-        QMenu* m = barra->addMenu(v == 0 ? QStringLiteral("Elementos &Horizontales")
-                                         : QStringLiteral("Elementos &Verticales"));
+        QMenu* m = barra->addMenu(v == 0 ? tr("Elementos &Horizontales") : tr("Elementos &Verticales"));
         for (int i = 0; i < 8; ++i) {
             const int indice = 2 * i + 1 + v;
-            item(m, QString::fromUtf8(captions[i]), QStringLiteral("mnuElemento%1").arg(indice),
-                 [this, indice] {
-                     cancelarHerramienta();
-                     Modo = QStringLiteral("Elemento");
-                     ElementoActual = indice;
-                 });
+            item(m, tr(captions[i]), QStringLiteral("mnuElemento%1").arg(indice), [this, indice] {
+                cancelarHerramienta();
+                Modo = QStringLiteral("Elemento");
+                ElementoActual = indice;
+            });
         }
     }
-    QMenu* con = barra->addMenu(QStringLiteral("&Conexiones"));
-    item(con, QStringLiteral("Conexión &Recta"), QStringLiteral("mnuConexionRecta"), [this] {
+    QMenu* con = barra->addMenu(tr("&Conexiones"));
+    item(con, tr("Conexión &Recta"), QStringLiteral("mnuConexionRecta"), [this] {
         Modo = QStringLiteral("Nada");
         ConectorRecto();
     });
-    item(con, QStringLiteral("Conexión en &Ángulo"), QStringLiteral("mnuConexionAngulo"), [this] {
+    item(con, tr("Conexión en &Ángulo"), QStringLiteral("mnuConexionAngulo"), [this] {
         Modo = QStringLiteral("Nada");
         ConectorAngulo();
     });
-    item(con, QStringLiteral("&Punto de Conexión"), QStringLiteral("mnuPuntoConexion"), [this] {
+    item(con, tr("&Punto de Conexión"), QStringLiteral("mnuPuntoConexion"), [this] {
         Modo = QStringLiteral("Conexion");
         ElementoActual = 3;
     });
 
-    QMenu* zm = barra->addMenu(QStringLiteral("&Zoom"));
-    const QList<QPair<QString, double>> niveles = {
-        {QStringLiteral("50%"), -0.5},  {QStringLiteral("75%"), -0.25}, {QStringLiteral("&Vista Normal"), 0},
-        {QStringLiteral("125%"), 0.25}, {QStringLiteral("150%"), 0.5},  {QStringLiteral("200%"), 0.8}};
+    QMenu* zm = barra->addMenu(tr("&Zoom"));
+    // The object name comes from the Spanish caption, whatever the language shown.
+    const QList<QPair<const char*, double>> niveles = {
+        {"50%", -0.5},  {"75%", -0.25}, {QT_TR_NOOP("&Vista Normal"), 0},
+        {"125%", 0.25}, {"150%", 0.5},  {"200%", 0.8}};
     for (const auto& [texto, f] : niveles) {
-        QAction* a = zm->addAction(texto);
+        QAction* a = zm->addAction(tr(texto));
         a->setCheckable(true);
         a->setChecked(f == 0);
-        a->setObjectName(QStringLiteral("mnuZoom") + QString(texto).remove('&').remove('%').remove(' '));
+        a->setObjectName(QStringLiteral("mnuZoom") +
+                         QString::fromUtf8(texto).remove('&').remove('%').remove(' '));
         const double factor = f;
         connect(a, &QAction::triggered, this, [this, a, factor] { zoom(factor, a); });
         m_zoom.append(a);
     }
 
-    QMenu* her = barra->addMenu(QStringLiteral("&Herramientas"));
-    QAction* hz = her->addAction(QStringLiteral("&Herramienta Zoom"));
-    QAction* hd = her->addAction(QStringLiteral("Herramienta &Desplazamiento"));
-    QAction* hn = her->addAction(QStringLiteral("&Selección Normal"));
-    QAction* hm = her->addAction(QStringLiteral("&Selección Múltiple"));
+    QMenu* her = barra->addMenu(tr("&Herramientas"));
+    QAction* hz = her->addAction(tr("&Herramienta Zoom"));
+    QAction* hd = her->addAction(tr("Herramienta &Desplazamiento"));
+    QAction* hn = her->addAction(tr("&Selección Normal"));
+    QAction* hm = her->addAction(tr("&Selección Múltiple"));
     for (QAction* a : {hz, hd, hn, hm})
         a->setCheckable(true);
     hz->setObjectName(QStringLiteral("mnuZoomTool"));
@@ -627,52 +628,52 @@ void frmesquema::construirMenus()
         FlpCAD1->setMouseMode(-1);
     });
     her->addSeparator();
-    QAction* des = item(her, QStringLiteral("&Deshacer última acción"), QStringLiteral("mnuPatras"),
-                        [this] { deshacer(); });
+    QAction* des =
+        item(her, tr("&Deshacer última acción"), QStringLiteral("mnuPatras"), [this] { deshacer(); });
     des->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* reh = item(her, QStringLiteral("&Rehacer"), QStringLiteral("mnuRehacer"), [this] { rehacer(); });
+    QAction* reh = item(her, tr("&Rehacer"), QStringLiteral("mnuRehacer"), [this] { rehacer(); });
     reh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
 
-    QMenu* vis = barra->addMenu(QStringLiteral("&Vistas"));
-    item(vis, QStringLiteral("&Limpiar Pantalla"), QStringLiteral("mnuLimpiar"), [this] {
+    QMenu* vis = barra->addMenu(tr("&Vistas"));
+    item(vis, tr("&Limpiar Pantalla"), QStringLiteral("mnuLimpiar"), [this] {
         cambiar(QStringLiteral("Limpiar"), [](Dibujo& d) { d.ClearDrawing(); });
         if (m_recuadro)
             m_recuadro->setChecked(false);
     });
-    QAction* enl = vis->addAction(QStringLiteral("&Ver Enlaces"));
+    QAction* enl = vis->addAction(tr("&Ver Enlaces"));
     enl->setObjectName(QStringLiteral("mnuVerEnlaces"));
     enl->setCheckable(true);
     connect(enl, &QAction::toggled, this, [this](bool on) {
         FlpCAD1->verEnlaces = on;
         FlpCAD1->viewport()->update();
     });
-    QMenu* rej = vis->addMenu(QStringLiteral("&Rejilla"));
-    QAction* mostrar = rej->addAction(QStringLiteral("&Mostrar Rejilla"));
+    QMenu* rej = vis->addMenu(tr("&Rejilla"));
+    QAction* mostrar = rej->addAction(tr("&Mostrar Rejilla"));
     mostrar->setObjectName(QStringLiteral("mnuMostrarRejilla"));
     connect(mostrar, &QAction::triggered, this, [this, mostrar] {
-        if (mostrar->text() != QLatin1String("&Ocultar Rejilla")) {
-            mostrar->setText(QStringLiteral("&Ocultar Rejilla"));
+        if (mostrar->text() != tr("&Ocultar Rejilla")) {
+            mostrar->setText(tr("&Ocultar Rejilla"));
             FlpCAD1->rejillaVisible = true;
             FlpCAD1->modoRejilla = 2;
         } else {
-            mostrar->setText(QStringLiteral("&Mostrar Rejilla"));
+            mostrar->setText(tr("&Mostrar Rejilla"));
             FlpCAD1->rejillaVisible = false;
         }
         FlpCAD1->viewport()->update();
     });
-    QAction* ajustarR = rej->addAction(QStringLiteral("&Ajustar a Rejilla"));
+    QAction* ajustarR = rej->addAction(tr("&Ajustar a Rejilla"));
     ajustarR->setObjectName(QStringLiteral("mnuAjustarRejilla"));
     ajustarR->setCheckable(true);
     connect(ajustarR, &QAction::triggered, this, [this, ajustarR, mostrar](bool on) {
         ajustarR->setChecked(on);
         if (on) {
-            mostrar->setText(QStringLiteral("&Ocultar Rejilla"));
+            mostrar->setText(tr("&Ocultar Rejilla"));
             FlpCAD1->rejillaVisible = true;
         }
         FlpCAD1->modoRejilla = on ? 1 : 0;
         FlpCAD1->viewport()->update();
     });
-    QMenu* tam = rej->addMenu(QStringLiteral("&Tamaño Rejilla"));
+    QMenu* tam = rej->addMenu(tr("&Tamaño Rejilla"));
     for (int s : {5, 10, 15, 20}) {
         QAction* a = tam->addAction(QString::number(s));
         a->setCheckable(true);
@@ -716,39 +717,38 @@ void frmesquema::construirBarras()
     for (int i = 1; i <= 19; ++i) {
         QAction* a = Toolbar1->addAction(i <= kNumElementos ? iconoSimbolo(i)
                                                             : iconoTexto(QStringLiteral("?"), Qt::blue),
-                                         i <= kNumElementos ? tituloElemento(i) : QStringLiteral("Ayuda"));
+                                         i <= kNumElementos ? tituloElemento(i) : tr("Ayuda"));
         a->setToolTip(a->text());
         a->setCheckable(true);
         a->setObjectName(QStringLiteral("Toolbar1_%1").arg(i));
         connect(a, &QAction::triggered, this, [this, i] { toolbar1(i); });
     }
-    QAction* generar =
-        Toolbar1->addAction(iconoGenerar(), QStringLiteral("Generar desde el cuadro de circuitos"));
+    QAction* generar = Toolbar1->addAction(iconoGenerar(), tr("Generar desde el cuadro de circuitos"));
     generar->setToolTip(generar->text());
     generar->setObjectName(QStringLiteral("Toolbar1_Generar"));
     connect(generar, &QAction::triggered, this, [this] { generarDesdeCuadro(); });
-    static const char* tips[] = {"Conector Recto",
-                                 "Conector en ángulo",
-                                 "Punto de Conexión",
-                                 "Insertar Texto",
-                                 "Aumentar el tamaño de la fuente",
-                                 "Diminuir el tamaño de la fuente",
-                                 "Girar el texto",
-                                 "Línea recta",
-                                 "Alineación Vertical",
-                                 "Alineación Horizontal",
-                                 "Selección simple",
-                                 "Selección Múltiple",
-                                 "Activar/Desactivar marco",
-                                 "Igualar espacio horizontal",
-                                 "Igualar espacio vertical",
-                                 "Escapar cable"};
+    static const char* tips[] = {QT_TR_NOOP("Conector Recto"),
+                                 QT_TR_NOOP("Conector en ángulo"),
+                                 QT_TR_NOOP("Punto de Conexión"),
+                                 QT_TR_NOOP("Insertar Texto"),
+                                 QT_TR_NOOP("Aumentar el tamaño de la fuente"),
+                                 QT_TR_NOOP("Diminuir el tamaño de la fuente"),
+                                 QT_TR_NOOP("Girar el texto"),
+                                 QT_TR_NOOP("Línea recta"),
+                                 QT_TR_NOOP("Alineación Vertical"),
+                                 QT_TR_NOOP("Alineación Horizontal"),
+                                 QT_TR_NOOP("Selección simple"),
+                                 QT_TR_NOOP("Selección Múltiple"),
+                                 QT_TR_NOOP("Activar/Desactivar marco"),
+                                 QT_TR_NOOP("Igualar espacio horizontal"),
+                                 QT_TR_NOOP("Igualar espacio vertical"),
+                                 QT_TR_NOOP("Escapar cable")};
     Toolbar2 = new QToolBar(this);
     Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
     Toolbar2->setOrientation(Qt::Vertical);
     Toolbar2->setIconSize(QSize(22, 22));
     for (int i = 1; i <= 16; ++i) {
-        QAction* a = Toolbar2->addAction(iconoHerramienta(i), QString::fromUtf8(tips[i - 1]));
+        QAction* a = Toolbar2->addAction(iconoHerramienta(i), tr(tips[i - 1]));
         a->setToolTip(a->text());
         a->setObjectName(QStringLiteral("Toolbar2_%1").arg(i));
         if (i == 13) {
@@ -772,7 +772,7 @@ void frmesquema::construirAyuda()
                            static_cast<int>(4095 * kTwip), static_cast<int>(4575 * kTwip));
     auto* l = new QVBoxLayout(fra_Ayuda);
     auto* cerrar = new QLabel(QStringLiteral("<b><font color='red'>X</font></b>"), fra_Ayuda);
-    cerrar->setToolTip(QStringLiteral("Cerrar ayuda"));
+    cerrar->setToolTip(tr("Cerrar ayuda"));
     cerrar->setAlignment(Qt::AlignRight);
     cerrar->setCursor(Qt::PointingHandCursor);
     cerrar->installEventFilter(this);
@@ -787,20 +787,18 @@ void frmesquema::construirAyuda()
         t->setFont(f);
         l->addWidget(t);
     };
-    texto(QStringLiteral("Ajustar a rejilla:"),
-          QStringLiteral(
-              "si se desea ajustar el cursor a un punto de la rejilla, basta con hacer clic con el botón "
-              "derecho en el área de diseño y el cursor se posicionará en el punto de la rejilla que el "
-              "programa detecte como el más cercano al punto sobre el que se ha hecho clic."));
-    texto(QStringLiteral("Copiar elementos:"),
-          QStringLiteral(
-              "primero seleccione el elemento que desea copiar (haciendo clic en él o empleando la "
-              "herramienta de selección simple). A continuación pulse la tecla Control (<Ctrl>). Verá "
-              "que el cursor cambia de apariencia. Manteniendo esta tecla pulsada, hay que hacer clic en "
-              "el elemento y, mateniendo el botón izquierdo del ratón presionado, se arrastrará el "
-              "elemento hasta la posición deseada. Se podrá observar como, desde el elemento origen, se "
-              "crea un nuevo elemento igual a él. Para finalizar la operación, basta con dejar de pulsar "
-              "el botón izquierdo del ratón."));
+    texto(tr("Ajustar a rejilla:"),
+          tr("si se desea ajustar el cursor a un punto de la rejilla, basta con hacer clic con el botón "
+             "derecho en el área de diseño y el cursor se posicionará en el punto de la rejilla que el "
+             "programa detecte como el más cercano al punto sobre el que se ha hecho clic."));
+    texto(tr("Copiar elementos:"),
+          tr("primero seleccione el elemento que desea copiar (haciendo clic en él o empleando la "
+             "herramienta de selección simple). A continuación pulse la tecla Control (<Ctrl>). Verá "
+             "que el cursor cambia de apariencia. Manteniendo esta tecla pulsada, hay que hacer clic en "
+             "el elemento y, mateniendo el botón izquierdo del ratón presionado, se arrastrará el "
+             "elemento hasta la posición deseada. Se podrá observar como, desde el elemento origen, se "
+             "crea un nuevo elemento igual a él. Para finalizar la operación, basta con dejar de pulsar "
+             "el botón izquierdo del ratón."));
     // As tall as its text needs at the frame's width.
     fra_Ayuda->setFixedWidth(static_cast<int>(4095 * kTwip));
     fra_Ayuda->setFixedHeight(
@@ -918,7 +916,7 @@ void frmesquema::toolbar2(int indice)
 void frmesquema::generarDesdeCuadro()
 {
     cancelarHerramienta();
-    const QString titulo = QStringLiteral("Generar desde el cuadro de circuitos");
+    const QString titulo = tr("Generar desde el cuadro de circuitos");
     DatosEsquema datos;
     QString error;
     if (!leerDatosEsquema(Module1::ConexionBD(), m_id, &datos, &error)) {
@@ -926,20 +924,18 @@ void frmesquema::generarDesdeCuadro()
         return;
     }
     if (datos.numCircuitos() == 0) {
-        avisos().mensaje(
-            QStringLiteral("El cuadro de circuitos de la instalación no tiene ningún circuito.\n\n"
-                           "Rellene la Memoria Técnica III y guarde la instalación antes de "
-                           "generar el esquema."),
-            titulo, Icono::Exclamacion);
+        avisos().mensaje(tr("El cuadro de circuitos de la instalación no tiene ningún circuito.\n\n"
+                            "Rellene la Memoria Técnica III y guarde la instalación antes de "
+                            "generar el esquema."),
+                         titulo, Icono::Exclamacion);
         return;
     }
     bool conFormas = false;
     for (int n = 1; n <= m_editor.dibujo().ShapeCount() && !conFormas; ++n)
         conFormas = !Dibujo::esMarcador(m_editor.dibujo().forma(n));
-    if (conFormas &&
-        avisos().mensaje(QStringLiteral("El dibujo actual tiene elementos. ¿Desea sustituirlos por el "
-                                        "esquema generado desde el cuadro de circuitos?"),
-                         titulo, Icono::Pregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si)
+    if (conFormas && avisos().mensaje(tr("El dibujo actual tiene elementos. ¿Desea sustituirlos por el "
+                                         "esquema generado desde el cuadro de circuitos?"),
+                                      titulo, Icono::Pregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si)
         return;
     cambiar(QStringLiteral("Generar esquema"), [datos](Dibujo& d) { GenerarEsquema(d, datos); });
     if (m_recuadro)
@@ -1014,8 +1010,7 @@ void frmesquema::alHacerClic(QPointF p)
             cambiar(QStringLiteral("Punto de conexión"), [p](Dibujo& d) { PuntoConexion(d, p.x(), p.y()); });
         } else if (ElementoActual == 4) {
             // A text: typed at once, in the fourth font.
-            const std::optional<QString> t =
-                avisos().entrada(QStringLiteral("Texto:"), QStringLiteral("Insertar Texto"));
+            const std::optional<QString> t = avisos().entrada(tr("Texto:"), tr("Insertar Texto"));
             if (!t || t->isEmpty())
                 return;
             FuenteActual = 3;
@@ -1035,8 +1030,8 @@ void frmesquema::alHacerClic(QPointF p)
         if (m_vertices.size() <= 10) {
             m_vertices.append(m_origen.forma > 0 && m_vertices.isEmpty() ? m_origen.posicion : p);
         } else {
-            avisos().mensaje(QStringLiteral("El número máximo de segmentos es de diez"),
-                             QStringLiteral("Demasiados lados"), Icono::Exclamacion);
+            avisos().mensaje(tr("El número máximo de segmentos es de diez"), tr("Demasiados lados"),
+                             Icono::Exclamacion);
             terminarAngulo();
         }
         return;
@@ -1110,8 +1105,7 @@ void frmesquema::alHacerDobleClic(QPointF p)
     const int n = ShapeSeleccionado;
     if (n <= 0 || n != d.ShapeCount() || d.ShapeType(n) == TipoTexto)
         return;
-    const std::optional<QString> t =
-        avisos().entrada(QStringLiteral("Texto:"), QStringLiteral("Insertar Texto"));
+    const std::optional<QString> t = avisos().entrada(tr("Texto:"), tr("Insertar Texto"));
     if (!t || t->isEmpty())
         return;
     const int fuente = m_fuentes[FuenteActual];
@@ -1256,7 +1250,7 @@ bool frmesquema::abrirEsquema(const QString& archivo, int recuadro)
     Dibujo d;
     QString error;
     if (!LoadDrawing(archivo, &d, &error)) {
-        avisos().mensaje(error, QStringLiteral("Fallo en el fichero *.cad"), Icono::Critico);
+        avisos().mensaje(error, tr("Fallo en el fichero *.cad"), Icono::Critico);
         return false;
     }
     // The designer's fonts and view stay those of start-up.
@@ -1295,15 +1289,15 @@ bool frmesquema::Guardar()
 void frmesquema::GuardarComoPlantilla()
 {
     const std::optional<QString> nombre =
-        avisos().entrada(QStringLiteral("Introduzca el Nombre del Esquema, sin extensión."),
-                         QStringLiteral("Nombre de la plantilla"), QStringLiteral("Circuito"));
+        avisos().entrada(tr("Introduzca el Nombre del Esquema, sin extensión."), tr("Nombre de la plantilla"),
+                         QStringLiteral("Circuito"));
     if (!nombre || nombre->trimmed().isEmpty())
         return;
     QString n = nombre->trimmed();
     // A name that could leave the templates folder is refused.
     if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n == QLatin1String("..")) {
-        avisos().mensaje(QStringLiteral("El nombre de la plantilla no puede contener barras."),
-                         QStringLiteral("Nombre de la plantilla"), Icono::Exclamacion);
+        avisos().mensaje(tr("El nombre de la plantilla no puede contener barras."),
+                         tr("Nombre de la plantilla"), Icono::Exclamacion);
         return;
     }
     if (!n.endsWith(QLatin1String(".cad"), Qt::CaseInsensitive))
@@ -1318,16 +1312,16 @@ void frmesquema::GuardarComoPlantilla()
         registrar(QStringLiteral("mnuGuardar_Click"), error, true);
         return;
     }
-    avisos().mensaje(QStringLiteral("Se ha almacenado el Esquema como Plantilla en la carpeta ") +
-                         QDir::toNativeSeparators(carpeta) +
-                         QStringLiteral("\n\nSi quiere usarlo, ejecute el menú Esquema_Abrir Plantilla"),
-                     QStringLiteral("Plantilla Guardada"), Icono::Informacion);
+    avisos().mensaje(tr("Se ha almacenado el Esquema como Plantilla en la carpeta %1\n\n"
+                        "Si quiere usarlo, ejecute el menú Esquema_Abrir Plantilla")
+                         .arg(QDir::toNativeSeparators(carpeta)),
+                     tr("Plantilla Guardada"), Icono::Informacion);
 }
 
 void frmesquema::AbrirPlantilla()
 {
-    const QString archivo = avisos().abrirArchivo(QStringLiteral("Abrir Plantilla"), carpetaPlantillas(),
-                                                  QStringLiteral("Esquemas eléctricos (*.cad)"));
+    const QString archivo =
+        avisos().abrirArchivo(tr("Abrir Plantilla"), carpetaPlantillas(), tr("Esquemas eléctricos (*.cad)"));
     if (archivo.isEmpty())
         return;
     Dibujo d;
@@ -1350,7 +1344,7 @@ void frmesquema::AbrirPlantilla()
 void frmesquema::Exportar()
 {
     cancelarHerramienta();
-    const QString titulo = QStringLiteral("Exportar esquema");
+    const QString titulo = tr("Exportar esquema");
     const QString nombre = m_id > 0 ? QStringLiteral("Esquema %1.dxf").arg(m_id, 8, 10, QLatin1Char('0'))
                                     : QStringLiteral("Esquema.dxf");
     const QString ruta = avisos().guardarArchivo(
@@ -1374,8 +1368,7 @@ void frmesquema::Imprimir()
     if (dlg.exec() != QDialog::Accepted)
         return;
     if (!PrintDrawing(m_editor.dibujo(), impresora))
-        registrar(QStringLiteral("mnuImprimir_Click"), QStringLiteral("No se ha podido imprimir el esquema."),
-                  true);
+        registrar(QStringLiteral("mnuImprimir_Click"), tr("No se ha podido imprimir el esquema."), true);
 }
 
 void frmesquema::Salir()
@@ -1384,10 +1377,10 @@ void frmesquema::Salir()
     // opened, there is nothing to ask.
     const Respuesta r = !cambiosSinGuardar()
                             ? Respuesta::No
-                            : avisos().mensaje(QStringLiteral("Antes de cerrar el diseñador de esquemas es "
-                                                              "conveniente guardar los cambios si no lo ha "
-                                                              "hecho antes.\n\n¿Desea guardar los cambios?"),
-                                               QStringLiteral("Salir"), Icono::Pregunta, Botones::SiNo);
+                            : avisos().mensaje(tr("Antes de cerrar el diseñador de esquemas es "
+                                                  "conveniente guardar los cambios si no lo ha "
+                                                  "hecho antes.\n\n¿Desea guardar los cambios?"),
+                                               tr("Salir"), Icono::Pregunta, Botones::SiNo);
     if (r == Respuesta::Si && !Guardar())
         return; // the error was shown; the drawing stays open
     m_saliendo = true;

@@ -9,6 +9,7 @@
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -224,7 +225,7 @@ bool valor(const Columna& c, const QStringList& campos, QVariant* v, QString* er
         bool ok = false;
         const qlonglong n = texto.trimmed().toLongLong(&ok);
         if (!ok) {
-            *error = QStringLiteral("El campo %1 (%2) no es un número: \"%3\"")
+            *error = QCoreApplication::translate("Actualizacion", "El campo %1 (%2) no es un número: \"%3\"")
                          .arg(c.campo)
                          .arg(QLatin1String(c.nombre), texto);
             return false;
@@ -316,7 +317,8 @@ bool comprobarForma(const Definicion& d, const QString& accion, const Campos& c,
     for (const Columna& col : cols)
         necesarios = std::max(necesarios, col.campo + 1);
     if (c.cuantos < necesarios) {
-        *error = QStringLiteral("tiene %1 campos y una línea \"%2\" de %3 necesita %4")
+        *error = QCoreApplication::translate("Actualizacion",
+                                             "tiene %1 campos y una línea \"%2\" de %3 necesita %4")
                      .arg(c.cuantos)
                      .arg(accion, QLatin1String(d.clave))
                      .arg(necesarios);
@@ -324,11 +326,13 @@ bool comprobarForma(const Definicion& d, const QString& accion, const Campos& c,
     }
     for (int i = necesarios; i < c.cuantos; ++i) {
         if (!c.f[i].trimmed().isEmpty()) {
-            *error = QStringLiteral("tiene %1 campos y una línea \"%2\" de %3 lleva %4 (¿una coma dentro "
-                                    "de un valor?)")
-                         .arg(c.cuantos)
-                         .arg(accion, QLatin1String(d.clave))
-                         .arg(necesarios);
+            *error =
+                QCoreApplication::translate(
+                    "Actualizacion", "tiene %1 campos y una línea \"%2\" de %3 lleva %4 (¿una coma dentro "
+                                     "de un valor?)")
+                    .arg(c.cuantos)
+                    .arg(accion, QLatin1String(d.clave))
+                    .arg(necesarios);
             return false;
         }
     }
@@ -336,8 +340,9 @@ bool comprobarForma(const Definicion& d, const QString& accion, const Campos& c,
         const bool clave = std::any_of(d.llave.begin(), d.llave.end(),
                                        [&](const Columna& k) { return k.campo == col.campo; });
         if ((clave || col.obligatoria) && c.f[col.campo].trimmed().isEmpty()) {
-            *error =
-                QStringLiteral("el campo %1 (%2) está vacío").arg(col.campo).arg(QLatin1String(col.nombre));
+            *error = QCoreApplication::translate("Actualizacion", "el campo %1 (%2) está vacío")
+                         .arg(col.campo)
+                         .arg(QLatin1String(col.nombre));
             return false;
         }
     }
@@ -534,7 +539,9 @@ void ponerDireccionBase(const QString& direccion)
 
 bool direccionValida(const QString& direccion, QString* motivo)
 {
-    return Direcciones::comprobar(direccion, QStringLiteral("La dirección de actualización"), true, motivo);
+    return Direcciones::comprobar(
+        direccion, QCoreApplication::translate("Actualizacion", "La dirección de actualización"), true,
+        motivo);
 }
 
 QString carpetaTemporal()
@@ -567,14 +574,19 @@ std::optional<QDate> leerFecha(const QString& texto)
 
 QStringList nombresFilas()
 {
-    return {QStringLiteral("Provincias"),        QStringLiteral("Municipios"),
-            QStringLiteral("Localidades"),       QStringLiteral("Suministradoras"),
-            QStringLiteral("Tipos Instalación"), QStringLiteral("Calles")};
+    return {QCoreApplication::translate("Actualizacion", "Provincias"),
+            QCoreApplication::translate("Actualizacion", "Municipios"),
+            QCoreApplication::translate("Actualizacion", "Localidades"),
+            QCoreApplication::translate("Actualizacion", "Suministradoras"),
+            QCoreApplication::translate("Actualizacion", "Tipos Instalación"),
+            QCoreApplication::translate("Actualizacion", "Calles")};
 }
 
 QStringList nombresColumnas()
 {
-    return {QStringLiteral("Altas"), QStringLiteral("Bajas"), QStringLiteral("Cambios")};
+    return {QCoreApplication::translate("Actualizacion", "Altas"),
+            QCoreApplication::translate("Actualizacion", "Bajas"),
+            QCoreApplication::translate("Actualizacion", "Cambios")};
 }
 
 void Estadisticas::sumar(const Estadisticas& otra)
@@ -679,7 +691,9 @@ bool Aplicador::iniciar(QString* error)
                        QStringLiteral("No se ha podido abrir la conexión con la base de datos"), kModulo,
                        QStringLiteral("AbreConexion"), paso, false);
         if (error)
-            *error = QStringLiteral("No se ha podido abrir la conexión con la base de datos: ") + motivo;
+            *error = QCoreApplication::translate("Actualizacion",
+                                                 "No se ha podido abrir la conexión con la base de datos: %1")
+                         .arg(motivo);
         return false;
     };
     if (!(m_archivo.isEmpty() ? m_con.abrirActual(true) : m_con.abrir(m_archivo, true)))
@@ -775,7 +789,9 @@ enum class Lectura {
 
 QString noEsFichero(const QString& nombre, const QString& porQue)
 {
-    return QStringLiteral("El fichero %1 no es un fichero de actualización: %2.").arg(nombre, porQue);
+    return QCoreApplication::translate("Actualizacion",
+                                       "El fichero %1 no es un fichero de actualización: %2.")
+        .arg(nombre, porQue);
 }
 
 int largoDe(const Columna& c)
@@ -790,13 +806,15 @@ bool comprobarValores(const Definicion& d, const QString& accion, const Campos& 
     for (const Columna& col : columnasDe(d, accion)) {
         const QString& texto = c.f[col.campo];
         if (texto.contains(QChar(0))) {
-            *error = QStringLiteral("el campo %1 (%2) contiene un carácter nulo")
-                         .arg(col.campo)
-                         .arg(QLatin1String(col.nombre));
+            *error =
+                QCoreApplication::translate("Actualizacion", "el campo %1 (%2) contiene un carácter nulo")
+                    .arg(col.campo)
+                    .arg(QLatin1String(col.nombre));
             return false;
         }
         if (col.tipo == Tipo::Texto && texto.size() > largoDe(col)) {
-            *error = QStringLiteral("el campo %1 (%2) tiene %3 caracteres y la columna admite %4")
+            *error = QCoreApplication::translate(
+                         "Actualizacion", "el campo %1 (%2) tiene %3 caracteres y la columna admite %4")
                          .arg(col.campo)
                          .arg(QLatin1String(col.nombre))
                          .arg(texto.size())
@@ -849,7 +867,8 @@ bool esFicheroActualizacion(const QString& ruta, QString* motivo)
     const QString nombre = QFileInfo(ruta).fileName();
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) {
-        *motivo = QStringLiteral("No se puede leer el fichero %1: %2.").arg(nombre, f.errorString());
+        *motivo = QCoreApplication::translate("Actualizacion", "No se puede leer el fichero %1: %2.")
+                      .arg(nombre, f.errorString());
         return false;
     }
     int fechadas = 0;
@@ -857,24 +876,30 @@ bool esFicheroActualizacion(const QString& ruta, QString* motivo)
     bool larga = false;
     for (int i = 1; leerLinea(f, &bruto, &larga); ++i) {
         if (bruto.contains('\0')) {
-            *motivo = noEsFichero(nombre, QStringLiteral("la línea %1 contiene un carácter nulo").arg(i));
+            *motivo = noEsFichero(
+                nombre,
+                QCoreApplication::translate("Actualizacion", "la línea %1 contiene un carácter nulo").arg(i));
             return false;
         }
         const QString linea = decodificar(bruto);
         if (linea.trimmed().isEmpty())
             continue;
         if (!leerFecha(linea.section(QLatin1Char(','), 0, 0))) {
-            *motivo = noEsFichero(nombre, QStringLiteral("la línea %1 no empieza por una fecha").arg(i));
+            *motivo = noEsFichero(
+                nombre,
+                QCoreApplication::translate("Actualizacion", "la línea %1 no empieza por una fecha").arg(i));
             return false;
         }
         ++fechadas;
     }
     if (f.error() != QFileDevice::NoError) {
-        *motivo = QStringLiteral("No se puede leer el fichero %1: %2.").arg(nombre, f.errorString());
+        *motivo = QCoreApplication::translate("Actualizacion", "No se puede leer el fichero %1: %2.")
+                      .arg(nombre, f.errorString());
         return false;
     }
     if (fechadas == 0) {
-        *motivo = noEsFichero(nombre, QStringLiteral("no tiene ninguna línea fechada"));
+        *motivo = noEsFichero(nombre,
+                              QCoreApplication::translate("Actualizacion", "no tiene ninguna línea fechada"));
         return false;
     }
     return true;
@@ -948,7 +973,8 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
 {
     ResultadoFichero r;
     const QString nombre = QFileInfo(ruta).fileName();
-    const QString conservado = QStringLiteral(" No se ha aplicado nada del fichero y se conserva.");
+    const QString conservado =
+        QCoreApplication::translate("Actualizacion", " No se ha aplicado nada del fichero y se conserva.");
     auto falloFichero = [&](qint32 numero, const QString& motivo, int paso) {
         r.error = motivo;
         r.lineasAplicadas = 0;
@@ -959,8 +985,9 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
     auto cancelado = [&] {
         r.cancelado = true;
         r.lineasAplicadas = 0;
-        r.error =
-            QStringLiteral("Actualización cancelada: no se ha aplicado nada del fichero %1.").arg(nombre);
+        r.error = QCoreApplication::translate(
+                      "Actualizacion", "Actualización cancelada: no se ha aplicado nada del fichero %1.")
+                      .arg(nombre);
         return r;
     };
 
@@ -968,7 +995,8 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
     QFile fichero(ruta);
     if (!fichero.open(QIODevice::ReadOnly))
         return falloFichero(53,
-                            QStringLiteral("No se puede leer el fichero %1: %2. No se ha aplicado.")
+                            QCoreApplication::translate(
+                                "Actualizacion", "No se puede leer el fichero %1: %2. No se ha aplicado.")
                                 .arg(nombre, fichero.errorString()),
                             10);
 
@@ -982,13 +1010,18 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
         for (int i = 1; leerLinea(fichero, &bruto, &larga); ++i) {
             ++r.lineas;
             auto rechazo = [&](const QString& porQue) {
-                return falloFichero(
-                    13,
-                    QStringLiteral("Fichero %1, línea %2: %3.").arg(nombre).arg(i).arg(porQue) + conservado,
-                    30);
+                return falloFichero(13,
+                                    QCoreApplication::translate("Actualizacion", "Fichero %1, línea %2: %3.")
+                                            .arg(nombre)
+                                            .arg(i)
+                                            .arg(porQue) +
+                                        conservado,
+                                    30);
             };
             if (larga)
-                return rechazo(QStringLiteral("la línea tiene más de %1 caracteres").arg(kLargoLinea));
+                return rechazo(
+                    QCoreApplication::translate("Actualizacion", "la línea tiene más de %1 caracteres")
+                        .arg(kLargoLinea));
             const bool conNulo = bruto.contains('\0');
             const QString linea = decodificar(bruto);
             if (linea.trimmed().isEmpty())
@@ -997,18 +1030,22 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
             if (!d)
                 return falloFichero(
                     13,
-                    noEsFichero(nombre, QStringLiteral("la línea %1 no empieza por una fecha").arg(i)) +
+                    noEsFichero(nombre, QCoreApplication::translate("Actualizacion",
+                                                                    "la línea %1 no empieza por una fecha")
+                                            .arg(i)) +
                         conservado,
                     30);
             ++fechadas;
             const std::optional<Campos> c = campos(linea);
             if (!c)
-                return rechazo(QStringLiteral("tiene más de %1 campos").arg(kCamposMaximos));
+                return rechazo(QCoreApplication::translate("Actualizacion", "tiene más de %1 campos")
+                                   .arg(kCamposMaximos));
             if (!c->f[1].isEmpty() && *d >= m_limite) {
                 const QStringList& f = c->f;
                 const Definicion* def = definicion(f[1]);
                 if (!def)
-                    return rechazo(QStringLiteral("tabla desconocida \"%1\"").arg(f[1]));
+                    return rechazo(
+                        QCoreApplication::translate("Actualizacion", "tabla desconocida \"%1\"").arg(f[1]));
                 const QString accion = f[2];
                 int columna = -1;
                 if (accion == QLatin1String("A"))
@@ -1018,18 +1055,20 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
                 else if (accion == QLatin1String("M"))
                     columna = Cambios;
                 if (columna < 0)
-                    return rechazo(QStringLiteral("acción desconocida \"%1\"").arg(accion));
+                    return rechazo(QCoreApplication::translate("Actualizacion", "acción desconocida \"%1\"")
+                                       .arg(accion));
                 const QStringList sql = sentenciasDe(f[1], accion);
                 // A table that never deletes ("B" on Categorias): skipped.
                 if (!sql.isEmpty()) {
                     QString porQue;
                     if (!comprobarForma(*def, accion, *c, &porQue) ||
                         !comprobarValores(*def, accion, *c, &porQue))
-                        return rechazo(QStringLiteral("la línea ") + porQue);
+                        return rechazo(
+                            QCoreApplication::translate("Actualizacion", "la línea %1").arg(porQue));
                     lineas.push_back({i, def, columna, sql, f});
                 }
             } else if (conNulo) {
-                return rechazo(QStringLiteral("contiene un carácter nulo"));
+                return rechazo(QCoreApplication::translate("Actualizacion", "contiene un carácter nulo"));
             }
             fecha = *d;
             if (progreso && i % 500 == 0)
@@ -1040,26 +1079,32 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
         if (fichero.error() != QFileDevice::NoError)
             return falloFichero(
                 62,
-                QStringLiteral("No se puede leer el fichero %1: %2.").arg(nombre, fichero.errorString()) +
+                QCoreApplication::translate("Actualizacion", "No se puede leer el fichero %1: %2.")
+                        .arg(nombre, fichero.errorString()) +
                     conservado,
                 30);
         if (fechadas == 0)
-            return falloFichero(
-                13, noEsFichero(nombre, QStringLiteral("no tiene ninguna línea fechada")) + conservado, 30);
+            return falloFichero(13,
+                                noEsFichero(nombre, QCoreApplication::translate(
+                                                        "Actualizacion", "no tiene ninguna línea fechada")) +
+                                    conservado,
+                                30);
     }
 
     if (!m_con.abierta() && !(m_archivo.isEmpty() ? m_con.abrirActual(false) : m_con.abrir(m_archivo, false)))
         return falloFichero(-2147467259,
-                            QStringLiteral("No se ha podido abrir la conexión con la base de datos: ") +
-                                m_con.ultimoError(),
+                            QCoreApplication::translate(
+                                "Actualizacion", "No se ha podido abrir la conexión con la base de datos: %1")
+                                .arg(m_con.ultimoError()),
                             20);
 
     Transaccion t(m_con);
     if (!t.iniciada())
-        return falloFichero(-2147467259,
-                            QStringLiteral("No se puede empezar a aplicar el fichero %1: %2")
-                                .arg(nombre, errorUltimaOperacion(m_con)),
-                            20);
+        return falloFichero(
+            -2147467259,
+            QCoreApplication::translate("Actualizacion", "No se puede empezar a aplicar el fichero %1: %2")
+                .arg(nombre, errorUltimaOperacion(m_con)),
+            20);
     Estadisticas est;
     // On a server the lines go in bulk (enviarTanda), each run of them
     // marked with its place here: [first, end) in lineas.
@@ -1091,11 +1136,13 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
             } else if (!aplicarLinea(*s, l, &error)) {
                 if (error.endsWith(QLatin1Char('.')))
                     error.chop(1); // the message ends with its own full stop
-                return falloFichero(
-                    -2147467259,
-                    QStringLiteral("Fichero %1, línea %2: %3.").arg(nombre).arg(l.numero).arg(error) +
-                        conservado,
-                    35);
+                return falloFichero(-2147467259,
+                                    QCoreApplication::translate("Actualizacion", "Fichero %1, línea %2: %3.")
+                                            .arg(nombre)
+                                            .arg(l.numero)
+                                            .arg(error) +
+                                        conservado,
+                                    35);
             }
             ++est(l.def->fila, l.columna);
             if ((k + 1) % 500 == 0) {
@@ -1136,17 +1183,21 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
                 if (numero > 0)
                     return falloFichero(
                         -2147467259,
-                        QStringLiteral("Fichero %1, línea %2: %3.").arg(nombre).arg(numero).arg(error) +
+                        QCoreApplication::translate("Actualizacion", "Fichero %1, línea %2: %3.")
+                                .arg(nombre)
+                                .arg(numero)
+                                .arg(error) +
                             conservado,
                         35);
-                return falloFichero(-2147467259,
-                                    QStringLiteral("Fichero %1, líneas %2 a %3: %4.")
-                                            .arg(nombre)
-                                            .arg(lineas[desde].numero)
-                                            .arg(lineas[hasta - 1].numero)
-                                            .arg(error) +
-                                        conservado,
-                                    35);
+                return falloFichero(
+                    -2147467259,
+                    QCoreApplication::translate("Actualizacion", "Fichero %1, líneas %2 a %3: %4.")
+                            .arg(nombre)
+                            .arg(lineas[desde].numero)
+                            .arg(lineas[hasta - 1].numero)
+                            .arg(error) +
+                        conservado,
+                    35);
             }
         }
         if (!ok && m_con.perdida()) {
@@ -1171,23 +1222,26 @@ ResultadoFichero Aplicador::aplicarFichero(const QString& ruta, bool borrar,
         if (!ok) {
             if (error.endsWith(QLatin1Char('.')))
                 error.chop(1);
-            return falloFichero(-2147467259,
-                                QStringLiteral("Fichero %1: no se ha podido anotar la actualización en la "
-                                               "empresa: %2.")
-                                        .arg(nombre, error) +
-                                    conservado,
-                                40);
+            return falloFichero(
+                -2147467259,
+                QCoreApplication::translate("Actualizacion",
+                                            "Fichero %1: no se ha podido anotar la actualización en la "
+                                            "empresa: %2.")
+                        .arg(nombre, error) +
+                    conservado,
+                40);
         }
     }
     if (!t.confirmar()) {
         QString error = t.error().isEmpty() ? errorUltimaOperacion(m_con) : t.error();
         if (error.endsWith(QLatin1Char('.')))
             error.chop(1);
-        return falloFichero(
-            -2147467259,
-            QStringLiteral("Fichero %1: no se han podido guardar los cambios: %2.").arg(nombre, error) +
-                conservado,
-            50);
+        return falloFichero(-2147467259,
+                            QCoreApplication::translate(
+                                "Actualizacion", "Fichero %1: no se han podido guardar los cambios: %2.")
+                                    .arg(nombre, error) +
+                                conservado,
+                            50);
     }
     fichero.close();
     r.aplicado = true;
@@ -1214,12 +1268,15 @@ QString resumenErrores(const QString& ficheroNoAplicado, bool registrado)
 {
     if (ficheroNoAplicado.isEmpty())
         return {};
-    QString t = QStringLiteral("No se ha podido aplicar el fichero %1: la actualización se ha detenido en él "
-                               "y ni él ni los siguientes se han aplicado. Se volverá a intentar en la "
-                               "próxima actualización.")
-                    .arg(ficheroNoAplicado);
+    QString t =
+        QCoreApplication::translate(
+            "Actualizacion", "No se ha podido aplicar el fichero %1: la actualización se ha detenido en él "
+                             "y ni él ni los siguientes se han aplicado. Se volverá a intentar en la "
+                             "próxima actualización.")
+            .arg(ficheroNoAplicado);
     if (registrado)
-        t += QStringLiteral(" El motivo se ha anotado en el registro de errores: %1")
+        t += QCoreApplication::translate("Actualizacion",
+                                         " El motivo se ha anotado en el registro de errores: %1")
                  .arg(QDir::toNativeSeparators(Rutas::archivoErrores()));
     return t;
 }

@@ -8,6 +8,7 @@
 #include "update/ConecInet.h"
 #include "update/frmAviso.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMdiSubWindow>
 
@@ -19,7 +20,8 @@ frmAviso* ActualizarTablas(mdiBT& ventana)
     const QString carpeta = Actualizacion::carpetaTemporal();
     if (!QDir().mkpath(carpeta)) {
         const QString motivo =
-            QStringLiteral("No se puede crear la carpeta ") + QDir::toNativeSeparators(carpeta);
+            QCoreApplication::translate("ComandosActualizacion", "No se puede crear la carpeta %1")
+                .arg(QDir::toNativeSeparators(carpeta));
         RegistrarError({75, motivo}, motivo, QStringLiteral("Module1"), QStringLiteral("Actualizar"), 10,
                        true);
         return nullptr;
@@ -27,7 +29,8 @@ frmAviso* ActualizarTablas(mdiBT& ventana)
     const QString base = Actualizacion::direccionBase();
     QString motivo;
     if (!Actualizacion::direccionValida(base, &motivo)) {
-        avisos().mensaje(motivo, QStringLiteral("Actualización Web"), Icono::Exclamacion);
+        avisos().mensaje(motivo, QCoreApplication::translate("ComandosActualizacion", "Actualización Web"),
+                         Icono::Exclamacion);
         return nullptr;
     }
     Registros r;
@@ -59,9 +62,12 @@ void registrarComandosActualizacion(mdiBT& ventana)
 {
     ventana.conectarComando(QStringLiteral("mnuActualizacion"), [&ventana] {
         if (!Conectado()) {
-            avisos().mensaje(QStringLiteral("Debe establecer la conexión con Internet antes de hacer la "
+            avisos().mensaje(
+                QCoreApplication::translate("ComandosActualizacion",
+                                            "Debe establecer la conexión con Internet antes de hacer la "
                                             "Actualización de datos."),
-                             QStringLiteral("Sin Conexión Internet"), Icono::Exclamacion);
+                QCoreApplication::translate("ComandosActualizacion", "Sin Conexión Internet"),
+                Icono::Exclamacion);
             return;
         }
         ActualizarTablas(ventana);

@@ -23,12 +23,10 @@ DescargaActualizacion::DescargaActualizacion(const QString& base, const QString&
     m_relojRespuesta->setSingleShot(true);
     m_relojTotal->setSingleShot(true);
     connect(m_relojRespuesta, &QTimer::timeout, this, [this] {
-        agotado(
-            QStringLiteral("el servidor no ha respondido en %1 segundos").arg(m_esperaRespuesta / 1000.0));
+        agotado(tr("el servidor no ha respondido en %1 segundos").arg(m_esperaRespuesta / 1000.0));
     });
     connect(m_relojTotal, &QTimer::timeout, this, [this] {
-        agotado(QStringLiteral("la descarga ha superado el tiempo máximo de %1 segundos")
-                    .arg(m_limiteTotal / 1000.0));
+        agotado(tr("la descarga ha superado el tiempo máximo de %1 segundos").arg(m_limiteTotal / 1000.0));
     });
 }
 
@@ -50,7 +48,7 @@ void DescargaActualizacion::iniciar()
         return;
     }
     if (!QDir().mkpath(m_carpeta)) {
-        acabar(QStringLiteral("No se puede crear la carpeta ") + QDir::toNativeSeparators(m_carpeta));
+        acabar(tr("No se puede crear la carpeta %1").arg(QDir::toNativeSeparators(m_carpeta)));
         return;
     }
     pedir();
@@ -73,7 +71,7 @@ void DescargaActualizacion::agotado(const QString& cual)
 void DescargaActualizacion::pedir()
 {
     if (m_cancelada) {
-        acabar(QStringLiteral("Descarga cancelada"));
+        acabar(tr("Descarga cancelada"));
         return;
     }
     if (m_numero > Actualizacion::kNumeroMaximo) {
@@ -93,7 +91,7 @@ void DescargaActualizacion::pedir()
     // Unbuffered: every write's failure is seen here, none is left for a
     // final flush inside commit() that would not report it.
     if (!m_destino->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        acabar(QStringLiteral("No se puede escribir el fichero %1: %2")
+        acabar(tr("No se puede escribir el fichero %1: %2")
                    .arg(QDir::toNativeSeparators(m_destino->fileName()), m_destino->errorString()));
         return;
     }
@@ -135,20 +133,20 @@ void DescargaActualizacion::alTerminar()
     if (m_cancelada) {
         delete m_destino;
         m_destino = nullptr;
-        acabar(QStringLiteral("Descarga cancelada"));
+        acabar(tr("Descarga cancelada"));
         return;
     }
     if (!m_agotado.isEmpty()) {
         delete m_destino;
         m_destino = nullptr;
-        acabar(QStringLiteral("No se ha podido descargar %1: %2").arg(direccion, m_agotado));
+        acabar(tr("No se ha podido descargar %1: %2").arg(direccion, m_agotado));
         return;
     }
     if (r->error() == QNetworkReply::NoError && estado == 200) {
         alRecibir();
         const QString ruta = m_destino->fileName();
         if (m_escrituraFallida || !m_destino->commit()) {
-            acabar(QStringLiteral("No se puede escribir el fichero %1: %2")
+            acabar(tr("No se puede escribir el fichero %1: %2")
                        .arg(QDir::toNativeSeparators(ruta), Disco::lleno(m_carpeta)
                                                                 ? Disco::mensajeLleno(m_carpeta)
                                                                 : m_destino->errorString()));
@@ -161,8 +159,7 @@ void DescargaActualizacion::alTerminar()
         QString motivo;
         if (!Actualizacion::esFicheroActualizacion(ruta, &motivo)) {
             QFile::remove(ruta);
-            acabar(
-                QStringLiteral("%1 (descargado de %2). La descarga se ha detenido.").arg(motivo, direccion));
+            acabar(tr("%1 (descargado de %2). La descarga se ha detenido.").arg(motivo, direccion));
             return;
         }
         m_ficheros << ruta;
@@ -183,15 +180,15 @@ void DescargaActualizacion::alTerminar()
     QString motivo = r->errorString();
     if (r->error() == QNetworkReply::OperationCanceledError || r->error() == QNetworkReply::TimeoutError)
         // The transfer time-out: nothing arrived for m_espera.
-        motivo = QStringLiteral("no ha llegado ningún dato en %1 segundos").arg(m_espera / 1000.0);
+        motivo = tr("no ha llegado ningún dato en %1 segundos").arg(m_espera / 1000.0);
     else if (r->error() == QNetworkReply::InsecureRedirectError || (estado >= 300 && estado < 400))
-        motivo = QStringLiteral("el servidor redirige a otra dirección (%1)")
+        motivo = tr("el servidor redirige a otra dirección (%1)")
                      .arg(r->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().toString());
     else if (estado > 0)
-        motivo = QStringLiteral("el servidor respondió %1 %2")
+        motivo = tr("el servidor respondió %1 %2")
                      .arg(estado)
                      .arg(r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-    acabar(QStringLiteral("No se ha podido descargar %1: %2").arg(direccion, motivo));
+    acabar(tr("No se ha podido descargar %1: %2").arg(direccion, motivo));
 }
 
 void DescargaActualizacion::acabar(const QString& fallo)

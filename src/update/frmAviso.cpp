@@ -24,16 +24,18 @@ constexpr int kAncho = 6030 / kTwipsPorPixel;
 constexpr int kAlturaDescarga = 3100;
 constexpr int kAlturaAplicacion = 5100;
 
-const QString kInformeDescarga =
-    QStringLiteral("Se está descargando la información necesaria desde la Web. Debe esperar a que finalice "
-                   "la descarga y se realice la actualización de la información.");
-const QString kInformePreparado =
-    QStringLiteral("A continuación se actualizarán los datos descargados de la Web. Pulse el botón "
-                   "'Aceptar' para continuar con el proceso");
-const QString kInformeCorrecto = QStringLiteral("Se ha actualizado la información correctamente");
-const QString kInformeIncompleto =
-    QStringLiteral("No se han podido aplicar todos los ficheros. Los que no se han aplicado se conservan y "
-                   "se aplicarán en la próxima actualización.");
+// Translated where shown: the window may open after the language changed.
+const char* const kInformeDescarga = QT_TRANSLATE_NOOP(
+    "frmAviso", "Se está descargando la información necesaria desde la Web. Debe esperar a que finalice "
+                "la descarga y se realice la actualización de la información.");
+const char* const kInformePreparado = QT_TRANSLATE_NOOP(
+    "frmAviso", "A continuación se actualizarán los datos descargados de la Web. Pulse el botón "
+                "'Aceptar' para continuar con el proceso");
+const char* const kInformeCorrecto =
+    QT_TRANSLATE_NOOP("frmAviso", "Se ha actualizado la información correctamente");
+const char* const kInformeIncompleto = QT_TRANSLATE_NOOP(
+    "frmAviso", "No se han podido aplicar todos los ficheros. Los que no se han aplicado se conservan y "
+                "se aplicarán en la próxima actualización.");
 
 QLabel* valor(QWidget* padre)
 {
@@ -94,9 +96,9 @@ void procesarAplicando()
 
 frmAviso::frmAviso(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Actualización Web"));
+    setWindowTitle(tr("Actualización Web"));
 
-    lblInforme = new QLabel(kInformeDescarga, this);
+    lblInforme = new QLabel(tr(kInformeDescarga), this);
     lblInforme->setObjectName(QStringLiteral("lblInforme"));
     lblInforme->setWordWrap(true);
     lblInforme->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -105,13 +107,13 @@ frmAviso::frmAviso(QWidget* parent) : QWidget(parent)
     lblInforme->setFont(fi);
     lblInforme->setGeometry(8, 8, kAncho - 16, 52);
 
-    lblTituloNumficheros = new QLabel(QStringLiteral("Ficheros descargados:"), this);
+    lblTituloNumficheros = new QLabel(tr("Ficheros descargados:"), this);
     lblTituloNumficheros->setGeometry(8, 66, 170, 20);
     lblNumficheros = valor(this);
     lblNumficheros->setObjectName(QStringLiteral("lblNumficheros"));
     lblNumficheros->setGeometry(182, 66, 70, 20);
 
-    lblTituloFichero = new QLabel(QStringLiteral("Descargando el fichero:"), this);
+    lblTituloFichero = new QLabel(tr("Descargando el fichero:"), this);
     lblTituloFichero->setGeometry(8, 90, 170, 20);
     lblFichero = valor(this);
     lblFichero->setObjectName(QStringLiteral("lblFichero"));
@@ -133,13 +135,13 @@ frmAviso::frmAviso(QWidget* parent) : QWidget(parent)
         pgbBarra->setValue(v);
     });
 
-    OKButton = new QPushButton(QStringLiteral("&Aceptar"), this);
+    OKButton = new QPushButton(tr("&Aceptar"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setEnabled(false);
     OKButton->setGeometry((kAncho - 100) / 2, 146, 100, 26);
     connect(OKButton, &QPushButton::clicked, this, &frmAviso::OKButton_Click);
 
-    CancelButton = new QPushButton(QStringLiteral("&Cancelar"), this);
+    CancelButton = new QPushButton(tr("&Cancelar"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(kAncho - 8 - 100, 146, 100, 26);
     CancelButton->hide();
@@ -229,8 +231,8 @@ void frmAviso::alTerminarDescarga(const QString& fallo)
     if (m_descarga && m_descarga->cancelada()) {
         // Nothing is applied; what was downloaded whole waits in Temporal.
         Timer1->stop();
-        avisos().mensaje(QStringLiteral("Actualización cancelada: no se ha aplicado nada."),
-                         QStringLiteral("Actualización Web"), Icono::Informacion);
+        avisos().mensaje(tr("Actualización cancelada: no se ha aplicado nada."), tr("Actualización Web"),
+                         Icono::Informacion);
         cerrarVentana();
         return;
     }
@@ -242,31 +244,29 @@ void frmAviso::alTerminarDescarga(const QString& fallo)
     if (descargados == 0 && !pendientes) {
         Timer1->stop();
         if (fallo.isEmpty())
-            avisos().mensaje(QStringLiteral("Su sistema está actualizado con los ficheros de la Web. No hace "
-                                            "falta que se descargue nada."),
-                             QStringLiteral("Información actualizada"), Icono::Informacion);
+            avisos().mensaje(tr("Su sistema está actualizado con los ficheros de la Web. No hace "
+                                "falta que se descargue nada."),
+                             tr("Información actualizada"), Icono::Informacion);
         cerrarVentana();
         return;
     }
     prepararAplicacion();
     if (m_descarga && m_descarga->quedanMas())
-        lblInforme->setText(
-            kInformePreparado +
-            QStringLiteral(". Se han descargado %1 ficheros, el máximo de una actualización; los "
-                           "siguientes se descargarán en la próxima.")
-                .arg(descargados));
+        lblInforme->setText(tr("%1. Se han descargado %2 ficheros, el máximo de una actualización; los "
+                               "siguientes se descargarán en la próxima.")
+                                .arg(tr(kInformePreparado), QString::number(descargados)));
 }
 
 void frmAviso::prepararAplicacion()
 {
     lblFichero->clear();
     pgbBarra->setValue(0);
-    lblInforme->setText(kInformePreparado);
+    lblInforme->setText(tr(kInformePreparado));
     Timer1->stop();
     lblTituloNumficheros->hide();
     lblNumficheros->hide();
     OKButton->setEnabled(true);
-    lblTituloFichero->setText(QStringLiteral("Actualizando fichero:"));
+    lblTituloFichero->setText(tr("Actualizando fichero:"));
     m_estado = Estado::Preparado;
     emit estadoCambiado(m_estado);
 }
@@ -284,7 +284,7 @@ void frmAviso::aplicar()
     if (m_estado != Estado::Preparado)
         return;
     m_estado = Estado::Aplicando;
-    OKButton->setText(QStringLiteral("&Salir"));
+    OKButton->setText(tr("&Salir"));
     OKButton->setEnabled(false);
     pgbBarra->setValue(0);
     Timer1->start();
@@ -304,9 +304,9 @@ void frmAviso::aplicar()
     QString error;
     QString informe;
     if (!aplicador.iniciar(&error)) {
-        avisos().mensaje(QStringLiteral("No se ha podido abrir la conexión con la base de datos"),
-                         QStringLiteral("Error grave"), Icono::Critico);
-        informe = kInformeIncompleto + QLatin1Char(' ') + error;
+        avisos().mensaje(tr("No se ha podido abrir la conexión con la base de datos"), tr("Error grave"),
+                         Icono::Critico);
+        informe = tr(kInformeIncompleto) + QLatin1Char(' ') + error;
     } else {
         // Strictly in number order: a file that fails stops the run, so that
         // no later file moves the date or the number past it.
@@ -341,16 +341,15 @@ void frmAviso::aplicar()
             }
         }
         if (!cancelado.isEmpty())
-            informe =
-                QStringLiteral("Actualización cancelada: no se ha aplicado nada del fichero %1 ni de los "
-                               "siguientes, que se conservan; los anteriores quedan aplicados.")
-                    .arg(cancelado);
+            informe = tr("Actualización cancelada: no se ha aplicado nada del fichero %1 ni de los "
+                         "siguientes, que se conservan; los anteriores quedan aplicados.")
+                          .arg(cancelado);
         else
             informe = Actualizacion::resumenErrores(noAplicado, registrado);
         if (informe.isEmpty())
-            informe = kInformeCorrecto;
+            informe = tr(kInformeCorrecto);
         else if (cancelado.isEmpty())
-            avisos().mensaje(informe, QStringLiteral("Actualización Web"), Icono::Exclamacion);
+            avisos().mensaje(informe, tr("Actualización Web"), Icono::Exclamacion);
     }
     CancelButton->hide();
     QApplication::restoreOverrideCursor();

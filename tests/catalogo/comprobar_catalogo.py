@@ -56,7 +56,7 @@ def main():
     os.makedirs(temporal, exist_ok=True)
     copia = os.path.join(temporal, "voltrix_eu.ts")
     shutil.copyfile(os.path.join(proyecto, "i18n", "voltrix_eu.ts"), copia)
-    orden = [lupdate, os.path.join(proyecto, "src"), "-ts", copia, "-source-language", "es",
+    orden = [lupdate, "-I", os.path.join(proyecto, "src"), os.path.join(proyecto, "src"), "-ts", copia, "-source-language", "es",
              "-target-language", "eu", "-locations", "none", "-no-obsolete", "-silent"]
     r = subprocess.run(orden, capture_output=True, text=True)
     if r.returncode != 0:
