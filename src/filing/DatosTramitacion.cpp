@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 #include "data/Ajustes.h"
+#include "data/Dialecto.h"
 
 Fila Fila::deRegistro(const Registros& r)
 {
@@ -88,10 +89,22 @@ bool CargarDatosTramitacion(Conexion& c, int id, DatosTramitacion* datos, QStrin
         if (!r.vacio())
             d.instalador = Fila::deRegistro(r);
     }
-    if (!leer(c, r, QStringLiteral("Select * from Memoria Where idInstalacion=?"), {id}, motivo))
+    // The memory without its pictures; the filing carries only the GIF,
+    // read apart when there is one.
+    if (!leer(c, r,
+              QStringLiteral("Select ") + Dialecto::columnasSinImagenes(QStringLiteral("Memoria")) +
+                  QStringLiteral(" from Memoria Where idInstalacion=?"),
+              {id}, motivo))
         return false;
-    if (!r.vacio())
+    if (!r.vacio()) {
         d.memoria = Fila::deRegistro(r);
+        if (!d.memoria.nulo(QStringLiteral("CircuitoGIF"))) {
+            if (!leer(c, r, QStringLiteral("Select CircuitoGIF from Memoria Where idInstalacion=?"), {id},
+                      motivo))
+                return false;
+            d.memoria.poner(QStringLiteral("CircuitoGIF"), r.vacio() ? QVariant() : r.campo(0));
+        }
+    }
     if (!leer(c, r, QStringLiteral("Select * from Cargas Where idinstalacion=?"), {id}, motivo))
         return false;
     if (!r.vacio())

@@ -930,20 +930,58 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         return false;
     }
     const int id = static_cast<int>(clave);
+    // Each table's rows in bulk: the rows that name the same columns (all
+    // of them in a file the program wrote) in one statement, in the file's
+    // order. On a server they are answered with the commit; a refusal
+    // names its table there.
     for (int i = 1; i < tablas().size(); ++i) {
-        for (int k = 0; k < filas[i].size(); ++k) {
-            if (!insertar(c, tablas()[i], filas[i][k], id, nullptr, &motivo)) {
-                *error = QStringLiteral("No se pudo guardar la fila %1 de %2: %3")
-                             .arg(k + 1)
-                             .arg(tablas()[i].nombre, motivo);
+        const Tabla& tabla = tablas()[i];
+        for (int desde = 0; desde < filas[i].size();) {
+            QStringList columnas;
+            for (const auto& par : filas[i][desde].valores)
+                columnas << par.first;
+            QVector<QVariantList> grupo;
+            int hasta = desde;
+            for (; hasta < filas[i].size(); ++hasta) {
+                const FilaImportada& f = filas[i][hasta];
+                if (f.valores.size() != columnas.size())
+                    break;
+                QVariantList valores;
+                bool igual = true;
+                for (int k = 0; k < columnas.size() && igual; ++k) {
+                    igual = f.valores[k].first == columnas[k];
+                    valores << f.valores[k].second;
+                }
+                if (!igual)
+                    break;
+                if (!tabla.enlace.isEmpty())
+                    valores.prepend(id);
+                grupo << valores;
+            }
+            QStringList todas = columnas;
+            if (!tabla.enlace.isEmpty())
+                todas.prepend(tabla.enlace);
+            int fallida = -1;
+            if (!insertarFilas(c, tabla.nombre, todas, grupo, i, &motivo, &fallida)) {
+                *error = fallida >= 0 ? QStringLiteral("No se pudo guardar la fila %1 de %2: %3")
+                                            .arg(desde + fallida + 1)
+                                            .arg(tabla.nombre, motivo)
+                                      : QStringLiteral("No se pudieron guardar las filas de %1: %2")
+                                            .arg(tabla.nombre, motivo);
                 return false;
             }
+            desde = hasta;
         }
     }
     if (!t.confirmar()) {
-        *error = t.error() == mensajeConexionPerdida()
-                     ? t.error()
-                     : QStringLiteral("No se pudo confirmar la transacción: ") + t.error();
+        const std::optional<Conexion::Marca> marca = c.marcaFallida();
+        if (t.error() == mensajeConexionPerdida())
+            *error = t.error();
+        else if (marca && marca->paso >= 1 && marca->paso < tablas().size())
+            *error = QStringLiteral("No se pudieron guardar las filas de %1: %2")
+                         .arg(tablas()[marca->paso].nombre, t.error());
+        else
+            *error = QStringLiteral("No se pudo confirmar la transacción: ") + t.error();
         return false;
     }
     *nuevoId = id;

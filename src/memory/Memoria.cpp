@@ -157,7 +157,10 @@ bool leer(Conexion& conexion, int id, Cargada* fila, bool* existe)
     *fila = Cargada{};
     *existe = false;
     Registros r;
-    if (!conectar(conexion, r, QStringLiteral("Select * from Memoria where idinstalacion=?"), false, {id}))
+    if (!conectar(conexion, r,
+                  QStringLiteral("Select ") + Dialecto::columnasSinImagenes(QStringLiteral("Memoria")) +
+                      QStringLiteral(" from Memoria where idinstalacion=?"),
+                  false, {id}))
         return false;
     if (r.vacio())
         return true;
@@ -184,8 +187,18 @@ bool leer(Conexion& conexion, int id, Cargada* fila, bool* existe)
     if (!r.esNulo(QStringLiteral("MemoriaDescriptiva")))
         fila->descriptiva = r.texto(QStringLiteral("MemoriaDescriptiva"));
     fila->tieneEsquema = !r.esNulo(QStringLiteral("CircuitoJPG"));
-    if (fila->tieneEsquema)
-        fila->esquema = r.campo(QStringLiteral("CircuitoJPG")).toByteArray();
+    return true;
+}
+
+bool leerEsquema(Conexion& conexion, int id, QByteArray* imagen)
+{
+    imagen->clear();
+    Registros r;
+    if (!conectar(conexion, r, QStringLiteral("Select CircuitoJPG from Memoria where idinstalacion=?"), false,
+                  {id}))
+        return false;
+    if (!r.vacio() && !r.esNulo(0))
+        *imagen = r.campo(0).toByteArray();
     return true;
 }
 

@@ -75,11 +75,14 @@ struct Cargada {
     bool nocturna = false;
     std::optional<QString> descriptiva;
     bool tieneEsquema = false; // CircuitoJPG is not null
-    QByteArray esquema;        // CircuitoJPG
 };
-// Reads the row of id. *existe is false when there is none. False when the
+// Reads the row of id without its pictures (tieneEsquema says whether the
+// diagram is stored). *existe is false when there is none. False when the
 // query failed (logged and shown by conectar).
 bool leer(Conexion& conexion, int id, Cargada* fila, bool* existe);
+// The stored diagram picture of id (CircuitoJPG), empty when there is none.
+// False when the query failed (logged and shown by conectar).
+bool leerEsquema(Conexion& conexion, int id, QByteArray* imagen);
 
 // Table Cargas: celdas[4 * (r - 1) + c] is row r (1-9), column c (0-3).
 using Celdas = std::array<QString, 36>;

@@ -631,7 +631,11 @@ void ExtensionMemoria::cargar(int id)
                 setTxtMem(n, *f.cajas[n]);
         if (f.descriptiva)
             m_descriptiva->setPlainText(*f.descriptiva);
-        mostrarEsquema(f.tieneEsquema ? f.esquema : QByteArray());
+        // The picture comes down when the "Esquema" tab shows it.
+        if (f.tieneEsquema && m_imagen->isVisibleTo(m_imagen->window()))
+            releerEsquema();
+        else
+            mostrarEsquema({});
         if (f.tieneEsquema) {
             // A stored picture that cannot be shown still counts as a diagram.
             m_crear->setEnabled(false);

@@ -4,12 +4,35 @@
 // of the installation (4, 36 and 72 circuits).
 #include "FalloBD.h"
 #include "InstalacionPrueba.h"
+#include "core/Informes.h"
+#include "core/Lista.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "installation/IntercambioInstalacion.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// A diagram picture as the designer stores it: a BMP of about 1 MB.
+QByteArray bmp(int ancho, int alto)
+{
+    QImage img(ancho, alto, QImage::Format_RGB32);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x)
+            img.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QByteArray a;
+    QBuffer b(&a);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "BMP");
+    return a;
+}
+
+} // namespace
 
 class TestIdasYVueltas : public QObject {
     Q_OBJECT
@@ -54,20 +77,99 @@ private slots:
         QVERIFY2(guardarPrueba(c, i, &id, &version, &motivo), qPrintable(motivo));
         const qint64 cambio = proxy.cuenta().idasYVueltas;
 
+        // The diagram's pictures are stored: opening does not bring them.
+        const QByteArray esquema = bmp(700, 500);
+        const QByteArray gif = bmp(120, 96);
+        QVERIFY(esquema.size() > 1000000);
+        QVERIFY(ejecutarSql(
+            c, QStringLiteral("UPDATE Memoria SET CircuitoJPG=?, CircuitoGIF=? WHERE idInstalacion=?"),
+            {esquema, gif, id}));
         InstalacionLeida leida;
         CuadroCircuitos::Bloques bloques;
         proxy.reiniciar();
         QVERIFY(abrirPrueba(c, id, &leida, &bloques));
-        const qint64 apertura = proxy.cuenta().idasYVueltas;
-        qInfo("%d circuitos: guardar nueva %lld, guardar un cambio %lld, abrir %lld", circuitos, nueva,
-              cambio, apertura);
+        const ProxyRed::Cuenta apertura = proxy.cuenta();
+        Memoria::Cargada memoria;
+        bool existe = false;
+        QVERIFY(Memoria::leer(c, id, &memoria, &existe));
+        QVERIFY(existe && memoria.tieneEsquema);
+        QByteArray leido;
+        QVERIFY(Memoria::leerEsquema(c, id, &leido));
+        QCOMPARE(leido, esquema);
+
+        // The printed memory: the connection it has, the picture once.
+        proxy.reiniciar();
+        const Informes::EleccionMemoria eleccion = Informes::plantillaDe(c, Informes::Documento::MT, id);
+        QVERIFY2(eleccion.resultado == Informes::EleccionMemoria::Elegida, qPrintable(eleccion.error));
+        QVERIFY(eleccion.plantilla.endsWith(QLatin1Char('C')));
+        Informes::Informe informe;
+        QVERIFY2(informe.preparar(c, eleccion.plantilla, id, &motivo), qPrintable(motivo));
+        const ProxyRed::Cuenta impresion = proxy.cuenta();
+        qInfo("%d circuitos: guardar nueva %lld, guardar un cambio %lld, abrir %lld (%lld bytes), "
+              "preparar la memoria %lld (%lld bytes)",
+              circuitos, nueva, cambio, apertura.idasYVueltas, apertura.bytesBajada, impresion.idasYVueltas,
+              impresion.bytesBajada);
 
         QCOMPARE(leida.cajas[1].value_or(QString()), QStringLiteral("OTRO TITULAR"));
         QCOMPARE(leida.version, version);
         QCOMPARE(bloques, i.bloques);
         QVERIFY2(nueva <= 8, qPrintable(QString::number(nueva)));
         QVERIFY2(cambio <= 8, qPrintable(QString::number(cambio)));
-        QVERIFY2(apertura <= 7, qPrintable(QString::number(apertura)));
+        QVERIFY2(apertura.idasYVueltas <= 7, qPrintable(QString::number(apertura.idasYVueltas)));
+        QVERIFY2(apertura.bytesBajada < 100 * 1024, qPrintable(QString::number(apertura.bytesBajada)));
+        QCOMPARE(impresion.conexiones, 0);
+        QVERIFY2(impresion.bytesBajada > esquema.size() && impresion.bytesBajada < esquema.size() * 3 / 2,
+                 qPrintable(QString::number(impresion.bytesBajada)));
+    }
+
+    // Importing and copying an installation: each table's rows in bulk, so
+    // the round trips do not grow with the circuits, and the new
+    // installation holds what the first one does.
+    void importarYCopiar_data() { guardarYAbrir_data(); }
+    void importarYCopiar()
+    {
+        QFETCH(int, circuitos);
+        Entorno e;
+        ProxyRed proxy(socketPruebaPg());
+        QString motivo;
+        QVERIFY2(proxy.iniciar(&motivo), qPrintable(motivo));
+        qputenv("VOLTRIX_DB", uriPorProxy(e, proxy).toUtf8());
+        Conexion c;
+        QVERIFY2(c.abrirActual(true), qPrintable(c.ultimoError()));
+        const InstalacionPrueba i = instalacionCompleta(circuitos);
+        int id = 0;
+        int version = 0;
+        QVERIFY2(guardarPrueba(c, i, &id, &version, &motivo), qPrintable(motivo));
+        QByteArray json;
+        QVERIFY2(IntercambioInstalacion::exportar(c, id, &json, &motivo), qPrintable(motivo));
+
+        int importada = 0;
+        proxy.reiniciar();
+        QVERIFY2(IntercambioInstalacion::importar(c, json, &importada, &motivo), qPrintable(motivo));
+        const qint64 importar = proxy.cuenta().idasYVueltas;
+        proxy.reiniciar();
+        const int copia = Listado::CopiarInstalacion(c, id, &motivo);
+        QVERIFY2(copia > 0, qPrintable(motivo));
+        const qint64 copiar = proxy.cuenta().idasYVueltas;
+        qInfo("%d circuitos: importar %lld, copiar %lld", circuitos, importar, copiar);
+
+        for (const int nuevo : {importada, copia}) {
+            InstalacionLeida leida;
+            CuadroCircuitos::Bloques bloques;
+            QVERIFY(abrirPrueba(c, nuevo, &leida, &bloques));
+            QCOMPARE(bloques, i.bloques);
+            Memoria::Celdas cargas;
+            QVERIFY(Memoria::leerCargas(c, nuevo, &cargas));
+            QCOMPARE(cargas, i.cargas);
+            CalculoCortocircuito::Protecciones protecciones;
+            QVERIFY2(CalculoCortocircuito::leer(c, nuevo, &protecciones, &motivo), qPrintable(motivo));
+            QCOMPARE(protecciones.iccRed, i.protecciones.iccRed);
+            QCOMPARE(protecciones.poderCorte, i.protecciones.poderCorte);
+            QCOMPARE(protecciones.dispositivos, i.protecciones.dispositivos);
+        }
+        // Five tables of rows travel in bulk besides at most ten others.
+        QVERIFY2(importar <= 15, qPrintable(QString::number(importar)));
+        QVERIFY2(copiar <= 15, qPrintable(QString::number(copiar)));
     }
 
     // A table whose rows travel ahead of the commit refuses them: the save
