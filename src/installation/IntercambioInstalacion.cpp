@@ -918,62 +918,91 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         *error = c.ultimoError();
         return false;
     }
-    Transaccion t(c);
-    if (!t.iniciada()) {
-        *error = QStringLiteral("No se pudo iniciar la transacción: ") + errorUltimaOperacion(c);
-        return false;
-    }
-    qint64 clave = 0;
-    QString motivo;
-    if (!insertar(c, tablas()[0], filas[0].first(), 0, &clave, &motivo) || clave <= 0) {
-        *error = QStringLiteral("No se pudo guardar la fila de Instalaciones: %1").arg(motivo);
-        return false;
-    }
-    const int id = static_cast<int>(clave);
-    // Each table's rows in bulk: the rows that name the same columns (all
-    // of them in a file the program wrote) in one statement, in the file's
-    // order. On a server they are answered with the commit; a refusal
-    // names its table there.
-    for (int i = 1; i < tablas().size(); ++i) {
-        const Tabla& tabla = tablas()[i];
-        for (int desde = 0; desde < filas[i].size();) {
-            QStringList columnas;
-            for (const auto& par : filas[i][desde].valores)
-                columnas << par.first;
-            QVector<QVariantList> grupo;
-            int hasta = desde;
-            for (; hasta < filas[i].size(); ++hasta) {
-                const FilaImportada& f = filas[i][hasta];
-                if (f.valores.size() != columnas.size())
-                    break;
-                QVariantList valores;
-                bool igual = true;
-                for (int k = 0; k < columnas.size() && igual; ++k) {
-                    igual = f.valores[k].first == columnas[k];
-                    valores << f.valores[k].second;
-                }
-                if (!igual)
-                    break;
-                if (!tabla.enlace.isEmpty())
-                    valores.prepend(id);
-                grupo << valores;
-            }
-            QStringList todas = columnas;
-            if (!tabla.enlace.isEmpty())
-                todas.prepend(tabla.enlace);
-            int fallida = -1;
-            if (!insertarFilas(c, tabla.nombre, todas, grupo, i, &motivo, &fallida)) {
-                *error = fallida >= 0 ? QStringLiteral("No se pudo guardar la fila %1 de %2: %3")
-                                            .arg(desde + fallida + 1)
-                                            .arg(tabla.nombre, motivo)
-                                      : QStringLiteral("No se pudieron guardar las filas de %1: %2")
-                                            .arg(tabla.nombre, motivo);
-                return false;
-            }
-            desde = hasta;
+    // Writes the whole installation in transaction t. Each table's rows in
+    // bulk: the rows that name the same columns (all of them in a file the
+    // program wrote) in one statement, in the file's order; on a server they
+    // are answered with the commit, whose refusal names only the table.
+    // porFilas sends a statement per row instead, each marked with its table
+    // and row, all answered together: it names the row a server refused.
+    auto escribir = [&](Transaccion& t, bool porFilas, int* id, QString* error) {
+        if (!t.iniciada()) {
+            *error = QStringLiteral("No se pudo iniciar la transacción: ") + errorUltimaOperacion(c);
+            return false;
         }
-    }
-    if (!t.confirmar()) {
+        qint64 clave = 0;
+        QString motivo;
+        if (!insertar(c, tablas()[0], filas[0].first(), 0, &clave, &motivo) || clave <= 0) {
+            *error = QStringLiteral("No se pudo guardar la fila de Instalaciones: %1").arg(motivo);
+            return false;
+        }
+        *id = static_cast<int>(clave);
+        for (int i = 1; i < tablas().size(); ++i) {
+            const Tabla& tabla = tablas()[i];
+            for (int desde = 0; desde < filas[i].size();) {
+                QStringList columnas;
+                for (const auto& par : filas[i][desde].valores)
+                    columnas << par.first;
+                QVector<QVariantList> grupo;
+                int hasta = desde;
+                for (; hasta < filas[i].size() && (!porFilas || hasta == desde); ++hasta) {
+                    const FilaImportada& f = filas[i][hasta];
+                    if (f.valores.size() != columnas.size())
+                        break;
+                    QVariantList valores;
+                    bool igual = true;
+                    for (int k = 0; k < columnas.size() && igual; ++k) {
+                        igual = f.valores[k].first == columnas[k];
+                        valores << f.valores[k].second;
+                    }
+                    if (!igual)
+                        break;
+                    if (!tabla.enlace.isEmpty())
+                        valores.prepend(*id);
+                    grupo << valores;
+                }
+                QStringList todas = columnas;
+                if (!tabla.enlace.isEmpty())
+                    todas.prepend(tabla.enlace);
+                int fallida = -1;
+                bool escrita = false;
+                if (porFilas) {
+                    QStringList nombres;
+                    QStringList marcas;
+                    for (const QString& col : std::as_const(todas)) {
+                        nombres << QLatin1Char('"') + col + QLatin1Char('"');
+                        marcas << QStringLiteral("?");
+                    }
+                    escrita =
+                        grupo.isEmpty() || enviarSql(c,
+                                                     QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                                         .arg(tabla.nombre, nombres.join(QLatin1Char(',')),
+                                                              marcas.join(QLatin1Char(','))),
+                                                     grupo.first(), i, desde + 1, &motivo);
+                } else {
+                    escrita = insertarFilas(c, tabla.nombre, todas, grupo, i, &motivo, &fallida);
+                }
+                if (!escrita) {
+                    *error = fallida >= 0 ? QStringLiteral("No se pudo guardar la fila %1 de %2: %3")
+                                                .arg(desde + fallida + 1)
+                                                .arg(tabla.nombre, motivo)
+                                          : QStringLiteral("No se pudieron guardar las filas de %1: %2")
+                                                .arg(tabla.nombre, motivo);
+                    return false;
+                }
+                desde = hasta;
+            }
+        }
+        return true;
+    };
+    int id = 0;
+    {
+        Transaccion t(c);
+        if (!escribir(t, false, &id, error))
+            return false;
+        if (t.confirmar()) {
+            *nuevoId = id;
+            return true;
+        }
         const std::optional<Conexion::Marca> marca = c.marcaFallida();
         if (t.error() == mensajeConexionPerdida())
             *error = t.error();
@@ -982,10 +1011,25 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
                          .arg(tablas()[marca->paso].nombre, t.error());
         else
             *error = QStringLiteral("No se pudo confirmar la transacción: ") + t.error();
-        return false;
+        if (!marca || marca->paso < 1 || marca->paso >= tablas().size())
+            return false;
     }
-    *nuevoId = id;
-    return true;
+    // The server refused a table's rows in bulk: the same writes once more,
+    // a statement per row and never committed, tell which row it was.
+    Transaccion prueba(c);
+    QString porFila;
+    int idPrueba = 0;
+    QSqlError fallo;
+    if (escribir(prueba, true, &idPrueba, &porFila) && !c.recogerPg(&fallo)) {
+        const std::optional<Conexion::Marca> marca = c.marcaFallida();
+        if (marca && marca->paso >= 1 && marca->paso < tablas().size() && marca->vale >= 1)
+            *error =
+                QStringLiteral("No se pudo guardar la fila %1 de %2: %3")
+                    .arg(marca->vale)
+                    .arg(tablas()[marca->paso].nombre, Dialecto::error(Motor::PostgreSQL, fallo).descripcion);
+    }
+    prueba.deshacer();
+    return false;
 }
 
 } // namespace IntercambioInstalacion
