@@ -219,9 +219,10 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
     if (!nueva.Update())
         return fallo(nueva.ultimoError());
     const int id = nueva.campo(0).toInt();
-    // The copy's version stamp starts at 0.
-    if (!ejecutarSql(conexion, QStringLiteral("Insert into Versiones (idInstalacion, Version) values (?, 0)"),
-                     {id}, &motivo))
+    // The copy's version stamp starts at 0. On a server it and the tables'
+    // copies below travel with the commit, which names the step that failed.
+    if (!enviarSql(conexion, QStringLiteral("Insert into Versiones (idInstalacion, Version) values (?, 0)"),
+                   {id}, paso, 0, &motivo))
         return fallo(motivo);
 
     // 30: the location text of the caption (ordinals 12 to 17).
@@ -252,11 +253,11 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
         }
         if (columnas.isEmpty())
             return fallo(QStringLiteral("La tabla %1 no tiene las columnas esperadas.").arg(tabla));
-        if (!ejecutarSql(
+        if (!enviarSql(
                 conexion,
                 QStringLiteral("Insert into %1 (%2) Select %3 from %1 where idInstalacion=? Order by rowid")
                     .arg(tabla, columnas.join(QLatin1Char(',')), valores.join(QLatin1Char(','))),
-                {id, origen}, &motivo))
+                {id, origen}, paso, 0, &motivo))
             return fallo(motivo);
         paso += 10;
     }
@@ -283,6 +284,8 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
     if (!t.confirmar()) {
         if (copiado)
             QFile::remove(cadNuevo);
+        if (const std::optional<Conexion::Marca> marca = conexion.marcaFallida())
+            paso = marca->paso;
         return fallo(t.error().isEmpty() ? QStringLiteral("No se pudo confirmar la copia.") : t.error());
     }
     if (ubicacion)
@@ -308,9 +311,11 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
         // 15: the version stamp first (a save on another desk takes it first
         // too, so the two wait for each other instead of locking each other
         // out).
+        // On a server the deletes travel with the commit, which names the
+        // step that failed.
         paso = 15;
-        if (!ejecutarSql(conexion, QStringLiteral("Delete from Versiones where idInstalacion=?"), {id},
-                         &motivo)) {
+        if (!enviarSql(conexion, QStringLiteral("Delete from Versiones where idInstalacion=?"), {id}, paso, 0,
+                       &motivo)) {
             registrar(motivo, proc, paso, error);
             return ResultadoEliminar::Fallo;
         }
@@ -320,16 +325,18 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
                                       "Cargas",        "CuadroResumen", "Protecciones"};
         for (const char* tabla : tablas) {
             paso += 10;
-            if (!ejecutarSql(conexion,
-                             QStringLiteral("Delete from %1 where idInstalacion=?").arg(QLatin1String(tabla)),
-                             {id}, &motivo)) {
+            if (!enviarSql(conexion,
+                           QStringLiteral("Delete from %1 where idInstalacion=?").arg(QLatin1String(tabla)),
+                           {id}, paso, 0, &motivo)) {
                 registrar(motivo, proc, paso, error);
                 return ResultadoEliminar::Fallo; // the transaction rolls back
             }
         }
         paso = 70;
         if (!t.confirmar()) {
-            registrar(QStringLiteral("No se pudo confirmar el borrado."), proc, paso, error);
+            const std::optional<Conexion::Marca> marca = conexion.marcaFallida();
+            registrar(marca ? t.error() : QStringLiteral("No se pudo confirmar el borrado."), proc,
+                      marca ? marca->paso : paso, error);
             return ResultadoEliminar::Fallo;
         }
     }

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -108,10 +109,24 @@ Clase claseDe(const QString& tipoDeclarado)
     return Clase::Texto;
 }
 
-// The columns of a table as the database has them, in order.
-bool columnas(Conexion& c, const Tabla& tabla, QVector<Columna>* cols, QString* error)
+// The columns of a table as the database has them, in order. On a server,
+// a table whose column names (nombres: from a result of "Select *" or the
+// catalogue) are the schema's, in its order, has the schema's types, which
+// is what the catalogue would say: no query for them.
+bool columnas(Conexion& c, const Tabla& tabla, QVector<Columna>* cols, QString* error,
+              const QStringList& nombres = {})
 {
-    const auto leidas = Dialecto::columnas(c, tabla.nombre);
+    std::optional<QVector<Dialecto::Columna>> leidas;
+    if (!nombres.isEmpty() && c.motor() == Motor::PostgreSQL) {
+        const QVector<Dialecto::Columna> propias = Dialecto::columnasEsquema(tabla.nombre);
+        bool iguales = propias.size() == nombres.size();
+        for (int i = 0; iguales && i < propias.size(); ++i)
+            iguales = propias.at(i).nombre.compare(nombres.at(i), Qt::CaseInsensitive) == 0;
+        if (iguales)
+            leidas = propias;
+    }
+    if (!leidas)
+        leidas = Dialecto::columnas(c, tabla.nombre);
     if (!leidas) {
         *error = QStringLiteral("No se pueden leer las columnas de la tabla %1.").arg(tabla.nombre);
         return false;
@@ -183,11 +198,6 @@ bool exportar(Conexion& c, int id, QByteArray* json, QString* error)
     QByteArray t = "{";
     bool primera = true;
     for (const Tabla& tabla : tablas()) {
-        QVector<Columna> cols;
-        if (!columnas(c, tabla, &cols, &motivo)) {
-            *error = motivo;
-            return false;
-        }
         const QString enlace = tabla.enlace.isEmpty() ? tabla.identificadores.first() : tabla.enlace;
         QString sql = QStringLiteral("Select * from %1 Where %2=?").arg(tabla.nombre, enlace);
         if (!tabla.orden.isEmpty())
@@ -195,6 +205,14 @@ bool exportar(Conexion& c, int id, QByteArray* json, QString* error)
         Registros r;
         if (!conectar(c, r, sql, false, {id})) {
             *error = QStringLiteral("No se puede leer la tabla %1: %2").arg(tabla.nombre, r.ultimoError());
+            return false;
+        }
+        QStringList nombres;
+        for (int i = 0; i < r.numCampos(); ++i)
+            nombres << r.nombreCampo(i);
+        QVector<Columna> cols;
+        if (!columnas(c, tabla, &cols, &motivo, nombres)) {
+            *error = motivo;
             return false;
         }
         if (tabla.nombre == QLatin1String("Instalaciones") && r.vacio()) {
@@ -861,6 +879,28 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
             return false;
         }
 
+    // On a server the column names of every table in one query.
+    QHash<QString, QStringList> delServidor;
+    if (c.motor() == Motor::PostgreSQL) {
+        QStringList marcas;
+        QVariantList valores;
+        for (const Tabla& t : tablas()) {
+            marcas << QStringLiteral("?");
+            valores << t.nombre.toLower();
+        }
+        if (!recorrerSql(
+                c,
+                QStringLiteral("SELECT table_name, column_name FROM information_schema.columns WHERE "
+                               "table_schema = current_schema() AND table_name IN (%1) ORDER BY "
+                               "table_name, ordinal_position")
+                    .arg(marcas.join(QLatin1Char(','))),
+                valores, [&delServidor](const FilasSql& f) {
+                    if (f.value(1).toString() != Dialecto::kFila)
+                        delServidor[f.value(0).toString()] << f.value(1).toString();
+                }))
+            delServidor.clear(); // each table asks the catalogue itself
+    }
+
     // Check the whole document before writing anything.
     QVector<QVector<FilaImportada>> filas(tablas().size());
     for (int i = 0; i < tablas().size(); ++i) {
@@ -873,7 +913,7 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         }
         QVector<Columna> cols;
         QString motivo;
-        if (!columnas(c, tabla, &cols, &motivo)) {
+        if (!columnas(c, tabla, &cols, &motivo, delServidor.value(tabla.nombre.toLower()))) {
             *error = motivo;
             return false;
         }

@@ -625,7 +625,8 @@ void ExtensionMemoria::cargar(int id)
     Conexion& conexion = Module1::ConexionBD();
     Memoria::Cargada f;
     bool existe = false;
-    if (Memoria::leer(conexion, id, &f, &existe) && existe) {
+    Memoria::Celdas celdas;
+    if (Memoria::leer(conexion, id, &f, &existe, &celdas) && existe) {
         for (int n = 1; n < Memoria::kCajas; ++n)
             if (f.cajas[n])
                 setTxtMem(n, *f.cajas[n]);
@@ -676,9 +677,7 @@ void ExtensionMemoria::cargar(int id)
         else
             m_optInstalador->setChecked(true);
         m_nocturna->setChecked(f.nocturna);
-        Memoria::Celdas celdas;
-        if (Memoria::leerCargas(conexion, id, &celdas))
-            m_grdCarga->setCeldas(celdas);
+        m_grdCarga->setCeldas(celdas);
         CalcularPotencia();
         // The forecast reopens on the option that holds its data.
         const int opcion = PrevisionCargas::opcionConDatos(cajas(), m_grdCarga->celdas());
