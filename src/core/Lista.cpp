@@ -311,8 +311,8 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
         // 15: the version stamp first (a save on another desk takes it first
         // too, so the two wait for each other instead of locking each other
         // out).
-        // On a server the deletes travel with the commit, which names the
-        // step that failed.
+        // On a server the deletes are sent one after another without
+        // waiting, in this order.
         paso = 15;
         if (!enviarSql(conexion, QStringLiteral("Delete from Versiones where idInstalacion=?"), {id}, paso, 0,
                        &motivo)) {
@@ -332,11 +332,20 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
                 return ResultadoEliminar::Fallo; // the transaction rolls back
             }
         }
+        // The deletes reach the server, all in one trip, before the commit
+        // (inside a caller's transaction, before it goes on): a copy or a
+        // save on another desk waits for them from here on.
+        QSqlError fallo;
+        if (!conexion.recogerPg(&fallo)) {
+            const std::optional<Conexion::Marca> marca = conexion.marcaFallida();
+            registrar(conexion.comprobarPerdida() ? mensajeConexionPerdida()
+                                                  : Dialecto::error(Motor::PostgreSQL, fallo).descripcion,
+                      proc, marca ? marca->paso : paso, error);
+            return ResultadoEliminar::Fallo; // the transaction rolls back
+        }
         paso = 70;
         if (!t.confirmar()) {
-            const std::optional<Conexion::Marca> marca = conexion.marcaFallida();
-            registrar(marca ? t.error() : QStringLiteral("No se pudo confirmar el borrado."), proc,
-                      marca ? marca->paso : paso, error);
+            registrar(QStringLiteral("No se pudo confirmar el borrado."), proc, paso, error);
             return ResultadoEliminar::Fallo;
         }
     }

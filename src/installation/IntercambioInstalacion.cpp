@@ -1035,6 +1035,7 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         return true;
     };
     int id = 0;
+    int tablaRechazada = 0;
     {
         Transaccion t(c);
         if (!escribir(t, false, &id, error))
@@ -1051,8 +1052,11 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
                          .arg(tablas()[marca->paso].nombre, t.error());
         else
             *error = QStringLiteral("No se pudo confirmar la transacción: ") + t.error();
-        if (!marca || marca->paso < 1 || marca->paso >= tablas().size())
+        // A lost connection saved nothing, and says so.
+        if (t.error() == mensajeConexionPerdida() || !marca || marca->paso < 1 ||
+            marca->paso >= tablas().size())
             return false;
+        tablaRechazada = marca->paso;
     }
     // The server refused a table's rows in bulk: the same writes once more,
     // a statement per row and never committed, tell which row it was.
@@ -1062,7 +1066,7 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
     QSqlError fallo;
     if (escribir(prueba, true, &idPrueba, &porFila) && !c.recogerPg(&fallo)) {
         const std::optional<Conexion::Marca> marca = c.marcaFallida();
-        if (marca && marca->paso >= 1 && marca->paso < tablas().size() && marca->vale >= 1)
+        if (!c.perdida() && marca && marca->paso == tablaRechazada && marca->vale >= 1)
             *error =
                 QStringLiteral("No se pudo guardar la fila %1 de %2: %3")
                     .arg(marca->vale)

@@ -168,9 +168,9 @@ private slots:
             QCOMPARE(protecciones.poderCorte, i.protecciones.poderCorte);
             QCOMPARE(protecciones.dispositivos, i.protecciones.dispositivos);
         }
-        // Five tables of rows travel in bulk besides at most ten others.
-        QVERIFY2(importar <= 15, qPrintable(QString::number(importar)));
-        QVERIFY2(copiar <= 15, qPrintable(QString::number(copiar)));
+        // Five tables of rows travel in bulk, with the commit.
+        QVERIFY2(importar <= 10, qPrintable(QString::number(importar)));
+        QVERIFY2(copiar <= 10, qPrintable(QString::number(copiar)));
     }
 
     // The command-line orders on a stored installation with its diagram's
