@@ -6,21 +6,29 @@
 //
 //   Guardar/nueva   the form's save of a new installation
 //   Guardar/cambio  the same save after one field changed
-//   Abrir           what the form reads to show it
+//   Abrir           what the form reads to show it (with a 1 MB diagram stored)
 //   Aplicar         an update file of 1,000 lines applied (voltrix-cli
 //                   aplicar without the process's own start-up)
 //   Arranque        start-up on the server: connection, session and the
 //                   check of the schema (what precedes every CLI order)
+//   Importar        importing it from its JSON
+//   Copiar          copying it
+//   ImprimirMT      reading what the printed memory shows (the diagram once)
 
 #include "Entorno.h"
 #include "InstalacionPrueba.h"
 #include "ProxyRed.h"
+#include "core/Informes.h"
+#include "core/Lista.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "installation/IntercambioInstalacion.h"
 #include "update/ActualizacionTablas.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -59,6 +67,27 @@ void contar(benchmark::State& estado, const ProxyRed::Cuenta& c)
     estado.counters["idas_y_vueltas"] = static_cast<double>(c.idasYVueltas) / n;
     estado.counters["bytes_bajada"] = static_cast<double>(c.bytesBajada) / n;
     estado.counters["bytes_subida"] = static_cast<double>(c.bytesSubida) / n;
+}
+
+// An installation of 72 circuits with a stored diagram of about 1 MB.
+int instalacionConEsquema(Red& r)
+{
+    const InstalacionPrueba i = instalacionCompleta(72);
+    int id = 0;
+    int version = 0;
+    QString motivo;
+    if (!guardarPrueba(*r.conexion, i, &id, &version, &motivo))
+        qFatal("%s", qPrintable(motivo));
+    QImage img(700, 500, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QByteArray bmp;
+    QBuffer b(&bmp);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "BMP");
+    if (!ejecutarSql(*r.conexion, QStringLiteral("UPDATE Memoria SET CircuitoJPG=? WHERE idInstalacion=?"),
+                     {bmp, id}))
+        qFatal("No se pudo guardar el esquema");
+    return id;
 }
 
 void BM_GuardarNueva(benchmark::State& estado)
@@ -100,11 +129,7 @@ void BM_Abrir(benchmark::State& estado)
 {
     Red& r = red();
     r.proxy->establecerRetardo(static_cast<int>(estado.range(0)));
-    const InstalacionPrueba i = instalacionCompleta(72);
-    int id = 0;
-    int version = 0;
-    QString motivo;
-    guardarPrueba(*r.conexion, i, &id, &version, &motivo);
+    const int id = instalacionConEsquema(r);
     r.proxy->reiniciar();
     for (auto _ : estado) {
         InstalacionLeida leida;
@@ -150,6 +175,24 @@ void BM_Aplicar(benchmark::State& estado)
     contar(estado, r.proxy->cuenta());
 }
 
+void BM_Importar(benchmark::State& estado)
+{
+    Red& r = red();
+    r.proxy->establecerRetardo(static_cast<int>(estado.range(0)));
+    const int id = instalacionConEsquema(r);
+    QByteArray json;
+    QString motivo;
+    if (!IntercambioInstalacion::exportar(*r.conexion, id, &json, &motivo))
+        qFatal("%s", qPrintable(motivo));
+    r.proxy->reiniciar();
+    for (auto _ : estado) {
+        int nuevo = 0;
+        if (!IntercambioInstalacion::importar(*r.conexion, json, &nuevo, &motivo))
+            estado.SkipWithError(qPrintable(motivo));
+    }
+    contar(estado, r.proxy->cuenta());
+}
+
 void BM_Arranque(benchmark::State& estado)
 {
     Red& r = red();
@@ -160,6 +203,36 @@ void BM_Arranque(benchmark::State& estado)
         if (!Module1::IniciarEstado(&motivo, false))
             estado.SkipWithError(qPrintable(motivo));
         Module1::LiberarEstado();
+    }
+    contar(estado, r.proxy->cuenta());
+}
+
+void BM_Copiar(benchmark::State& estado)
+{
+    Red& r = red();
+    r.proxy->establecerRetardo(static_cast<int>(estado.range(0)));
+    const int id = instalacionConEsquema(r);
+    QString motivo;
+    r.proxy->reiniciar();
+    for (auto _ : estado)
+        if (Listado::CopiarInstalacion(*r.conexion, id, &motivo) <= 0)
+            estado.SkipWithError(qPrintable(motivo));
+    contar(estado, r.proxy->cuenta());
+}
+
+void BM_ImprimirMT(benchmark::State& estado)
+{
+    Red& r = red();
+    r.proxy->establecerRetardo(static_cast<int>(estado.range(0)));
+    const int id = instalacionConEsquema(r);
+    r.proxy->reiniciar();
+    for (auto _ : estado) {
+        const Informes::EleccionMemoria e = Informes::plantillaDe(*r.conexion, Informes::Documento::MT, id);
+        Informes::Informe informe;
+        QString motivo;
+        if (e.resultado != Informes::EleccionMemoria::Elegida ||
+            !informe.preparar(*r.conexion, e.plantilla, id, &motivo))
+            estado.SkipWithError(qPrintable(motivo));
     }
     contar(estado, r.proxy->cuenta());
 }
@@ -182,6 +255,21 @@ BENCHMARK(BM_Abrir)->Name("Abrir")->Arg(0)->Arg(1)->Arg(20)->Unit(benchmark::kMi
 BENCHMARK(BM_Aplicar)->Name("Aplicar")->Arg(0)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Arranque)
     ->Name("Arranque")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_Importar)
+    ->Name("Importar")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_Copiar)->Name("Copiar")->Arg(0)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ImprimirMT)
+    ->Name("ImprimirMT")
     ->Arg(0)
     ->Arg(1)
     ->Arg(20)

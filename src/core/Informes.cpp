@@ -104,7 +104,9 @@ struct Columnas {
 
 bool columnasDe(Conexion& c, const QString& tabla, Columnas* out, QString* error)
 {
-    const auto cols = Dialecto::columnas(c, tabla);
+    // The schema's own types when it knows the table: no query to the server.
+    const QVector<Dialecto::Columna> propias = Dialecto::columnasEsquema(tabla);
+    const auto cols = propias.isEmpty() ? Dialecto::columnas(c, tabla) : std::optional(propias);
     if (!cols) {
         *error = QStringLiteral("No se pueden leer las columnas de la tabla %1.").arg(tabla);
         return false;
@@ -132,7 +134,7 @@ bool leerFila(Conexion& c, const QString& tabla, const QString& prefijo, const Q
         datos->campos.insert(QStringLiteral("Marca.%1.%2").arg(prefijo, b), kMarcaNo);
     if (sql.isEmpty())
         return true;
-    if (!conectar(c, *fila, sql, true, params)) {
+    if (!conectar(c, *fila, sql, false, params)) {
         *error = QStringLiteral("No se pueden leer los datos de la tabla %1.").arg(tabla);
         return false;
     }
@@ -333,9 +335,11 @@ EleccionMemoria ElegirPlantillaMemoria(Conexion& c, int idInstalacion)
 {
     EleccionMemoria e;
     Registros r;
-    // 1. The diagram picture.
-    if (!conectar(c, r, QStringLiteral("Select CircuitoJPG from Memoria where idinstalacion=?"), true,
-                  {idInstalacion})) {
+    // 1. Whether the diagram picture is stored (not the picture itself).
+    if (!conectar(c, r,
+                  QStringLiteral("Select CASE WHEN CircuitoJPG IS NULL THEN NULL ELSE 1 END from Memoria "
+                                 "where idinstalacion=?"),
+                  false, {idInstalacion})) {
         e.error =
             QStringLiteral("No se puede leer la Memoria Técnica de la instalación %1.").arg(idInstalacion);
         return e;
@@ -349,7 +353,7 @@ EleccionMemoria ElegirPlantillaMemoria(Conexion& c, int idInstalacion)
     if (!conectar(
             c, r,
             QStringLiteral("Select Pagina from cuadroresumen where idInstalacion=?  Order by Pagina Desc"),
-            true, {idInstalacion})) {
+            false, {idInstalacion})) {
         e.error = QStringLiteral("No se puede leer el cuadro de circuitos de la instalación %1.")
                       .arg(idInstalacion);
         return e;
@@ -397,12 +401,24 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     }
     Registros mem;
     if (!leerFila(c, QStringLiteral("Memoria"), QStringLiteral("Memoria"),
-                  blanco ? QString() : QStringLiteral("Select * from Memoria where idinstalacion=?"), {id}, d,
-                  &mem, error))
+                  blanco
+                      ? QString()
+                      : QStringLiteral("Select ") + Dialecto::columnasSinImagenes(QStringLiteral("Memoria")) +
+                            QStringLiteral(" from Memoria where idinstalacion=?"),
+                  {id}, d, &mem, error))
         return false;
     const bool hayMemoria = !blanco && !mem.vacio();
-    if (hayMemoria && !mem.esNulo(QStringLiteral("CircuitoJPG")))
-        *imagen = mem.campo(QStringLiteral("CircuitoJPG")).toByteArray();
+    // The diagram comes down once, only when the memory holds one.
+    if (hayMemoria && !mem.esNulo(QStringLiteral("CircuitoJPG"))) {
+        Registros jpg;
+        if (!conectar(c, jpg, QStringLiteral("Select CircuitoJPG from Memoria where idinstalacion=?"), false,
+                      {id})) {
+            *error = QStringLiteral("No se pueden leer los datos de la tabla Memoria.");
+            return false;
+        }
+        if (!jpg.vacio() && !jpg.esNulo(0))
+            *imagen = jpg.campo(0).toByteArray();
+    }
     if (!imagen->isEmpty())
         d->campos.insert(QStringLiteral("Esquema"), kRecursoEsquema);
 
@@ -468,8 +484,8 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     QVector<Contexto> pisos(3);
     if (!blanco) {
         Registros p;
-        if (!conectar(c, p, QStringLiteral("Select * from pisos where idinstalacion=? Order by Idfila"), true,
-                      {id})) {
+        if (!conectar(c, p, QStringLiteral("Select * from pisos where idinstalacion=? Order by Idfila"),
+                      false, {id})) {
             *error = QStringLiteral("No se pueden leer los edificios de la instalación %1.").arg(id);
             return false;
         }
@@ -512,7 +528,7 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
     QVector<Contexto> cargas(kFilasCargas);
     if (hayMemoria) {
         Registros r;
-        if (!conectar(c, r, QStringLiteral("Select * from cargas where idinstalacion=?"), true, {id})) {
+        if (!conectar(c, r, QStringLiteral("Select * from cargas where idinstalacion=?"), false, {id})) {
             *error = QStringLiteral("No se pueden leer las cargas de la instalación %1.").arg(id);
             return false;
         }
@@ -535,7 +551,7 @@ bool datosInstalacion(Conexion& c, int id, Contexto* d, QByteArray* imagen, QStr
         if (!conectar(
                 c, r,
                 QStringLiteral("select * from cuadroresumen where idinstalacion=? Order by Bloque, idNumero"),
-                true, {id})) {
+                false, {id})) {
             *error = QStringLiteral("No se puede leer el cuadro de circuitos de la instalación %1.").arg(id);
             return false;
         }

@@ -3,6 +3,7 @@
 #include "core/Avisos.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "data/Dialecto.h"
 #include "data/ErrorBT.h"
 #include "data/Rutas.h"
 #include "filing/DocumentosRequeridos.h"
@@ -219,9 +220,10 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
     if (!nueva.Update())
         return fallo(nueva.ultimoError());
     const int id = nueva.campo(0).toInt();
-    // The copy's version stamp starts at 0.
-    if (!ejecutarSql(conexion, QStringLiteral("Insert into Versiones (idInstalacion, Version) values (?, 0)"),
-                     {id}, &motivo))
+    // The copy's version stamp starts at 0. On a server it and the tables'
+    // copies below travel with the commit, which names the step that failed.
+    if (!enviarSql(conexion, QStringLiteral("Insert into Versiones (idInstalacion, Version) values (?, 0)"),
+                   {id}, paso, 0, &motivo))
         return fallo(motivo);
 
     // 30: the location text of the caption (ordinals 12 to 17).
@@ -230,51 +232,37 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
     for (int i = 12; i <= 17; ++i)
         texto += QLatin1Char(' ') + nueva.texto(i);
 
-    // 40: the memory row, when the source has one.
+    // 40-80: the memory row (with its pictures), the buildings rows, the
+    // circuit table, the loads and the protections, each table in one
+    // statement that the server copies itself: nothing comes down, and the
+    // round trips do not grow with the rows. CuadroResumen's first column is
+    // its own auto-number; the copy gets new ones, in the source's order.
     paso = 40;
-    if (!conectar(conexion, fuente, QStringLiteral("Select * from Memoria Where idInstalacion=?"), false,
-                  {origen}))
-        return fallo(fuente.ultimoError());
-    if (!fuente.vacio()) {
-        Registros destino;
-        if (!conectar(conexion, destino, QStringLiteral("Select * from Memoria Where 0=1"), false))
-            return fallo(destino.ultimoError());
-        destino.AddNew();
-        copiarCampos(fuente, destino, 1);
-        destino.establecer(QStringLiteral("idinstalacion"), id);
-        if (!destino.Update())
-            return fallo(destino.ultimoError());
-    }
-
-    // 50-80: the buildings rows, the circuit table, the loads and the
-    // protections. The identifier lies at ordinal 0 (Pisos, Cargas, Protecciones) or 1 (CuadroResumen,
-    // whose ordinal 0 is its own auto-number).
-    struct Hijas {
-        const char* tabla;
-        int ordinalId;
-        bool tambienNulos;
-    };
-    const Hijas hijas[] = {
-        {"Pisos", 0, false}, {"CuadroResumen", 1, false}, {"Cargas", 0, true}, {"Protecciones", 0, false}};
-    paso = 50;
-    for (const Hijas& h : hijas) {
-        const QString tabla = QString::fromLatin1(h.tabla);
-        if (!conectar(conexion, fuente,
-                      QStringLiteral("Select * from %1 where idInstalacion=? Order by rowid").arg(tabla),
-                      false, {origen}))
-            return fallo(fuente.ultimoError());
-        Registros destino;
-        if (!conectar(conexion, destino, QStringLiteral("Select * from %1 Where 0=1").arg(tabla), false))
-            return fallo(destino.ultimoError());
-        for (; !fuente.eof(); fuente.MoveNext()) {
-            destino.AddNew();
-            destino.establecer(h.ordinalId, id);
-            copiarCampos(fuente, destino, h.ordinalId + 1, h.tambienNulos);
-            if (!destino.Update())
-                return fallo(destino.ultimoError());
+    for (const QString& tabla :
+         {QStringLiteral("Memoria"), QStringLiteral("Pisos"), QStringLiteral("CuadroResumen"),
+          QStringLiteral("Cargas"), QStringLiteral("Protecciones")}) {
+        QStringList columnas;
+        QStringList valores;
+        for (const Dialecto::Columna& col : Dialecto::columnasEsquema(tabla)) {
+            const QString nombre = QLatin1Char('"') + col.nombre + QLatin1Char('"');
+            if (col.nombre.compare(QLatin1String("idNumero"), Qt::CaseInsensitive) == 0)
+                continue;
+            columnas << nombre;
+            valores << (col.nombre.compare(QLatin1String("idInstalacion"), Qt::CaseInsensitive) == 0
+                            ? QStringLiteral("CAST(? AS INTEGER)")
+                            : nombre);
         }
+        if (columnas.isEmpty())
+            return fallo(QStringLiteral("La tabla %1 no tiene las columnas esperadas.").arg(tabla));
+        if (!enviarSql(
+                conexion,
+                QStringLiteral("Insert into %1 (%2) Select %3 from %1 where idInstalacion=? Order by rowid")
+                    .arg(tabla, columnas.join(QLatin1Char(',')), valores.join(QLatin1Char(','))),
+                {id, origen}, paso, 0, &motivo))
+            return fallo(motivo);
         paso += 10;
     }
+    paso = 80;
 
     // 80: the diagram drawing (not its picture), before the commit so that a
     // file that cannot be copied leaves nothing stored.
@@ -297,6 +285,8 @@ int CopiarInstalacion(Conexion& conexion, int origen, QString* error, QString* u
     if (!t.confirmar()) {
         if (copiado)
             QFile::remove(cadNuevo);
+        if (const std::optional<Conexion::Marca> marca = conexion.marcaFallida())
+            paso = marca->paso;
         return fallo(t.error().isEmpty() ? QStringLiteral("No se pudo confirmar la copia.") : t.error());
     }
     if (ubicacion)
@@ -322,9 +312,11 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
         // 15: the version stamp first (a save on another desk takes it first
         // too, so the two wait for each other instead of locking each other
         // out).
+        // On a server the deletes are sent one after another without
+        // waiting, in this order.
         paso = 15;
-        if (!ejecutarSql(conexion, QStringLiteral("Delete from Versiones where idInstalacion=?"), {id},
-                         &motivo)) {
+        if (!enviarSql(conexion, QStringLiteral("Delete from Versiones where idInstalacion=?"), {id}, paso, 0,
+                       &motivo)) {
             registrar(motivo, proc, paso, error);
             return ResultadoEliminar::Fallo;
         }
@@ -334,12 +326,23 @@ ResultadoEliminar EliminarInstalacion(Conexion& conexion, int id, QString* error
                                       "Cargas",        "CuadroResumen", "Protecciones"};
         for (const char* tabla : tablas) {
             paso += 10;
-            if (!ejecutarSql(conexion,
-                             QStringLiteral("Delete from %1 where idInstalacion=?").arg(QLatin1String(tabla)),
-                             {id}, &motivo)) {
+            if (!enviarSql(conexion,
+                           QStringLiteral("Delete from %1 where idInstalacion=?").arg(QLatin1String(tabla)),
+                           {id}, paso, 0, &motivo)) {
                 registrar(motivo, proc, paso, error);
                 return ResultadoEliminar::Fallo; // the transaction rolls back
             }
+        }
+        // The deletes reach the server, all in one trip, before the commit
+        // (inside a caller's transaction, before it goes on): a copy or a
+        // save on another desk waits for them from here on.
+        QSqlError fallo;
+        if (!conexion.recogerPg(&fallo)) {
+            const std::optional<Conexion::Marca> marca = conexion.marcaFallida();
+            registrar(conexion.comprobarPerdida() ? mensajeConexionPerdida()
+                                                  : Dialecto::error(Motor::PostgreSQL, fallo).descripcion,
+                      proc, marca ? marca->paso : paso, error);
+            return ResultadoEliminar::Fallo; // the transaction rolls back
         }
         paso = 70;
         if (!t.confirmar()) {

@@ -1727,19 +1727,18 @@ QByteArray arregloPg(const QVector<QVariantList>& filas, int columna)
 
 } // namespace
 
-bool reemplazarFilas(Conexion& conexion, const QString& tabla, const QString& clave,
-                     const QVariant& valorClave, const QStringList& columnas,
-                     const QVector<QVariantList>& filas, int paso, QString* error)
+bool insertarFilas(Conexion& conexion, const QString& tabla, const QStringList& columnas,
+                   const QVector<QVariantList>& filas, int paso, QString* error, int* filaFallida)
 {
+    if (filaFallida)
+        *filaFallida = -1;
+    if (filas.isEmpty())
+        return true;
     QStringList nombres;
     for (const QString& c : columnas)
         nombres << QLatin1Char('"') + c + QLatin1Char('"');
-    const QString borrar = QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\"=?").arg(tabla, clave);
     if (conexion.motor() == Motor::PostgreSQL) {
-        if (filas.isEmpty())
-            return enviarSql(conexion, borrar, {valorClave}, paso, 1, error);
-        // One array a column: every row in one statement, sent right
-        // after the delete.
+        // One array a column: every row in one statement.
         QStringList arreglos;
         QVariantList valores;
         for (int i = 0; i < columnas.size(); ++i) {
@@ -1748,18 +1747,31 @@ bool reemplazarFilas(Conexion& conexion, const QString& tabla, const QString& cl
         }
         const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) SELECT * FROM unnest(%3)")
                                 .arg(tabla, nombres.join(QLatin1Char(',')), arreglos.join(QLatin1Char(',')));
-        return enviarSql(conexion, borrar, {valorClave}, paso, 1, error) &&
-               enviarSql(conexion, sql, valores, paso, 1, error);
+        return enviarSql(conexion, sql, valores, paso, 1, error);
     }
-    if (!ejecutarSql(conexion, borrar, {valorClave}, error))
-        return false;
     QStringList marcas;
     for (int i = 0; i < columnas.size(); ++i)
         marcas << QStringLiteral("?");
     const QString insertar = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                                  .arg(tabla, nombres.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
-    for (const QVariantList& f : filas)
-        if (!ejecutarSql(conexion, insertar, f, error))
+    for (int k = 0; k < filas.size(); ++k)
+        if (!ejecutarSql(conexion, insertar, filas.at(k), error)) {
+            if (filaFallida)
+                *filaFallida = k;
             return false;
+        }
     return true;
+}
+
+bool reemplazarFilas(Conexion& conexion, const QString& tabla, const QString& clave,
+                     const QVariant& valorClave, const QStringList& columnas,
+                     const QVector<QVariantList>& filas, int paso, QString* error)
+{
+    const QString borrar = QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\"=?").arg(tabla, clave);
+    // On a server the delete is sent and the rows right after it.
+    if (conexion.motor() == Motor::PostgreSQL)
+        return enviarSql(conexion, borrar, {valorClave}, paso, 1, error) &&
+               insertarFilas(conexion, tabla, columnas, filas, paso, error);
+    return ejecutarSql(conexion, borrar, {valorClave}, error) &&
+           insertarFilas(conexion, tabla, columnas, filas, paso, error);
 }

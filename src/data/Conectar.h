@@ -16,8 +16,8 @@
 #include <QVector>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 // The address SQLite opens for a database file: a file: URI with the path
 // escaped, opening an existing file for reading and writing (or only for
@@ -159,7 +159,7 @@ private:
     bool m_perdida = false;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_sentencias;
     std::vector<std::function<void(bool)>> m_alTerminar; // of the outermost transaction
-    QHash<QString, QByteArray> m_preparadasPg; // SQL text -> name of the server's statement
+    QHash<QString, QByteArray> m_preparadasPg;           // SQL text -> name of the server's statement
     int m_numeroPg = 0;
     // Statements sent in pipeline and not yet answered, in order.
     struct Enviada {
@@ -316,3 +316,10 @@ bool enviarSql(Conexion& conexion, const QString& sql, const QVariantList& param
 bool reemplazarFilas(Conexion& conexion, const QString& tabla, const QString& clave,
                      const QVariant& valorClave, const QStringList& columnas,
                      const QVector<QVariantList>& filas, int paso, QString* error = nullptr);
+// Adds filas to tabla, each the values of columnas in that order, in that
+// order: on a server one statement whatever the number of rows (sent as
+// enviarSql does); on SQLite one kept statement per row, and *filaFallida
+// (when given) is the index of the row refused, -1 otherwise.
+bool insertarFilas(Conexion& conexion, const QString& tabla, const QStringList& columnas,
+                   const QVector<QVariantList>& filas, int paso, QString* error = nullptr,
+                   int* filaFallida = nullptr);

@@ -331,6 +331,21 @@ QVector<Columna> columnasEsquema(const QString& tabla)
     return t ? t->columnas : QVector<Columna>();
 }
 
+QString columnasSinImagenes(const QString& tabla, bool conTabla, const QString& imagen)
+{
+    QStringList lista;
+    for (const Columna& col : columnasEsquema(tabla)) {
+        const QString nombre = QLatin1Char('"') + col.nombre + QLatin1Char('"');
+        const QString columna = conTabla ? tabla + QLatin1Char('.') + nombre : nombre;
+        if (col.tipo.compare(QLatin1String("BLOB"), Qt::CaseInsensitive) == 0 &&
+            col.nombre.compare(imagen, Qt::CaseInsensitive) != 0)
+            lista << QStringLiteral("CASE WHEN %1 IS NULL THEN NULL ELSE 1 END AS %2").arg(columna, nombre);
+        else
+            lista << columna;
+    }
+    return lista.join(QLatin1Char(','));
+}
+
 std::optional<QVector<Columna>> columnas(Conexion& c, const QString& tabla, QString* error)
 {
     auto fallar = [&](const QString& m) -> std::optional<QVector<Columna>> {

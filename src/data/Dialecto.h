@@ -60,6 +60,12 @@ std::optional<QVector<Columna>> columnas(Conexion& c, const QString& tabla, QStr
 QString tipoServidor(const QString& tabla, const QString& columna);
 // The schema's own column list of a table.
 QVector<Columna> columnasEsquema(const QString& tabla);
+// The select list of a table of the schema in its order, each picture
+// column (BLOB) read as 1 when it holds one and NULL when not, under its own
+// name: the row reads as with * without bringing the pictures down. With
+// conTabla each column is named with its table, for a query that joins it;
+// the picture column imagen (when given) comes as it is.
+QString columnasSinImagenes(const QString& tabla, bool conTabla = false, const QString& imagen = {});
 // The statement that adds a column of the schema to an older table.
 QString anadirColumna(Motor motor, const QString& tabla, const Columna& columna);
 // Whether the open database holds the table.

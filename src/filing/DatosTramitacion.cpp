@@ -2,16 +2,22 @@
 
 #include "core/Numeros.h"
 #include "data/Ajustes.h"
+#include "data/Dialecto.h"
 
 #include <QCoreApplication>
 
 Fila Fila::deRegistro(const Registros& r)
 {
+    return deRegistro(r, 0, r.numCampos());
+}
+
+Fila Fila::deRegistro(const Registros& r, int desde, int hasta)
+{
     Fila f;
-    for (int i = 0; i < r.numCampos(); ++i) {
+    for (int i = desde; i < hasta; ++i) {
         f.m_columnas << r.nombreCampo(i);
         f.m_valores << r.campo(i);
-        f.m_indice.insert(r.nombreCampo(i).toLower(), i);
+        f.m_indice.insert(r.nombreCampo(i).toLower(), i - desde);
     }
     return f;
 }
@@ -76,23 +82,31 @@ bool CargarDatosTramitacion(Conexion& c, int id, DatosTramitacion* datos, QStrin
     DatosTramitacion d;
     d.id = id;
     Registros r;
-    if (!leer(c, r, QStringLiteral("Select * from Instalaciones Where idInstalacion=?"), {id}, motivo))
+    // The installation with its installer's row after its own columns
+    // (from Empleados' key on; none when the installer is not found).
+    if (!leer(c, r,
+              QStringLiteral(
+                  "Select Instalaciones.*, Empleados.* from Instalaciones Left Join Empleados On "
+                  "Empleados.idEmpleado=Instalaciones.Instalador Where Instalaciones.idInstalacion=?"),
+              {id}, motivo))
         return false;
     if (r.vacio()) {
         if (motivo)
             *motivo = QCoreApplication::translate("DatosTramitacion", "No existe la instalación %1.").arg(id);
         return false;
     }
-    d.instalacion = Fila::deRegistro(r);
-
-    const int instalador = d.instalacion.valor(QStringLiteral("Instalador")).toInt();
-    if (instalador != 0) {
-        if (!leer(c, r, QStringLiteral("Select * from Empleados where idEmpleado=?"), {instalador}, motivo))
-            return false;
-        if (!r.vacio())
-            d.instalador = Fila::deRegistro(r);
-    }
-    if (!leer(c, r, QStringLiteral("Select * from Memoria Where idInstalacion=?"), {id}, motivo))
+    const int empleado = r.ordinal(QStringLiteral("idEmpleado"));
+    d.instalacion = Fila::deRegistro(r, 0, empleado < 0 ? r.numCampos() : empleado);
+    if (empleado >= 0 && !r.esNulo(empleado) &&
+        d.instalacion.valor(QStringLiteral("Instalador")).toInt() != 0)
+        d.instalador = Fila::deRegistro(r, empleado, r.numCampos());
+    // The memory with the GIF the filing carries, without the diagram's BMP.
+    if (!leer(c, r,
+              QStringLiteral("Select ") +
+                  Dialecto::columnasSinImagenes(QStringLiteral("Memoria"), false,
+                                                QStringLiteral("CircuitoGIF")) +
+                  QStringLiteral(" from Memoria Where idInstalacion=?"),
+              {id}, motivo))
         return false;
     if (!r.vacio())
         d.memoria = Fila::deRegistro(r);
@@ -105,15 +119,14 @@ bool CargarDatosTramitacion(Conexion& c, int id, DatosTramitacion* datos, QStrin
         return false;
     for (; !r.vacio(); r.MoveNext())
         d.pisos << Fila::deRegistro(r);
-    for (int b = 1; b <= 4; ++b) {
-        if (!leer(c, r,
-                  QStringLiteral(
-                      "Select * from CuadroResumen where idinstalacion=? And Bloque=? Order By idNumero"),
-                  {id, b}, motivo))
-            return false;
-        for (; !r.vacio(); r.MoveNext())
-            d.bloques[b - 1] << Fila::deRegistro(r);
-    }
+    // The four blocks in one query.
+    if (!leer(c, r,
+              QStringLiteral("Select * from CuadroResumen where idinstalacion=? And Bloque between 1 and 4 "
+                             "Order By Bloque, idNumero"),
+              {id}, motivo))
+        return false;
+    for (; !r.vacio(); r.MoveNext())
+        d.bloques[r.campo(QStringLiteral("Bloque")).toInt() - 1] << Fila::deRegistro(r);
 
     // The description of the use, for the type block.
     const QString tipo = d.instalacion.texto(QStringLiteral("tipo"));
@@ -121,16 +134,20 @@ bool CargarDatosTramitacion(Conexion& c, int id, DatosTramitacion* datos, QStrin
     const QString sinBlancos = tipo.trimmed();
     const int numero = sinBlancos.isEmpty() ? 0 : static_cast<int>(Numeros::Val(sinBlancos.right(1)));
     const QString uso = d.instalacion.texto(QStringLiteral("CodigoUso")).left(3).remove(QLatin1Char(' '));
-    if (!leer(c, r, QStringLiteral("Select * from Usos where LetraGrupo=? AND CodigoTipo=? AND CodigoUso=?"),
-              {letra, numero, uso}, motivo))
+    // With the filing address of the firm's row, in one query: whether the
+    // use is in the list, its description, the address.
+    const QString usos = QStringLiteral("from Usos where LetraGrupo=? AND CodigoTipo=? AND CodigoUso=?");
+    if (!leer(c, r,
+              QStringLiteral("Select (Select count(*) %1), (Select DESCRIPCION %1 Limit 1), (Select "
+                             "DireccionWeb from Empresa Limit 1)")
+                  .arg(usos),
+              {letra, numero, uso, letra, numero, uso}, motivo))
         return false;
-    if (!r.vacio())
-        d.descripcionUso = r.texto(QStringLiteral("DESCRIPCION"));
-
-    if (!leer(c, r, QStringLiteral("Select * from Empresa"), {}, motivo))
-        return false;
-    if (!r.vacio())
-        d.direccionWeb = r.texto(QStringLiteral("DireccionWeb"));
+    if (!r.vacio()) {
+        if (r.campo(0).toInt() > 0)
+            d.descripcionUso = r.texto(1);
+        d.direccionWeb = r.texto(2);
+    }
 
     d.numeroEmpresa = Ajustes::leer(QStringLiteral("VoltrixV3"), QStringLiteral("Registro"),
                                     QStringLiteral("NumeroEmpresa"));

@@ -19,6 +19,8 @@ public:
     Fila() = default;
     // Copies the current row of an open record set.
     static Fila deRegistro(const Registros& r);
+    // The columns desde..hasta-1 of the current row (a joined query).
+    static Fila deRegistro(const Registros& r, int desde, int hasta);
     // A row built by hand (tests, benchmarks): names and values in order.
     static Fila crear(const QStringList& columnas, const QVector<QVariant>& valores = {});
 

@@ -137,7 +137,7 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
     if (!conectar(
             c, r,
             QStringLiteral("Select NumeroTipo, SumNormal, Tipo, NumGarajes, Emplazamiento, Portal, Bis, "
-                           "Escalera, Piso, Puerta from Instalaciones where idinstalacion=?"),
+                           "Escalera, Piso, Puerta, ForzarMemoria from Instalaciones where idinstalacion=?"),
             false, {id})) {
         fallo({kErrorBD, r.ultimoError()});
         return;
@@ -156,6 +156,8 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
             partes << parte;
     }
     const QString direccion = partes.join(QLatin1Char(' '));
+    // The user's earlier choice of writing the memory anyway (step 50).
+    const bool forzada = r.campo(QStringLiteral("ForzarMemoria")).toInt() != 0;
     // 20: without an expected power there is nothing to decide.
     paso = 20;
     if (r.esNulo(QStringLiteral("SumNormal"))) {
@@ -197,14 +199,8 @@ void VerDocsV3(int id, bool mostrar, bool ajustar)
     const std::array<QString, 2> documentos = Decidir(regla, potencia);
     Module1::DocumentosRequeridos = documentos;
 
-    // 50: the user's earlier choice of writing the memory anyway.
+    // 50: the user's earlier choice, read with the type.
     paso = 50;
-    if (!conectar(c, r, QStringLiteral("Select ForzarMemoria from instalaciones where idInstalacion=?"),
-                  false, {id})) {
-        fallo({kErrorBD, r.ultimoError()});
-        return;
-    }
-    const bool forzada = !r.vacio() && r.campo(0).toInt() != 0;
     const QString lista = TextoLista(documentos, direccion, forzada);
 
     // 60: the dialog; the answer is stored at once and counts from the next

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -108,10 +109,24 @@ Clase claseDe(const QString& tipoDeclarado)
     return Clase::Texto;
 }
 
-// The columns of a table as the database has them, in order.
-bool columnas(Conexion& c, const Tabla& tabla, QVector<Columna>* cols, QString* error)
+// The columns of a table as the database has them, in order. On a server,
+// a table whose column names (nombres: from a result of "Select *" or the
+// catalogue) are the schema's, in its order, has the schema's types, which
+// is what the catalogue would say: no query for them.
+bool columnas(Conexion& c, const Tabla& tabla, QVector<Columna>* cols, QString* error,
+              const QStringList& nombres = {})
 {
-    const auto leidas = Dialecto::columnas(c, tabla.nombre);
+    std::optional<QVector<Dialecto::Columna>> leidas;
+    if (!nombres.isEmpty() && c.motor() == Motor::PostgreSQL) {
+        const QVector<Dialecto::Columna> propias = Dialecto::columnasEsquema(tabla.nombre);
+        bool iguales = propias.size() == nombres.size();
+        for (int i = 0; iguales && i < propias.size(); ++i)
+            iguales = propias.at(i).nombre.compare(nombres.at(i), Qt::CaseInsensitive) == 0;
+        if (iguales)
+            leidas = propias;
+    }
+    if (!leidas)
+        leidas = Dialecto::columnas(c, tabla.nombre);
     if (!leidas) {
         *error = QStringLiteral("No se pueden leer las columnas de la tabla %1.").arg(tabla.nombre);
         return false;
@@ -183,11 +198,6 @@ bool exportar(Conexion& c, int id, QByteArray* json, QString* error)
     QByteArray t = "{";
     bool primera = true;
     for (const Tabla& tabla : tablas()) {
-        QVector<Columna> cols;
-        if (!columnas(c, tabla, &cols, &motivo)) {
-            *error = motivo;
-            return false;
-        }
         const QString enlace = tabla.enlace.isEmpty() ? tabla.identificadores.first() : tabla.enlace;
         QString sql = QStringLiteral("Select * from %1 Where %2=?").arg(tabla.nombre, enlace);
         if (!tabla.orden.isEmpty())
@@ -195,6 +205,14 @@ bool exportar(Conexion& c, int id, QByteArray* json, QString* error)
         Registros r;
         if (!conectar(c, r, sql, false, {id})) {
             *error = QStringLiteral("No se puede leer la tabla %1: %2").arg(tabla.nombre, r.ultimoError());
+            return false;
+        }
+        QStringList nombres;
+        for (int i = 0; i < r.numCampos(); ++i)
+            nombres << r.nombreCampo(i);
+        QVector<Columna> cols;
+        if (!columnas(c, tabla, &cols, &motivo, nombres)) {
+            *error = motivo;
             return false;
         }
         if (tabla.nombre == QLatin1String("Instalaciones") && r.vacio()) {
@@ -861,6 +879,28 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
             return false;
         }
 
+    // On a server the column names of every table in one query.
+    QHash<QString, QStringList> delServidor;
+    if (c.motor() == Motor::PostgreSQL) {
+        QStringList marcas;
+        QVariantList valores;
+        for (const Tabla& t : tablas()) {
+            marcas << QStringLiteral("?");
+            valores << t.nombre.toLower();
+        }
+        if (!recorrerSql(
+                c,
+                QStringLiteral("SELECT table_name, column_name FROM information_schema.columns WHERE "
+                               "table_schema = current_schema() AND table_name IN (%1) ORDER BY "
+                               "table_name, ordinal_position")
+                    .arg(marcas.join(QLatin1Char(','))),
+                valores, [&delServidor](const FilasSql& f) {
+                    if (f.value(1).toString() != Dialecto::kFila)
+                        delServidor[f.value(0).toString()] << f.value(1).toString();
+                }))
+            delServidor.clear(); // each table asks the catalogue itself
+    }
+
     // Check the whole document before writing anything.
     QVector<QVector<FilaImportada>> filas(tablas().size());
     for (int i = 0; i < tablas().size(); ++i) {
@@ -873,7 +913,7 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         }
         QVector<Columna> cols;
         QString motivo;
-        if (!columnas(c, tabla, &cols, &motivo)) {
+        if (!columnas(c, tabla, &cols, &motivo, delServidor.value(tabla.nombre.toLower()))) {
             *error = motivo;
             return false;
         }
@@ -918,36 +958,122 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         *error = c.ultimoError();
         return false;
     }
-    Transaccion t(c);
-    if (!t.iniciada()) {
-        *error = QStringLiteral("No se pudo iniciar la transacción: ") + errorUltimaOperacion(c);
-        return false;
-    }
-    qint64 clave = 0;
-    QString motivo;
-    if (!insertar(c, tablas()[0], filas[0].first(), 0, &clave, &motivo) || clave <= 0) {
-        *error = QStringLiteral("No se pudo guardar la fila de Instalaciones: %1").arg(motivo);
-        return false;
-    }
-    const int id = static_cast<int>(clave);
-    for (int i = 1; i < tablas().size(); ++i) {
-        for (int k = 0; k < filas[i].size(); ++k) {
-            if (!insertar(c, tablas()[i], filas[i][k], id, nullptr, &motivo)) {
-                *error = QStringLiteral("No se pudo guardar la fila %1 de %2: %3")
-                             .arg(k + 1)
-                             .arg(tablas()[i].nombre, motivo);
-                return false;
+    // Writes the whole installation in transaction t. Each table's rows in
+    // bulk: the rows that name the same columns (all of them in a file the
+    // program wrote) in one statement, in the file's order; on a server they
+    // are answered with the commit, whose refusal names only the table.
+    // porFilas sends a statement per row instead, each marked with its table
+    // and row, all answered together: it names the row a server refused.
+    auto escribir = [&](Transaccion& t, bool porFilas, int* id, QString* error) {
+        if (!t.iniciada()) {
+            *error = QStringLiteral("No se pudo iniciar la transacción: ") + errorUltimaOperacion(c);
+            return false;
+        }
+        qint64 clave = 0;
+        QString motivo;
+        if (!insertar(c, tablas()[0], filas[0].first(), 0, &clave, &motivo) || clave <= 0) {
+            *error = QStringLiteral("No se pudo guardar la fila de Instalaciones: %1").arg(motivo);
+            return false;
+        }
+        *id = static_cast<int>(clave);
+        for (int i = 1; i < tablas().size(); ++i) {
+            const Tabla& tabla = tablas()[i];
+            for (int desde = 0; desde < filas[i].size();) {
+                QStringList columnas;
+                for (const auto& par : filas[i][desde].valores)
+                    columnas << par.first;
+                QVector<QVariantList> grupo;
+                int hasta = desde;
+                for (; hasta < filas[i].size() && (!porFilas || hasta == desde); ++hasta) {
+                    const FilaImportada& f = filas[i][hasta];
+                    if (f.valores.size() != columnas.size())
+                        break;
+                    QVariantList valores;
+                    bool igual = true;
+                    for (int k = 0; k < columnas.size() && igual; ++k) {
+                        igual = f.valores[k].first == columnas[k];
+                        valores << f.valores[k].second;
+                    }
+                    if (!igual)
+                        break;
+                    if (!tabla.enlace.isEmpty())
+                        valores.prepend(*id);
+                    grupo << valores;
+                }
+                QStringList todas = columnas;
+                if (!tabla.enlace.isEmpty())
+                    todas.prepend(tabla.enlace);
+                int fallida = -1;
+                bool escrita = false;
+                if (porFilas) {
+                    QStringList nombres;
+                    QStringList marcas;
+                    for (const QString& col : std::as_const(todas)) {
+                        nombres << QLatin1Char('"') + col + QLatin1Char('"');
+                        marcas << QStringLiteral("?");
+                    }
+                    escrita =
+                        grupo.isEmpty() || enviarSql(c,
+                                                     QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                                         .arg(tabla.nombre, nombres.join(QLatin1Char(',')),
+                                                              marcas.join(QLatin1Char(','))),
+                                                     grupo.first(), i, desde + 1, &motivo);
+                } else {
+                    escrita = insertarFilas(c, tabla.nombre, todas, grupo, i, &motivo, &fallida);
+                }
+                if (!escrita) {
+                    *error = fallida >= 0 ? QStringLiteral("No se pudo guardar la fila %1 de %2: %3")
+                                                .arg(desde + fallida + 1)
+                                                .arg(tabla.nombre, motivo)
+                                          : QStringLiteral("No se pudieron guardar las filas de %1: %2")
+                                                .arg(tabla.nombre, motivo);
+                    return false;
+                }
+                desde = hasta;
             }
         }
+        return true;
+    };
+    int id = 0;
+    int tablaRechazada = 0;
+    {
+        Transaccion t(c);
+        if (!escribir(t, false, &id, error))
+            return false;
+        if (t.confirmar()) {
+            *nuevoId = id;
+            return true;
+        }
+        const std::optional<Conexion::Marca> marca = c.marcaFallida();
+        if (t.error() == mensajeConexionPerdida())
+            *error = t.error();
+        else if (marca && marca->paso >= 1 && marca->paso < tablas().size())
+            *error = QStringLiteral("No se pudieron guardar las filas de %1: %2")
+                         .arg(tablas()[marca->paso].nombre, t.error());
+        else
+            *error = QStringLiteral("No se pudo confirmar la transacción: ") + t.error();
+        // A lost connection saved nothing, and says so.
+        if (t.error() == mensajeConexionPerdida() || !marca || marca->paso < 1 ||
+            marca->paso >= tablas().size())
+            return false;
+        tablaRechazada = marca->paso;
     }
-    if (!t.confirmar()) {
-        *error = t.error() == mensajeConexionPerdida()
-                     ? t.error()
-                     : QStringLiteral("No se pudo confirmar la transacción: ") + t.error();
-        return false;
+    // The server refused a table's rows in bulk: the same writes once more,
+    // a statement per row and never committed, tell which row it was.
+    Transaccion prueba(c);
+    QString porFila;
+    int idPrueba = 0;
+    QSqlError fallo;
+    if (escribir(prueba, true, &idPrueba, &porFila) && !c.recogerPg(&fallo)) {
+        const std::optional<Conexion::Marca> marca = c.marcaFallida();
+        if (!c.perdida() && marca && marca->paso == tablaRechazada && marca->vale >= 1)
+            *error =
+                QStringLiteral("No se pudo guardar la fila %1 de %2: %3")
+                    .arg(marca->vale)
+                    .arg(tablas()[marca->paso].nombre, Dialecto::error(Motor::PostgreSQL, fallo).descripcion);
     }
-    *nuevoId = id;
-    return true;
+    prueba.deshacer();
+    return false;
 }
 
 } // namespace IntercambioInstalacion

@@ -102,7 +102,18 @@ bool leerInstalacion(Conexion& c, int id, InstalacionLeida* leida, ErrorBT* erro
 {
     InstalacionLeida l;
     Registros r;
-    if (!conectar(c, r, QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"), false, {id})) {
+    // The version stamp comes with the row (its last column), in the same
+    // trip to the server; a read-only file of an earlier release has no
+    // stamps, and reads it apart (0).
+    const bool conSello = c.motor() == Motor::PostgreSQL ||
+                          Dialecto::existeTabla(c, QStringLiteral("Versiones")) != std::optional<bool>(false);
+    if (!conectar(
+            c, r,
+            conSello ? QStringLiteral("Select Instalaciones.*, Versiones.Version from Instalaciones Left "
+                                      "Join Versiones On Versiones.idInstalacion=Instalaciones.idInstalacion "
+                                      "Where Instalaciones.IdInstalacion=?")
+                     : QStringLiteral("Select * from Instalaciones Where IdInstalacion=?"),
+            false, {id})) {
         if (error)
             *error = {-2147467259,
                       r.ultimoError().isEmpty()
@@ -170,7 +181,10 @@ bool leerInstalacion(Conexion& c, int id, InstalacionLeida* leida, ErrorBT* erro
         p.MoveNext();
     }
     QString motivo;
-    if (!leerVersion(c, id, &l.version, &motivo)) {
+    if (conSello) {
+        const QVariant sello = r.campo(r.numCampos() - 1);
+        l.version = sello.isNull() ? 0 : sello.toInt();
+    } else if (!leerVersion(c, id, &l.version, &motivo)) {
         if (error)
             *error = {-2147467259, motivo};
         *leida = l;

@@ -2,6 +2,7 @@
 
 #include "core/Numeros.h"
 #include "data/Conectar.h"
+#include "data/Dialecto.h"
 #include "data/ErrorBT.h"
 #include "memory/CalculoCortocircuito.h"
 
@@ -218,8 +219,10 @@ bool comprobarInstalacion(Conexion& conexion, int id, QVector<Aviso>* avisos, QS
     Instalacion i;
     i.potencia = inst.texto(25);
     Registros mem;
-    if (!conectar(conexion, mem, QStringLiteral("Select * from Memoria where idinstalacion=?"), false,
-                  {id})) {
+    if (!conectar(conexion, mem,
+                  QStringLiteral("Select ") + Dialecto::columnasSinImagenes(QStringLiteral("Memoria")) +
+                      QStringLiteral(" from Memoria where idinstalacion=?"),
+                  false, {id})) {
         *error = mem.ultimoError();
         return false;
     }

@@ -154,16 +154,36 @@ bool GuardarMemoria(Conexion& conexion, int id, const Cajas& cajas, const Extras
     return true;
 }
 
-bool leer(Conexion& conexion, int id, Cargada* fila, bool* existe)
+bool leer(Conexion& conexion, int id, Cargada* fila, bool* existe, Celdas* cargas)
 {
     *fila = Cargada{};
     *existe = false;
     Registros r;
-    if (!conectar(conexion, r, QStringLiteral("Select * from Memoria where idinstalacion=?"), false, {id}))
+    QString sql;
+    if (cargas) {
+        // The loads' row after the memory's columns: one trip to the server.
+        QStringList celdas;
+        for (int i = 1; i <= 36; ++i)
+            celdas << QStringLiteral("Cargas.C%1").arg(i);
+        sql = QStringLiteral("Select ") + Dialecto::columnasSinImagenes(QStringLiteral("Memoria"), true) +
+              QLatin1Char(',') + celdas.join(QLatin1Char(',')) +
+              QStringLiteral(" from Memoria Left Join Cargas On Cargas.idinstalacion=Memoria.idInstalacion "
+                             "where Memoria.idInstalacion=?");
+    } else {
+        sql = QStringLiteral("Select ") + Dialecto::columnasSinImagenes(QStringLiteral("Memoria")) +
+              QStringLiteral(" from Memoria where idinstalacion=?");
+    }
+    if (!conectar(conexion, r, sql, false, {id}))
         return false;
     if (r.vacio())
         return true;
     *existe = true;
+    if (cargas) {
+        const int desde = r.numCampos() - 36;
+        for (int i = 0; i < 36; ++i)
+            if (!r.esNulo(desde + i))
+                (*cargas)[i] = r.texto(desde + i);
+    }
     for (int n = 1; n < kCajas; ++n) {
         const int columna = columnaDeCaja(n);
         if (columna < r.numCampos() && !r.esNulo(columna))
@@ -186,8 +206,18 @@ bool leer(Conexion& conexion, int id, Cargada* fila, bool* existe)
     if (!r.esNulo(QStringLiteral("MemoriaDescriptiva")))
         fila->descriptiva = r.texto(QStringLiteral("MemoriaDescriptiva"));
     fila->tieneEsquema = !r.esNulo(QStringLiteral("CircuitoJPG"));
-    if (fila->tieneEsquema)
-        fila->esquema = r.campo(QStringLiteral("CircuitoJPG")).toByteArray();
+    return true;
+}
+
+bool leerEsquema(Conexion& conexion, int id, QByteArray* imagen)
+{
+    imagen->clear();
+    Registros r;
+    if (!conectar(conexion, r, QStringLiteral("Select CircuitoJPG from Memoria where idinstalacion=?"), false,
+                  {id}))
+        return false;
+    if (!r.vacio() && !r.esNulo(0))
+        *imagen = r.campo(0).toByteArray();
     return true;
 }
 

@@ -75,14 +75,19 @@ struct Cargada {
     bool nocturna = false;
     std::optional<QString> descriptiva;
     bool tieneEsquema = false; // CircuitoJPG is not null
-    QByteArray esquema;        // CircuitoJPG
 };
-// Reads the row of id. *existe is false when there is none. False when the
-// query failed (logged and shown by conectar).
-bool leer(Conexion& conexion, int id, Cargada* fila, bool* existe);
-
 // Table Cargas: celdas[4 * (r - 1) + c] is row r (1-9), column c (0-3).
 using Celdas = std::array<QString, 36>;
+// Reads the row of id without its pictures (tieneEsquema says whether the
+// diagram is stored). *existe is false when there is none. False when the
+// query failed (logged and shown by conectar). With cargas, the loads of an
+// installation that has a memory come in the same query, as leerCargas
+// reads them.
+bool leer(Conexion& conexion, int id, Cargada* fila, bool* existe, Celdas* cargas = nullptr);
+// The stored diagram picture of id (CircuitoJPG), empty when there is none.
+// False when the query failed (logged and shown by conectar).
+bool leerEsquema(Conexion& conexion, int id, QByteArray* imagen);
+
 bool guardarCargas(Conexion& conexion, int id, const Celdas& celdas, const QString& total, QString* error);
 // Copies every stored non-null cell into celdas; false when the query failed.
 bool leerCargas(Conexion& conexion, int id, Celdas* celdas);

@@ -673,12 +673,8 @@ void ExtensionMemoria::releerEsquema()
 {
     if (m_id <= 0)
         return;
-    Registros r;
-    if (!conectar(Module1::ConexionBD(), r,
-                  QStringLiteral("Select CircuitoJPG from Memoria where idInstalacion=?"), false, {m_id}) ||
-        r.vacio())
+    QByteArray imagen;
+    if (!Memoria::leerEsquema(Module1::ConexionBD(), m_id, &imagen))
         return;
-    mostrarEsquema(r.esNulo(QStringLiteral("CircuitoJPG"))
-                       ? QByteArray()
-                       : r.campo(QStringLiteral("CircuitoJPG")).toByteArray());
+    mostrarEsquema(imagen);
 }

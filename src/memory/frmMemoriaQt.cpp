@@ -624,13 +624,18 @@ void ExtensionMemoria::cargar(int id)
     Conexion& conexion = Module1::ConexionBD();
     Memoria::Cargada f;
     bool existe = false;
-    if (Memoria::leer(conexion, id, &f, &existe) && existe) {
+    Memoria::Celdas celdas;
+    if (Memoria::leer(conexion, id, &f, &existe, &celdas) && existe) {
         for (int n = 1; n < Memoria::kCajas; ++n)
             if (f.cajas[n])
                 setTxtMem(n, *f.cajas[n]);
         if (f.descriptiva)
             m_descriptiva->setPlainText(*f.descriptiva);
-        mostrarEsquema(f.tieneEsquema ? f.esquema : QByteArray());
+        // The picture comes down when the "Esquema" tab shows it.
+        if (f.tieneEsquema && m_imagen->isVisibleTo(m_imagen->window()))
+            releerEsquema();
+        else
+            mostrarEsquema({});
         if (f.tieneEsquema) {
             // A stored picture that cannot be shown still counts as a diagram.
             m_crear->setEnabled(false);
@@ -671,9 +676,7 @@ void ExtensionMemoria::cargar(int id)
         else
             m_optInstalador->setChecked(true);
         m_nocturna->setChecked(f.nocturna);
-        Memoria::Celdas celdas;
-        if (Memoria::leerCargas(conexion, id, &celdas))
-            m_grdCarga->setCeldas(celdas);
+        m_grdCarga->setCeldas(celdas);
         CalcularPotencia();
         // The forecast reopens on the option that holds its data.
         const int opcion = PrevisionCargas::opcionConDatos(cajas(), m_grdCarga->celdas());

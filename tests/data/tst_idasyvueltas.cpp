@@ -4,13 +4,19 @@
 // of the installation (4, 36 and 72 circuits).
 #include "FalloBD.h"
 #include "InstalacionPrueba.h"
+#include "core/Informes.h"
+#include "core/Lista.h"
 #include "core/Module1.h"
 #include "data/Conectar.h"
+#include "installation/IntercambioInstalacion.h"
 #include "update/ActualizacionTablas.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -36,6 +42,20 @@ QString ficheroDeMilLineas(const QString& carpeta)
     if (!f.open(QIODevice::WriteOnly) || f.write(t.toUtf8()) != t.toUtf8().size())
         qFatal("no se puede escribir %s", qPrintable(ruta));
     return ruta;
+}
+
+// A diagram picture as the designer stores it: a BMP of about 1 MB.
+QByteArray bmp(int ancho, int alto)
+{
+    QImage img(ancho, alto, QImage::Format_RGB32);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x)
+            img.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QByteArray a;
+    QBuffer b(&a);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "BMP");
+    return a;
 }
 
 } // namespace
@@ -83,20 +103,201 @@ private slots:
         QVERIFY2(guardarPrueba(c, i, &id, &version, &motivo), qPrintable(motivo));
         const qint64 cambio = proxy.cuenta().idasYVueltas;
 
+        // The diagram's pictures are stored: opening does not bring them.
+        const QByteArray esquema = bmp(700, 500);
+        const QByteArray gif = bmp(120, 96);
+        QVERIFY(esquema.size() > 1000000);
+        QVERIFY(ejecutarSql(
+            c, QStringLiteral("UPDATE Memoria SET CircuitoJPG=?, CircuitoGIF=? WHERE idInstalacion=?"),
+            {esquema, gif, id}));
         InstalacionLeida leida;
         CuadroCircuitos::Bloques bloques;
         proxy.reiniciar();
         QVERIFY(abrirPrueba(c, id, &leida, &bloques));
-        const qint64 apertura = proxy.cuenta().idasYVueltas;
-        qInfo("%d circuitos: guardar nueva %lld, guardar un cambio %lld, abrir %lld", circuitos, nueva,
-              cambio, apertura);
+        const ProxyRed::Cuenta apertura = proxy.cuenta();
+        Memoria::Cargada memoria;
+        bool existe = false;
+        QVERIFY(Memoria::leer(c, id, &memoria, &existe));
+        QVERIFY(existe && memoria.tieneEsquema);
+        QByteArray leido;
+        QVERIFY(Memoria::leerEsquema(c, id, &leido));
+        QCOMPARE(leido, esquema);
+
+        // The printed memory: the connection it has, the picture once.
+        proxy.reiniciar();
+        const Informes::EleccionMemoria eleccion = Informes::plantillaDe(c, Informes::Documento::MT, id);
+        QVERIFY2(eleccion.resultado == Informes::EleccionMemoria::Elegida, qPrintable(eleccion.error));
+        QVERIFY(eleccion.plantilla.endsWith(QLatin1Char('C')));
+        Informes::Informe informe;
+        QVERIFY2(informe.preparar(c, eleccion.plantilla, id, &motivo), qPrintable(motivo));
+        const ProxyRed::Cuenta impresion = proxy.cuenta();
+        qInfo("%d circuitos: guardar nueva %lld, guardar un cambio %lld, abrir %lld (%lld bytes), "
+              "preparar la memoria %lld (%lld bytes)",
+              circuitos, nueva, cambio, apertura.idasYVueltas, apertura.bytesBajada, impresion.idasYVueltas,
+              impresion.bytesBajada);
 
         QCOMPARE(leida.cajas[1].value_or(QString()), QStringLiteral("OTRO TITULAR"));
         QCOMPARE(leida.version, version);
         QCOMPARE(bloques, i.bloques);
         QVERIFY2(nueva <= 8, qPrintable(QString::number(nueva)));
         QVERIFY2(cambio <= 8, qPrintable(QString::number(cambio)));
-        QVERIFY2(apertura <= 7, qPrintable(QString::number(apertura)));
+        QVERIFY2(apertura.idasYVueltas <= 5, qPrintable(QString::number(apertura.idasYVueltas)));
+        QVERIFY2(apertura.bytesBajada < 100 * 1024, qPrintable(QString::number(apertura.bytesBajada)));
+        QCOMPARE(impresion.conexiones, 0);
+        QVERIFY2(impresion.bytesBajada > esquema.size() && impresion.bytesBajada < esquema.size() * 3 / 2,
+                 qPrintable(QString::number(impresion.bytesBajada)));
+    }
+
+    // Importing and copying an installation: each table's rows in bulk, so
+    // the round trips do not grow with the circuits, and the new
+    // installation holds what the first one does.
+    void importarYCopiar_data() { guardarYAbrir_data(); }
+    void importarYCopiar()
+    {
+        QFETCH(int, circuitos);
+        Entorno e;
+        ProxyRed proxy(socketPruebaPg());
+        QString motivo;
+        QVERIFY2(proxy.iniciar(&motivo), qPrintable(motivo));
+        qputenv("VOLTRIX_DB", uriPorProxy(e, proxy).toUtf8());
+        Conexion c;
+        QVERIFY2(c.abrirActual(true), qPrintable(c.ultimoError()));
+        const InstalacionPrueba i = instalacionCompleta(circuitos);
+        int id = 0;
+        int version = 0;
+        QVERIFY2(guardarPrueba(c, i, &id, &version, &motivo), qPrintable(motivo));
+        QByteArray json;
+        QVERIFY2(IntercambioInstalacion::exportar(c, id, &json, &motivo), qPrintable(motivo));
+
+        int importada = 0;
+        proxy.reiniciar();
+        QVERIFY2(IntercambioInstalacion::importar(c, json, &importada, &motivo), qPrintable(motivo));
+        const qint64 importar = proxy.cuenta().idasYVueltas;
+        proxy.reiniciar();
+        const int copia = Listado::CopiarInstalacion(c, id, &motivo);
+        QVERIFY2(copia > 0, qPrintable(motivo));
+        const qint64 copiar = proxy.cuenta().idasYVueltas;
+        qInfo("%d circuitos: importar %lld, copiar %lld", circuitos, importar, copiar);
+
+        for (const int nuevo : {importada, copia}) {
+            InstalacionLeida leida;
+            CuadroCircuitos::Bloques bloques;
+            QVERIFY(abrirPrueba(c, nuevo, &leida, &bloques));
+            QCOMPARE(bloques, i.bloques);
+            Memoria::Celdas cargas;
+            QVERIFY(Memoria::leerCargas(c, nuevo, &cargas));
+            QCOMPARE(cargas, i.cargas);
+            CalculoCortocircuito::Protecciones protecciones;
+            QVERIFY2(CalculoCortocircuito::leer(c, nuevo, &protecciones, &motivo), qPrintable(motivo));
+            QCOMPARE(protecciones.iccRed, i.protecciones.iccRed);
+            QCOMPARE(protecciones.poderCorte, i.protecciones.poderCorte);
+            QCOMPARE(protecciones.dispositivos, i.protecciones.dispositivos);
+        }
+        // Five tables of rows travel in bulk, with the commit.
+        QVERIFY2(importar <= 10, qPrintable(QString::number(importar)));
+        QVERIFY2(copiar <= 10, qPrintable(QString::number(copiar)));
+    }
+
+    // The command-line orders on a stored installation with its diagram's
+    // pictures, through the relay: besides the start-up every order makes
+    // (measured on "init"), each waits for the server at most ten times
+    // whatever the number of circuits; the filing brings the GIF down, never
+    // the diagram's BMP; printing the memory keeps to the order's connection
+    // and brings the BMP down once.
+    void ordenes_data() { guardarYAbrir_data(); }
+    void ordenes()
+    {
+        QFETCH(int, circuitos);
+        Entorno e;
+        ProxyRed proxy(socketPruebaPg());
+        QString motivo;
+        QVERIFY2(proxy.iniciar(&motivo), qPrintable(motivo));
+        qputenv("VOLTRIX_DB", uriPorProxy(e, proxy).toUtf8());
+        Conexion c;
+        QVERIFY2(c.abrirActual(true), qPrintable(c.ultimoError()));
+        const InstalacionPrueba i = instalacionCompleta(circuitos);
+        int id = 0;
+        int version = 0;
+        QVERIFY2(guardarPrueba(c, i, &id, &version, &motivo), qPrintable(motivo));
+        const QByteArray esquema = bmp(700, 500);
+        QVERIFY(ejecutarSql(
+            c, QStringLiteral("UPDATE Memoria SET CircuitoJPG=?, CircuitoGIF=? WHERE idInstalacion=?"),
+            {esquema, bmp(120, 96), id}));
+        QByteArray json;
+        QVERIFY2(IntercambioInstalacion::exportar(c, id, &json, &motivo), qPrintable(motivo));
+        QTemporaryDir dir;
+        QFile archivo(dir.filePath(QStringLiteral("instalacion.json")));
+        QVERIFY(archivo.open(QIODevice::WriteOnly) && archivo.write(json) == json.size());
+        archivo.close();
+
+        struct Orden {
+            ProxyRed::Cuenta cuenta;
+            int codigo = -1;
+            QByteArray salida;
+        };
+        auto correr = [&](const QStringList& args) {
+            QProcess p;
+            QProcessEnvironment env = entornoCli(e.raiz(), e.carpetaTemporal() + QStringLiteral("/ajustes"));
+            env.insert(QStringLiteral("HOME"), e.carpetaTemporal());
+            p.setProcessEnvironment(env);
+            proxy.reiniciar();
+            p.start(qEnvironmentVariable("VOLTRIX_CLI"), args);
+            Orden o;
+            if (p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit)
+                o.codigo = p.exitCode();
+            // The relay sees the order's last message (its goodbye) a moment
+            // after the order ended: counted with it, never with the next.
+            QThread::msleep(300);
+            o.cuenta = proxy.cuenta();
+            o.salida = p.readAllStandardOutput();
+            return o;
+        };
+        correr({QStringLiteral("init")});
+        const Orden arranque = correr({QStringLiteral("init")});
+        QCOMPARE(arranque.codigo, 0);
+        const QString ident = QString::number(id);
+        const Orden copiar = correr({QStringLiteral("copiar"), ident});
+        QCOMPARE(copiar.codigo, 0);
+        const QString copia = QString::fromUtf8(copiar.salida).trimmed();
+        const QList<QPair<QString, Orden>> ordenes = {
+            {QStringLiteral("exportar"), correr({QStringLiteral("exportar"), ident})},
+            {QStringLiteral("documentos"), correr({QStringLiteral("documentos"), ident})},
+            {QStringLiteral("cortocircuito"), correr({QStringLiteral("cortocircuito"), ident})},
+            {QStringLiteral("tramitar"), correr({QStringLiteral("tramitar"), ident})},
+            {QStringLiteral("imprimir"),
+             correr({QStringLiteral("imprimir"), QStringLiteral("MT"), ident, QStringLiteral("--pdf"),
+                     dir.filePath(QStringLiteral("mt.pdf"))})},
+            {QStringLiteral("importar"), correr({QStringLiteral("importar"), archivo.fileName()})},
+            {QStringLiteral("copiar"), copiar},
+            {QStringLiteral("eliminar"), correr({QStringLiteral("eliminar"), copia})},
+        };
+        QString informe =
+            QStringLiteral("%1 circuitos, arranque %2:").arg(circuitos).arg(arranque.cuenta.idasYVueltas);
+        for (const auto& [nombre, o] : ordenes)
+            informe += QStringLiteral(" %1 %2 (salida %3, %4 bytes)")
+                           .arg(nombre)
+                           .arg(o.cuenta.idasYVueltas - arranque.cuenta.idasYVueltas)
+                           .arg(o.codigo)
+                           .arg(o.cuenta.bytesBajada - arranque.cuenta.bytesBajada);
+        qInfo("%s", qPrintable(informe));
+        for (const auto& [nombre, o] : ordenes) {
+            QVERIFY2(o.codigo >= 0, qPrintable(nombre));
+            const qint64 propias = o.cuenta.idasYVueltas - arranque.cuenta.idasYVueltas;
+            if (nombre != QLatin1String("imprimir"))
+                QVERIFY2(propias <= 10, qPrintable(QStringLiteral("%1: %2").arg(nombre).arg(propias)));
+            QVERIFY2(o.cuenta.conexiones == arranque.cuenta.conexiones, qPrintable(nombre));
+        }
+        for (const int k : {0, 4, 5, 6, 7})
+            QVERIFY2(ordenes[k].second.codigo == 0, qPrintable(ordenes[k].first));
+        const qint64 tramitar = ordenes[3].second.cuenta.bytesBajada - arranque.cuenta.bytesBajada;
+        QVERIFY2(tramitar < esquema.size() / 4, qPrintable(QString::number(tramitar)));
+        const qint64 imprimir = ordenes[4].second.cuenta.bytesBajada - arranque.cuenta.bytesBajada;
+        QVERIFY2(imprimir > esquema.size() && imprimir < esquema.size() * 3 / 2,
+                 qPrintable(QString::number(imprimir)));
+        // What the orders wrote is there: the copy was deleted, the import is whole.
+        QVERIFY(valorSql(QStringLiteral("SELECT count(*) FROM Instalaciones WHERE idInstalacion=?"),
+                         {copia.toInt()})
+                    .toInt() == 0);
     }
 
     // A table whose rows travel ahead of the commit refuses them: the save

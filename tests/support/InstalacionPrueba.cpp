@@ -67,8 +67,8 @@ bool abrirPrueba(Conexion& c, int id, InstalacionLeida* leida, CuadroCircuitos::
     Memoria::Celdas cargas;
     CalculoCortocircuito::Protecciones protecciones;
     QString motivo;
-    if (!leerInstalacion(c, id, leida, &error) || !Memoria::leer(c, id, &memoria, &existe) || !existe ||
-        !Memoria::leerCargas(c, id, &cargas) || !CalculoCortocircuito::leer(c, id, &protecciones, &motivo))
+    if (!leerInstalacion(c, id, leida, &error) || !Memoria::leer(c, id, &memoria, &existe, &cargas) ||
+        !existe || !CalculoCortocircuito::leer(c, id, &protecciones, &motivo))
         return false;
     return CuadroCircuitos::leerBloques(c, id, bloques, QStringLiteral("prueba"));
 }
