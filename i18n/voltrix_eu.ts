@@ -876,11 +876,11 @@ Sartutako datuekin beharrezko sekzioa %2 mm²-koa litzateke</translation>
     </message>
     <message>
         <source>Circuitos|I |Mon/Tri|Potenc. |Tensión |Intensid.|NºCond. |Sección | Aislamiento |&lt;Tipo inst. |I.M.A. |C/C PIA |Longitud |C. Tensión</source>
-        <translation>Zirkuituak|I |Mon/Tri|Potentz. |Tentsioa |Intentsit.|Eroale kop. |Sekzioa | Isolamendua |&lt;Instal. mota |I.M.A. |C/C PIA |Luzera |T. erorketa</translation>
+        <translation>Zirkuituak|I |Mon/Tri|Potentz. |Tentsioa |Intentsit.|Eroale kop. |Sekzioa | Isolam. |&lt;Instal. mota |I.M.A. |C/C PIA |Luzera |T. erorketa</translation>
     </message>
     <message>
         <source>Circuitos|Alumb./Fuer. |Mon/Tri|Potenc. |Tensión |Intensid.|NºCond. |Sección | Aislamiento |&lt;Tipo inst. |I.M.A. |C/C PIA |Longitud |C. Tensión</source>
-        <translation>Zirkuituak|Argit./Indar. |Mon/Tri|Potentz. |Tentsioa |Intentsit.|Eroale kop. |Sekzioa | Isolamendua |&lt;Instal. mota |I.M.A. |C/C PIA |Luzera |T. erorketa</translation>
+        <translation>Zirkuituak|Argit./Indar. |Mon/Tri|Potentz. |Tentsioa |Intentsit.|Eroale kop. |Sekzioa | Isolam. |&lt;Instal. mota |I.M.A. |C/C PIA |Luzera |T. erorketa</translation>
     </message>
     <message>
         <source>Errores en entrada de datos</source>
@@ -1187,7 +1187,7 @@ Berrikusi datuak</translation>
     </message>
     <message>
         <source> Aislamiento </source>
-        <translation> Isolamendua </translation>
+        <translation> Isolam. </translation>
     </message>
     <message>
         <source>Tipo inst. </source>

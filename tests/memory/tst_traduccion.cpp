@@ -25,6 +25,27 @@ struct Mensaje {
     bool acabado = false;
 };
 
+// An element's text as the catalogue writes it: characters, with a control
+// character written as <byte value="xd"/>.
+QString textoTs(QXmlStreamReader& x)
+{
+    QString t;
+    int nivel = 1;
+    while (nivel > 0 && !x.atEnd()) {
+        x.readNext();
+        if (x.isCharacters()) {
+            t += x.text();
+        } else if (x.isStartElement()) {
+            ++nivel;
+            if (x.name() == QLatin1String("byte"))
+                t += QChar(x.attributes().value(QLatin1String("value")).mid(1).toUShort(nullptr, 16));
+        } else if (x.isEndElement()) {
+            --nivel;
+        }
+    }
+    return t;
+}
+
 // A translator read straight from a Linguist catalogue (.ts).
 class CatalogoTs : public QTranslator {
 public:
@@ -45,14 +66,14 @@ public:
             if (!x.isStartElement())
                 continue;
             if (x.name() == QLatin1String("name")) {
-                contexto = x.readElementText();
+                contexto = textoTs(x);
             } else if (x.name() == QLatin1String("message")) {
                 m = Mensaje{contexto, {}, {}, false};
             } else if (x.name() == QLatin1String("source")) {
-                m.fuente = x.readElementText();
+                m.fuente = textoTs(x);
             } else if (x.name() == QLatin1String("translation")) {
                 m.acabado = x.attributes().value(QLatin1String("type")).isEmpty();
-                m.traduccion = x.readElementText();
+                m.traduccion = textoTs(x);
                 mensajes.append(m);
                 if (m.acabado)
                     m_textos.insert(m.contexto + QLatin1Char('\x1f') + m.fuente, m.traduccion);
@@ -77,12 +98,10 @@ private:
     QHash<QString, QString> m_textos;
 };
 
-// The memory's part of the catalogue, or the whole catalogue once the parts
-// are merged into it.
+// The catalogue, which holds the memory's texts.
 bool cargarCatalogo(CatalogoTs* c, QString* motivo)
 {
-    for (const QString& ruta :
-         {QFINDTESTDATA("../../i18n/partes/memory.ts"), QFINDTESTDATA("../../i18n/voltrix_eu.ts")}) {
+    for (const QString& ruta : {QFINDTESTDATA("../../i18n/voltrix_eu.ts")}) {
         if (ruta.isEmpty())
             continue;
         if (!c->cargar(ruta, motivo))
