@@ -2604,7 +2604,7 @@ Aldaketak gorde nahi dituzu?</translation>
     </message>
     <message>
         <source>ALUMBRADO</source>
-        <translation>ARGIZTAPENA</translation>
+        <translation>ARGITERIA</translation>
     </message>
     <message>
         <source>FUERZA</source>
@@ -2842,7 +2842,7 @@ banakako deribazioa</translation>
     </message>
     <message>
         <source>Alumbrado</source>
-        <translation>Argiztapena</translation>
+        <translation>Argiteria</translation>
     </message>
     <message>
         <source>Fuerza</source>
@@ -4227,13 +4227,13 @@ Zenbatu ezin izan diren materialak daude.</translation>
     <message>
         <source>Puesta a tierra: con el diferencial de %1 mA y %2 V, la resistencia de tierra no puede pasar de %3 Ω (la instalación tiene %4 Ω).
 </source>
-        <translation>Lurrerako konexioa: %1 mA-ko diferentzialarekin eta %2 V-rekin, lurreko erresistentziak ezin du %3 Ω gainditu (instalazioak %4 Ω ditu).
+        <translation>Lurrerako konexioa: %1 mA-ko diferentzialarekin eta %2 V-rekin, lurrerako erresistentziak ezin du %3 Ω gainditu (instalazioak %4 Ω ditu).
 </translation>
     </message>
     <message>
         <source>Puesta a tierra: con el diferencial de %1 mA y %2 V, la resistencia de tierra no puede pasar de %3 Ω.
 </source>
-        <translation>Lurrerako konexioa: %1 mA-ko diferentzialarekin eta %2 V-rekin, lurreko erresistentziak ezin du %3 Ω gainditu.
+        <translation>Lurrerako konexioa: %1 mA-ko diferentzialarekin eta %2 V-rekin, lurrerako erresistentziak ezin du %3 Ω gainditu.
 </translation>
     </message>
     <message>
@@ -5137,7 +5137,7 @@ Línea %2 - Posición %3</source>
     </message>
     <message>
         <source>Alumbrado</source>
-        <translation>Argiztapena</translation>
+        <translation>Argiteria</translation>
     </message>
     <message>
         <source>Fuerza</source>
