@@ -144,24 +144,7 @@ void BM_Aplicar(benchmark::State& estado)
 {
     Red& r = red();
     r.proxy->establecerRetardo(static_cast<int>(estado.range(0)));
-    // 600 streets added, 200 changed, 100 localities, 50 streets deleted,
-    // 50 supply companies.
-    QString t;
-    for (int i = 1; i <= 600; ++i)
-        t += QStringLiteral("15/03/2026,Calles,A,99,1,1,%1,CALLE %1,CL\n").arg(i);
-    for (int i = 1; i <= 200; ++i)
-        t += QStringLiteral("15/03/2026,Calles,M,99,1,1,%1,KALEA %1,KL\n").arg(i);
-    for (int i = 1; i <= 100; ++i)
-        t += QStringLiteral("15/03/2026,Localidad,A,99,1,%1,LOCALIDAD %1\n").arg(i);
-    for (int i = 551; i <= 600; ++i)
-        t += QStringLiteral("15/03/2026,Calles,B,99,1,1,%1\n").arg(i);
-    for (int i = 1; i <= 50; ++i)
-        t += QStringLiteral("15/03/2026,Suministradora,A,R9-%1,RED %1\n").arg(i);
-    const QString ruta = r.entorno->carpetaTemporal() + QStringLiteral("/00001.txt");
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(t.toUtf8()) != t.toUtf8().size())
-        qFatal("no se puede escribir %s", qPrintable(ruta));
-    f.close();
+    const QString ruta = ficheroDeMilLineas(r.entorno->carpetaTemporal());
     r.proxy->reiniciar();
     for (auto _ : estado) {
         Actualizacion::Aplicador a;

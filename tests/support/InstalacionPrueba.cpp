@@ -2,6 +2,8 @@
 
 #include "data/Conectar.h"
 
+#include <QFile>
+
 // The program's address of the environment's database, through the relay.
 QString uriPorProxy(const Entorno& e, const ProxyRed& p)
 {
@@ -71,4 +73,24 @@ bool abrirPrueba(Conexion& c, int id, InstalacionLeida* leida, CuadroCircuitos::
         !existe || !CalculoCortocircuito::leer(c, id, &protecciones, &motivo))
         return false;
     return CuadroCircuitos::leerBloques(c, id, bloques, QStringLiteral("prueba"));
+}
+
+QString ficheroDeMilLineas(const QString& carpeta)
+{
+    QString t;
+    for (int i = 1; i <= 600; ++i)
+        t += QStringLiteral("15/03/2026,Calles,A,99,1,1,%1,CALLE %1,CL\n").arg(i);
+    for (int i = 1; i <= 200; ++i)
+        t += QStringLiteral("15/03/2026,Calles,M,99,1,1,%1,KALEA %1,KL\n").arg(i);
+    for (int i = 1; i <= 100; ++i)
+        t += QStringLiteral("15/03/2026,Localidad,A,99,1,%1,LOCALIDAD %1\n").arg(i);
+    for (int i = 551; i <= 600; ++i)
+        t += QStringLiteral("15/03/2026,Calles,B,99,1,1,%1\n").arg(i);
+    for (int i = 1; i <= 50; ++i)
+        t += QStringLiteral("15/03/2026,Suministradora,A,R9-%1,RED %1\n").arg(i);
+    const QString ruta = carpeta + QStringLiteral("/00001.txt");
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(t.toUtf8()) != t.toUtf8().size())
+        qFatal("no se puede escribir %s", qPrintable(ruta));
+    return ruta;
 }

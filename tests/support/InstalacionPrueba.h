@@ -30,3 +30,9 @@ InstalacionPrueba instalacionCompleta(int circuitos);
 bool guardarPrueba(Conexion& c, const InstalacionPrueba& i, int* id, int* version, QString* motivo);
 // What the installation form reads to show a stored installation.
 bool abrirPrueba(Conexion& c, int id, InstalacionLeida* leida, CuadroCircuitos::Bloques* bloques);
+
+// An update file of 1,000 lines on a province of its own (99), written into
+// carpeta as 00001.txt: 600 streets added, 200 of them changed, 100
+// localities, 50 streets deleted, 50 supply companies. Line 700 changes
+// street 100. Returns its path.
+QString ficheroDeMilLineas(const QString& carpeta);
