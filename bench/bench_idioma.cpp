@@ -1,8 +1,10 @@
-// The cost of the language at start: installing the translators of a
-// language and building the main window with its menus, in Spanish and in
-// Basque (offscreen, on a temporary data root).
+// The cost of the language at start: the program's start (the database and
+// its constant tables), the translators of a language and the main window
+// with its menus, in Spanish and in Basque (offscreen, on a temporary data
+// root created once).
 #include "Entorno.h"
 #include "core/Idioma.h"
+#include "core/Module1.h"
 #include "core/mdiBT.h"
 
 #include <QApplication>
@@ -13,7 +15,11 @@ namespace {
 void arranque(benchmark::State& estado, Idioma::Lengua lengua)
 {
     Entorno entorno;
+    Module1::LiberarEstado();
     for (auto _ : estado) {
+        QString motivo;
+        if (!Module1::IniciarEstado(&motivo, false))
+            estado.SkipWithError(qPrintable(motivo));
         Idioma::Traductores traductores;
         if (!traductores.instalar(lengua))
             estado.SkipWithError("no se han podido cargar los traductores");
@@ -21,6 +27,7 @@ void arranque(benchmark::State& estado, Idioma::Lengua lengua)
         ventana.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(ventana.windowTitle());
+        Module1::LiberarEstado();
     }
 }
 
