@@ -1219,6 +1219,7 @@ void Transaccion::terminarPerdida()
     if (m_con.m_perdida) {
         // Nothing of the transaction reached the server; the next
         // operation opens the connection again.
+        m_perdida = true;
         m_con.cerrar();
         m_con.m_error = mensajeConexionPerdida();
     } else {

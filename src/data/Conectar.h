@@ -196,6 +196,9 @@ public:
     void alTerminar(std::function<void(bool confirmada)> accion);
     // Why confirmar() failed: the server's reason, or mensajeConexionPerdida().
     QString error() const { return m_error; }
+    // Whether it failed because the server connection was lost (nothing of
+    // it reached the server).
+    bool perdida() const { return m_perdida; }
 
 private:
     void terminarPerdida();
@@ -205,6 +208,7 @@ private:
     bool m_iniciada = false;
     bool m_externa = false;
     bool m_terminada = false;
+    bool m_perdida = false;
 };
 
 // A record set: the rows of the last query, held in memory, with a cursor.

@@ -1045,7 +1045,7 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
             return true;
         }
         const std::optional<Conexion::Marca> marca = c.marcaFallida();
-        if (t.error() == mensajeConexionPerdida())
+        if (t.perdida())
             *error = t.error();
         else if (marca && marca->paso >= 1 && marca->paso < tablas().size())
             *error = QStringLiteral("No se pudieron guardar las filas de %1: %2")
@@ -1053,8 +1053,7 @@ bool importar(Conexion& c, const QByteArray& json, int* nuevoId, QString* error)
         else
             *error = QStringLiteral("No se pudo confirmar la transacción: ") + t.error();
         // A lost connection saved nothing, and says so.
-        if (t.error() == mensajeConexionPerdida() || !marca || marca->paso < 1 ||
-            marca->paso >= tablas().size())
+        if (t.perdida() || !marca || marca->paso < 1 || marca->paso >= tablas().size())
             return false;
         tablaRechazada = marca->paso;
     }

@@ -510,7 +510,7 @@ bool guardarInstalacion(Conexion& c, const DatosInstalacion& datos, int* id, con
                 *error = e;
             return false;
         }
-        e.error = {-2147467259, t.error() == mensajeConexionPerdida()
+        e.error = {-2147467259, t.perdida()
                                     ? t.error()
                                     : QCoreApplication::translate("RegistroInstalacion",
                                                                   "No se pudo confirmar la transacción: %1")
